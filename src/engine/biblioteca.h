@@ -1,0 +1,45 @@
+// The numeric library of the language: the built-in functions, the factorial, integer
+// division and the remainder used by the axis marks. Each operation reports its own
+// failure kind; the evaluator turns kinds into texts.
+#pragma once
+
+#include <cstdint>
+
+namespace orv {
+
+enum class Fallo : std::uint8_t {
+    ninguno,
+    elemento,         // "No se entiende el elemento: 'texto'"
+    funcionUsuario,   // "No se entiende el elemento:" + "Función ingresada por usuario"
+    denominador,      // "/" or "\" with a divisor of exactly 0
+    sintaxis,         // function number outside the tables
+    logaritmo,        // ln or log of a number not above 0
+    raiz,             // a root of a negative number
+    factorialNegativo,
+    factorialGrande,
+    lnGamma,
+    numerico,         // any result or reading beyond double precision
+    limite,           // a code too long or too deeply nested to be evaluated
+};
+
+// Round to a whole number, halves to the even neighbour.
+double redondearEntero(double v);
+
+// Natural logarithm of gamma by the six-term Lanczos series with shift 5.5. Returns false
+// where a step of the series cannot be computed.
+bool lnGamma(double v, double& resultado);
+
+// The built-in function `numero` (0 to 17) applied to v: the domain checks, then the value
+// (not yet rounded to 15 digits; it may be non-finite, which the caller reports).
+Fallo aplicarFuncion(int numero, double v, double& resultado);
+
+// The factorial of 0 <= a <= 170: by product for whole a, by gamma otherwise.
+double factorial(double a);
+
+// a \ b: both rounded to whole numbers in the 32-bit range, quotient truncated.
+Fallo divisionEntera(double a, double b, double& resultado);
+
+// a - Int(a / b) * b, Int being the largest whole number not above its argument.
+double resto(double a, double b);
+
+}  // namespace orv

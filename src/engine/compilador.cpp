@@ -1,0 +1,122 @@
+#include "engine/compilador.h"
+
+#include <string>
+
+#include "engine/lenguaje.h"
+
+namespace orv {
+
+namespace {
+
+char minuscula(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool igualSinMayusculas(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (minuscula(a[i]) != minuscula(b[i])) return false;
+    return true;
+}
+
+// Left-to-right, non-overlapping; replaced text is not scanned again.
+std::string reemplazarSinMayusculas(std::string_view texto, std::string_view buscado,
+                                    std::string_view nuevo) {
+    std::string r;
+    r.reserve(texto.size());
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        if (!buscado.empty() && texto.size() - i >= buscado.size() &&
+            igualSinMayusculas(texto.substr(i, buscado.size()), buscado)) {
+            r += nuevo;
+            i += buscado.size();
+        } else {
+            r += texto[i++];
+        }
+    }
+    return r;
+}
+
+std::size_t contarSinMayusculas(std::string_view texto, std::string_view buscado) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; !buscado.empty() && i + buscado.size() <= texto.size();) {
+        if (igualSinMayusculas(texto.substr(i, buscado.size()), buscado)) {
+            ++n;
+            i += buscado.size();
+        } else {
+            ++i;
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+std::string marcarFunciones(std::string_view texto) {
+    std::string codigo(texto);
+    for (std::size_t n = 0; n < funcionesPrefijas.size(); ++n)
+        codigo = reemplazarSinMayusculas(codigo, funcionesPrefijas[n], std::to_string(n) + "@");
+    return reemplazarSinMayusculas(codigo, funcionesPostfijas[0], "#0");
+}
+
+std::string compilar(std::string_view texto) {
+    std::string limpio;
+    limpio.reserve(texto.size());
+    for (char c : texto)
+        if (c != ' ') limpio += minuscula(c);
+    return marcarFunciones(limpio);
+}
+
+std::string argumentoReferencia(char letra, std::string_view codigo) {
+    const char patron[2] = {letra, '('};
+    const std::size_t p = codigo.find(std::string_view(patron, 2));
+    if (p == std::string_view::npos || p + 2 >= codigo.size()) return {};
+    std::string argumento = "(";
+    int abiertos = 1;
+    int cerrados = 0;
+    for (std::size_t i = p + 2; i < codigo.size() && cerrados < abiertos; ++i) {
+        const char c = codigo[i];
+        argumento += c;
+        if (c == '(') ++abiertos;
+        if (c == ')') ++cerrados;
+    }
+    return argumento;
+}
+
+std::string expandirReferencias(std::string_view entrada, const FuenteGraficos& graficos,
+                                bool* excedido) {
+    if (excedido) *excedido = false;
+    std::string codigo(entrada);
+    for (char letra = 'a'; letra <= 'z'; ++letra) {
+        if (letra == 'e' || letra == 'x' || letra == 'y' || letra == 'p' || letra == 't')
+            continue;
+        const char patron[2] = {letra, '('};
+        if (codigo.find(std::string_view(patron, 2)) == std::string::npos) continue;
+
+        const std::string_view fuente = graficos.codigoDe(letra);
+        const std::string argumento = argumentoReferencia(letra, codigo);
+        const std::string buscado = letra + argumento;
+
+        // Sizes first: a chain of references can grow without bound.
+        std::size_t equis = 0;
+        for (char c : fuente) equis += (c == 'x');
+        const std::size_t largoCuerpo = fuente.size() - equis + equis * argumento.size() + 2;
+        const std::size_t veces = contarSinMayusculas(codigo, buscado);
+        if (largoCuerpo > limiteCodigo ||
+            codigo.size() - veces * buscado.size() + veces * largoCuerpo > limiteCodigo) {
+            if (excedido) *excedido = true;
+            return codigo;
+        }
+
+        std::string cuerpo = "(";
+        for (char c : fuente) {
+            if (c == 'x')
+                cuerpo += argumento;
+            else
+                cuerpo += c;
+        }
+        cuerpo += ')';
+        codigo = reemplazarSinMayusculas(codigo, buscado, cuerpo);
+    }
+    return codigo;
+}
+
+}  // namespace orv

@@ -1,0 +1,42 @@
+// From equation text to code, and the expansion of references to other graphs.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orv {
+
+// The graphs as the engine sees them: the code kept in the slot of a letter. The graph
+// table provides it; the engine knows nothing else of graphs.
+class FuenteGraficos {
+public:
+    virtual ~FuenteGraficos() = default;
+    // The code of the slot of a letter "a" to "z", in use or not; empty for a slot never used.
+    virtual std::string_view codigoDe(char letra) const = 0;
+    // Grows whenever any code may have changed, so that cached expansions can be renewed.
+    virtual std::uint64_t version() const = 0;
+};
+
+// Longest code, typed or expanded, that the engine accepts. Far beyond any real
+// expression; it bounds the time and memory of one evaluation.
+inline constexpr std::size_t limiteCodigo = 65536;
+
+// Replaces every function name by its number and "@", in table order, and "!" by "#0".
+std::string marcarFunciones(std::string_view texto);
+
+// Lowers the letters, removes the blanks and marks the functions. Never fails.
+std::string compilar(std::string_view texto);
+
+// The argument of the first reference to the letter in the code, parentheses included;
+// empty when there is none.
+std::string argumentoReferencia(char letra, std::string_view codigo);
+
+// Replaces the references to other graphs by their codes, once per letter in alphabetical
+// order. An expansion that would grow beyond limiteCodigo stops before that step, sets
+// *excedido and returns what it had so far.
+std::string expandirReferencias(std::string_view codigo, const FuenteGraficos& graficos,
+                                bool* excedido = nullptr);
+
+}  // namespace orv

@@ -1,0 +1,164 @@
+#include "engine/descomposicion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/compilador.h"
+#include "engine/lenguaje.h"
+#include "engine/numeros.h"
+
+namespace orv {
+
+bool encerrado(std::string_view s) { return !s.empty() && s.front() == '(' && s.back() == ')'; }
+
+bool esNumero(std::string_view s) { return !encerrado(s) && formaNumerica(s); }
+
+std::string_view quitarParentesis(std::string_view s) {
+    if (!encerrado(s)) return s;
+    const std::size_t largo = s.size();
+    std::size_t i = 0;
+    std::string_view interior;
+    std::string_view w;
+    do {
+        ++i;
+        interior = s.substr(i - 1, largo - 2 * (i - 1));
+        if (largo > 2 * i) w = s.substr(i, largo - 2 * i);
+    } while (encerrado(interior) && parentesisBalanceados(w));
+    return interior;
+}
+
+Division dividir(std::string_view s) {
+    int mejor = 9;
+    std::size_t posicion = std::string_view::npos;
+    int profundidad = 0;
+    for (std::size_t k = s.size(); k-- > 0;) {
+        const char c = s[k];
+        if (c == '(') {
+            ++profundidad;
+        } else if (c == ')') {
+            --profundidad;
+        } else {
+            const int r = rangoOperador(c);
+            if (r != 0 && profundidad == 0 && r < mejor) {
+                mejor = r;
+                posicion = k;
+            }
+        }
+    }
+    Division d;
+    if (posicion == std::string_view::npos) return d;
+    d.izquierda = quitarParentesis(s.substr(0, posicion));
+    d.derecha = quitarParentesis(s.substr(posicion + 1));
+    d.operador = s[posicion];
+    return d;
+}
+
+namespace {
+
+Instr instruccionDe(char op) {
+    switch (op) {
+        case '+': return Instr::suma;
+        case '-': return Instr::resta;
+        case '\\': return Instr::divisionEntera;
+        case '/': return Instr::division;
+        case '*': return Instr::producto;
+        case '@': return Instr::funcion;
+        case '^': return Instr::potencia;
+        default: return Instr::postfija;
+    }
+}
+
+int anidamiento(std::string_view s) {
+    int nivel = 0;
+    int maximo = 0;
+    for (char c : s) {
+        if (c == '(') maximo = std::max(maximo, ++nivel);
+        if (c == ')') --nivel;
+    }
+    return maximo;
+}
+
+}  // namespace
+
+Descomposicion::Descomposicion(std::string codigo) : codigo_(std::move(codigo)) {
+    if (codigo_.size() > limiteCodigo || anidamiento(codigo_) > limiteAnidamiento) {
+        excedeLimite_ = true;
+        return;
+    }
+    const std::string_view todo = codigo_;
+    auto lugar = [&](std::string_view v) {
+        return static_cast<std::uint32_t>(v.data() - todo.data());
+    };
+
+    // Work list instead of recursion: a long chain of operators is as deep as it is long.
+    struct Tarea {
+        std::string_view texto;
+        bool operar;  // emit the operator of a node whose operands are done
+        char operador;
+        bool cero;  // the "0" put before a unary sign
+    };
+    std::vector<Tarea> pendientes;
+    pendientes.push_back({todo, false, 0, false});
+    std::size_t pila = 0;
+    auto empujar = [&](Paso p) {
+        pasos_.push_back(p);
+        profundidadPila_ = std::max(profundidadPila_, ++pila);
+    };
+
+    while (!pendientes.empty()) {
+        const Tarea tarea = pendientes.back();
+        pendientes.pop_back();
+        if (tarea.operar) {
+            pasos_.push_back({instruccionDe(tarea.operador)});
+            --pila;
+            continue;
+        }
+        if (tarea.cero) {
+            empujar({Instr::constante, 0, 0, 0.0});
+            continue;
+        }
+        std::string_view s = tarea.texto;
+        if (!esNumero(s)) {
+            if (encerrado(s)) s = quitarParentesis(s);
+        }
+        if (esNumero(s)) {
+            double v = 0;
+            if (!leerNumero(s, v)) v = std::numeric_limits<double>::quiet_NaN();
+            empujar({Instr::constante, 0, 0, v});
+            continue;
+        }
+        if (s.size() == 1 && (s[0] == 'x' || s[0] == 't' || s[0] == 'p' || s[0] == 'e')) {
+            switch (s[0]) {
+                case 'x':
+                    usaX_ = true;
+                    empujar({Instr::x});
+                    break;
+                case 't': empujar({Instr::t}); break;
+                case 'p': empujar({Instr::p}); break;
+                default: empujar({Instr::constante, 0, 0, constanteE}); break;
+            }
+            continue;
+        }
+        const Division d = dividir(s);
+        const bool unario = (d.operador == '+' || d.operador == '-') && !d.derecha.empty() &&
+                            d.izquierda.empty();
+        if (!unario && d.izquierda.empty() && d.derecha.empty()) {
+            empujar({Instr::falloElemento, lugar(s), static_cast<std::uint32_t>(s.size())});
+            continue;
+        }
+        if (!unario && (d.izquierda.empty() || d.derecha.empty())) {
+            empujar({Instr::falloUsuario});
+            continue;
+        }
+        // Operands in the order the rules reduce them: left, then right.
+        pendientes.push_back({{}, true, d.operador, false});
+        pendientes.push_back({d.derecha, false, 0, false});
+        if (unario)
+            pendientes.push_back({{}, false, 0, true});
+        else
+            pendientes.push_back({d.izquierda, false, 0, false});
+    }
+}
+
+}  // namespace orv

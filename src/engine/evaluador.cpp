@@ -1,0 +1,219 @@
+#include "engine/evaluador.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/lenguaje.h"
+#include "engine/numeros.h"
+
+namespace orv {
+
+namespace {
+
+constexpr double noNumero = std::numeric_limits<double>::quiet_NaN();
+constexpr std::size_t maximoDescomposiciones = 64;
+
+// A value as its value text would read back: rounded to 15 digits; a value that has no
+// value text (beyond double range) is NaN, which fails where it is read.
+double comoTexto(double v) { return std::isfinite(v) ? redondear15(v) : noNumero; }
+
+}  // namespace
+
+std::string textoDeFallo(const Traduccion& t, Fallo fallo, std::string_view elemento,
+                         char operador, int funcion) {
+    const std::string crlf = "\r\n";
+    auto cabeza = [&](std::string_view nombre) {
+        return t.traducir("Error en Función") + " '" + std::string(nombre) + "'";
+    };
+    auto detalle = [&](std::string_view texto) {
+        return t.traducir("Detalle") + ": " + t.traducir(texto);
+    };
+    auto nombreFuncion = [&]() {
+        return funcion >= 0 && funcion < static_cast<int>(funcionesPrefijas.size())
+                   ? funcionesPrefijas[static_cast<std::size_t>(funcion)]
+                   : std::string_view();
+    };
+    switch (fallo) {
+        case Fallo::ninguno: return {};
+        case Fallo::elemento:
+            return t.traducir("Error: No se entiende el elemento: ") + "'" +
+                   std::string(elemento) + "'";
+        case Fallo::funcionUsuario:
+            return t.traducir("Error: No se entiende el elemento: ") + crlf +
+                   t.traducir("Función ingresada por usuario");
+        case Fallo::denominador:
+            return std::string("Error: Operador ") + operador + ": " +
+                   t.traducir("El denominador debe ser distinto de cero.");
+        case Fallo::sintaxis: return t.traducir("Error de sintaxis.");
+        case Fallo::logaritmo:
+            return cabeza(nombreFuncion()) + crlf + crlf +
+                   detalle("El logaritmando debe ser numérico y mayor que cero.");
+        case Fallo::raiz:
+            return cabeza(nombreFuncion()) + crlf + crlf +
+                   detalle("El valor debe ser numérico y mayor o igual que cero.");
+        case Fallo::factorialNegativo:
+            return cabeza("!") + crlf + detalle("El valor debe ser numérico y positivo.");
+        case Fallo::factorialGrande:
+            return cabeza("!") + crlf + detalle("El resultado es demasiado grande.");
+        case Fallo::lnGamma:
+            return t.traducir("La función LnGamma no existe para el valor solicitado.");
+        case Fallo::numerico: return t.traducir("Valores demasiado grandes para operar.");
+        case Fallo::limite:
+            return t.traducir("Error de sintaxis.") + crlf +
+                   t.traducir(
+                       "La expresión es demasiado larga o tiene demasiados paréntesis anidados.");
+    }
+    return {};
+}
+
+Evaluador::Evaluador(const Traduccion& traduccion, const FuenteGraficos& graficos)
+    : traduccion_(traduccion),
+      graficos_(graficos),
+      excedida_(std::make_shared<const Descomposicion>(std::string(limiteCodigo + 1, ' '))) {
+    iniciarEvaluador();
+}
+
+void Evaluador::iniciarEvaluador() {
+    p_ = 0;
+    fallo_ = Fallo::ninguno;
+    mensajeError_.clear();
+}
+
+void Evaluador::fijarX(double v) { x_ = v; }
+void Evaluador::fijarT(double v) { t_ = comoTexto(v); }
+void Evaluador::fijarP(double v) { p_ = comoTexto(v); }
+double Evaluador::valorDeP() const { return p_; }
+
+bool Evaluador::hayError() const {
+    return fallo_ != Fallo::ninguno && fallo_ != Fallo::numerico;
+}
+
+std::string Evaluador::textoFallo() const {
+    return textoDeFallo(traduccion_, fallo_, falloElemento_, falloOperador_, falloFuncion_);
+}
+
+const Descomposicion& Evaluador::descomposicion(std::string_view codigo) {
+    const std::uint64_t version = graficos_.version();
+    for (std::size_t i = 0; i < recientes_.size(); ++i) {
+        Reciente& r = recientes_[i];
+        if (r.d && r.version == version && r.codigo == codigo) {
+            if (i != 0) std::swap(recientes_[0], r);
+            return *recientes_[0].d;
+        }
+    }
+    std::shared_ptr<const Descomposicion> d;
+    if (codigo.size() > limiteCodigo) {
+        d = excedida_;
+    } else {
+        bool excedido = false;
+        std::string expandido = expandirReferencias(codigo, graficos_, &excedido);
+        if (excedido) {
+            d = excedida_;
+        } else if (auto it = porExpansion_.find(expandido); it != porExpansion_.end()) {
+            d = it->second;
+        } else {
+            if (porExpansion_.size() >= maximoDescomposiciones) porExpansion_.clear();
+            d = std::make_shared<const Descomposicion>(expandido);
+            porExpansion_.emplace(std::move(expandido), d);
+        }
+    }
+    for (std::size_t i = recientes_.size() - 1; i > 0; --i)
+        recientes_[i] = std::move(recientes_[i - 1]);
+    recientes_[0] = {std::string(codigo), version, std::move(d)};
+    return *recientes_[0].d;
+}
+
+bool Evaluador::evaluar(double x, std::string_view codigo, double& resultado) {
+    fijarX(x);
+    return ejecutar(descomposicion(codigo), x, resultado);
+}
+
+bool Evaluador::evaluar(double x, std::string_view codigo, double& resultado,
+                        std::string& mensaje) {
+    if (evaluar(x, codigo, resultado)) return true;
+    mensaje = textoFallo();
+    return false;
+}
+
+bool Evaluador::evaluarEcuacion(double x, std::string_view texto, double& resultado) {
+    return evaluar(x, compilar(texto), resultado, mensajeError_);
+}
+
+bool Evaluador::probarEcuacion(std::string_view texto, std::string& mensaje) {
+    fijarT(1);
+    fijarP(1);
+    double resultado = 0;
+    evaluar(1, compilar(texto), resultado, mensaje);
+    return !esErrorCritico(traduccion_, mensaje);
+}
+
+bool Evaluador::ejecutar(const Descomposicion& d, double x, double& resultado) {
+    fallo_ = Fallo::ninguno;
+    if (d.excedeLimite()) return fallar(Fallo::limite);
+    const double xTexto = d.usaX() ? comoTexto(x) : 0;
+    if (pila_.size() < d.profundidadPila() + 1) pila_.resize(d.profundidadPila() + 1);
+    double* cima = pila_.data();  // one past the top value
+
+    for (const Paso& paso : d.pasos()) {
+        switch (paso.instr) {
+            case Instr::constante: *cima++ = paso.valor; continue;
+            case Instr::x: *cima++ = xTexto; continue;
+            case Instr::t: *cima++ = t_; continue;
+            case Instr::p: *cima++ = p_; continue;
+            case Instr::falloElemento:
+                falloElemento_.assign(d.texto(paso));
+                return fallar(Fallo::elemento);
+            case Instr::falloUsuario: return fallar(Fallo::funcionUsuario);
+            default: break;
+        }
+        const double b = *--cima;
+        const double a = cima[-1];
+        if (std::isnan(a) || std::isnan(b)) return fallar(Fallo::numerico);
+        double r = 0;
+        switch (paso.instr) {
+            case Instr::suma: r = a + b; break;
+            case Instr::resta: r = a - b; break;
+            case Instr::producto: r = a * b; break;
+            case Instr::division:
+                if (b == 0) {
+                    falloOperador_ = '/';
+                    return fallar(Fallo::denominador);
+                }
+                r = a / b;
+                break;
+            case Instr::divisionEntera: {
+                if (b == 0) {
+                    falloOperador_ = '\\';
+                    return fallar(Fallo::denominador);
+                }
+                const Fallo f = divisionEntera(a, b, r);
+                if (f != Fallo::ninguno) return fallar(f);
+                break;
+            }
+            case Instr::potencia: r = std::pow(a, b); break;
+            case Instr::funcion: {
+                const double n = redondearEntero(a);
+                if (!(n >= 0 && n <= 17)) return fallar(Fallo::sintaxis);
+                falloFuncion_ = static_cast<int>(n);
+                const Fallo f = aplicarFuncion(falloFuncion_, b, r);
+                if (f != Fallo::ninguno) return fallar(f);
+                break;
+            }
+            case Instr::postfija: {
+                if (redondearEntero(b) != 0) return fallar(Fallo::sintaxis);
+                if (a < 0) return fallar(Fallo::factorialNegativo);
+                if (a > 170) return fallar(Fallo::factorialGrande);
+                r = factorial(a);
+                break;
+            }
+            default: break;
+        }
+        if (!std::isfinite(r)) return fallar(Fallo::numerico);
+        cima[-1] = redondear15(r);
+    }
+    resultado = cima[-1];
+    if (std::isnan(resultado)) return fallar(Fallo::numerico);
+    return true;
+}
+
+}  // namespace orv

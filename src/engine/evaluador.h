@@ -1,0 +1,95 @@
+// The evaluator: computes a code for given values of x, t and p. Values pass between the
+// steps of a computation rounded to 15 significant digits, as the language defines them;
+// failures come back as texts in the current language.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/biblioteca.h"
+#include "engine/compilador.h"
+#include "engine/descomposicion.h"
+#include "i18n/traduccion.h"
+
+namespace orv {
+
+// A source without graphs: every reference expands to an empty body.
+class SinGraficos : public FuenteGraficos {
+public:
+    std::string_view codigoDe(char) const override { return {}; }
+    std::uint64_t version() const override { return 0; }
+};
+
+// The text of a failure of the engine, in the language of `t`. `elemento` is the text
+// that was not understood, `operador` the division operator, `funcion` the number of the
+// function whose domain was left.
+std::string textoDeFallo(const Traduccion& t, Fallo fallo, std::string_view elemento = {},
+                         char operador = 0, int funcion = 0);
+
+class Evaluador {
+public:
+    // Both references must outlive the evaluator.
+    Evaluador(const Traduccion& traduccion, const FuenteGraficos& graficos);
+
+    void iniciarEvaluador();
+    void fijarX(double v);
+    void fijarT(double v);
+    void fijarP(double v);
+    double valorDeP() const;
+
+    // The code at x, with the current t and p. On failure the message is replaced by the
+    // failure text.
+    bool evaluar(double x, std::string_view codigo, double& resultado, std::string& mensaje);
+    // The same without building the text of a failure: for the plot, which needs only the
+    // text of the last failure (textoFallo).
+    bool evaluar(double x, std::string_view codigo, double& resultado);
+    // Compiles an equation text and evaluates it; the failure text goes to mensajeError().
+    bool evaluarEcuacion(double x, std::string_view texto, double& resultado);
+    // The editor's test: at x = t = p = 1 the text may fail, but not for a critical reason.
+    bool probarEcuacion(std::string_view texto, std::string& mensaje);
+
+    Fallo ultimoFallo() const { return fallo_; }
+    std::string textoFallo() const;
+    bool hayError() const;
+    const std::string& mensajeError() const { return mensajeError_; }
+
+    // The decomposition of a code after expanding its references, cached.
+    const Descomposicion& descomposicion(std::string_view codigo);
+
+private:
+    bool ejecutar(const Descomposicion& d, double x, double& resultado);
+    bool fallar(Fallo f) {
+        fallo_ = f;
+        return false;
+    }
+
+    const Traduccion& traduccion_;
+    const FuenteGraficos& graficos_;
+
+    double x_ = 0;
+    double t_ = 0;  // 0 until set, as an empty value text reads
+    double p_ = 0;
+
+    Fallo fallo_ = Fallo::ninguno;
+    char falloOperador_ = 0;
+    int falloFuncion_ = 0;
+    std::string falloElemento_;
+    std::string mensajeError_;
+
+    struct Reciente {
+        std::string codigo;
+        std::uint64_t version = 0;
+        std::shared_ptr<const Descomposicion> d;
+    };
+    std::array<Reciente, 4> recientes_;
+    std::unordered_map<std::string, std::shared_ptr<const Descomposicion>> porExpansion_;
+    std::shared_ptr<const Descomposicion> excedida_;
+    std::vector<double> pila_;
+};
+
+}  // namespace orv

@@ -1,0 +1,193 @@
+// The message catalogue and the translation of shown texts into the current language.
+#include "i18n/traduccion.h"
+
+#include <array>
+#include <initializer_list>
+#include <unordered_map>
+
+namespace orv {
+namespace {
+
+// The three texts that make an evaluation failure final. They are rows of the catalogue
+// too, so the detection and the catalogue cannot drift apart.
+constexpr std::string_view kRangoDemasiadoEstrecho =
+    "Error: No se puede graficar.\r\n"
+    "Causa: Los valores del rango son demasiado cercanos entre si.  La diferencia tiende a cero en "
+    "el rango de las x y/o el de las y.\r\n"
+    "Solución: Modifique el rango separando mas dichos valores.\r\n"
+    "Nota: Asegúrese de editar el valor completo.  El mismo puede ser demasiado grande para el "
+    "campo en que aparece y podría requerir del uso de flechas o mouse para verlo completo.";
+constexpr std::string_view kElementoNoEntendido = "Error: No se entiende el elemento: ";
+constexpr std::string_view kErrorDeSintaxis = "Error de sintaxis.";
+
+constexpr std::array<FilaMensaje, 66> kTabla{{
+    {"No se encuentran MÁXIMOS ni Mínimos.", "Cannot find maximun nor minimun values."},
+    {"GRAFICANDO", "GRAPHING"},
+    {"Posible", "Possible"},
+    {"RECORRIDO", "PATH"},
+    {"Error de impresora", "print error"},
+    {"Trabajo de impresión cancelado.", "Impression job canceled."},
+    {"No se puede imprimir.", "Cannot print."},
+    {"Causa: ", "Reason: "},
+    {"Error: No se puede mostrar vista previa.", "Error: Cannot show preview."},
+    {"Agregar nuevo gráfico", "New graphic"},
+    {"Modificar gráfico", "Edit graphic"},
+    {"No se puede realizar la operación.", "Cannot perform requested action."},
+    {"El archivo no es compatible con esta versión del programa.",
+     "File you try to open is uncompatible with that program version."},
+    {"EN PAUSA...", "PAUSE MODE"},
+    {"ORV - Datos iniciales", "ORV - Graphic manager"},
+    {"Cerrar", "Close"},
+    {"Graficador de funciones matemáticas", "Mathematical function grapher"},
+    {"No se pudo salvar el archivo.", "Could not save file."},
+    {"ORV - ATENCIÓN", "ORV - NOTIFY"},
+    {"Datos no válidos en declaraciones y/o rango.", "No valid definitions or range."},
+    {"Error: No se puede graficar con la ecuación y rango elegidos.",
+     "Error: Cannot graph using selected function and range."},
+    {"Error: Los valores del rango son demasiado elevados.", "Error: Range value too big."},
+    {"No se puede encontrar el programa asociado.", "Cannot find related program."},
+    {"No se puede definir mas gráficos.", "Cannot create more graphics."},
+    {"Causa: código ", "Reason: code "},
+    {"Error: No se pudo salvar.", "Error: Cannot save file."},
+    {"Se ha copiado el gráfico de funciones al Portapapeles de Windows.",
+     "Graphic was copied to clipboard."},
+    {"La función LnGamma no existe para el valor solicitado.",
+     "LnGamma function cannot be evaluated for a value."},
+    {"Valores demasiado grandes para operar.", "Too big values"},
+    {"Función ingresada por usuario", "User function"},
+    {"No se encuentra el operador.", "Cannot find operator."},
+    {"El denominador debe ser distinto de cero.", "denominator cannot be zero."},
+    {"Error en Función", "Error in function"},
+    {"El valor debe ser numérico y positivo.", "Value must be positive and numeric."},
+    {"El resultado es demasiado grande.", "Too big result."},
+    {"Detalle", "Detail"},
+    {"El logaritmando debe ser numérico y mayor que cero.",
+     "Logarithmand must be numeric and greater than zero."},
+    {"El valor debe ser numérico y mayor o igual que cero.",
+     "Value must be numeric and greater than zero."},
+    {"DESCONOCIDO", "UNKNOWN"},
+    {"Gráfico", "Graphic"},
+    {"Información", "Information"},
+    {"Ingrese un valor de X para evaluar la función.",
+     "Please enter a value for 'X' in order to evaluate function."},
+    {"Ingrese un valor de t para evaluar la función.",
+     "Please enter a value for 't' in order to evaluate function."},
+    {"Detalle: gráfico activo ", "Detail: active graphic "},
+    {"Operación cancelada.", "Cancelled operation."},
+    {"Para salir presione 'Cancelar'.", "Press 'cancel' to return."},
+    {"ORV - Reporte de errores criticos", "ORV - Critical error report"},
+    {"Cálculo de un valor específico", "Evaluate specific values."},
+    {"No se pudo agregar o modificar el gráfico.", "Cannot add or update graph."},
+    {"El campo %1 no puede estar vacío.", "Text field %1 can't be empty."},
+    {"Gráfico de funciones", "Function graphic"},
+    {"Error: No se pudo abrir el archivo.", "Error: Cannot open file."},
+    {"Error en paréntesis en el campo %1.", "Parenthesis error in field %1."},
+    {"Los siguientes campos deben contener valores numéricos:",
+     "Next fields must contains numeric values:"},
+    {"Los valores de distancia deben ser números positivos en los siguientes campos:",
+     "Size must be numeric value greater than zero in fields:"},
+    {"Los siguientes campos deben contener valores numéricos crecientes:",
+     "Next fields must contains increasing numeric values:"},
+    {"Debe incluir el nombre del parámetro en la declaración de la función paramétrica.",
+     "Cannot find parameter name in parametric definition."},
+    {kRangoDemasiadoEstrecho, "Cannot graph because interval range is too small."},
+    {kElementoNoEntendido, "Cannot understand expression: "},
+    {kErrorDeSintaxis, "Syntax error."},
+    {"ORV - Reporte de errores", "ORV - Error report"},
+    {"No se pudieron cargar los datos en memoria correctamente.\r\n"
+     "Memoria inestable.  Se recomienda reiniciar.",
+     "Could not load data into memory. Restart program recommended."},
+    {"Error: Se ha detectado un problema al probar alguna función en su sistema.\r\n"
+     "Consecuencia: NO se puede iniciar el programa.\r\n"
+     "\r\n"
+     "Detalles de la prueba:",
+     "Error detected while testing program functions.\r\n"
+     "Cannot start system.\r\n"
+     "Test details:"},
+    {"No es posible cargar las funciones en memoria porque el formato del archivo no es el "
+     "esperado.",
+     "Cannot load file in memory because file format is incompatible."},
+    {"¿Está seguro que desea borrar el elemento seleccionado?", "Confirm remove selected item?"},
+    {"Un error en la configuración impidió que el programa se inicie correctamente.\r\n"
+     "Si tenía instalada una versión anterior de este programa en la misma carpeta destino, "
+     "debería elegir otra carpeta para la nueva instalación, o bien  desinstalar la versión vieja "
+     "antes de instalar la nueva.\r\n"
+     "Además, a fin de evitar errores, se recomienda borrar cualquier fichero que haya quedado en "
+     "la carpeta antes de instalar la nueva versión.",
+     "Startup error.\r\n"
+     "If you have installed a previous version of this software, please make sure you have "
+     "uninstalled it before installing the new version.\r\n"
+     "Futhermore, after uninstalling it is advisable to remove any remaining file in the target "
+     "folder before installing a new version."},
+}};
+
+constexpr std::array<FilaMensaje, 1> kPropios{{
+    {"La expresión es demasiado larga o tiene demasiados paréntesis anidados.",
+     "The expression is too long or too deeply nested."},
+}};
+
+using Indice = std::unordered_map<std::string_view, std::string_view>;
+
+// Texts are translated on every failed sample of a plot, so the row-by-row search is
+// replaced by one hash lookup. emplace keeps the first row of a repeated key, which is the
+// row the in-order search would stop at.
+const Indice& indice() {
+    static const Indice mapa = [] {
+        Indice m;
+        m.reserve(kTabla.size() + kPropios.size());
+        for (const FilaMensaje& f : kTabla) m.emplace(f.es, f.en);
+        for (const FilaMensaje& f : kPropios) m.emplace(f.es, f.en);
+        return m;
+    }();
+    return mapa;
+}
+
+// A view of the translation: into the catalogue, or the given text itself. Lets
+// esErrorCritico search without building strings.
+std::string_view traducirVista(std::string_view idioma, std::string_view texto) {
+    if (idioma != "EN") return texto;
+    const Indice& m = indice();
+    const auto it = m.find(texto);
+    return it == m.end() ? texto : it->second;
+}
+
+}  // namespace
+
+std::span<const FilaMensaje> tablaMensajes() {
+    return kTabla;
+}
+
+std::span<const FilaMensaje> mensajesPropios() {
+    return kPropios;
+}
+
+std::string Traduccion::traducir(std::string_view texto) const {
+    return std::string(traducirVista(idioma, texto));
+}
+
+std::string Traduccion::traducirConParametro(std::string_view texto, std::string_view valor) const {
+    const std::string_view plantilla = traducirVista(idioma, texto);
+    constexpr std::string_view marca = "%1";
+    std::string resultado;
+    resultado.reserve(plantilla.size() + valor.size());
+    // The value is inserted as it is: a "%1" inside it is not replaced again.
+    std::size_t desde = 0;
+    for (std::size_t pos = plantilla.find(marca); pos != std::string_view::npos;
+         pos = plantilla.find(marca, desde)) {
+        resultado.append(plantilla.substr(desde, pos - desde));
+        resultado.append(valor);
+        desde = pos + marca.size();
+    }
+    resultado.append(plantilla.substr(desde));
+    return resultado;
+}
+
+bool esErrorCritico(const Traduccion& t, std::string_view texto) {
+    for (std::string_view critico :
+         {kElementoNoEntendido, kRangoDemasiadoEstrecho, kErrorDeSintaxis}) {
+        if (texto.find(traducirVista(t.idioma, critico)) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace orv

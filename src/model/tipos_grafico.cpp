@@ -1,0 +1,93 @@
+#include "model/tipos_grafico.h"
+
+#include <cstddef>
+#include <string_view>
+
+#include "engine/lenguaje.h"
+#include "engine/numeros.h"
+
+namespace orv {
+
+namespace {
+
+// The number of "raiz2" in the language: the square root in front of each template body.
+constexpr std::size_t numeroRaiz2() {
+    for (std::size_t n = 0; n < funcionesPrefijas.size(); ++n)
+        if (funcionesPrefijas[n] == "raiz2") return n;
+    return funcionesPrefijas.size();
+}
+static_assert(numeroRaiz2() == 7, "the stored conic codes rely on raiz2 being function 7");
+
+TipoGrafico dosMitades(char tipo, std::string_view cuerpo) {
+    const std::string raiz = std::to_string(numeroRaiz2());
+    return {tipo, true, raiz + std::string(cuerpo), "-" + raiz + std::string(cuerpo)};
+}
+
+std::array<TipoGrafico, 26> construirTipos() {
+    const TipoGrafico definiciones[] = {
+        {tipoFuncion, false, "", ""},
+        dosMitades(tipoCircunferencia, "@(r^2-(h-x)^2)+k"),
+        dosMitades(tipoElipse, "@((1-(x-h)^2/a^2)*b^2)+k"),
+        {tipoParabola, false, "a*x^2-2*h*a*x+a*h^2+k", ""},
+        dosMitades(tipoHiperbola, "@(((x-h)^2/a^2-1)*(c^2-a^2))+k"),
+        {tipoHaz, false, "", ""},
+        {tipoParametrica, false, "", ""},
+    };
+    std::array<TipoGrafico, 26> tabla{};
+    for (const TipoGrafico& t : definiciones) tabla[static_cast<std::size_t>(t.tipo - 'A')] = t;
+    return tabla;
+}
+
+std::string_view sinBlancos(std::string_view texto) {
+    const auto inicio = texto.find_first_not_of(" \t");
+    if (inicio == std::string_view::npos) return {};
+    return texto.substr(inicio, texto.find_last_not_of(" \t") - inicio + 1);
+}
+
+}  // namespace
+
+const std::array<TipoGrafico, 26>& tiposGrafico() {
+    static const std::array<TipoGrafico, 26> tabla = construirTipos();
+    return tabla;
+}
+
+const TipoGrafico& obtenerTipo(char letra) {
+    static const TipoGrafico vacio;
+    if (letra < 'A' || letra > 'Z') return vacio;
+    return tiposGrafico()[static_cast<std::size_t>(letra - 'A')];
+}
+
+std::string textoGrafico(const Grafico& grafico) {
+    switch (grafico.tipo) {
+        case tipoCircunferencia:
+        case tipoParabola:
+        case tipoHiperbola:
+        case tipoElipse:
+        case tipoParametrica:
+            return grafico.ecuacion;
+        case tipoFuncion:
+            return std::string(1, grafico.nombre) + "(x)=" + grafico.ecuacion;
+        case tipoHaz: {
+            const MapaOrdenado<std::string>& m = grafico.parametrosGrafico;
+            const std::string parametro = m.get("parametro").value_or("");
+            return std::string(1, grafico.nombre) + "(x," + parametro + ")=" + grafico.ecuacion +
+                   " [" + m.get("inicio").value_or("") + "<=" + parametro +
+                   "<=" + m.get("fin").value_or("") + "]";
+        }
+        default:
+            return {};
+    }
+}
+
+double semiejeGrafico(const Grafico& grafico) {
+    const char* clave = nullptr;
+    if (grafico.tipo == tipoCircunferencia) clave = "r";
+    if (grafico.tipo == tipoElipse || grafico.tipo == tipoHiperbola) clave = "a";
+    if (!clave) return 0;
+    const std::string* texto = grafico.parametrosGrafico.find(clave);
+    double valor = 0;
+    if (!texto || !leerNumero(sinBlancos(*texto), valor)) return 0;
+    return valor;
+}
+
+}  // namespace orv

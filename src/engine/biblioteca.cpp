@@ -7,14 +7,9 @@
 
 namespace orv {
 
-double redondearEntero(double v) {
-    // The default rounding mode is to nearest, ties to even; nothing here changes it.
-    return std::nearbyint(v);
-}
-
 bool lnGamma(double v, double& resultado) {
-    static constexpr double coeficientes[6] = {76.1800917294715,   -86.5053203294168,
-                                               24.0140982408309,   -1.23173957245015,
+    static constexpr double coeficientes[6] = {76.1800917294715,    -86.5053203294168,
+                                               24.0140982408309,    -1.23173957245015,
                                                0.00120865097386618, -5.395239384953E-06};
     resultado = 0;
     const double desplazado = v + 5.5;
@@ -122,6 +117,8 @@ Fallo divisionEntera(double a, double b, double& resultado) {
     return Fallo::ninguno;
 }
 
-double resto(double a, double b) { return a - std::floor(a / b) * b; }
+double resto(double a, double b) {
+    return a - std::floor(a / b) * b;
+}
 
 }  // namespace orv

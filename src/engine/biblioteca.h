@@ -3,27 +3,33 @@
 // failure kind; the evaluator turns kinds into texts.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace orv {
 
 enum class Fallo : std::uint8_t {
     ninguno,
-    elemento,         // "No se entiende el elemento: 'texto'"
-    funcionUsuario,   // "No se entiende el elemento:" + "Función ingresada por usuario"
-    denominador,      // "/" or "\" with a divisor of exactly 0
-    sintaxis,         // function number outside the tables
-    logaritmo,        // ln or log of a number not above 0
-    raiz,             // a root of a negative number
+    elemento,        // "No se entiende el elemento: 'texto'"
+    funcionUsuario,  // "No se entiende el elemento:" + "Función ingresada por usuario"
+    denominador,     // "/" or "\" with a divisor of exactly 0
+    sintaxis,        // function number outside the tables
+    logaritmo,       // ln or log of a number not above 0
+    raiz,            // a root of a negative number
     factorialNegativo,
     factorialGrande,
     lnGamma,
-    numerico,         // any result or reading beyond double precision
-    limite,           // a code too long or too deeply nested to be evaluated
+    numerico,  // any result or reading beyond double precision
+    limite,    // a code too long or too deeply nested to be evaluated
 };
 
-// Round to a whole number, halves to the even neighbour.
-double redondearEntero(double v);
+// Round to a whole number, halves to the even neighbour. Adding and taking away 2^52
+// rounds in the current (nearest, ties to even) mode; larger magnitudes are whole already.
+inline double redondearEntero(double v) {
+    constexpr double m = 4503599627370496.0;
+    if (!(std::fabs(v) < m)) return v;
+    return v >= 0 ? (v + m) - m : (v - m) + m;
+}
 
 // Natural logarithm of gamma by the six-term Lanczos series with shift 5.5. Returns false
 // where a step of the series cannot be computed.
@@ -32,6 +38,12 @@ bool lnGamma(double v, double& resultado);
 // The built-in function `numero` (0 to 17) applied to v: the domain checks, then the value
 // (not yet rounded to 15 digits; it may be non-finite, which the caller reports).
 Fallo aplicarFuncion(int numero, double v, double& resultado);
+
+// a raised to b. The square is the correctly rounded product a * a, which the library's
+// pow misses by one unit in the last place for about one square in 1200.
+inline double potencia(double a, double b) {
+    return b == 2 ? a * a : std::pow(a, b);
+}
 
 // The factorial of 0 <= a <= 170: by product for whole a, by gamma otherwise.
 double factorial(double a);

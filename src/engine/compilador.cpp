@@ -8,7 +8,9 @@ namespace orv {
 
 namespace {
 
-char minuscula(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char minuscula(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool igualSinMayusculas(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -86,14 +88,14 @@ std::string expandirReferencias(std::string_view entrada, const FuenteGraficos& 
     if (excedido) *excedido = false;
     std::string codigo(entrada);
     for (char letra = 'a'; letra <= 'z'; ++letra) {
-        if (letra == 'e' || letra == 'x' || letra == 'y' || letra == 'p' || letra == 't')
-            continue;
+        if (letra == 'e' || letra == 'x' || letra == 'y' || letra == 'p' || letra == 't') continue;
         const char patron[2] = {letra, '('};
         if (codigo.find(std::string_view(patron, 2)) == std::string::npos) continue;
 
         const std::string_view fuente = graficos.codigoDe(letra);
         const std::string argumento = argumentoReferencia(letra, codigo);
-        const std::string buscado = letra + argumento;
+        std::string buscado(1, letra);
+        buscado += argumento;
 
         // Sizes first: a chain of references can grow without bound.
         std::size_t equis = 0;

@@ -11,7 +11,7 @@ namespace orv {
 // The graphs as the engine sees them: the code kept in the slot of a letter. The graph
 // table provides it; the engine knows nothing else of graphs.
 class FuenteGraficos {
-public:
+  public:
     virtual ~FuenteGraficos() = default;
     // The code of the slot of a letter "a" to "z", in use or not; empty for a slot never used.
     virtual std::string_view codigoDe(char letra) const = 0;
@@ -20,8 +20,9 @@ public:
 };
 
 // Longest code, typed or expanded, that the engine accepts. Far beyond any real
-// expression; it bounds the time and memory of one evaluation.
-inline constexpr std::size_t limiteCodigo = 65536;
+// expression; it bounds the time and memory of working out a decomposition, which grows
+// with the length times the depth of the code.
+inline constexpr std::size_t limiteCodigo = 16384;
 
 // Replaces every function name by its number and "@", in table order, and "!" by "#0".
 std::string marcarFunciones(std::string_view texto);

@@ -10,9 +10,13 @@
 
 namespace orv {
 
-bool encerrado(std::string_view s) { return !s.empty() && s.front() == '(' && s.back() == ')'; }
+bool encerrado(std::string_view s) {
+    return !s.empty() && s.front() == '(' && s.back() == ')';
+}
 
-bool esNumero(std::string_view s) { return !encerrado(s) && formaNumerica(s); }
+bool esNumero(std::string_view s) {
+    return !encerrado(s) && formaNumerica(s);
+}
 
 std::string_view quitarParentesis(std::string_view s) {
     if (!encerrado(s)) return s;
@@ -58,14 +62,22 @@ namespace {
 
 Instr instruccionDe(char op) {
     switch (op) {
-        case '+': return Instr::suma;
-        case '-': return Instr::resta;
-        case '\\': return Instr::divisionEntera;
-        case '/': return Instr::division;
-        case '*': return Instr::producto;
-        case '@': return Instr::funcion;
-        case '^': return Instr::potencia;
-        default: return Instr::postfija;
+        case '+':
+            return Instr::suma;
+        case '-':
+            return Instr::resta;
+        case '\\':
+            return Instr::divisionEntera;
+        case '/':
+            return Instr::division;
+        case '*':
+            return Instr::producto;
+        case '@':
+            return Instr::funcion;
+        case '^':
+            return Instr::potencia;
+        default:
+            return Instr::postfija;
     }
 }
 
@@ -94,28 +106,48 @@ Descomposicion::Descomposicion(std::string codigo) : codigo_(std::move(codigo)) 
     // Work list instead of recursion: a long chain of operators is as deep as it is long.
     struct Tarea {
         std::string_view texto;
-        bool operar;  // emit the operator of a node whose operands are done
-        char operador;
-        bool cero;  // the "0" put before a unary sign
+        enum { reducir, operar, cero } que = reducir;
+        char operador = 0;
+        bool funcionFija = false;
+        double numero = 0;
     };
     std::vector<Tarea> pendientes;
-    pendientes.push_back({todo, false, 0, false});
-    std::size_t pila = 0;
-    auto empujar = [&](Paso p) {
-        pasos_.push_back(p);
-        profundidadPila_ = std::max(profundidadPila_, ++pila);
-    };
+    pendientes.push_back({todo});
 
     while (!pendientes.empty()) {
         const Tarea tarea = pendientes.back();
         pendientes.pop_back();
-        if (tarea.operar) {
-            pasos_.push_back({instruccionDe(tarea.operador)});
-            --pila;
+        if (tarea.que == Tarea::operar) {
+            Paso op{instruccionDe(tarea.operador)};
+            op.funcionFija = tarea.funcionFija;
+            op.numero = tarea.numero;
+            // A leaf as right operand is the step just before: fold it in.
+            const Paso& ultimo = pasos_.back();
+            switch (ultimo.instr) {
+                case Instr::constante:
+                    op.derecho = Operando::constante;
+                    break;
+                case Instr::x:
+                    op.derecho = Operando::x;
+                    break;
+                case Instr::t:
+                    op.derecho = Operando::t;
+                    break;
+                case Instr::p:
+                    op.derecho = Operando::p;
+                    break;
+                default:
+                    break;
+            }
+            if (op.derecho != Operando::pila) {
+                op.valor = ultimo.valor;
+                pasos_.pop_back();
+            }
+            pasos_.push_back(op);
             continue;
         }
-        if (tarea.cero) {
-            empujar({Instr::constante, 0, 0, 0.0});
+        if (tarea.que == Tarea::cero) {
+            pasos_.push_back({Instr::constante});
             continue;
         }
         std::string_view s = tarea.texto;
@@ -125,39 +157,75 @@ Descomposicion::Descomposicion(std::string codigo) : codigo_(std::move(codigo)) 
         if (esNumero(s)) {
             double v = 0;
             if (!leerNumero(s, v)) v = std::numeric_limits<double>::quiet_NaN();
-            empujar({Instr::constante, 0, 0, v});
+            pasos_.push_back({Instr::constante, Operando::pila, false, 0, 0, v});
             continue;
         }
         if (s.size() == 1 && (s[0] == 'x' || s[0] == 't' || s[0] == 'p' || s[0] == 'e')) {
             switch (s[0]) {
                 case 'x':
                     usaX_ = true;
-                    empujar({Instr::x});
+                    pasos_.push_back({Instr::x});
                     break;
-                case 't': empujar({Instr::t}); break;
-                case 'p': empujar({Instr::p}); break;
-                default: empujar({Instr::constante, 0, 0, constanteE}); break;
+                case 't':
+                    pasos_.push_back({Instr::t});
+                    break;
+                case 'p':
+                    pasos_.push_back({Instr::p});
+                    break;
+                default:
+                    pasos_.push_back({Instr::constante, Operando::pila, false, 0, 0, constanteE});
+                    break;
             }
             continue;
         }
         const Division d = dividir(s);
-        const bool unario = (d.operador == '+' || d.operador == '-') && !d.derecha.empty() &&
-                            d.izquierda.empty();
+        const bool unario =
+            (d.operador == '+' || d.operador == '-') && !d.derecha.empty() && d.izquierda.empty();
         if (!unario && d.izquierda.empty() && d.derecha.empty()) {
-            empujar({Instr::falloElemento, lugar(s), static_cast<std::uint32_t>(s.size())});
+            pasos_.push_back({Instr::falloElemento, Operando::pila, false, lugar(s),
+                              static_cast<std::uint32_t>(s.size())});
             continue;
         }
         if (!unario && (d.izquierda.empty() || d.derecha.empty())) {
-            empujar({Instr::falloUsuario});
+            pasos_.push_back({Instr::falloUsuario});
             continue;
         }
-        // Operands in the order the rules reduce them: left, then right.
-        pendientes.push_back({{}, true, d.operador, false});
-        pendientes.push_back({d.derecha, false, 0, false});
+        // Operands in the order the rules reduce them: left, then right. A function number
+        // written as a number is known now; reading it can neither fail nor change anything.
+        Tarea operar{{}, Tarea::operar, d.operador};
+        double numero = 0;
+        const bool fija =
+            d.operador == '@' && esNumero(d.izquierda) && leerNumero(d.izquierda, numero);
+        if (fija) {
+            operar.funcionFija = true;
+            operar.numero = redondearEntero(numero);
+        }
+        pendientes.push_back(operar);
+        pendientes.push_back({d.derecha});
         if (unario)
-            pendientes.push_back({{}, false, 0, true});
-        else
-            pendientes.push_back({d.izquierda, false, 0, false});
+            pendientes.push_back({{}, Tarea::cero});
+        else if (!fija)
+            pendientes.push_back({d.izquierda});
+    }
+
+    // Deepest stack the steps need.
+    std::size_t pila = 0;
+    for (const Paso& p : pasos_) {
+        switch (p.instr) {
+            case Instr::constante:
+            case Instr::x:
+            case Instr::t:
+            case Instr::p:
+            case Instr::falloElemento:  // stands for the operand it fails in
+            case Instr::falloUsuario:
+                ++pila;
+                break;
+            default:
+                pila -= (p.funcionFija ? 0 : 1) + (p.derecho == Operando::pila ? 1 : 0);
+                ++pila;
+                break;
+        }
+        profundidadPila_ = std::max(profundidadPila_, pila);
     }
 }
 

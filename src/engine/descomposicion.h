@@ -33,15 +33,23 @@ enum class Instr : std::uint8_t {
     falloUsuario,   // fail: an operand that is still not a number
 };
 
+// Where the right operand of an operator comes from: the stack, or a leaf folded into the
+// operator (the right operand is reduced just before the operator, so nothing can happen
+// in between).
+enum class Operando : std::uint8_t { pila, constante, x, t, p };
+
 struct Paso {
     Instr instr;
+    Operando derecho = Operando::pila;  // operators: their right operand; valor if constante
+    bool funcionFija = false;  // "@" after a number: numero is the function, nothing pushed
     std::uint32_t inicio = 0;  // falloElemento: the element's place in the text
     std::uint32_t largo = 0;
     double valor = 0;
+    double numero = 0;  // the function number, rounded to a whole number
 };
 
 class Descomposicion {
-public:
+  public:
     // Works out the decomposition of a code (references already expanded).
     explicit Descomposicion(std::string codigo);
 
@@ -55,7 +63,7 @@ public:
         return std::string_view(codigo_).substr(p.inicio, p.largo);
     }
 
-private:
+  private:
     std::string codigo_;
     std::vector<Paso> pasos_;
     std::size_t profundidadPila_ = 0;

@@ -15,12 +15,14 @@ constexpr std::size_t maximoDescomposiciones = 64;
 
 // A value as its value text would read back: rounded to 15 digits; a value that has no
 // value text (beyond double range) is NaN, which fails where it is read.
-double comoTexto(double v) { return std::isfinite(v) ? redondear15(v) : noNumero; }
+double comoTexto(double v) {
+    return std::isfinite(v) ? redondear15(v) : noNumero;
+}
 
 }  // namespace
 
-std::string textoDeFallo(const Traduccion& t, Fallo fallo, std::string_view elemento,
-                         char operador, int funcion) {
+std::string textoDeFallo(const Traduccion& t, Fallo fallo, std::string_view elemento, char operador,
+                         int funcion) {
     const std::string crlf = "\r\n";
     auto cabeza = [&](std::string_view nombre) {
         return t.traducir("Error en Función") + " '" + std::string(nombre) + "'";
@@ -34,17 +36,19 @@ std::string textoDeFallo(const Traduccion& t, Fallo fallo, std::string_view elem
                    : std::string_view();
     };
     switch (fallo) {
-        case Fallo::ninguno: return {};
+        case Fallo::ninguno:
+            return {};
         case Fallo::elemento:
-            return t.traducir("Error: No se entiende el elemento: ") + "'" +
-                   std::string(elemento) + "'";
+            return t.traducir("Error: No se entiende el elemento: ") + "'" + std::string(elemento) +
+                   "'";
         case Fallo::funcionUsuario:
             return t.traducir("Error: No se entiende el elemento: ") + crlf +
                    t.traducir("Función ingresada por usuario");
         case Fallo::denominador:
             return std::string("Error: Operador ") + operador + ": " +
                    t.traducir("El denominador debe ser distinto de cero.");
-        case Fallo::sintaxis: return t.traducir("Error de sintaxis.");
+        case Fallo::sintaxis:
+            return t.traducir("Error de sintaxis.");
         case Fallo::logaritmo:
             return cabeza(nombreFuncion()) + crlf + crlf +
                    detalle("El logaritmando debe ser numérico y mayor que cero.");
@@ -57,7 +61,8 @@ std::string textoDeFallo(const Traduccion& t, Fallo fallo, std::string_view elem
             return cabeza("!") + crlf + detalle("El resultado es demasiado grande.");
         case Fallo::lnGamma:
             return t.traducir("La función LnGamma no existe para el valor solicitado.");
-        case Fallo::numerico: return t.traducir("Valores demasiado grandes para operar.");
+        case Fallo::numerico:
+            return t.traducir("Valores demasiado grandes para operar.");
         case Fallo::limite:
             return t.traducir("Error de sintaxis.") + crlf +
                    t.traducir(
@@ -79,10 +84,18 @@ void Evaluador::iniciarEvaluador() {
     mensajeError_.clear();
 }
 
-void Evaluador::fijarX(double v) { x_ = v; }
-void Evaluador::fijarT(double v) { t_ = comoTexto(v); }
-void Evaluador::fijarP(double v) { p_ = comoTexto(v); }
-double Evaluador::valorDeP() const { return p_; }
+void Evaluador::fijarX(double v) {
+    x_ = v;
+}
+void Evaluador::fijarT(double v) {
+    t_ = comoTexto(v);
+}
+void Evaluador::fijarP(double v) {
+    p_ = comoTexto(v);
+}
+double Evaluador::valorDeP() const {
+    return p_;
+}
 
 bool Evaluador::hayError() const {
     return fallo_ != Fallo::ninguno && fallo_ != Fallo::numerico;
@@ -156,24 +169,60 @@ bool Evaluador::ejecutar(const Descomposicion& d, double x, double& resultado) {
 
     for (const Paso& paso : d.pasos()) {
         switch (paso.instr) {
-            case Instr::constante: *cima++ = paso.valor; continue;
-            case Instr::x: *cima++ = xTexto; continue;
-            case Instr::t: *cima++ = t_; continue;
-            case Instr::p: *cima++ = p_; continue;
+            case Instr::constante:
+                *cima++ = paso.valor;
+                continue;
+            case Instr::x:
+                *cima++ = xTexto;
+                continue;
+            case Instr::t:
+                *cima++ = t_;
+                continue;
+            case Instr::p:
+                *cima++ = p_;
+                continue;
             case Instr::falloElemento:
                 falloElemento_.assign(d.texto(paso));
                 return fallar(Fallo::elemento);
-            case Instr::falloUsuario: return fallar(Fallo::funcionUsuario);
-            default: break;
+            case Instr::falloUsuario:
+                return fallar(Fallo::funcionUsuario);
+            default:
+                break;
         }
-        const double b = *--cima;
-        const double a = cima[-1];
+        double b = 0;
+        switch (paso.derecho) {
+            case Operando::pila:
+                b = *--cima;
+                break;
+            case Operando::constante:
+                b = paso.valor;
+                break;
+            case Operando::x:
+                b = xTexto;
+                break;
+            case Operando::t:
+                b = t_;
+                break;
+            case Operando::p:
+                b = p_;
+                break;
+        }
+        // The result takes the place of the left operand, or a new one after a fixed
+        // function number, which was never pushed.
+        double* destino = paso.funcionFija ? cima++ : cima - 1;
+        const double a = paso.funcionFija ? paso.numero : *destino;
         if (std::isnan(a) || std::isnan(b)) return fallar(Fallo::numerico);
         double r = 0;
         switch (paso.instr) {
-            case Instr::suma: r = a + b; break;
-            case Instr::resta: r = a - b; break;
-            case Instr::producto: r = a * b; break;
+            case Instr::suma:
+                r = a + b;
+                break;
+            case Instr::resta:
+                r = a - b;
+                break;
+            case Instr::producto:
+                r = a * b;
+                break;
             case Instr::division:
                 if (b == 0) {
                     falloOperador_ = '/';
@@ -190,9 +239,11 @@ bool Evaluador::ejecutar(const Descomposicion& d, double x, double& resultado) {
                 if (f != Fallo::ninguno) return fallar(f);
                 break;
             }
-            case Instr::potencia: r = std::pow(a, b); break;
+            case Instr::potencia:
+                r = potencia(a, b);
+                break;
             case Instr::funcion: {
-                const double n = redondearEntero(a);
+                const double n = paso.funcionFija ? a : redondearEntero(a);
                 if (!(n >= 0 && n <= 17)) return fallar(Fallo::sintaxis);
                 falloFuncion_ = static_cast<int>(n);
                 const Fallo f = aplicarFuncion(falloFuncion_, b, r);
@@ -206,10 +257,11 @@ bool Evaluador::ejecutar(const Descomposicion& d, double x, double& resultado) {
                 r = factorial(a);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         if (!std::isfinite(r)) return fallar(Fallo::numerico);
-        cima[-1] = redondear15(r);
+        *destino = redondear15(r);
     }
     resultado = cima[-1];
     if (std::isnan(resultado)) return fallar(Fallo::numerico);

@@ -20,7 +20,7 @@ namespace orv {
 
 // A source without graphs: every reference expands to an empty body.
 class SinGraficos : public FuenteGraficos {
-public:
+  public:
     std::string_view codigoDe(char) const override { return {}; }
     std::uint64_t version() const override { return 0; }
 };
@@ -32,7 +32,7 @@ std::string textoDeFallo(const Traduccion& t, Fallo fallo, std::string_view elem
                          char operador = 0, int funcion = 0);
 
 class Evaluador {
-public:
+  public:
     // Both references must outlive the evaluator.
     Evaluador(const Traduccion& traduccion, const FuenteGraficos& graficos);
 
@@ -61,7 +61,7 @@ public:
     // The decomposition of a code after expanding its references, cached.
     const Descomposicion& descomposicion(std::string_view codigo);
 
-private:
+  private:
     bool ejecutar(const Descomposicion& d, double x, double& resultado);
     bool fallar(Fallo f) {
         fallo_ = f;

@@ -9,8 +9,8 @@ namespace orv {
 
 // Function names in the order of their numbers; the number is what a code holds.
 inline constexpr std::array<std::string_view, 18> funcionesPrefijas = {
-    "lngamma", "gamma", "abs", "sig", "ln",   "log",  "exp", "raiz2", "raiz3",
-    "inv",     "sen",   "cos", "tan", "atn",  "sin",  "sqrt", "sgn",  "trpl"};
+    "lngamma", "gamma", "abs", "sig", "ln",  "log", "exp",  "raiz2", "raiz3",
+    "inv",     "sen",   "cos", "tan", "atn", "sin", "sqrt", "sgn",   "trpl"};
 
 inline constexpr std::array<std::string_view, 1> funcionesPostfijas = {"!"};
 

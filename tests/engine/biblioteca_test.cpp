@@ -8,8 +8,8 @@ namespace orv {
 namespace {
 
 TEST(Biblioteca, RoundsHalvesToEven) {
-    const std::pair<double, double> casos[] = {{0.5, 0},  {1.5, 2},   {2.5, 2},   {-0.5, 0},
-                                               {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {7.5, 8},
+    const std::pair<double, double> casos[] = {{0.5, 0},   {1.5, 2},      {2.5, 2},    {-0.5, 0},
+                                               {-1.5, -2}, {-2.5, -2},    {2.4999, 2}, {7.5, 8},
                                                {6.5, 6},   {1e300, 1e300}};
     for (auto [v, esperado] : casos) EXPECT_EQ(redondearEntero(v), esperado) << v;
 }
@@ -46,9 +46,12 @@ TEST(Biblioteca, IntegerDivision) {
         double r;
     };
     const Caso casos[] = {
-        {7.5, 2, Fallo::ninguno, 4},   {6.5, 2, Fallo::ninguno, 3},
-        {-7, 2, Fallo::ninguno, -3},   {7, -2, Fallo::ninguno, -3},
-        {7, 0.4, Fallo::numerico, 0},  {3e9, 2, Fallo::numerico, 0},
+        {7.5, 2, Fallo::ninguno, 4},
+        {6.5, 2, Fallo::ninguno, 3},
+        {-7, 2, Fallo::ninguno, -3},
+        {7, -2, Fallo::ninguno, -3},
+        {7, 0.4, Fallo::numerico, 0},
+        {3e9, 2, Fallo::numerico, 0},
         {2147483647.5, 1, Fallo::numerico, 0},  // rounds to 2^31
         {-2147483648.5, 1, Fallo::ninguno, -2147483648.0},
         {-2147483648.0, -1, Fallo::numerico, 0},
@@ -57,7 +60,9 @@ TEST(Biblioteca, IntegerDivision) {
     for (const auto& c : casos) {
         double r = 0;
         EXPECT_EQ(divisionEntera(c.a, c.b, r), c.fallo) << c.a << " \\ " << c.b;
-        if (c.fallo == Fallo::ninguno) EXPECT_EQ(r, c.r) << c.a << " \\ " << c.b;
+        if (c.fallo == Fallo::ninguno) {
+            EXPECT_EQ(r, c.r) << c.a << " \\ " << c.b;
+        }
     }
 }
 

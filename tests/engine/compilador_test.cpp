@@ -27,9 +27,9 @@ TEST(Compilador, CompilesNamesInTableOrder) {
         {"", ""},
         {"trpl(8)", "17@(8)"},
         {"raiz3(8)", "8@(8)"},
-        {"signo", "3@no"},           // a name inside a longer word is still a name
-        {"2sen(x)", "210@(x)"},      // digits before a name join its number
-        {"atan(x)", "a12@(x)"},      // "tan" is replaced before "atn"
+        {"signo", "3@no"},       // a name inside a longer word is still a name
+        {"2sen(x)", "210@(x)"},  // digits before a name join its number
+        {"atan(x)", "a12@(x)"},  // "tan" is replaced before "atn"
         {"S E N ( 9 0 )", "10@(90)"},
         {"abs(x)+sgn(x)+inv(x)+cos(x)+atn(x)+sin(x)", "2@(x)+16@(x)+9@(x)+11@(x)+13@(x)+14@(x)"},
         {"5@x", "5@x"},
@@ -41,7 +41,7 @@ TEST(Compilador, CompilesNamesInTableOrder) {
 
 TEST(Compilador, ParenthesisTest) {
     const std::pair<const char*, bool> casos[] = {
-        {"(x+1)*(x)", true}, {"f()", true},   {"()(", true}, {"", true},  {"x", true},
+        {"(x+1)*(x)", true}, {"f()", true},   {"()(", true}, {"", true},   {"x", true},
         {"(x+1))", false},   {"((x)", false}, {")(", false}, {"(", false}, {"())(", true},
     };
     for (const auto& [texto, esperado] : casos)
@@ -51,8 +51,8 @@ TEST(Compilador, ParenthesisTest) {
 TEST(Compilador, ArgumentOfFirstReference) {
     EXPECT_EQ(argumentoReferencia('f', "2*f(x-1)+f(3)"), "(x-1)");
     EXPECT_EQ(argumentoReferencia('f', "f((x+1)*2)"), "((x+1)*2)");
-    EXPECT_EQ(argumentoReferencia('f', "f(x"), "(x");        // the code ends first
-    EXPECT_EQ(argumentoReferencia('f', "2*f("), "");         // "(" is the last character
+    EXPECT_EQ(argumentoReferencia('f', "f(x"), "(x");  // the code ends first
+    EXPECT_EQ(argumentoReferencia('f', "2*f("), "");   // "(" is the last character
     EXPECT_EQ(argumentoReferencia('g', "2*f(x)"), "");
 }
 

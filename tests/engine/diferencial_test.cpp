@@ -12,7 +12,9 @@
 namespace orv {
 namespace {
 
-bool mismosBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool mismosBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 void comparar(const Traduccion& idioma, unsigned semilla, int cuantos) {
     prueba::FuentePrueba graficos;
@@ -38,8 +40,8 @@ void comparar(const Traduccion& idioma, unsigned semilla, int cuantos) {
             const bool ok2 = texto.evaluar(x, codigo, r2, m2);
             ASSERT_EQ(ok1, ok2) << codigo << " at x=" << x << ": " << m1 << " / " << m2;
             if (ok1)
-                ASSERT_TRUE(mismosBits(r1, r2)) << codigo << " at x=" << x << ": " << r1 << " vs "
-                                                << r2;
+                ASSERT_TRUE(mismosBits(r1, r2))
+                    << codigo << " at x=" << x << ": " << r1 << " vs " << r2;
             else
                 ASSERT_EQ(m1, m2) << codigo << " at x=" << x;
             fallidos += !ok1;

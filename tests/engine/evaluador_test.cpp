@@ -11,7 +11,7 @@ namespace orv {
 namespace {
 
 class EvaluadorTest : public ::testing::Test {
-protected:
+  protected:
     Traduccion idioma;
     prueba::FuentePrueba graficos;
     Evaluador ev{idioma, graficos};
@@ -53,7 +53,7 @@ TEST_F(EvaluadorTest, ValuesOfTheLanguage) {
         {"2e-3", 0, "0,002"},
         {"2*x", 3, "6"},
         {"sen cos x", 3, "0,693147180559944"},  // function number sen(11) rounds to 0
-        {"sen(cos x)", 3, "-0,0172777874374424"},
+        {"sen(cos x)", 3, "0,0174284909444759"},
         {"5@x", 100, "2"},
         {"x#0", 3, "6"},
         {"(1/3)*3", 0, "0,999999999999999"},
@@ -64,12 +64,12 @@ TEST_F(EvaluadorTest, ValuesOfTheLanguage) {
         {"7\\-2", 0, "FALLO Error: No se entiende el elemento: \r\nFunción ingresada por usuario"},
         {"sen(30)", 0, "0,5"},
         {"cos(90)", 0, "1,61554457443259E-15"},
-        {"tan(45)", 0, "1"},
+        {"tan(45)", 0, "0,999999999999998"},  // pi has 15 digits,
         {"atn(1)", 0, "45"},
         {"3!", 0, "6"},
         {"0!", 0, "1"},
         {"-1!", 0, "-1"},
-        {"170!", 0, "7,25741561530799E+306"},
+        {"170!", 0, "7,257415615308E+306"},
         {"gamma(5)", 0, "24,0000000000001"},
         {"lngamma(3)", 0, "0,693147180559944"},
         {"t", 0, "0"},
@@ -110,7 +110,8 @@ TEST_F(EvaluadorTest, FailureTextsInSpanish) {
         {"()", 0, "Error: No se entiende el elemento: ''"},
         {"+", 0, "Error: No se entiende el elemento: '+'"},
         {"(2x)*3", 0, "Error: No se entiende el elemento: '2x'"},
-        {"signo(x)", 0, "Error: No se entiende el elemento: 'no(x)'"},
+        // "sig" is a name even inside a word; "o(" then refers to a graph never defined.
+        {"signo(x)", 0, "Error: No se entiende el elemento: 'n()'"},
         {"2*()", 0, "Error: No se entiende el elemento: \r\nFunción ingresada por usuario"},
         {"171!", 0, "Error en Función '!'\r\nDetalle: El resultado es demasiado grande."},
         {"(-1)!", 0, "Error en Función '!'\r\nDetalle: El valor debe ser numérico y positivo."},
@@ -207,7 +208,9 @@ TEST_F(EvaluadorTest, SameCodeAtManyXGivesWhatEachGivesAlone) {
         double r = 0;
         const bool ok = solo.evaluar(x, codigo, r);
         EXPECT_EQ(seguidos[i].first, ok) << x;
-        if (ok) EXPECT_EQ(seguidos[i].second, r) << x;
+        if (ok) {
+            EXPECT_EQ(seguidos[i].second, r) << x;
+        }
         ++i;
     }
 }
@@ -225,8 +228,8 @@ TEST_F(EvaluadorTest, VariablesTAndP) {
 
 TEST_F(EvaluadorTest, EquationTestFailsOnlyForCriticalTexts) {
     const std::pair<const char*, bool> casos[] = {
-        {"1/(x-1)", true}, {"ln(x-1)", true}, {"raiz2(-x)", true}, {"x^2", true},
-        {"2x", false},     {"2sen(x)", false}, {"x^-2", false},    {"t*p", true},
+        {"1/(x-1)", true}, {"ln(x-1)", true},  {"raiz2(-x)", true}, {"x^2", true},
+        {"2x", false},     {"2sen(x)", false}, {"x^-2", false},     {"t*p", true},
     };
     for (const auto& [texto, pasa] : casos) {
         std::string mensaje;
@@ -242,7 +245,8 @@ TEST_F(EvaluadorTest, ReferencesToOtherGraphs) {
     graficos.definir('h', compilar("g(x)"));
     EXPECT_EQ(calcular("2*f(x)", 3), "8");
     EXPECT_EQ(calcular("f(x)*2", 3), "8");  // the code of g
-    EXPECT_EQ(calcular("h(x)", 3), "FALLO Error: No se entiende el elemento: 'f((x))'");
+    EXPECT_EQ(calcular("g(x)", 3), "FALLO Error: No se entiende el elemento: 'f((x))'");
+    EXPECT_EQ(calcular("h(x)", 3), "FALLO Error: No se entiende el elemento: 'g((x))'");
     EXPECT_EQ(calcular("q(x)", 3),
               "FALLO Error: No se entiende el elemento: ''");  // a slot never used
     graficos.definir('f', compilar("x^2"));

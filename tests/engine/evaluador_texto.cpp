@@ -30,8 +30,12 @@ void EvaluadorTexto::error(std::string mensaje) {
     mensajeError_ = std::move(mensaje);
 }
 
-void EvaluadorTexto::fijarT(double v) { valorT_ = std::isfinite(v) ? aTexto(v) : "inf"; }
-void EvaluadorTexto::fijarP(double v) { valorP_ = std::isfinite(v) ? aTexto(v) : "inf"; }
+void EvaluadorTexto::fijarT(double v) {
+    valorT_ = std::isfinite(v) ? aTexto(v) : "inf";
+}
+void EvaluadorTexto::fijarP(double v) {
+    valorP_ = std::isfinite(v) ? aTexto(v) : "inf";
+}
 
 bool EvaluadorTexto::evaluar(double x, std::string_view codigo, double& resultado,
                              std::string& mensaje) {
@@ -68,10 +72,22 @@ void EvaluadorTexto::reducir(std::string& s) {
             s = std::string(quitarParentesis(s));
             if (esNumero(s)) return;
         }
-        if (s == "x") { s = valorX_; return; }
-        if (s == "t") { s = valorT_; return; }
-        if (s == "p") { s = valorP_; return; }
-        if (s == "e") { s = aTexto(constanteE); return; }
+        if (s == "x") {
+            s = valorX_;
+            return;
+        }
+        if (s == "t") {
+            s = valorT_;
+            return;
+        }
+        if (s == "p") {
+            s = valorP_;
+            return;
+        }
+        if (s == "e") {
+            s = aTexto(constanteE);
+            return;
+        }
         const Division d = dividir(s);
         std::string izquierda(d.izquierda), derecha(d.derecha);
         if ((d.operador == '+' || d.operador == '-') && !derecha.empty() && izquierda.empty())
@@ -84,8 +100,7 @@ void EvaluadorTexto::reducir(std::string& s) {
             s = aplicarOperador(izquierda, derecha, d.operador);
         }
     }
-    if (!esNumero(s) && !hayError_)
-        error(textoDeFallo(t_, Fallo::funcionUsuario));
+    if (!esNumero(s) && !hayError_) error(textoDeFallo(t_, Fallo::funcionUsuario));
 }
 
 std::string EvaluadorTexto::aplicarOperador(const std::string& izquierda,
@@ -97,10 +112,18 @@ std::string EvaluadorTexto::aplicarOperador(const std::string& izquierda,
     Fallo f = Fallo::ninguno;
     int funcion = 0;
     switch (operador) {
-        case '+': r = a + b; break;
-        case '-': r = a - b; break;
-        case '*': r = a * b; break;
-        case '^': r = std::pow(a, b); break;
+        case '+':
+            r = a + b;
+            break;
+        case '-':
+            r = a - b;
+            break;
+        case '*':
+            r = a * b;
+            break;
+        case '^':
+            r = potencia(a, b);
+            break;
         case '/':
         case '\\':
             if (b == 0) {

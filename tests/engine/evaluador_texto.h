@@ -12,14 +12,14 @@
 namespace orv::prueba {
 
 class EvaluadorTexto {
-public:
+  public:
     EvaluadorTexto(const Traduccion& t, const FuenteGraficos& g) : t_(t), g_(g) {}
 
     void fijarT(double v);
     void fijarP(double v);
     bool evaluar(double x, std::string_view codigo, double& resultado, std::string& mensaje);
 
-private:
+  private:
     void reducir(std::string& s);
     std::string aplicarOperador(const std::string& izquierda, const std::string& derecha,
                                 char operador);

@@ -9,10 +9,10 @@
 namespace orv::prueba {
 
 class FuentePrueba : public FuenteGraficos {
-public:
+  public:
     std::string_view codigoDe(char letra) const override {
         return (letra >= 'a' && letra <= 'z') ? std::string_view(codigos[letra - 'a'])
-                                               : std::string_view();
+                                              : std::string_view();
     }
     std::uint64_t version() const override { return version_; }
     void definir(char letra, std::string codigo) {
@@ -20,7 +20,7 @@ public:
         ++version_;
     }
 
-private:
+  private:
     std::array<std::string, 26> codigos;
     std::uint64_t version_ = 0;
 };

@@ -1,0 +1,49 @@
+// libFuzzer target for the engine: compile and evaluate arbitrary bytes, with graphs to
+// refer to, and check the fast evaluator against the step-by-step text evaluator.
+//
+// Input: lines "n=EQUATION" define graphs (n a letter), the last line is the expression.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "engine/evaluador.h"
+#include "engine/evaluador_texto.h"
+#include "engine/fuente_prueba.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t largo) {
+    std::string_view entrada(reinterpret_cast<const char*>(datos), largo);
+    orv::Traduccion idioma;
+    orv::prueba::FuentePrueba graficos;
+    while (true) {
+        const std::size_t fin = entrada.find('\n');
+        if (fin == std::string_view::npos) break;
+        const std::string_view linea = entrada.substr(0, fin);
+        if (linea.size() >= 2 && linea[0] >= 'a' && linea[0] <= 'z' && linea[1] == '=')
+            graficos.definir(linea[0], orv::compilar(linea.substr(2)));
+        entrada.remove_prefix(fin + 1);
+    }
+    if (!entrada.empty() && entrada[0] == 'E') idioma.idioma = "EN";
+    const std::string codigo = orv::compilar(entrada);
+
+    orv::Evaluador rapido(idioma, graficos);
+    orv::prueba::EvaluadorTexto texto(idioma, graficos);
+    rapido.fijarT(0.5);
+    texto.fijarT(0.5);
+    for (double x : {-3.0, 0.0, 1.0, 2.5, 1e300}) {
+        double r1 = 0, r2 = 0;
+        std::string m1, m2;
+        const bool ok1 = rapido.evaluar(x, codigo, r1, m1);
+        const bool ok2 = texto.evaluar(x, codigo, r2, m2);
+        if (ok1 != ok2 || (ok1 && std::memcmp(&r1, &r2, sizeof r1) != 0) || (!ok1 && m1 != m2)) {
+            std::fprintf(stderr, "x=%g fast %d %.17g [%s] text %d %.17g [%s]\n", x, ok1, r1,
+                         m1.c_str(), ok2, r2, m2.c_str());
+            std::abort();
+        }
+    }
+    std::string mensaje;
+    rapido.probarEcuacion(entrada, mensaje);
+    return 0;
+}

@@ -1,0 +1,14 @@
+// orv-cli: the engine and the documents driven from a shell, for scripts and checks.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace orv {
+
+// Runs one command line (without the program name). Returns the exit status: 0 success,
+// 1 a failure of the engine or of a document, 2 bad arguments (the usage goes to err).
+int ejecutarOrden(const std::vector<std::string>& argumentos, std::ostream& out, std::ostream& err);
+
+}  // namespace orv

@@ -1,0 +1,33 @@
+#include "app/autoprueba.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/evaluador.h"
+
+namespace orv {
+namespace {
+
+TEST(Autoprueba, PassesWithTheEngine) {
+    Traduccion t;
+    SinGraficos g;
+    Evaluador ev(t, g);
+    std::string detalle = "x";
+    EXPECT_TRUE(pruebaEvaluador(ev, detalle));
+    EXPECT_EQ(detalle, "");
+}
+
+TEST(Autoprueba, MessageInBothLanguages) {
+    Traduccion t;
+    EXPECT_EQ(mensajeAutoprueba(t, "Valores demasiado grandes para operar."),
+              "Error: Se ha detectado un problema al probar alguna función en su sistema.\r\n"
+              "Consecuencia: NO se puede iniciar el programa.\r\n\r\nDetalles de la prueba:\r\n"
+              "Valores demasiado grandes para operar.");
+    t.idioma = "EN";
+    // A wrong value leaves the detail line empty.
+    EXPECT_EQ(mensajeAutoprueba(t, ""),
+              "Error detected while testing program functions.\r\nCannot start system.\r\n"
+              "Test details:\r\n");
+}
+
+}  // namespace
+}  // namespace orv

@@ -7,6 +7,7 @@ orv_build="${ORV_BUILD_DIR:-$orv_root/build}"
 orv_packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
+    qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
 )
 
 orv_install_missing() {

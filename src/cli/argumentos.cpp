@@ -1,0 +1,58 @@
+#include "cli/argumentos.h"
+
+#include <algorithm>
+
+#include "engine/numeros.h"
+
+namespace orv {
+
+const std::string* Argumentos::opcion(std::string_view nombre) const {
+    const auto it = opciones.find(nombre);
+    return it == opciones.end() || it->second.empty() ? nullptr : &it->second.back();
+}
+
+std::vector<std::string> Argumentos::todas(std::string_view nombre) const {
+    const auto it = opciones.find(nombre);
+    return it == opciones.end() ? std::vector<std::string>{} : it->second;
+}
+
+Argumentos leerArgumentos(const std::vector<std::string>& args,
+                          std::initializer_list<std::string_view> conocidas) {
+    Argumentos r;
+    bool enOpciones = true;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (!enOpciones || a.size() < 2 || a.compare(0, 2, "--") != 0) {
+            r.posicionales.push_back(a);
+            continue;
+        }
+        if (a == "--") {
+            enOpciones = false;
+            continue;
+        }
+        if (std::find(conocidas.begin(), conocidas.end(), a) == conocidas.end())
+            throw ErrorUso{"unknown option " + a + " for " + args[0]};
+        if (i + 1 >= args.size()) throw ErrorUso{"missing value after " + a};
+        r.opciones[a].push_back(args[++i]);
+    }
+    return r;
+}
+
+void fijarIdioma(Traduccion& traduccion, const Argumentos& a) {
+    const std::string* idioma = a.opcion("--lang");
+    if (!idioma) return;
+    std::string i = *idioma;
+    for (char& c : i) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    if (i != "ES" && i != "EN") throw ErrorUso{"--lang takes ES or EN"};
+    traduccion.idioma = i;
+}
+
+double numeroDeOpcion(const Argumentos& a, std::string_view nombre, double siFalta) {
+    const std::string* texto = a.opcion(nombre);
+    if (!texto) return siFalta;
+    double v = 0;
+    if (!leerNumero(*texto, v)) throw ErrorUso{"not a number for " + std::string(nombre)};
+    return v;
+}
+
+}  // namespace orv

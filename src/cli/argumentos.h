@@ -1,0 +1,41 @@
+// The argument conventions shared by the commands of orv-cli.
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "i18n/traduccion.h"
+
+namespace orv {
+
+// Thrown for bad arguments: the command line exits with 2 and the usage.
+struct ErrorUso {
+    std::string motivo;
+};
+
+struct Argumentos {
+    std::map<std::string, std::vector<std::string>, std::less<>> opciones;  // values in order
+    std::vector<std::string> posicionales;
+
+    // The last value given for an option, or null.
+    const std::string* opcion(std::string_view nombre) const;
+    // Every value given for an option, in order.
+    std::vector<std::string> todas(std::string_view nombre) const;
+};
+
+// args[0] is the command. Options take the form "--name VALUE" and must be among
+// `conocidas` (names with the dashes); "--" ends the options, and any argument not starting
+// with "--" (such as "-x^2") is positional.
+Argumentos leerArgumentos(const std::vector<std::string>& args,
+                          std::initializer_list<std::string_view> conocidas);
+
+// "--lang ES|EN" (either case) into the translation; absent leaves it as it is.
+void fijarIdioma(Traduccion& traduccion, const Argumentos& a);
+
+// A number option, with a decimal comma or point; `siFalta` when absent.
+double numeroDeOpcion(const Argumentos& a, std::string_view nombre, double siFalta);
+
+}  // namespace orv

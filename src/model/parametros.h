@@ -1,0 +1,22 @@
+// The map through which one window hands values to the window it opens: the caller to show
+// again, the mode of the editor, a graph's name, the view of the plot.
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "model/mapa_ordenado.h"
+
+namespace orv {
+
+class Ventana;     // a window of the program (the user interface defines it)
+class Superficie;  // a drawing surface (the plot defines it)
+
+using ValorParametro =
+    std::variant<std::monostate, std::string, double, bool, Ventana*, Superficie*>;
+
+// Keys: "llamador" (Ventana*), "modo" and "nombre" (texts), "xi", "xf", "yi", "yf" and
+// "definicion" (double), "mantener_prop" (bool), "imprimir" (Superficie*).
+using Parametros = MapaOrdenado<ValorParametro>;
+
+}  // namespace orv

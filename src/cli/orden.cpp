@@ -18,6 +18,7 @@ constexpr const char* uso =
     "      that EXPRESSION may refer to. Prints the value, or the failure text and exits 1.\n"
     "  orv-cli code EXPRESSION\n"
     "      Prints the compiled code of EXPRESSION.\n"
+    "  An EXPRESSION of \"-\" is read from standard input.\n"
     "  orv-cli selftest [--lang ES|EN]\n"
     "      Runs the start-up self-test of the evaluator.\n"
     "  orv-cli check FILE.orv [--lang ES|EN]\n"

@@ -1,4 +1,6 @@
 // eval, code and selftest: the engine from a shell.
+#include <iostream>
+#include <iterator>
 #include <ostream>
 
 #include "app/autoprueba.h"
@@ -10,6 +12,20 @@
 #include "model/grafico.h"
 
 namespace orv {
+
+namespace {
+
+// The EXPRESSION argument; "-" reads it from standard input, for expressions longer than a
+// command line can hold. One final line break is dropped.
+std::string expresion(const Argumentos& a) {
+    if (a.posicionales[0] != "-") return a.posicionales[0];
+    std::string texto{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    if (!texto.empty() && texto.back() == '\n') texto.pop_back();
+    if (!texto.empty() && texto.back() == '\r') texto.pop_back();
+    return texto;
+}
+
+}  // namespace
 
 int ordenEval(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
     const Argumentos a = leerArgumentos(args, {"--lang", "--x", "--t", "--p", "--graph"});
@@ -26,7 +42,7 @@ int ordenEval(const std::vector<std::string>& args, std::ostream& out, std::ostr
     }
     double resultado = 0;
     std::string mensaje;
-    if (programa.evaluador.evaluar(x, compilar(a.posicionales[0]), resultado, mensaje)) {
+    if (programa.evaluador.evaluar(x, compilar(expresion(a)), resultado, mensaje)) {
         out << aTexto(resultado) << '\n';
         return 0;
     }
@@ -37,7 +53,7 @@ int ordenEval(const std::vector<std::string>& args, std::ostream& out, std::ostr
 int ordenCode(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
     const Argumentos a = leerArgumentos(args, {});
     if (a.posicionales.size() != 1) throw ErrorUso{"code takes one EXPRESSION"};
-    out << compilar(a.posicionales[0]) << '\n';
+    out << compilar(expresion(a)) << '\n';
     return 0;
 }
 

@@ -211,7 +211,7 @@ bool Evaluador::ejecutar(const Descomposicion& d, double x, double& resultado) {
         // function number, which was never pushed.
         double* destino = paso.funcionFija ? cima++ : cima - 1;
         const double a = paso.funcionFija ? paso.numero : *destino;
-        if (std::isnan(a) || std::isnan(b)) return fallar(Fallo::numerico);
+        if (!std::isfinite(a) || !std::isfinite(b)) return fallar(Fallo::numerico);
         double r = 0;
         switch (paso.instr) {
             case Instr::suma:
@@ -264,7 +264,7 @@ bool Evaluador::ejecutar(const Descomposicion& d, double x, double& resultado) {
         *destino = redondear15(r);
     }
     resultado = cima[-1];
-    if (std::isnan(resultado)) return fallar(Fallo::numerico);
+    if (!std::isfinite(resultado)) return fallar(Fallo::numerico);
     return true;
 }
 

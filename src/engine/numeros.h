@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/redondeo.h"
+
 namespace orv {
 
 // Whether the whole text has the form of a number: an optional "+" or "-", digits with
@@ -26,13 +28,8 @@ bool aNumero(std::string_view texto, double& valor);
 // or at least 15.
 std::string aTexto(double v);
 
-// The number that the value text of v stands for: v rounded to 15 significant digits,
-// ties to even, read back as the nearest double; -0 becomes 0. Equals
-// redondear15Referencia for every finite v, but costs a few nanoseconds. Non-finite
-// values are returned unchanged.
-double redondear15(double v);
-
-// The same through a decimal text (std::to_chars and std::from_chars): the definition
+// The number that the value text of v stands for is redondear15 (engine/redondeo.h); this
+// is the same through a decimal text (std::to_chars and std::from_chars), the definition
 // that redondear15 is proved against.
 double redondear15Referencia(double v);
 

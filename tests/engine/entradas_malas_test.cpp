@@ -13,7 +13,7 @@ const std::string textoLimite =
     "anidados.";
 
 class EntradasMalas : public ::testing::Test {
-protected:
+  protected:
     Traduccion idioma;
     prueba::FuentePrueba graficos;
     Evaluador ev{idioma, graficos};
@@ -60,8 +60,8 @@ TEST_F(EntradasMalas, ReferencesThatGrowWithoutBound) {
 TEST_F(EntradasMalas, CodeCharactersEverywhere) {
     std::string marcas;
     for (int i = 0; i < 5000; ++i) marcas += (i % 3) ? "@" : "#";
-    const std::string casos[] = {marcas, "@", "#", "@@", "##", "1@@2", "#0#0#0",
-                                 "0@0@0@0@x", "17@#", "(@)", "@(x)", "x@", "1#", "2^#0"};
+    const std::string casos[] = {marcas,      "@",    "#",   "@@",   "##", "1@@2", "#0#0#0",
+                                 "0@0@0@0@x", "17@#", "(@)", "@(x)", "x@", "1#",   "2^#0"};
     for (const std::string& c : casos) {
         const std::string r = fallo(c, 3);
         EXPECT_NE(r, "ok") << c;

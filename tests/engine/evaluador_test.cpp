@@ -125,6 +125,10 @@ TEST_F(EvaluadorTest, FailureTextsInSpanish) {
         {"exp(1000)", 0, "Valores demasiado grandes para operar."},
         {"gamma(200)", 0, "Valores demasiado grandes para operar."},
         {"1e999", 0, "Valores demasiado grandes para operar."},
+        // Rounds to 15 digits beyond the double range: its value text cannot be read back.
+        {"(1,7976931348623157e308)*1", 0, "Valores demasiado grandes para operar."},
+        {"x*1", 1.7976931348623157e308, "Valores demasiado grandes para operar."},
+        {"(1,7976931348623157e308)*1+2x", 0, "Error: No se entiende el elemento: '2x'"},
         {"1/0", 0, "Error: Operador /: El denominador debe ser distinto de cero."},
         {"1/(x-1)", 1, "Error: Operador /: El denominador debe ser distinto de cero."},
         {"7\\0", 0, "Error: Operador \\: El denominador debe ser distinto de cero."},

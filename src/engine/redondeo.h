@@ -1,0 +1,109 @@
+// The rounding of every computed value to 15 significant digits: the hot path of each
+// plotted sample, so it is inline. Proved bit for bit against the rounding through text
+// (redondear15Referencia) by the tests.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace orv {
+
+double redondear15Referencia(double v);
+
+namespace redondeo {
+
+inline constexpr double kPotencias10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// 10^m for m from -8 to 37, as the nearest doubles. For m outside 0..22 the double is off
+// by less than half an ulp, so at most the one double nearest to 10^m can fall on the wrong
+// side; for that value the 14-, 15- and 16-digit roundings all give 10^m, so the decade
+// chosen for it does not change the result.
+inline constexpr double kUmbrales10[] = {
+    1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23,
+    1e24, 1e25, 1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32, 1e33, 1e34, 1e35, 1e36, 1e37};
+inline constexpr int kPrimerUmbral = -8;
+
+// The integer nearest to x + cola (ties to even), for x in [1e14, 1e15] and cola the exact
+// remainder of the scaling, of which only the sign is needed. x has at least 3 fraction
+// bits and |cola| is at most half an ulp of x, so the remainder can only move an x that
+// lies exactly halfway between two integers. Adding and taking away 2^52 rounds to an
+// integer below 2^52 in the current (nearest-even) mode without a library call.
+template <class Cola>
+inline double enteroMasCercano(double x, Cola cola) {
+    constexpr double k2a52 = 4503599627370496.0;
+    double n = (x + k2a52) - k2a52;
+    const double diferencia = x - n;
+    if (diferencia == 0.5) [[unlikely]] {
+        if (cola() > 0) n += 1;
+    } else if (diferencia == -0.5) [[unlikely]] {
+        if (cola() < 0) n -= 1;
+    }
+    return n;
+}
+
+// The scale factors of one binade [2^e, 2^(e+1)) of the fast range: the power of ten that
+// may fall inside it, and the exact power of ten that brings the values below it and those
+// at or above it into [1e14, 1e15) (a multiplier below 1e15, a divisor above).
+struct Binada {
+    double umbral;
+    double bajo;
+    double alto;
+};
+
+inline constexpr int kPrimeraBinada = -27;  // holds 1e-8
+inline constexpr int kUltimaBinada = 122;   // holds 1e37
+
+inline constexpr auto kBinadas = [] {
+    std::array<Binada, kUltimaBinada - kPrimeraBinada + 1> binadas{};
+    for (int e = kPrimeraBinada; e <= kUltimaBinada; ++e) {
+        // floor(e * log10(2)), exact for every exponent of a double: the decade of 2^e. A
+        // binade spans less than a decade, so it holds at most the next power of ten.
+        const int decada = (e * 78913) >> 18;
+        // The two factors that the range test leaves unused (below 1e-8, from 1e37 on)
+        // would be 1e23, which is not exact; they are left at 0.
+        auto escala = [](int d) {
+            return d < -8 || d > 36 ? 0.0 : kPotencias10[d <= 14 ? 14 - d : d - 14];
+        };
+        binadas[e - kPrimeraBinada] = {kUmbrales10[decada + 1 - kPrimerUmbral], escala(decada),
+                                       escala(decada + 1)};
+    }
+    return binadas;
+}();
+
+// redondear15 for a in [1e-8, 1e37): a scaled by an exact power of ten into [1e14, 1e15),
+// rounded to an integer, and scaled back with one correctly rounded operation, which
+// therefore gives the double nearest to the 15-digit decimal.
+inline double redondearEnRango(double a) {
+    const auto exponente = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52);
+    const Binada& binada = kBinadas[exponente - 1023 - kPrimeraBinada];
+    const double potencia = a >= binada.umbral ? binada.alto : binada.bajo;
+    if (a < 1e15) {
+        const double p = a * potencia;
+        const double n = enteroMasCercano(p, [&] { return std::fma(a, potencia, -p); });
+        return n / potencia;
+    }
+    const double q = a / potencia;
+    const double n = enteroMasCercano(q, [&] { return std::fma(-q, potencia, a); });
+    return n * potencia;
+}
+
+}  // namespace redondeo
+
+// v rounded to 15 significant digits, ties to even, as the nearest double; -0 becomes 0.
+// Non-finite values are returned unchanged, and the few doubles next to DBL_MAX round to
+// infinity.
+inline double redondear15(double v) {
+    const double a = std::fabs(v);
+    if (a >= 1e-8 && a < 1e37) [[likely]] {
+        return std::copysign(redondeo::redondearEnRango(a), v);
+    }
+    if (a == 0) return 0.0;
+    return redondear15Referencia(v);
+}
+
+}  // namespace orv

@@ -1,0 +1,377 @@
+#include "ui/plot/nucleo_grafico.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <variant>
+
+#include "engine/numeros.h"
+#include "model/tipos_grafico.h"
+
+namespace orv {
+
+namespace {
+
+// Moves v on by paso. False when the sum does not move it forward (a step that is zero,
+// negative or too small for v), where the loop would otherwise never end.
+bool avanzar(double& v, double paso) {
+    const double siguiente = v + paso;
+    if (!(siguiente > v)) return false;
+    v = siguiente;
+    return true;
+}
+
+// The distance from one drawn axis mark to the next: the step itself, or, when marks would
+// stand closer together than one pixel, the smallest multiple of it that spans a pixel.
+// So a tiny step costs no more than one mark per pixel.
+double avanceMarcas(double paso, double escalaPantalla) {
+    const double enSuperficie = paso * escalaPantalla;
+    if (!(paso > 0) || enSuperficie >= twipsPorPixel) return paso;
+    return std::ceil(twipsPorPixel / enSuperficie) * paso;
+}
+
+// a mod b = a - floor(a / b) * b; dividing by a zero step fails the redraw.
+double modulo(double a, double b) {
+    return comprobado(a - std::floor(dividido(a, b)) * b);
+}
+
+double comoNumero(const ValorParametro& v) {
+    if (const double* d = std::get_if<double>(&v)) return *d;
+    if (const bool* b = std::get_if<bool>(&v)) return *b ? -1 : 0;
+    if (const std::string* s = std::get_if<std::string>(&v)) {
+        double d = 0;
+        if (aNumero(*s, d)) return d;
+    }
+    return 0;
+}
+
+std::string_view sinBlancos(std::string_view texto) {
+    const auto inicio = texto.find_first_not_of(" \t");
+    if (inicio == std::string_view::npos) return {};
+    return texto.substr(inicio, texto.find_last_not_of(" \t") - inicio + 1);
+}
+
+}  // namespace
+
+NucleoGrafico::NucleoGrafico(Superficie& superficie, VentanaGrafico& ventana, Evaluador& evaluador,
+                             const TablaGraficos& graficos, const Traduccion& traduccion,
+                             const ValoresInicioGrafico& valoresInicio, Grafico& graficoActivo)
+    : superficie_(superficie),
+      ventana_(ventana),
+      evaluador_(evaluador),
+      graficos_(graficos),
+      traduccion_(traduccion),
+      valoresInicio_(valoresInicio),
+      graficoActivo_(graficoActivo) {}
+
+void NucleoGrafico::cargarVista(const Parametros& parametros) {
+    auto numero = [&](std::string_view clave) {
+        const ValorParametro* v = parametros.find(clave);
+        return v ? comoNumero(*v) : 0.0;
+    };
+    vista.xi = numero("xi");
+    vista.xf = numero("xf");
+    vista.yi = numero("yi");
+    vista.yf = numero("yf");
+    const double definicion = std::nearbyint(numero("definicion"));
+    vista.definicion = static_cast<std::int16_t>(
+        std::clamp(definicion, double{std::numeric_limits<std::int16_t>::min()},
+                   double{std::numeric_limits<std::int16_t>::max()}));
+    vista.mantenerProporcion = numero("mantener_prop") != 0;
+    vista.muestras = calcularMuestras();
+}
+
+std::int16_t NucleoGrafico::calcularMuestras() const {
+    const long muestras = static_cast<long>(superficie_.anchoPixeles() / 100) * vista.definicion;
+    return static_cast<std::int16_t>(std::clamp<long>(muestras,
+                                                      std::numeric_limits<std::int16_t>::min(),
+                                                      std::numeric_limits<std::int16_t>::max()));
+}
+
+void NucleoGrafico::ajustarProporcion() {
+    vista.ajustarProporcion(superficie_.anchoExterior(), superficie_.altoExterior());
+}
+
+void NucleoGrafico::calcularEscalas() {
+    vista.calcularEscalas(superficie_.anchoDibujable(), superficie_.altoDibujable());
+}
+
+bool NucleoGrafico::redibujar() {
+    if (redibujando_) return false;
+    redibujando_ = true;
+    std::string_view mensaje;
+    try {
+        superficie_.limpiar();
+        if (vista.mantenerProporcion) ajustarProporcion();
+        calcularEscalas();
+        calcularPaso();
+        if (!rangoSuficiente()) {
+            mensaje = mensajeRangoCercano;
+        } else if (comprobado(vista.escalaPantallaY * vista.escalaPantallaX * vista.muestras) ==
+                   0) {
+            mensaje = mensajeRangoElevado;
+        } else {
+            dibujarTodo();
+            mostrarRango();
+        }
+    } catch (const FalloCalculo&) {
+        mensaje = mensajeNoGraficable;
+        dibujando = false;
+    }
+    redibujando_ = false;
+    if (mensaje.empty()) return true;
+    ventana_.mostrarAtencion(traduccion_.traducir(mensaje));
+    ventana_.volverADatos();
+    return false;
+}
+
+void NucleoGrafico::dibujarEjes() {
+    const double X0 = vista.pantallaX(0);
+    const double Y0 = vista.pantallaY(0);
+    const double W = superficie_.anchoDibujable();
+    const double H = superficie_.altoDibujable();
+    if (0 <= X0 && X0 <= W) {
+        superficie_.linea(X0, 0, X0, H, negro);
+        if (valoresInicio_.usarEscalaY) marcasEjeY();
+    }
+    if (0 <= Y0 && Y0 <= H) {
+        superficie_.linea(0, Y0, W, Y0, negro);
+        if (valoresInicio_.usarEscalaX) GrafEscY();
+    }
+}
+
+void NucleoGrafico::GrafEscY() {
+    const double ancho = std::fabs(vista.xf - vista.xi);
+    if (ancho > 200 || ancho < 1) return;
+    const double paso = valoresInicio_.escalaX;
+    const double avance = avanceMarcas(paso, vista.escalaPantallaX);
+    const double Y = vista.pantallaY(0);
+    double x = modulo(std::fabs(vista.xi), paso) + vista.xi;
+    while (x <= vista.xf) {
+        const double X = vista.pantallaX(x);
+        superficie_.linea(X, Y - mitadMarca, X, Y + mitadMarca, negro);
+        if (!avanzar(x, avance)) break;
+    }
+}
+
+void NucleoGrafico::marcasEjeY() {
+    const double alto = std::fabs(vista.yf - vista.yi);
+    if (alto > 200 || alto < 1) return;
+    const double paso = valoresInicio_.escalaY;
+    const double avance = avanceMarcas(paso, vista.escalaPantallaY);
+    const double X = vista.pantallaX(0);
+    double y = modulo(std::fabs(vista.yi), paso) + vista.yi;
+    while (y <= vista.yf) {
+        const double Y = vista.pantallaY(y);
+        superficie_.linea(X - mitadMarca, Y, X + mitadMarca, Y, negro);
+        if (!avanzar(y, avance)) break;
+    }
+}
+
+void NucleoGrafico::dibujarTodo() {
+    dibujarEjes();
+    ventana_.procesarEventos();
+    graficarConReporte();
+}
+
+void NucleoGrafico::graficarConReporte() {
+    std::string fallo;
+    dibujarGraficos(fallo);
+    if (esErrorCritico(traduccion_, fallo))
+        ventana_.reportarErrorCritico(fallo, graficoActivo_.nombre);
+}
+
+void NucleoGrafico::dibujarGraficos(std::string& fallo) {
+    const Grafico copia = graficoActivo_;
+    const std::string definidos = std::to_string(graficos_.numeroGraficos());
+    const std::string graficando = " [" + traduccion_.traducir("GRAFICANDO") + "]... ";
+    for (char letra = 'a'; letra <= 'z'; ++letra) {
+        const Grafico& g = graficos_.obtenerGrafico(letra);
+        if (!g.definido) continue;
+        graficoActivo_ = g;
+        ventana_.mostrarEstado(graficando + letra + "(x)",
+                               " (" + std::to_string(letra - 'a' + 1) + " de " + definidos + ")",
+                               {}, {});
+        if (obtenerTipo(g.tipo).dosMitades)
+            dibujarConica(fallo);
+        else
+            dibujarGrafico(fallo);
+        ventana_.procesarEventos();
+    }
+    activarGrafico(copia);
+}
+
+double NucleoGrafico::parametroNumerico(std::string_view clave) const {
+    const std::string* texto = graficoActivo_.parametrosGrafico.find(clave);
+    double valor = 0;
+    if (!texto || !leerNumero(sinBlancos(*texto), valor)) throw FalloCalculo{};
+    return valor;
+}
+
+void NucleoGrafico::dibujarGrafico(std::string& fallo) {
+    switch (graficoActivo_.tipo) {
+        case tipoHaz:
+            dibujarHaz(parametroNumerico("inicio"), parametroNumerico("fin"),
+                       parametroNumerico("variacion"), fallo);
+            break;
+        case tipoParametrica: {
+            const double inicio = parametroNumerico("inicio");
+            const double fin = parametroNumerico("fin");
+            const double variacion = parametroNumerico("variacion");
+            const MapaOrdenado<std::string>& m = graficoActivo_.parametrosGrafico;
+            const std::string codigoXt = m.get("codigo_xt").value_or("");
+            const std::string codigoYt = m.get("codigo_yt").value_or("");
+            dibujarParametrica(codigoXt, codigoYt, inicio, fin, variacion, fallo);
+            break;
+        }
+        default:
+            dibujarFuncion(fallo);
+    }
+}
+
+void NucleoGrafico::dibujarFuncion(std::string& fallo) {
+    const std::string& codigo = graficoActivo_.codigo;
+    const Color color = graficoActivo_.color;
+    bool plumaArriba = true;
+    double X = 0;
+    double Y = 0;
+    for (double x = vista.xi; x <= vista.xf;) {
+        double y = 0;
+        bool visible = false;
+        const bool exito = evaluador_.evaluar(x, codigo, y);
+        if (exito)
+            vista.mundoAPantalla(x, y, X, Y, visible);
+        else
+            fallo = evaluador_.textoFallo();
+        if (visible) {
+            if (plumaArriba) superficie_.fijarPuntoActual(X, Y);
+            superficie_.lineaContinua(X, Y, color);
+        }
+        plumaArriba = !(exito && visible);
+        if (!avanzar(x, vista.pasoX)) break;
+    }
+}
+
+void NucleoGrafico::dibujarHaz(double inicio, double fin, double variacion, std::string& fallo) {
+    dibujando = true;
+    for (double p = inicio; p <= fin;) {
+        evaluador_.fijarP(p);
+        dibujarFuncion(fallo);
+        ventana_.procesarEventos();
+        if (!dibujando) p = fin;
+        if (!avanzar(p, variacion)) break;
+    }
+    dibujando = false;
+}
+
+void NucleoGrafico::dibujarParametrica(std::string_view codigoXt, std::string_view codigoYt,
+                                       double inicio, double fin, double variacion,
+                                       std::string& fallo) {
+    const Color color = graficoActivo_.color;
+    dibujando = true;
+    bool plumaArriba = true;
+    double X = 0;
+    double Y = 0;
+    for (double t = inicio; t <= fin;) {
+        evaluador_.fijarT(t);
+        double xt = 0;
+        double yt = 0;
+        const bool exito =
+            evaluador_.evaluar(0, codigoXt, xt) && evaluador_.evaluar(0, codigoYt, yt);
+        if (!exito) {
+            fallo = evaluador_.textoFallo();
+        } else {
+            bool visible = false;
+            vista.mundoAPantalla(xt, yt, X, Y, visible);
+            if (visible) {
+                if (plumaArriba) {
+                    superficie_.fijarPuntoActual(X, Y);
+                    plumaArriba = false;
+                }
+                superficie_.lineaContinua(X, Y, color);
+                superficie_.puntoRelleno(X, Y, radioPuntoParametrico);
+            }
+        }
+        ventana_.procesarEventos();
+        if (!dibujando) break;
+        if (!avanzar(t, variacion)) break;
+    }
+    dibujando = false;
+}
+
+void NucleoGrafico::dibujarConica(std::string& fallo) {
+    ExtremosMitades extremos{};
+    const MapaOrdenado<std::string>& m = graficoActivo_.parametrosGrafico;
+    const std::string codigo1 = m.get("codigo1").value_or("");
+    const std::string codigo2 = m.get("codigo2").value_or("");
+    graficoActivo_.codigo = codigo1;
+    dibujarMitad(extremos, 0, fallo);
+    graficoActivo_.codigo = codigo2;
+    dibujarMitad(extremos, 1, fallo);
+    unirMitades(extremos);
+}
+
+void NucleoGrafico::dibujarMitad(ExtremosMitades& extremos, int mitad, std::string& fallo) {
+    ExtremosMitad& e = extremos[static_cast<std::size_t>(mitad)];
+    const std::string& codigo = graficoActivo_.codigo;
+    const Color color = graficoActivo_.color;
+    bool plumaArriba = true;
+    bool exitoAnterior = false;
+    bool visibleAnterior = false;
+    double X = 0;
+    double Y = 0;
+    for (double x = vista.xi; x <= vista.xf;) {
+        double y = 0;
+        bool visible = false;
+        const bool exito = evaluador_.evaluar(x, codigo, y);
+        if (exito)
+            vista.mundoAPantalla(x, y, X, Y, visible);
+        else
+            fallo = evaluador_.textoFallo();
+        if (exito != exitoAnterior && (visible || visibleAnterior))
+            (exito ? e.inicio : e.fin) = PuntoSuperficie{X, Y};
+        if (visible) {
+            if (plumaArriba) superficie_.fijarPuntoActual(X, Y);
+            superficie_.lineaContinua(X, Y, color);
+        }
+        visibleAnterior = visible;
+        plumaArriba = !(exito && visible);
+        exitoAnterior = exito;
+        if (!avanzar(x, vista.pasoX)) break;
+    }
+}
+
+void NucleoGrafico::unirMitades(const ExtremosMitades& extremos) {
+    const Color color = graficoActivo_.color;
+    const double h = parametroNumerico("h");
+    const double k = parametroNumerico("k");
+    const double a = parametroNumerico(graficoActivo_.tipo == tipoCircunferencia ? "r" : "a");
+    const double Y = comprobado(vista.pantallaY(k));
+    const PuntoSuperficie L{comprobado(vista.pantallaX(h - a)), Y};
+    const PuntoSuperficie R{comprobado(vista.pantallaX(h + a)), Y};
+    auto unir = [&](const PuntoSuperficie& p0, const PuntoSuperficie& vertice,
+                    const PuntoSuperficie& p1) {
+        if (p0.X == 0 || p1.X == 0) return;
+        superficie_.linea(p0.X, p0.Y, vertice.X, vertice.Y, color);
+        superficie_.linea(vertice.X, vertice.Y, p1.X, p1.Y, color);
+    };
+    if (graficoActivo_.tipo == tipoHiperbola) {
+        unir(extremos[0].fin, L, extremos[1].fin);
+        unir(extremos[0].inicio, R, extremos[1].inicio);
+    } else {
+        unir(extremos[0].inicio, L, extremos[1].inicio);
+        unir(extremos[0].fin, R, extremos[1].fin);
+    }
+}
+
+void NucleoGrafico::mostrarRango() {
+    ventana_.mostrarEstado(" Xmin=" + aTexto(vista.xi) + "  ", " XMAX=" + aTexto(vista.xf) + "  ",
+                           " Ymin=" + aTexto(vista.yi) + "  ", " YMAX=" + aTexto(vista.yf) + "  ");
+}
+
+void NucleoGrafico::activarGrafico(const Grafico& g) {
+    graficoActivo_ = g;
+    ventana_.graficoActivado(g);
+}
+
+}  // namespace orv

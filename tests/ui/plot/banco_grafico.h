@@ -1,0 +1,87 @@
+// What the plot tests share: a program of their own, a recording surface, a fake window and
+// the core wired to them, and helpers to define graphs and read the drawing back.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/evaluador.h"
+#include "i18n/traduccion.h"
+#include "model/tabla_graficos.h"
+#include "model/tipos_grafico.h"
+#include "ui/plot/nucleo_grafico.h"
+#include "ui/plot/superficie_grabadora.h"
+#include "ui/plot/ventana_falsa.h"
+
+namespace orv {
+
+struct BancoGrafico {
+    Traduccion traduccion;
+    TablaGraficos graficos;
+    Evaluador evaluador{traduccion, graficos};
+    ValoresInicioGrafico inicio;
+    Grafico activo;
+    SuperficieGrabadora superficie;
+    VentanaFalsa ventana;
+    NucleoGrafico nucleo{superficie, ventana, evaluador, graficos, traduccion, inicio, activo};
+
+    // A surface of the given size in pixels.
+    BancoGrafico(double anchoPixeles, double altoPixeles)
+        : superficie(anchoPixeles * twipsPorPixel, altoPixeles * twipsPorPixel) {}
+
+    void cargar(double xi, double xf, double yi, double yf, double definicion = 25,
+                bool proporcional = false) {
+        Parametros p;
+        p.set("xi", xi);
+        p.set("xf", xf);
+        p.set("yi", yi);
+        p.set("yf", yf);
+        p.set("definicion", definicion);
+        p.set("mantener_prop", proporcional);
+        nucleo.cargarVista(p);
+    }
+
+    std::vector<Trazo> trazos(Trazo::Clase clase) const {
+        std::vector<Trazo> r;
+        for (const Trazo& t : superficie.trazos())
+            if (t.clase == clase) r.push_back(t);
+        return r;
+    }
+
+    // The polylines drawn in a colour: each starts with a single dot where the pen went
+    // down and goes on with the continuing lines from it.
+    std::vector<std::vector<PuntoSuperficie>> piezas(Color color) const {
+        std::vector<std::vector<PuntoSuperficie>> r;
+        for (const Trazo& t : superficie.trazos()) {
+            if (t.color != color) continue;
+            if (t.clase == Trazo::Clase::punto) r.push_back({{t.X2, t.Y2}});
+            if (t.clase == Trazo::Clase::continua) {
+                if (r.empty()) r.emplace_back();
+                r.back().push_back({t.X2, t.Y2});
+            }
+        }
+        return r;
+    }
+};
+
+// A conic's map with its two codes: the template of the type with each parameter letter
+// replaced by its value in parentheses, as the editor builds them.
+inline MapaOrdenado<std::string> parametrosConica(char tipo, MapaOrdenado<std::string> valores) {
+    auto sustituir = [&](std::string_view formula) {
+        std::string codigo;
+        for (char c : formula) {
+            const std::string* v = c != 'x' ? valores.find(std::string_view(&c, 1)) : nullptr;
+            codigo += v ? "(" + *v + ")" : std::string(1, c);
+        }
+        return codigo;
+    };
+    const TipoGrafico& t = obtenerTipo(tipo);
+    const std::string codigo1 = sustituir(t.formula1);
+    const std::string codigo2 = sustituir(t.formula2);
+    valores.set("codigo1", codigo1);
+    valores.set("codigo2", codigo2);
+    return valores;
+}
+
+}  // namespace orv

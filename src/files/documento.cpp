@@ -1,0 +1,235 @@
+#include "files/documento.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "files/texto.h"
+
+namespace orv {
+
+namespace {
+
+constexpr std::string_view principal = "[PRINCIPAL]";
+constexpr std::string_view vistaPrincipal = "[VISTA PRINCIPAL]";
+constexpr std::string_view graficosPrincipal = "[GRAFICOS PRINCIPAL]";
+constexpr std::string_view seccionGrafico = "[GRAFICO]";
+constexpr std::string_view propiedades = "[PROPIEDADES]";
+constexpr std::string_view parametros = "[PARAMETROS]";
+constexpr std::string_view finSeccion = " ";
+constexpr std::string_view marcaVersion = "versiones_compatibles=2.0";
+
+char minuscula(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The lines of a text split at CRLF, taken one by one from a cursor that only moves on.
+class Lineas {
+  public:
+    explicit Lineas(std::string_view texto) : texto_(texto) {}
+
+    bool tomar(std::string_view& linea) {
+        if (agotadas_) return false;
+        const std::size_t fin = texto_.find(saltoLinea, pos_);
+        if (fin == std::string_view::npos) {
+            linea = texto_.substr(pos_);
+            agotadas_ = true;
+        } else {
+            linea = texto_.substr(pos_, fin - pos_);
+            pos_ = fin + saltoLinea.size();
+        }
+        return true;
+    }
+
+    bool quedan() const { return !agotadas_; }
+
+    // Moves past the line that equals the header exactly; false when the lines run out.
+    bool buscar(std::string_view encabezado) {
+        std::string_view linea;
+        while (tomar(linea))
+            if (linea == encabezado) return true;
+        return false;
+    }
+
+  private:
+    std::string_view texto_;
+    std::size_t pos_ = 0;
+    bool agotadas_ = false;
+};
+
+using Entradas = std::vector<std::pair<std::string_view, std::string_view>>;
+
+// A section's entries up to its " " line. A line without "=" repeats the entry before it
+// (an empty key and value at the start), which makes the key occur twice unless it is the
+// first line. False for a repeated key, a section without its end line, or too many entries.
+bool leerEntradas(Lineas& lineas, Entradas& entradas) {
+    entradas.clear();
+    std::unordered_set<std::string_view> claves;
+    std::string_view clave, valor, linea;
+    while (lineas.tomar(linea)) {
+        if (linea == finSeccion) return true;
+        if (const std::size_t igual = linea.find('='); igual != std::string_view::npos) {
+            clave = linea.substr(0, igual);
+            valor = linea.substr(igual + 1);
+        }
+        if (entradas.size() >= limiteEntradasSeccion || !claves.insert(clave).second) return false;
+        entradas.emplace_back(clave, valor);
+    }
+    return false;
+}
+
+const std::string_view* buscarEntrada(const Entradas& entradas, std::string_view clave) {
+    for (const auto& [k, v] : entradas)
+        if (k == clave) return &v;
+    return nullptr;
+}
+
+std::string_view entrada(const Entradas& entradas, std::string_view clave) {
+    const std::string_view* v = buscarEntrada(entradas, clave);
+    return v ? *v : std::string_view();
+}
+
+// A graph as the document defines it; views into the document's text.
+struct Definicion {
+    std::string_view ecuacion, codigo;
+    std::int32_t color = 0;
+    char tipo = '\0';
+    Entradas parametros;
+};
+
+void agregarLinea(std::string& texto, std::string_view a, std::string_view b = {}) {
+    if (!texto.empty()) texto += saltoLinea;
+    texto += a;
+    texto += b;
+}
+
+}  // namespace
+
+std::string escribirDocumento(const VistaPrincipal& vista, const TablaGraficos& graficos) {
+    std::string t;
+    agregarLinea(t, "Archivo creado con ORV - ", direccionWebProducto);
+    agregarLinea(t, "Advertencia: Se recomienda no modificar estos valores.");
+    t += saltoLinea;  // the empty third line
+    agregarLinea(t, principal);
+    agregarLinea(t, "version=", "2.8");
+    for (int n = 1; n <= 9; ++n) {
+        const std::string numero = "0" + std::to_string(n);
+        agregarLinea(t, numero + ".versiones_compatibles=2." + std::to_string(n - 1));
+    }
+    agregarLinea(t, "sistema=", "Windows");
+    agregarLinea(t, "usuario=", "desconocido");
+    agregarLinea(t, finSeccion);
+
+    agregarLinea(t, vistaPrincipal);
+    for (std::string_view clave : clavesVista)
+        agregarLinea(t, std::string(clave) + "=", valorVista(vista, clave));
+    agregarLinea(t, finSeccion);
+
+    agregarLinea(t, graficosPrincipal);
+    for (char nombre = 'a'; nombre <= 'z'; ++nombre) {
+        const Grafico& g = graficos.obtenerGrafico(nombre);
+        if (!g.definido) continue;
+        agregarLinea(t, seccionGrafico);
+        agregarLinea(t, propiedades);
+        agregarLinea(t, "nombre=", std::string_view(&g.nombre, 1));
+        agregarLinea(t, "carpeta=", g.carpeta);
+        agregarLinea(t, "codigo=", g.codigo);
+        agregarLinea(t, "color=", std::to_string(g.color));
+        agregarLinea(t, "ecuacion=", g.ecuacion);
+        agregarLinea(t, "tipo=", g.tipo ? std::string_view(&g.tipo, 1) : std::string_view());
+        agregarLinea(t, finSeccion);
+        agregarLinea(t, parametros);
+        for (const auto& [clave, valor] : g.parametrosGrafico) agregarLinea(t, clave + "=", valor);
+        agregarLinea(t, finSeccion);
+        agregarLinea(t, finSeccion);
+    }
+    agregarLinea(t, finSeccion);
+    return t;
+}
+
+bool versionCompatible(std::string_view texto) {
+    const std::size_t inicio = texto.find_first_not_of(" \t\r\n");
+    if (inicio == std::string_view::npos) return false;
+    // The mark has no "v" after its first letter, so candidate matches never overlap and
+    // this plain search stays linear in the text.
+    for (std::size_t i = inicio; i + marcaVersion.size() <= texto.size(); ++i) {
+        std::size_t j = 0;
+        while (j < marcaVersion.size() && minuscula(texto[i + j]) == marcaVersion[j]) ++j;
+        if (j == marcaVersion.size()) return true;
+    }
+    return false;
+}
+
+bool interpretarDocumento(std::string_view texto, VistaPrincipal& vista, TablaGraficos& graficos,
+                          std::string& fallo) {
+    if (!versionCompatible(texto)) {
+        fallo = falloVersion;
+        return false;
+    }
+    fallo = falloFormato;
+    Lineas lineas(texto);
+    Entradas entradas;
+
+    // The main section is checked only for its form.
+    if (!lineas.buscar(principal) || !leerEntradas(lineas, entradas)) return false;
+
+    VistaPrincipal nueva = vista;
+    if (!lineas.buscar(vistaPrincipal) || !leerEntradas(lineas, entradas)) return false;
+    for (const auto& [clave, valor] : entradas)
+        if (fijarCampoVista(nueva, clave, valor) == CampoVista::invalido) return false;
+
+    if (!lineas.buscar(graficosPrincipal)) return false;
+    // A later block of the same name replaces an earlier one, so only the last of each
+    // letter is kept; every block is still checked.
+    std::array<std::optional<Definicion>, TablaGraficos::numeroSlots> definiciones;
+    Entradas props;
+    while (lineas.quedan()) {
+        if (!lineas.buscar(propiedades)) break;
+        if (!leerEntradas(lineas, props)) return false;
+        if (!lineas.buscar(parametros)) break;
+        Definicion d;
+        if (!leerEntradas(lineas, d.parametros)) return false;
+        const std::string_view* nombre = buscarEntrada(props, "nombre");
+        if (!nombre || nombre->empty() || !esNombreGrafico(nombre->front())) return false;
+        if (const std::string_view* color = buscarEntrada(props, "color");
+            color && !leerEntero(*color, d.color))
+            return false;
+        d.ecuacion = entrada(props, "ecuacion");
+        d.codigo = entrada(props, "codigo");
+        const std::string_view tipo = entrada(props, "tipo");
+        d.tipo = tipo.empty() ? '\0' : tipo.front();
+        definiciones[static_cast<std::size_t>(nombre->front() - 'a')] = std::move(d);
+    }
+
+    // Everything that can fail is behind; the maps are built before the table is touched.
+    std::array<MapaOrdenado<std::string>, TablaGraficos::numeroSlots> mapas;
+    for (std::size_t i = 0; i < definiciones.size(); ++i)
+        if (definiciones[i])
+            for (const auto& [clave, valor] : definiciones[i]->parametros)
+                mapas[i].set(clave, std::string(valor));
+    graficos.limpiarGraficos();
+    for (std::size_t i = 0; i < definiciones.size(); ++i) {
+        if (!definiciones[i]) continue;
+        const Definicion& d = *definiciones[i];
+        graficos.definirGrafico(static_cast<char>('a' + i), std::string(d.ecuacion),
+                                std::string(d.codigo), d.color, d.tipo, std::move(mapas[i]));
+    }
+    vista = std::move(nueva);
+    fallo.clear();
+    return true;
+}
+
+bool cargarDocumento(const std::filesystem::path& ruta, VistaPrincipal& vista,
+                     TablaGraficos& graficos, std::string& fallo) {
+    std::string texto;
+    if (!leerTexto(ruta, texto)) {
+        fallo = falloAbrirArchivo;
+        return false;
+    }
+    return interpretarDocumento(texto, vista, graficos, fallo);
+}
+
+}  // namespace orv

@@ -1,0 +1,53 @@
+// Documents (".orv"): the exact text of a saved set of graphs and view settings, its writer
+// and its reader.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "files/vista_principal.h"
+#include "model/tabla_graficos.h"
+
+namespace orv {
+
+// Written after "Archivo creado con ORV - " in the first line; readers ignore it.
+inline constexpr std::string_view direccionWebProducto = "https://orv.example.org/";
+
+inline constexpr std::string_view extensionDocumento = ".orv";
+
+// The loader's failure texts, in Spanish: the caller translates them.
+inline constexpr std::string_view falloAbrirArchivo = "Error: No se pudo abrir el archivo.";
+inline constexpr std::string_view falloVersion =
+    "El archivo no es compatible con esta versión del programa.";
+inline constexpr std::string_view falloFormato =
+    "No es posible cargar las funciones en memoria porque el formato del archivo no es el "
+    "esperado.";
+
+// Most entries one section may hold. A real section holds at most a dozen; the bound keeps
+// the time of building a graph's parameter map, which grows with the square of its size,
+// small for any input.
+inline constexpr std::size_t limiteEntradasSeccion = 1000;
+
+// The whole document text of the view and the graphs in use, "a" to "z", lines separated by
+// CRLF, without a break after the last line. Values are written as held.
+std::string escribirDocumento(const VistaPrincipal& vista, const TablaGraficos& graficos);
+
+// Whether the text is one this program reads: not blank and holding
+// "versiones_compatibles=2.0" anywhere, letter case ignored.
+bool versionCompatible(std::string_view texto);
+
+// Reads the document at the path into the view and the graph table. The whole text is parsed
+// before anything changes: on success the table holds exactly the document's graphs (their
+// codes rebuilt by definirGrafico) and the view the values of the keys that the document
+// gives; on failure both stay as they were and `fallo` holds falloAbrirArchivo, falloVersion
+// or falloFormato.
+bool cargarDocumento(const std::filesystem::path& ruta, VistaPrincipal& vista,
+                     TablaGraficos& graficos, std::string& fallo);
+
+// The same for a text already read.
+bool interpretarDocumento(std::string_view texto, VistaPrincipal& vista, TablaGraficos& graficos,
+                          std::string& fallo);
+
+}  // namespace orv

@@ -1,0 +1,172 @@
+#include "files/texto.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+#include <system_error>
+
+namespace orv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Closes a descriptor on every way out.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    bool valido() const { return fd_ >= 0; }
+    // Closing can report a failed delayed write, so a writer asks for it.
+    bool cerrar() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+bool crearVacio(const fs::path& ruta) {
+    Descriptor fd(::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
+    return fd.valido() && fd.cerrar();
+}
+
+// Write permission as a read-only attribute would give it: no write bit at all refuses
+// everyone, the superuser included; otherwise the system decides.
+bool sePuedeEscribir(const fs::path& ruta, const struct stat& st) {
+    return (st.st_mode & 0222) != 0 && ::access(ruta.c_str(), W_OK) == 0;
+}
+
+// The file that a write to the path changes: the end of its chain of symbolic links.
+bool resolverEnlaces(fs::path& ruta) {
+    for (int i = 0; i < 40; ++i) {
+        struct stat st;
+        if (::lstat(ruta.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        std::error_code ec;
+        fs::path destino = fs::read_symlink(ruta, ec);
+        if (ec) return false;
+        ruta = destino.is_absolute() ? destino : ruta.parent_path() / destino;
+    }
+    return false;  // a loop of links
+}
+
+bool escribirTodo(int fd, std::string_view texto) {
+    while (!texto.empty()) {
+        const ssize_t n = ::write(fd, texto.data(), texto.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        texto.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+TextoAbierto abrirTexto(const fs::path& ruta, ModoTexto modo) {
+    TextoAbierto r;
+    std::error_code ec;
+    r.existia = fs::exists(ruta, ec);
+    if (modo == ModoTexto::ninguno) return r;
+    if (!r.existia && !crearVacio(ruta)) return r;
+    const auto abrir =
+        std::ios::binary |
+        (modo == ModoTexto::lectura ? std::ios::in : std::ios::out | std::ios::trunc);
+    r.flujo.open(ruta, abrir);
+    return r;
+}
+
+bool leerTexto(const fs::path& ruta, std::string& texto, std::size_t limite) {
+    // Not blocking on open: a path naming a pipe must not hang the program.
+    Descriptor fd(::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!fd.valido()) {
+        if (errno == ENOENT) crearVacio(ruta);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (st.st_size <= 0 || static_cast<std::uintmax_t>(st.st_size) > limite) return false;
+    std::string leido;
+    leido.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t total = 0;
+    while (total < leido.size()) {
+        const ssize_t n = ::read(fd.get(), leido.data() + total, leido.size() - total);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) break;  // the file shrank meanwhile
+        total += static_cast<std::size_t>(n);
+    }
+    leido.resize(total);
+    if (leido.empty()) return false;
+    texto = std::move(leido);
+    return true;
+}
+
+bool escribirTexto(const fs::path& ruta, std::string_view texto) {
+    fs::path destino = ruta;
+    if (destino.empty() || !resolverEnlaces(destino)) return false;
+
+    struct stat anterior;
+    const bool existe = ::stat(destino.c_str(), &anterior) == 0;
+    if (existe) {
+        if (!S_ISREG(anterior.st_mode) || !sePuedeEscribir(destino, anterior)) return false;
+    } else if (errno != ENOENT) {
+        return false;
+    }
+
+    const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
+    struct stat stCarpeta;
+    if (::stat(carpeta.c_str(), &stCarpeta) != 0 || !S_ISDIR(stCarpeta.st_mode) ||
+        !sePuedeEscribir(carpeta, stCarpeta))
+        return false;
+
+    // A short name of its own, whatever the length of the document's name.
+    std::random_device azar;
+    fs::path temporal;
+    int descriptor = -1;
+    for (int intento = 0; intento < 100 && descriptor < 0; ++intento) {
+        const unsigned long n = (static_cast<unsigned long>(azar()) << 16) ^ azar();
+        temporal =
+            carpeta / (".orv-" + std::to_string(::getpid()) + "-" + std::to_string(n) + ".tmp");
+        // A new file gets the usual permissions (0666 less the umask), an old one its own.
+        descriptor = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
+                            existe ? 0600 : 0666);
+        if (descriptor < 0 && errno != EEXIST) return false;
+    }
+    Descriptor fd(descriptor);
+    if (!fd.valido()) return false;
+
+    bool bien = escribirTodo(fd.get(), texto);
+    if (bien && existe) {
+        // Another owner can only be kept by the superuser; the mode is kept always.
+        if (::fchown(fd.get(), anterior.st_uid, anterior.st_gid) != 0) {
+        }
+        bien = ::fchmod(fd.get(), anterior.st_mode & 07777) == 0;
+    }
+    bien = bien && ::fsync(fd.get()) == 0;
+    bien = fd.cerrar() && bien;
+    bien = bien && ::rename(temporal.c_str(), destino.c_str()) == 0;
+    if (!bien) {
+        ::unlink(temporal.c_str());
+        return false;
+    }
+    // The rename itself reaches the disk with the folder.
+    Descriptor dir(::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.valido()) ::fsync(dir.get());
+    return true;
+}
+
+}  // namespace orv

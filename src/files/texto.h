@@ -1,0 +1,45 @@
+// The whole-file text layer that documents and settings share: files are read and written in
+// one piece, as bytes, and a write never leaves a half-written file behind.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace orv {
+
+// Line breaks of every file of the program; no break follows the last line.
+inline constexpr std::string_view saltoLinea = "\r\n";
+
+// Largest file that leerTexto takes in by default. Far beyond any real document (100 000
+// graphs take some 15 MB), it bounds the memory that a stray path can make the program use.
+inline constexpr std::size_t limiteTexto = std::size_t{64} << 20;
+
+enum class ModoTexto { ninguno = 0, lectura = 1, escritura = 2 };
+
+struct TextoAbierto {
+    std::fstream flujo;  // open (binary) for lectura and escritura when opening succeeded
+    bool existia = false;
+};
+
+// Finds out whether the file exists; for lectura and escritura a missing file is created
+// empty first, then opened. Escritura replaces the content in place: documents and settings
+// go through escribirTexto instead, which never does.
+TextoAbierto abrirTexto(const std::filesystem::path& ruta, ModoTexto modo);
+
+// The whole text of an existing, non-empty regular file of at most `limite` bytes. A missing
+// file is created empty and gives false, like an empty file, a directory or a failed read.
+bool leerTexto(const std::filesystem::path& ruta, std::string& texto,
+               std::size_t limite = limiteTexto);
+
+// Replaces the file's content with the text, or creates the file. The text goes to a
+// temporary file in the same folder, is flushed to the disk and then renamed over the old
+// file, which keeps its permissions; until the rename the old file stays whole, so a write
+// that fails or is killed halfway loses nothing. A path that is a symbolic link writes its
+// target. Fails for a directory, a file or folder without write permission (write bits are
+// honoured even for the superuser, like a read-only attribute) and any failed system call.
+bool escribirTexto(const std::filesystem::path& ruta, std::string_view texto);
+
+}  // namespace orv

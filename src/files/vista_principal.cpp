@@ -1,0 +1,60 @@
+#include "files/vista_principal.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace orv {
+
+namespace {
+
+// The text field of a key, for a record or a const one.
+template <class Vista>
+auto campoTexto(Vista& v, std::string_view clave) -> decltype(&v.xi) {
+    if (clave == "xi") return &v.xi;
+    if (clave == "xf") return &v.xf;
+    if (clave == "yi") return &v.yi;
+    if (clave == "yf") return &v.yf;
+    if (clave == "escala_x") return &v.escala_x;
+    if (clave == "escala_y") return &v.escala_y;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string valorVista(const VistaPrincipal& vista, std::string_view clave) {
+    if (clave == "definicion") return std::to_string(vista.definicion);
+    if (clave == "proporcional") return vista.proporcional ? "1" : "0";
+    if (const std::string* t = campoTexto(vista, clave)) return *t;
+    return {};
+}
+
+CampoVista fijarCampoVista(VistaPrincipal& vista, std::string_view clave, std::string_view valor) {
+    if (std::string* t = campoTexto(vista, clave)) {
+        t->assign(valor);
+        return CampoVista::aplicado;
+    }
+    const bool esDefinicion = clave == "definicion";
+    if (!esDefinicion && clave != "proporcional") return CampoVista::desconocido;
+    std::int32_t n = 0;
+    if (!leerEntero(valor, n)) return CampoVista::invalido;
+    if (esDefinicion)
+        vista.definicion = std::clamp<int>(n, definicionMinima, definicionMaxima);
+    else
+        vista.proporcional = n != 0;
+    return CampoVista::aplicado;
+}
+
+bool leerEntero(std::string_view texto, std::int32_t& valor) {
+    while (!texto.empty() && texto.front() == ' ') texto.remove_prefix(1);
+    while (!texto.empty() && texto.back() == ' ') texto.remove_suffix(1);
+    // from_chars takes a "-" but not a "+".
+    if (texto.size() > 1 && texto.front() == '+' && texto[1] != '-') texto.remove_prefix(1);
+    if (texto.empty()) return false;
+    std::int32_t n = 0;
+    const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+    if (error != std::errc() || fin != texto.data() + texto.size()) return false;
+    valor = n;
+    return true;
+}
+
+}  // namespace orv

@@ -1,0 +1,50 @@
+// The view settings of the main window as a plain record: what its fields hold and what the
+// section "[VISTA PRINCIPAL]" of a document stores.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace orv {
+
+struct VistaPrincipal {
+    // Texts as typed: they are read as numbers only when plotting starts.
+    std::string xi = "-10";
+    std::string xf = "10";
+    std::string yi = "-10";
+    std::string yf = "10";
+    std::string escala_x = "1";
+    std::string escala_y = "1";
+    bool proporcional = false;
+    int definicion = 25;  // the quality slider, 1 to 100
+
+    friend bool operator==(const VistaPrincipal&, const VistaPrincipal&) = default;
+};
+
+inline constexpr int definicionMinima = 1;
+inline constexpr int definicionMaxima = 100;
+
+// The keys of the view section in the order documents write them.
+inline constexpr std::array<std::string_view, 8> clavesVista = {
+    "xi", "xf", "yi", "yf", "definicion", "proporcional", "escala_x", "escala_y"};
+
+// The value of a view key as a document writes it: the texts unchanged, the slider in
+// decimal, the proportional box as "1" or "0". Empty for a key that is not a view key.
+std::string valorVista(const VistaPrincipal& vista, std::string_view clave);
+
+enum class CampoVista { aplicado, desconocido, invalido };
+
+// Sets a field from its document entry as the loader does: the texts unchanged; "definicion"
+// read as a whole number and kept within the slider's range; "proporcional" read as a whole
+// number, non-zero meaning checked. A value that is no whole number is invalido and changes
+// nothing; a key that is not a view key is desconocido.
+CampoVista fijarCampoVista(VistaPrincipal& vista, std::string_view clave, std::string_view valor);
+
+// A whole number as documents store colours and switches: optional blanks around, an optional
+// sign and decimal digits, within 32 bits.
+bool leerEntero(std::string_view texto, std::int32_t& valor);
+
+}  // namespace orv

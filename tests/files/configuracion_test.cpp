@@ -1,0 +1,162 @@
+#include "files/configuracion.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "files/carpeta_temporal.h"
+#include "files/escritura_limitada.h"
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(CargarConfiguracion, FilesOfTheSettings) {
+    struct Caso {
+        std::string contenido;
+        std::string idioma;
+        bool confirmar;
+    };
+    const Caso casos[] = {
+        {"ES\r\nTrue", "ES", true},
+        {"EN\r\n  verdadero  ", "EN", true},
+        {"EN\r\nFalso", "EN", false},
+        {"EN\r\nFALSE", "EN", false},
+        {"ES\r\n\tTRUE\t", "ES", true},
+        {"ES\r\nTrue\r\nmas lineas", "ES", true},
+        {"ES\r\nTrue \r\n", "ES", true},
+        {"ES\r\nTrueish", "ES", false},
+        {"ES\nTrue", "ES", false},  // a lone LF is no line break: one line
+        {"ESPAÑOL\r\ntrue", "ES", true},
+        {"E\r\ntrue", "E", true},
+        {"\xc3\x89S\r\ntrue", "\xc3\x89", true},  // two bytes, whatever they spell
+        {"\r\ntrue", "", true},
+        // One line, as an interrupted write left it: the language, the confirmation off.
+        {"EN", "EN", false},
+        {"EN\r\n", "EN", false},
+    };
+    for (const Caso& c : casos) {
+        CarpetaTemporal carpeta;
+        escribirBytes(carpeta / "config.ini", c.contenido);
+        Configuracion leida{"XX", !c.confirmar};
+        EXPECT_TRUE(cargarConfiguracion(carpeta.ruta(), leida)) << c.contenido;
+        EXPECT_EQ(leida.idioma, c.idioma) << c.contenido;
+        EXPECT_EQ(leida.confirmarBorrado, c.confirmar) << c.contenido;
+    }
+}
+
+TEST(CargarConfiguracion, NothingToReadLeavesTheSettings) {
+    CarpetaTemporal c;
+    Configuracion conf{"EN", true};
+    // Missing: created empty, settings unchanged.
+    EXPECT_FALSE(cargarConfiguracion(c.ruta(), conf));
+    EXPECT_TRUE(fs::exists(c / "config.ini"));
+    EXPECT_EQ(fs::file_size(c / "config.ini"), 0u);
+    // Empty.
+    EXPECT_FALSE(cargarConfiguracion(c.ruta(), conf));
+    // A folder in its place, a folder that does not exist, no folder at all.
+    fs::remove(c / "config.ini");
+    fs::create_directory(c / "config.ini");
+    EXPECT_FALSE(cargarConfiguracion(c.ruta(), conf));
+    EXPECT_FALSE(cargarConfiguracion(c / "falta", conf));
+    EXPECT_FALSE(fs::exists(c / "falta"));
+    EXPECT_FALSE(cargarConfiguracion("", conf));
+    // Not a settings file at all.
+    fs::remove(c / "config.ini");
+    escribirBytes(c / "config.ini", "ES\r\n" + std::string(limiteConfiguracion, 'x'));
+    EXPECT_FALSE(cargarConfiguracion(c.ruta(), conf));
+    EXPECT_EQ(conf.idioma, "EN");
+    EXPECT_TRUE(conf.confirmarBorrado);
+}
+
+TEST(GuardarConfiguracion, WritesTwoLinesAndReadsThemBack) {
+    const std::pair<Configuracion, std::string> casos[] = {
+        {{"ES", true}, "ES\r\nTrue"},
+        {{"EN", false}, "EN\r\nFalse"},
+        {{"", false}, "\r\nFalse"},
+    };
+    for (const auto& [conf, bytes] : casos) {
+        CarpetaTemporal c;
+        ASSERT_TRUE(guardarConfiguracion(c.ruta(), conf));
+        EXPECT_EQ(leerBytes(c / "config.ini"), bytes);
+        Configuracion leida{"XX", !conf.confirmarBorrado};
+        ASSERT_TRUE(cargarConfiguracion(c.ruta(), leida));
+        EXPECT_EQ(leida.idioma, conf.idioma);
+        EXPECT_EQ(leida.confirmarBorrado, conf.confirmarBorrado);
+    }
+}
+
+TEST(GuardarConfiguracion, CreatesItsFolderPrivately) {
+    CarpetaTemporal c;
+    const fs::path carpeta = c / "config" / "orv";
+    ASSERT_TRUE(guardarConfiguracion(carpeta, {"EN", true}));
+    EXPECT_EQ(leerBytes(carpeta / "config.ini"), "EN\r\nTrue");
+    struct stat st {};
+    ::stat(carpeta.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_FALSE(guardarConfiguracion("", {"EN", true}));
+}
+
+TEST(GuardarConfiguracion, AFailedWriteKeepsTheOldFile) {
+    CarpetaTemporal c;
+    escribirBytes(c / "config.ini", "EN\r\nTrue");
+    {
+        EscrituraLimitada limite(3);  // cut after "ES\r"
+        EXPECT_FALSE(guardarConfiguracion(c.ruta(), {"ES", false}));
+    }
+    ::chmod(c.ruta().c_str(), 0555);
+    EXPECT_FALSE(guardarConfiguracion(c.ruta(), {"ES", false}));
+    ::chmod(c.ruta().c_str(), 0700);
+    EXPECT_EQ(leerBytes(c / "config.ini"), "EN\r\nTrue");
+    EXPECT_EQ(c.nombres(), std::vector<std::string>{"config.ini"});
+}
+
+// Sets or removes an environment variable for one test and puts it back.
+class Entorno {
+  public:
+    Entorno(const char* nombre, const char* valor) : nombre_(nombre) {
+        if (const char* v = std::getenv(nombre)) anterior_ = v;
+        if (valor)
+            ::setenv(nombre, valor, 1);
+        else
+            ::unsetenv(nombre);
+    }
+    ~Entorno() {
+        if (anterior_)
+            ::setenv(nombre_, anterior_->c_str(), 1);
+        else
+            ::unsetenv(nombre_);
+    }
+
+  private:
+    const char* nombre_;
+    std::optional<std::string> anterior_;
+};
+
+TEST(CarpetaConfiguracionUsuario, FollowsTheUsersConfigurationFolder) {
+    struct Caso {
+        const char* xdg;
+        const char* home;
+        const char* carpeta;
+    };
+    const Caso casos[] = {
+        {"/tmp/xdg", "/home/ana", "/tmp/xdg/orv"},
+        {nullptr, "/home/ana", "/home/ana/.config/orv"},
+        {"", "/home/ana", "/home/ana/.config/orv"},
+        {"relativa", "/home/ana", "/home/ana/.config/orv"},
+        {nullptr, nullptr, ""},
+        {nullptr, "relativa", ""},
+    };
+    for (const Caso& c : casos) {
+        Entorno xdg("XDG_CONFIG_HOME", c.xdg);
+        Entorno home("HOME", c.home);
+        EXPECT_EQ(carpetaConfiguracionUsuario(), fs::path(c.carpeta))
+            << (c.xdg ? c.xdg : "-") << " " << (c.home ? c.home : "-");
+    }
+}
+
+}  // namespace
+}  // namespace orv

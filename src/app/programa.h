@@ -1,8 +1,13 @@
 // The program-wide state, created once at start-up and handed to whoever needs it.
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 #include "engine/evaluador.h"
+#include "files/vista_principal.h"
 #include "i18n/traduccion.h"
+#include "model/parametros.h"
 #include "model/tabla_graficos.h"
 
 namespace orv {
@@ -11,6 +16,30 @@ struct Programa {
     Traduccion traduccion;  // holds idioma
     TablaGraficos graficos;
     Evaluador evaluador{traduccion, graficos};
+
+    // Whether the main window asks before removing graphs; kept in the settings file.
+    bool confirmarBorrado = false;
+    // The hand-over map between windows.
+    Parametros parametros;
+    // The plot-start values that "Graficar" sets from the scale fields.
+    double escalaX = 1;
+    double escalaY = 1;
+    bool usarEscalaX = true;
+    bool usarEscalaY = true;
+    // What the main window's view fields hold; documents save and load it.
+    VistaPrincipal vista;
+    // The current document: its file name without folder (empty for a new document) and its
+    // full path.
+    std::string nombreDocumento;
+    std::string rutaDocumento;
+
+    // Where "config.ini" lives. Empty (as for every program object that start-up does not
+    // set up, such as a test's) means that no settings file is read or written.
+    std::filesystem::path carpetaConfiguracion;
+    // The first-run record: set at start-up when no settings could be read, that is when
+    // this machine has never stored a language; the first-run sequence then runs
+    // (primeraEjecucion), and storing its language completes it.
+    bool primeraEjecucionPendiente = false;
 
     Programa() = default;
     Programa(const Programa&) = delete;

@@ -1,0 +1,95 @@
+#include "app/flujos_documento.h"
+
+#include <exception>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <system_error>
+
+#include "files/documento.h"
+#include "files/texto.h"
+
+namespace orv {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+FalloInesperado clasificar(std::exception_ptr e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::bad_alloc&) {
+        return FalloInesperado::memoria;
+    } catch (const std::system_error&) {  // filesystem errors too
+        return FalloInesperado::sistema;
+    } catch (...) {
+        return FalloInesperado::otro;
+    }
+}
+
+void mostrarFalloInesperado(const Programa& p, Mensajes& mensajes, std::exception_ptr e) {
+    const Traduccion& t = p.traduccion;
+    mensajes.mostrarAtencion(t.traducir("Error: No se pudo salvar.") + "\r\n" +
+                             t.traducir("Causa: código ") +
+                             std::to_string(static_cast<int>(clasificar(e))));
+}
+
+std::string rutaCompleta(const std::string& ruta) {
+    std::error_code ec;
+    const fs::path completa = fs::absolute(ruta, ec);
+    return ec ? ruta : completa.string();
+}
+
+// The write shared by save and save as.
+bool escribir(Programa& p, Mensajes& mensajes) {
+    if (escribirTexto(p.rutaDocumento, escribirDocumento(p.vista, p.graficos))) return true;
+    mensajes.mostrarAtencion(p.traduccion.traducir(falloSalvarArchivo));
+    return false;
+}
+
+}  // namespace
+
+bool abrirDocumento(Programa& p, DialogoArchivo& dialogo, Mensajes& mensajes) {
+    try {
+        const std::string ruta = dialogo.elegirParaAbrir(OpcionesDialogo{});
+        if (ruta.empty()) return false;
+        std::string fallo;
+        if (cargarDocumento(ruta, p.vista, p.graficos, fallo)) {
+            p.nombreDocumento = fs::path(ruta).filename().string();
+            p.rutaDocumento = rutaCompleta(ruta);
+            return true;
+        }
+        mensajes.mostrarAtencion(
+            p.traduccion.traducir(fallo.empty() ? std::string(falloAbrirArchivo) : fallo));
+    } catch (...) {
+        mensajes.mostrarAtencion(p.traduccion.traducir(falloAbrirArchivo));
+    }
+    return false;
+}
+
+bool guardarDocumento(Programa& p, DialogoArchivo& dialogo, Mensajes& mensajes) {
+    if (p.nombreDocumento.empty()) return guardarDocumentoComo(p, dialogo, mensajes);
+    // Save has no failure handler of its own; it reports like save as rather than let a
+    // failure escape the menu command.
+    try {
+        return escribir(p, mensajes);
+    } catch (...) {
+        mostrarFalloInesperado(p, mensajes, std::current_exception());
+    }
+    return false;
+}
+
+bool guardarDocumentoComo(Programa& p, DialogoArchivo& dialogo, Mensajes& mensajes) {
+    try {
+        const std::string ruta = dialogo.elegirParaGuardar(OpcionesDialogo{});
+        if (ruta.empty()) return false;
+        p.nombreDocumento = fs::path(ruta).filename().string();
+        p.rutaDocumento = rutaCompleta(ruta);
+        return escribir(p, mensajes);
+    } catch (...) {
+        mostrarFalloInesperado(p, mensajes, std::current_exception());
+    }
+    return false;
+}
+
+}  // namespace orv

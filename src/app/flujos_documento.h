@@ -1,0 +1,32 @@
+// The open, save and save-as commands of the main window's File menu, with their dialogs
+// and messages.
+#pragma once
+
+#include <string_view>
+
+#include "app/programa.h"
+#include "platform/dialogo_archivo.h"
+#include "platform/mensajes.h"
+
+namespace orv {
+
+inline constexpr std::string_view falloSalvarArchivo = "No se pudo salvar el archivo.";
+
+// The numbers shown after "Causa: código " for a failure that no step expects.
+enum class FalloInesperado { memoria = 1, sistema = 2, otro = 3 };
+
+// Asks for an existing document and loads it into the view and the graph table. On success
+// the document's name and path become the current ones. A cancelled dialog changes nothing;
+// a failed load shows the loader's failure text and changes nothing either: graphs, view,
+// name and path stay those of the document before.
+bool abrirDocumento(Programa& programa, DialogoArchivo& dialogo, Mensajes& mensajes);
+
+// Writes the view and the graphs to the current document's path; a new document (no name)
+// goes through guardarDocumentoComo. Whether the document was written.
+bool guardarDocumento(Programa& programa, DialogoArchivo& dialogo, Mensajes& mensajes);
+
+// Asks for a path, makes it the current document's and writes it there. Whether the
+// document was written; a cancelled dialog changes nothing.
+bool guardarDocumentoComo(Programa& programa, DialogoArchivo& dialogo, Mensajes& mensajes);
+
+}  // namespace orv

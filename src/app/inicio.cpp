@@ -1,0 +1,74 @@
+#include "app/inicio.h"
+
+#include "files/configuracion.h"
+#include "model/tipos_grafico.h"
+
+namespace orv {
+
+bool cargarConfiguracion(Programa& programa) {
+    Configuracion c{programa.traduccion.idioma, programa.confirmarBorrado};
+    const bool leida = cargarConfiguracion(programa.carpetaConfiguracion, c);
+    programa.primeraEjecucionPendiente = !leida;
+    if (leida) {
+        programa.traduccion.idioma = c.idioma;
+        programa.confirmarBorrado = c.confirmarBorrado;
+    }
+    return leida;
+}
+
+bool guardarConfiguracion(const Programa& programa) {
+    return guardarConfiguracion(programa.carpetaConfiguracion,
+                                {programa.traduccion.idioma, programa.confirmarBorrado});
+}
+
+void iniciarGraficos(Programa& programa) {
+    tiposGrafico();  // built here rather than during the first plot
+    programa.graficos.limpiarGraficos();
+    programa.escalaX = 1;
+    programa.escalaY = 1;
+    programa.usarEscalaX = true;
+    programa.usarEscalaY = true;
+}
+
+void crearParametros(Programa& programa) {
+    programa.parametros.clear();
+    programa.parametros.set("llamador", static_cast<Ventana*>(nullptr));
+}
+
+bool probarSistema(Programa& programa, Mensajes& mensajes, PruebaSistema prueba) {
+    std::string detalle;
+    if (prueba(programa.evaluador, detalle)) return true;
+    mensajes.mostrarAtencion(mensajeAutoprueba(programa.traduccion, detalle));
+    return false;
+}
+
+Arranque Main(Programa& programa, Mensajes& mensajes, PruebaSistema prueba) {
+    try {
+        // Until the settings are read, the language is empty (taken as Spanish).
+        programa.traduccion.idioma.clear();
+        programa.confirmarBorrado = false;
+        cargarConfiguracion(programa);
+        programa.evaluador.iniciarEvaluador();
+        iniciarGraficos(programa);
+        crearParametros(programa);
+        if (!probarSistema(programa, mensajes, prueba)) return Arranque::terminado;
+    } catch (...) {
+        mensajes.mostrarAtencion(programa.traduccion.traducir(mensajeConfiguracion));
+        return Arranque::terminado;
+    }
+    return programa.primeraEjecucionPendiente ? Arranque::primeraEjecucion : Arranque::presentacion;
+}
+
+void salir(Programa& programa, const std::function<void()>& cerrarAyuda) {
+    // The program ends whatever happens here: a failure must not keep it running.
+    try {
+        if (cerrarAyuda) cerrarAyuda();
+    } catch (...) {
+    }
+    try {
+        guardarConfiguracion(programa);
+    } catch (...) {
+    }
+}
+
+}  // namespace orv

@@ -1,0 +1,242 @@
+#include "app/flujos_documento.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <new>
+#include <stdexcept>
+#include <system_error>
+
+#include "app/plataforma_falsa.h"
+#include "files/carpeta_temporal.h"
+#include "files/documento.h"
+#include "files/escritura_limitada.h"
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string datos = std::string(ORV_TEST_DATA) + "/documentos/";
+
+// A program with some work open: two graphs, a view of its own, a current document.
+struct ConTrabajo {
+    CarpetaTemporal carpeta;
+    Programa programa;
+    MensajesFalsos mensajes;
+    DialogoFalso dialogo;
+    ConTrabajo() {
+        programa.graficos.definirGrafico('b', "x^3", "", 7, tipoFuncion, {});
+        programa.graficos.definirGrafico('p', "parabola", "(1)*x^2", 9, tipoParabola,
+                                         {{"h", "0"}, {"k", "0"}, {"p", "1"}, {"a", "1"}});
+        programa.vista.xi = "-4";
+        programa.vista.definicion = 80;
+        programa.nombreDocumento = "previo.orv";
+        programa.rutaDocumento = "/ruta/de/previo.orv";
+    }
+    std::string documentoActual() const {
+        return escribirDocumento(programa.vista, programa.graficos);
+    }
+};
+
+TEST(AbrirDocumento, CancelChangesNothing) {
+    ConTrabajo t;
+    const std::string antes = t.documentoActual();
+    EXPECT_FALSE(abrirDocumento(t.programa, t.dialogo, t.mensajes));
+    EXPECT_EQ(t.dialogo.abiertos, 1);
+    EXPECT_EQ(t.dialogo.ultimas.extension, ".orv");
+    EXPECT_EQ(t.dialogo.ultimas.filtro, "Declaraciones ORV (*.orv)|*.orv");
+    EXPECT_EQ(t.documentoActual(), antes);
+    EXPECT_EQ(t.programa.nombreDocumento, "previo.orv");
+    EXPECT_TRUE(t.mensajes.atenciones.empty());
+}
+
+TEST(AbrirDocumento, LoadsAndBecomesTheCurrentDocument) {
+    ConTrabajo t;
+    t.dialogo.respuestas = {datos + "completo.orv"};
+    EXPECT_TRUE(abrirDocumento(t.programa, t.dialogo, t.mensajes));
+    EXPECT_EQ(t.programa.nombreDocumento, "completo.orv");
+    EXPECT_EQ(t.programa.rutaDocumento, fs::absolute(datos + "completo.orv").string());
+    EXPECT_EQ(t.programa.graficos.numeroGraficos(), 7);
+    EXPECT_FALSE(t.programa.graficos['b'].definido);
+    EXPECT_EQ(t.programa.vista.definicion, 60);
+    EXPECT_TRUE(t.mensajes.atenciones.empty());
+    // The evaluator sees the new graphs at once.
+    double y = 0;
+    std::string m;
+    ASSERT_TRUE(t.programa.evaluador.evaluar(3, "f(x)+1", y, m)) << m;
+    EXPECT_EQ(y, 10);
+}
+
+TEST(AbrirDocumento, AFailedLoadKeepsTheOpenWork) {
+    ConTrabajo t;
+    fs::create_directory(t.carpeta / "carpeta.orv");
+    struct Caso {
+        std::string ruta;
+        const char* es;
+        const char* en;
+    };
+    const Caso casos[] = {
+        {datos + "roto_seccion_sin_fin.orv",
+         "No es posible cargar las funciones en memoria porque el formato del archivo no es el "
+         "esperado.",
+         "Cannot load file in memory because file format is incompatible."},
+        {datos + "roto_color_abc.orv",
+         "No es posible cargar las funciones en memoria porque el formato del archivo no es el "
+         "esperado.",
+         "Cannot load file in memory because file format is incompatible."},
+        {datos + "roto_sin_version.orv",
+         "El archivo no es compatible con esta versión del programa.",
+         "File you try to open is uncompatible with that program version."},
+        {(t.carpeta / "carpeta.orv").string(), "Error: No se pudo abrir el archivo.",
+         "Error: Cannot open file."},
+    };
+    const std::string antes = t.documentoActual();
+    for (const char* idioma : {"ES", "EN"}) {
+        t.programa.traduccion.idioma = idioma;
+        for (const Caso& c : casos) {
+            t.mensajes.atenciones.clear();
+            t.dialogo.respuestas = {c.ruta};
+            EXPECT_FALSE(abrirDocumento(t.programa, t.dialogo, t.mensajes)) << c.ruta;
+            EXPECT_EQ(t.mensajes.atenciones,
+                      std::vector<std::string>{std::string(idioma) == "ES" ? c.es : c.en});
+            EXPECT_EQ(t.documentoActual(), antes) << c.ruta;
+            EXPECT_EQ(t.programa.graficos.numeroGraficos(), 2);
+            EXPECT_EQ(t.programa.nombreDocumento, "previo.orv");
+            EXPECT_EQ(t.programa.rutaDocumento, "/ruta/de/previo.orv");
+        }
+    }
+}
+
+TEST(AbrirDocumento, AFailingDialogIsReportedAsAFileThatCannotBeOpened) {
+    ConTrabajo t;
+    t.dialogo.fallar = [] { throw std::runtime_error("sin dialogo"); };
+    const std::string antes = t.documentoActual();
+    EXPECT_FALSE(abrirDocumento(t.programa, t.dialogo, t.mensajes));
+    EXPECT_EQ(t.mensajes.atenciones,
+              std::vector<std::string>{"Error: No se pudo abrir el archivo."});
+    EXPECT_EQ(t.documentoActual(), antes);
+}
+
+TEST(GuardarDocumento, ANewDocumentAsksOnceThenSavesToTheSamePath) {
+    ConTrabajo t;
+    t.programa.nombreDocumento.clear();
+    const fs::path ruta = t.carpeta / "curvas.orv";
+    t.dialogo.respuestas = {ruta.string()};
+    EXPECT_TRUE(guardarDocumento(t.programa, t.dialogo, t.mensajes));
+    EXPECT_EQ(t.dialogo.guardados, 1);
+    EXPECT_EQ(t.programa.nombreDocumento, "curvas.orv");
+    EXPECT_EQ(t.programa.rutaDocumento, ruta.string());
+    EXPECT_EQ(leerBytes(ruta), t.documentoActual());
+
+    t.programa.graficos.definirGrafico('c', "x+1", "", 0, tipoFuncion, {});
+    EXPECT_TRUE(guardarDocumento(t.programa, t.dialogo, t.mensajes));
+    EXPECT_EQ(t.dialogo.guardados, 1);
+    EXPECT_EQ(leerBytes(ruta), t.documentoActual());
+
+    // Deleted meanwhile: written again without a word.
+    fs::remove(ruta);
+    EXPECT_TRUE(guardarDocumento(t.programa, t.dialogo, t.mensajes));
+    EXPECT_EQ(leerBytes(ruta), t.documentoActual());
+    EXPECT_TRUE(t.mensajes.atenciones.empty());
+
+    // What was saved opens again as it was.
+    Programa otro;
+    MensajesFalsos m;
+    DialogoFalso d;
+    d.respuestas = {ruta.string()};
+    ASSERT_TRUE(abrirDocumento(otro, d, m));
+    EXPECT_EQ(escribirDocumento(otro.vista, otro.graficos), t.documentoActual());
+}
+
+TEST(GuardarDocumento, AReadOnlyFileIsReportedAndKept) {
+    for (const char* idioma : {"ES", "EN"}) {
+        ConTrabajo t;
+        t.programa.traduccion.idioma = idioma;
+        const fs::path ruta = t.carpeta / "fijo.orv";
+        escribirBytes(ruta, "viejo");
+        ::chmod(ruta.c_str(), 0444);
+        t.programa.rutaDocumento = ruta.string();
+        EXPECT_FALSE(guardarDocumento(t.programa, t.dialogo, t.mensajes));
+        EXPECT_EQ(
+            t.mensajes.atenciones,
+            std::vector<std::string>{std::string(idioma) == "ES" ? "No se pudo salvar el archivo."
+                                                                 : "Could not save file."});
+        EXPECT_EQ(leerBytes(ruta), "viejo");
+        EXPECT_EQ(t.dialogo.guardados, 0);
+    }
+}
+
+TEST(GuardarDocumento, AWriteThatStopsHalfwayLeavesTheOldDocumentReadable) {
+    ConTrabajo t;
+    const fs::path ruta = t.carpeta / "doc.orv";
+    t.programa.rutaDocumento = ruta.string();
+    ASSERT_TRUE(guardarDocumento(t.programa, t.dialogo, t.mensajes));
+    const std::string viejo = leerBytes(ruta);
+
+    // A bigger document now, and a disk that takes only part of it.
+    for (char n = 'c'; n <= 'o'; ++n)
+        t.programa.graficos.definirGrafico(n, std::string(200, '1'), "", 0, tipoFuncion, {});
+    {
+        EscrituraLimitada limite(viejo.size() + 100);
+        EXPECT_FALSE(guardarDocumento(t.programa, t.dialogo, t.mensajes));
+    }
+    EXPECT_EQ(t.mensajes.atenciones, std::vector<std::string>{"No se pudo salvar el archivo."});
+    EXPECT_EQ(leerBytes(ruta), viejo);
+    EXPECT_EQ(t.carpeta.nombres(), std::vector<std::string>{"doc.orv"});
+
+    Programa otro;
+    std::string fallo;
+    ASSERT_TRUE(cargarDocumento(ruta, otro.vista, otro.graficos, fallo));
+    EXPECT_EQ(otro.graficos.numeroGraficos(), 2);
+}
+
+TEST(GuardarDocumentoComo, CancelChangesNothing) {
+    ConTrabajo t;
+    EXPECT_FALSE(guardarDocumentoComo(t.programa, t.dialogo, t.mensajes));
+    EXPECT_EQ(t.dialogo.guardados, 1);
+    EXPECT_EQ(t.programa.nombreDocumento, "previo.orv");
+    EXPECT_EQ(t.programa.rutaDocumento, "/ruta/de/previo.orv");
+    EXPECT_TRUE(t.mensajes.atenciones.empty());
+}
+
+TEST(GuardarDocumentoComo, AFailedWriteStillTakesTheNewName) {
+    ConTrabajo t;
+    const fs::path ruta = t.carpeta / "no" / "existe.orv";
+    t.dialogo.respuestas = {ruta.string()};
+    EXPECT_FALSE(guardarDocumentoComo(t.programa, t.dialogo, t.mensajes));
+    EXPECT_EQ(t.mensajes.atenciones, std::vector<std::string>{"No se pudo salvar el archivo."});
+    EXPECT_EQ(t.programa.nombreDocumento, "existe.orv");
+    EXPECT_EQ(t.programa.rutaDocumento, ruta.string());
+}
+
+TEST(GuardarDocumentoComo, UnexpectedFailuresShowTheirNumber) {
+    struct Caso {
+        std::function<void()> fallar;
+        const char* es;
+        const char* en;
+    };
+    const Caso casos[] = {
+        {[] { throw std::bad_alloc(); }, "Error: No se pudo salvar.\r\nCausa: código 1",
+         "Error: Cannot save file.\r\nReason: code 1"},
+        {[] { throw fs::filesystem_error("x", std::make_error_code(std::errc::io_error)); },
+         "Error: No se pudo salvar.\r\nCausa: código 2",
+         "Error: Cannot save file.\r\nReason: code 2"},
+        {[] { throw 42; }, "Error: No se pudo salvar.\r\nCausa: código 3",
+         "Error: Cannot save file.\r\nReason: code 3"},
+    };
+    for (const Caso& c : casos) {
+        for (const char* idioma : {"ES", "EN"}) {
+            ConTrabajo t;
+            t.programa.traduccion.idioma = idioma;
+            t.dialogo.fallar = c.fallar;
+            EXPECT_FALSE(guardarDocumentoComo(t.programa, t.dialogo, t.mensajes));
+            EXPECT_EQ(t.mensajes.atenciones,
+                      std::vector<std::string>{std::string(idioma) == "ES" ? c.es : c.en});
+            EXPECT_EQ(t.programa.nombreDocumento, "previo.orv");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orv

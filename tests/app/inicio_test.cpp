@@ -1,0 +1,179 @@
+#include "app/inicio.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "app/plataforma_falsa.h"
+#include "files/carpeta_temporal.h"
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool fallaConValorErroneo(Evaluador&, std::string& detalle) {
+    detalle.clear();
+    return false;
+}
+bool fallaConTexto(Evaluador&, std::string& detalle) {
+    detalle = "Error de sintaxis.";
+    return false;
+}
+bool lanza(Evaluador&, std::string&) {
+    throw std::runtime_error("roto");
+}
+
+// A program object whose settings live in a fresh folder, with the given config.ini (none
+// when null).
+struct Arrancado {
+    CarpetaTemporal carpeta;
+    Programa programa;
+    MensajesFalsos mensajes;
+    explicit Arrancado(const char* config) {
+        programa.carpetaConfiguracion = carpeta.ruta();
+        if (config) escribirBytes(carpeta / "config.ini", config);
+    }
+};
+
+TEST(Main, StartsWithTheSettingsAndAFreshState) {
+    Arrancado a("EN\r\nTrue");
+    // Whatever an earlier use left is reset.
+    a.programa.graficos.definirGrafico('f', "x", "", 0, tipoFuncion, {});
+    a.programa.escalaX = 5;
+    a.programa.usarEscalaY = false;
+    a.programa.parametros.set("xi", 3.0);
+
+    EXPECT_EQ(Main(a.programa, a.mensajes), Arranque::presentacion);
+    EXPECT_EQ(a.programa.traduccion.idioma, "EN");
+    EXPECT_TRUE(a.programa.confirmarBorrado);
+    EXPECT_FALSE(a.programa.primeraEjecucionPendiente);
+    EXPECT_EQ(a.programa.graficos.numeroGraficos(), 0);
+    EXPECT_EQ(a.programa.escalaX, 1);
+    EXPECT_EQ(a.programa.escalaY, 1);
+    EXPECT_TRUE(a.programa.usarEscalaX);
+    EXPECT_TRUE(a.programa.usarEscalaY);
+    ASSERT_EQ(a.programa.parametros.size(), 1u);
+    EXPECT_EQ(a.programa.parametros.get("llamador"),
+              ValorParametro(static_cast<Ventana*>(nullptr)));
+    EXPECT_TRUE(a.mensajes.atenciones.empty());
+}
+
+TEST(Main, SettingsFilesDecideLanguageConfirmationAndFirstRun) {
+    struct Caso {
+        const char* config;
+        const char* idioma;
+        bool confirmar;
+        Arranque arranque;
+    };
+    const Caso casos[] = {
+        {"ES\r\nTrue", "ES", true, Arranque::presentacion},
+        {"EN\r\n verdadero ", "EN", true, Arranque::presentacion},
+        {"EN\r\nFalso", "EN", false, Arranque::presentacion},
+        // The one-line file of an interrupted write starts the program.
+        {"EN", "EN", false, Arranque::presentacion},
+        // No language stored yet: the first run, Spanish by the empty code.
+        {nullptr, "", false, Arranque::primeraEjecucion},
+        {"", "", false, Arranque::primeraEjecucion},
+    };
+    for (const Caso& c : casos) {
+        Arrancado a(c.config);
+        a.programa.traduccion.idioma = "EN";
+        a.programa.confirmarBorrado = true;
+        EXPECT_EQ(Main(a.programa, a.mensajes), c.arranque) << (c.config ? c.config : "none");
+        EXPECT_EQ(a.programa.traduccion.idioma, c.idioma);
+        EXPECT_EQ(a.programa.confirmarBorrado, c.confirmar);
+        EXPECT_EQ(a.programa.primeraEjecucionPendiente, c.arranque == Arranque::primeraEjecucion);
+        EXPECT_TRUE(a.mensajes.atenciones.empty());
+    }
+}
+
+TEST(Main, AFailedSelfTestShowsItsMessageAndEnds) {
+    const std::pair<PruebaSistema, const char*> casos[] = {
+        {fallaConValorErroneo, ""},
+        {fallaConTexto, "Error de sintaxis."},
+    };
+    for (const auto& [prueba, detalle] : casos) {
+        Arrancado a("EN\r\nTrue");
+        EXPECT_EQ(Main(a.programa, a.mensajes, prueba), Arranque::terminado);
+        ASSERT_EQ(a.mensajes.atenciones.size(), 1u);
+        EXPECT_EQ(a.mensajes.atenciones[0],
+                  std::string("Error detected while testing program functions.\r\nCannot start "
+                              "system.\r\nTest details:\r\n") +
+                      detalle);
+    }
+    Arrancado es("ES\r\nTrue");
+    EXPECT_EQ(Main(es.programa, es.mensajes, fallaConValorErroneo), Arranque::terminado);
+    EXPECT_EQ(es.mensajes.atenciones,
+              std::vector<std::string>{
+                  "Error: Se ha detectado un problema al probar alguna función en su sistema."
+                  "\r\nConsecuencia: NO se puede iniciar el programa.\r\n\r\nDetalles de la "
+                  "prueba:\r\n"});
+}
+
+TEST(Main, AnyOtherFailureShowsTheConfigurationMessage) {
+    Arrancado en("EN\r\nTrue");
+    EXPECT_EQ(Main(en.programa, en.mensajes, lanza), Arranque::terminado);
+    EXPECT_EQ(en.mensajes.atenciones,
+              std::vector<std::string>{
+                  "Startup error.\r\nIf you have installed a previous version of this software, "
+                  "please make sure you have uninstalled it before installing the new version."
+                  "\r\nFuthermore, after uninstalling it is advisable to remove any remaining "
+                  "file in the target folder before installing a new version."});
+    Arrancado es(nullptr);
+    EXPECT_EQ(Main(es.programa, es.mensajes, lanza), Arranque::terminado);
+    ASSERT_EQ(es.mensajes.atenciones.size(), 1u);
+    EXPECT_EQ(es.mensajes.atenciones[0].rfind(
+                  "Un error en la configuración impidió que el programa se inicie correctamente."
+                  "\r\nSi tenía instalada",
+                  0),
+              0u);
+}
+
+TEST(Main, WithTheRealEngineTheSelfTestPassesSilently) {
+    Arrancado a("ES\r\nFalse");
+    EXPECT_TRUE(probarSistema(a.programa, a.mensajes));
+    EXPECT_TRUE(a.mensajes.atenciones.empty());
+}
+
+TEST(Main, NeverReadsSettingsWithoutAFolder) {
+    // Started from a folder of its own, the program leaves that folder alone.
+    CarpetaTemporal trabajo;
+    const fs::path anterior = fs::current_path();
+    fs::current_path(trabajo.ruta());
+    Programa p;
+    MensajesFalsos m;
+    EXPECT_EQ(Main(p, m), Arranque::primeraEjecucion);
+    salir(p);
+    fs::current_path(anterior);
+    EXPECT_TRUE(trabajo.nombres().empty());
+}
+
+TEST(Salir, ClosesTheHelpThenWritesTheSettings) {
+    Arrancado a("ES\r\nFalse");
+    ASSERT_EQ(Main(a.programa, a.mensajes), Arranque::presentacion);
+    a.programa.traduccion.idioma = "EN";
+    a.programa.confirmarBorrado = true;
+    std::string alCerrarAyuda;
+    salir(a.programa, [&] { alCerrarAyuda = leerBytes(a.carpeta / "config.ini"); });
+    EXPECT_EQ(alCerrarAyuda, "ES\r\nFalse");
+    EXPECT_EQ(leerBytes(a.carpeta / "config.ini"), "EN\r\nTrue");
+
+    // The next start reads what the exit wrote.
+    Programa siguiente;
+    siguiente.carpetaConfiguracion = a.carpeta.ruta();
+    EXPECT_EQ(Main(siguiente, a.mensajes), Arranque::presentacion);
+    EXPECT_EQ(siguiente.traduccion.idioma, "EN");
+    EXPECT_TRUE(siguiente.confirmarBorrado);
+}
+
+TEST(Salir, AFailingHelpViewerOrFolderDoesNotStopTheExit) {
+    Arrancado a("ES\r\nFalse");
+    a.programa.carpetaConfiguracion = a.carpeta / "archivo";
+    escribirBytes(a.carpeta / "archivo", "no es una carpeta");
+    salir(a.programa, [] { throw std::runtime_error("sin ayuda"); });
+    EXPECT_EQ(leerBytes(a.carpeta / "archivo"), "no es una carpeta");
+}
+
+}  // namespace
+}  // namespace orv

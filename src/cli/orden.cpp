@@ -24,7 +24,7 @@ constexpr const char* uso =
     "  orv-cli check FILE.orv [--lang ES|EN]\n"
     "      Loads a document and prints its view fields and graphs.\n"
     "  orv-cli save FILE.orv [--from DOC.orv] [--graph NAME=EQUATION]... [--view KEY=VALUE]...\n"
-    "      Writes a document.\n"
+    "      [--lang ES|EN]  Writes a document from DOC, the graphs and the view fields.\n"
     "  orv-cli render FILE.orv OUT.png|OUT.svg|OUT.pdf [--size WxH] [--lang ES|EN]\n"
     "      Draws a document's plot into a picture.\n"
     "Numbers take a decimal comma or point. Exit status: 0 success, 1 failure, 2 bad "

@@ -1,15 +1,114 @@
-// check and save: documents from a shell.
+// check and save: documents from a shell, through the program's own loader and save path.
+#include <filesystem>
+#include <ostream>
+
+#include "app/flujos_documento.h"
+#include "app/programa.h"
 #include "cli/argumentos.h"
 #include "cli/ordenes.h"
+#include "files/documento.h"
+#include "model/tipos_grafico.h"
 
 namespace orv {
 
-int ordenCheck(const std::vector<std::string>&, std::ostream&, std::ostream&) {
-    throw ErrorUso{"check is not built yet"};
+namespace {
+
+// The boxes of a save print their text on the command's output.
+class MensajesOrden : public Mensajes {
+  public:
+    MensajesOrden(std::ostream& out, const Traduccion& t) : out_(out), t_(t) {}
+    void mostrarAtencion(std::string_view texto) override {
+        if (!texto.empty()) out_ << texto << '\n';
+    }
+    void mostrarInformacion(std::string_view texto) override { out_ << t_.traducir(texto) << '\n'; }
+    void reportarError(std::string_view causa) override {
+        if (!causa.empty()) out_ << t_.traducir("Causa: ") << causa << '\n';
+    }
+    bool preguntarAceptarCancelar(std::string_view, std::string_view) override { return false; }
+
+  private:
+    std::ostream& out_;
+    const Traduccion& t_;
+};
+
+// save always names its file, so no dialog is ever shown; one that is asked cancels.
+class SinDialogo : public DialogoArchivo {
+  public:
+    std::string elegirParaAbrir(const OpcionesDialogo&) override { return {}; }
+    std::string elegirParaGuardar(const OpcionesDialogo&) override { return {}; }
+};
+
+// A document value cannot hold a line break: it would end its line.
+void comprobarLinea(const std::string& valor, const char* opcion) {
+    if (valor.find_first_of("\r\n") != std::string::npos)
+        throw ErrorUso{std::string(opcion) + " takes no line breaks"};
 }
 
-int ordenSave(const std::vector<std::string>&, std::ostream&, std::ostream&) {
-    throw ErrorUso{"save is not built yet"};
+bool cargarOImprimir(Programa& programa, const std::string& ruta, std::ostream& out) {
+    std::string fallo;
+    if (cargarDocumento(ruta, programa.vista, programa.graficos, fallo)) return true;
+    out << programa.traduccion.traducir(fallo) << '\n';
+    return false;
+}
+
+}  // namespace
+
+int ordenCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
+    const Argumentos a = leerArgumentos(args, {"--lang"});
+    if (a.posicionales.size() != 1) throw ErrorUso{"check takes one FILE.orv"};
+    Programa programa;
+    fijarIdioma(programa.traduccion, a);
+    if (!cargarOImprimir(programa, a.posicionales[0], out)) return 1;
+    for (std::string_view clave : clavesVista)
+        out << clave << '=' << valorVista(programa.vista, clave) << '\n';
+    for (char nombre = 'a'; nombre <= 'z'; ++nombre) {
+        const Grafico& g = programa.graficos.obtenerGrafico(nombre);
+        if (!g.definido) continue;
+        out << g.nombre << '\t' << (g.tipo ? std::string(1, g.tipo) : std::string()) << '\t'
+            << textoGrafico(g) << '\t' << g.codigo << '\n';
+    }
+    return 0;
+}
+
+int ordenSave(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
+    const Argumentos a = leerArgumentos(args, {"--lang", "--from", "--graph", "--view"});
+    if (a.posicionales.size() != 1) throw ErrorUso{"save takes one FILE.orv"};
+    const std::string& destino = a.posicionales[0];
+    if (std::filesystem::path(destino).filename().empty())
+        throw ErrorUso{"save takes a FILE.orv, not a folder"};
+    Programa programa;
+    fijarIdioma(programa.traduccion, a);
+    // Every argument is checked before anything is read or written.
+    for (const std::string& g : a.todas("--graph")) {
+        if (g.find('=') != 1 || !esNombreGrafico(g[0]))
+            throw ErrorUso{"--graph takes NAME=EQUATION with NAME a letter a to z"};
+        comprobarLinea(g, "--graph");
+    }
+    VistaPrincipal prueba;
+    for (const std::string& v : a.todas("--view")) {
+        const std::size_t igual = v.find('=');
+        if (igual == std::string::npos) throw ErrorUso{"--view takes KEY=VALUE"};
+        comprobarLinea(v, "--view");
+        const CampoVista r = fijarCampoVista(prueba, v.substr(0, igual), v.substr(igual + 1));
+        if (r == CampoVista::desconocido) throw ErrorUso{"unknown view key " + v.substr(0, igual)};
+        if (r == CampoVista::invalido)
+            throw ErrorUso{"--view " + v.substr(0, igual) + " takes a whole number"};
+    }
+
+    if (const std::string* desde = a.opcion("--from"))
+        if (!cargarOImprimir(programa, *desde, out)) return 1;
+    for (const std::string& g : a.todas("--graph"))
+        programa.graficos.definirGrafico(g[0], g.substr(2), {}, 0, tipoFuncion, {});
+    for (const std::string& v : a.todas("--view")) {
+        const std::size_t igual = v.find('=');
+        fijarCampoVista(programa.vista, v.substr(0, igual), v.substr(igual + 1));
+    }
+
+    programa.nombreDocumento = std::filesystem::path(destino).filename().string();
+    programa.rutaDocumento = destino;
+    MensajesOrden mensajes(out, programa.traduccion);
+    SinDialogo dialogo;
+    return guardarDocumento(programa, dialogo, mensajes) ? 0 : 1;
 }
 
 }  // namespace orv

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <sstream>
+
+#include "cli/orden.h"
+#include "files/carpeta_temporal.h"
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string datos = std::string(ORV_TEST_DATA) + "/documentos/";
+
+struct Salida {
+    int estado;
+    std::string out, err;
+};
+
+Salida correr(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int estado = ejecutarOrden(args, out, err);
+    return {estado, out.str(), err.str()};
+}
+
+const char* const salidaCompleto =
+    "xi=-3,5\nxf=7.25\nyi=-2\nyf=2\ndefinicion=60\nproporcional=1\nescala_x=0,5\nescala_y=2\n"
+    "a\tT\tX(t)=cos(t)  Y(t)=sen(t)  [0<=t<=360]\t\n"
+    "c\tC\tCircunferencia: centro (0; 0), radio 2\t7@((2)^2-((0)-x)^2)+(0)\n"
+    "e\tE\tElipse: centro (1; 0), semiejes 3 y 2\t7@((1-(x-(1))^2/(3)^2)*(2)^2)+(0)\n"
+    "f\tF\tf(x)=x^2\tx^2\n"
+    "g\tZ\tg(x,P)=P*x [1<=P<=5]\tp*x\n"
+    "h\tH\tHip\xe9rbola: centro (0; 0)\t7@(((x-(0))^2/(1)^2-1)*((2)^2-(1)^2))+(0)\n"
+    "q\tP\tPar\xe1"
+    "bola: foco (0; 2), p = 2\t(0,25)*x^2-2*(0)*(0,25)*x+(0,25)*(0)^2+(1)\n";
+
+TEST(OrdenCheck, PrintsTheViewAndTheGraphsInLetterOrder) {
+    const Salida s = correr({"check", datos + "completo.orv"});
+    EXPECT_EQ(s.estado, 0);
+    EXPECT_EQ(s.out, salidaCompleto);
+    EXPECT_EQ(s.err, "");
+    const Salida vacio = correr({"check", "--lang", "EN", datos + "sin_graficos.orv"});
+    EXPECT_EQ(vacio.estado, 0);
+    EXPECT_EQ(vacio.out,
+              "xi=-3,5\nxf=7.25\nyi=-2\nyf=2\ndefinicion=60\nproporcional=1\nescala_x=0,5\n"
+              "escala_y=2\n");
+}
+
+TEST(OrdenCheck, FailureTextsInBothLanguages) {
+    CarpetaTemporal c;
+    fs::create_directory(c / "carpeta.orv");
+    const std::string formatoEs =
+        "No es posible cargar las funciones en memoria porque el formato del archivo no es el "
+        "esperado.\n";
+    const std::string formatoEn =
+        "Cannot load file in memory because file format is incompatible.\n";
+    const std::string versionEs = "El archivo no es compatible con esta versión del programa.\n";
+    const std::string versionEn =
+        "File you try to open is uncompatible with that program version.\n";
+    struct Caso {
+        std::string ruta;
+        std::string es, en;
+    };
+    const Caso casos[] = {
+        {datos + "roto_solo_lf.orv", formatoEs, formatoEn},
+        {datos + "roto_color_abc.orv", formatoEs, formatoEn},
+        {datos + "roto_color_enorme.orv", formatoEs, formatoEn},
+        {datos + "roto_nombre_acentuado.orv", formatoEs, formatoEn},
+        {datos + "roto_clave_repetida.orv", formatoEs, formatoEn},
+        {datos + "roto_seccion_sin_fin.orv", formatoEs, formatoEn},
+        {datos + "roto_principal_con_blanco.orv", formatoEs, formatoEn},
+        {datos + "roto_sin_version.orv", versionEs, versionEn},
+        {datos + "roto_nulos.orv", versionEs, versionEn},
+        {(c / "carpeta.orv").string(), "Error: No se pudo abrir el archivo.\n",
+         "Error: Cannot open file.\n"},
+    };
+    for (const Caso& k : casos) {
+        const Salida es = correr({"check", k.ruta});
+        EXPECT_EQ(es.estado, 1) << k.ruta;
+        EXPECT_EQ(es.out, k.es) << k.ruta;
+        const Salida en = correr({"check", k.ruta, "--lang", "en"});
+        EXPECT_EQ(en.estado, 1) << k.ruta;
+        EXPECT_EQ(en.out, k.en) << k.ruta;
+    }
+}
+
+TEST(OrdenSave, RoundTripThroughCheckKeepsEverythingAndTheBytes) {
+    CarpetaTemporal c;
+    for (const char* doc : {"completo.orv", "sin_graficos.orv", "vista_desconocida.orv"}) {
+        const std::string uno = (c / "uno.orv").string(), dos = (c / "dos.orv").string();
+        ASSERT_EQ(correr({"save", uno, "--from", datos + doc}).estado, 0) << doc;
+        EXPECT_EQ(correr({"check", uno}).out, correr({"check", datos + doc}).out) << doc;
+        ASSERT_EQ(correr({"save", dos, "--from", uno}).estado, 0) << doc;
+        EXPECT_EQ(leerBytes(dos), leerBytes(uno)) << doc;
+    }
+    // The fixture itself is in the program's own format, but for the key that the program does
+    // not know and the outdated code that it compiles again.
+    std::string fixture = leerBytes(datos + "vista_desconocida.orv");
+    fixture.erase(fixture.find("\r\nzoom=2"), 8);
+    fixture.replace(fixture.find("codigo=viejo"), 12, "codigo=x^2");
+    EXPECT_EQ(leerBytes(c / "uno.orv"), fixture);
+}
+
+TEST(OrdenSave, GraphsAndViewFieldsOnTopOfADocument) {
+    CarpetaTemporal c;
+    const std::string destino = (c / "nuevo.orv").string();
+    const Salida s = correr({"save", destino, "--from", datos + "sin_graficos.orv", "--graph",
+                             "k=SEN(x)+1", "--graph", "b=2*k(x)", "--view", "xi=-1,5", "--view",
+                             "definicion=0", "--view", "proporcional=0", "--view", "escala_y="});
+    EXPECT_EQ(s.estado, 0);
+    EXPECT_EQ(s.out, "");
+    EXPECT_EQ(correr({"check", destino}).out,
+              "xi=-1,5\nxf=7.25\nyi=-2\nyf=2\ndefinicion=1\nproporcional=0\nescala_x=0,5\n"
+              "escala_y=\nb\tF\tb(x)=2*k(x)\t2*k(x)\nk\tF\tk(x)=SEN(x)+1\t10@(x)+1\n");
+    // Without a document: the main window's view at start and an empty table.
+    ASSERT_EQ(correr({"save", destino}).estado, 0);
+    EXPECT_EQ(correr({"check", destino}).out,
+              "xi=-10\nxf=10\nyi=-10\nyf=10\ndefinicion=25\nproporcional=0\nescala_x=1\n"
+              "escala_y=1\n");
+}
+
+TEST(OrdenSave, FailuresOfTheDocumentOrTheWrite) {
+    CarpetaTemporal c;
+    const std::string destino = (c / "nuevo.orv").string();
+    const Salida roto = correr({"save", destino, "--from", datos + "roto_color_abc.orv"});
+    EXPECT_EQ(roto.estado, 1);
+    EXPECT_EQ(
+        roto.out,
+        "No es posible cargar las funciones en memoria porque el formato del archivo no es el "
+        "esperado.\n");
+    EXPECT_FALSE(fs::exists(destino));
+
+    escribirBytes(destino, "viejo");
+    ::chmod(destino.c_str(), 0444);
+    const Salida soloLectura = correr({"save", destino, "--graph", "f=x"});
+    EXPECT_EQ(soloLectura.estado, 1);
+    EXPECT_EQ(soloLectura.out, "No se pudo salvar el archivo.\n");
+    const Salida ingles = correr({"save", destino, "--lang", "EN"});
+    EXPECT_EQ(ingles.out, "Could not save file.\n");
+    EXPECT_EQ(leerBytes(destino), "viejo");
+}
+
+TEST(OrdenSave, BadArgumentsGiveUsageAndStatus2) {
+    CarpetaTemporal c;
+    const std::string d = (c / "d.orv").string();
+    const std::vector<std::string> casos[] = {
+        {"save"},
+        {"save", d, d},
+        {"save", (c.ruta() / "").string()},
+        {"save", d, "--graph", "F=x"},
+        {"save", d, "--graph", "fg=x"},
+        {"save", d, "--graph", "f=x\r\n[PRINCIPAL]"},
+        {"save", d, "--view", "zoom=2"},
+        {"save", d, "--view", "xi"},
+        {"save", d, "--view", "xi=1\n2"},
+        {"save", d, "--view", "definicion=mucha"},
+        {"save", d, "--view", "proporcional=si"},
+        {"save", d, "--from"},
+        {"save", d, "--lang", "FR"},
+        {"save", d, "--size", "2x2"},
+        {"check"},
+        {"check", d, d},
+        {"check", d, "--from", d},
+    };
+    for (const auto& args : casos) {
+        const Salida s = correr(args);
+        EXPECT_EQ(s.estado, 2) << args.back();
+        EXPECT_EQ(s.out, "") << args.back();
+        EXPECT_NE(s.err.find("Usage:"), std::string::npos) << args.back();
+    }
+    EXPECT_FALSE(fs::exists(d));
+}
+
+}  // namespace
+}  // namespace orv

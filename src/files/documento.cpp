@@ -100,6 +100,17 @@ struct Definicion {
     Entradas parametros;
 };
 
+// Whether every value of the record can be written on its line. Values read from a
+// document always can, but compiling removes blanks, so an equation holding a carriage
+// return, blanks and a line feed compiles into a code with a line break, which would end its
+// line in the next save and make that document unreadable.
+bool seGuardaEntero(const Grafico& g) {
+    if (g.codigo.find(saltoLinea) != std::string::npos) return false;
+    for (const auto& [clave, valor] : g.parametrosGrafico)
+        if (valor.find(saltoLinea) != std::string::npos) return false;
+    return true;
+}
+
 void agregarLinea(std::string& texto, std::string_view a, std::string_view b = {}) {
     if (!texto.empty()) texto += saltoLinea;
     texto += a;
@@ -204,19 +215,22 @@ bool interpretarDocumento(std::string_view texto, VistaPrincipal& vista, TablaGr
         definiciones[static_cast<std::size_t>(nombre->front() - 'a')] = std::move(d);
     }
 
-    // Everything that can fail is behind; the maps are built before the table is touched.
-    std::array<MapaOrdenado<std::string>, TablaGraficos::numeroSlots> mapas;
-    for (std::size_t i = 0; i < definiciones.size(); ++i)
-        if (definiciones[i])
-            for (const auto& [clave, valor] : definiciones[i]->parametros)
-                mapas[i].set(clave, std::string(valor));
-    graficos.limpiarGraficos();
+    // The graphs are defined in a table of their own first: compiling the equations is the
+    // last step that can fail, and the open table is touched only when nothing can.
+    TablaGraficos nuevos;
     for (std::size_t i = 0; i < definiciones.size(); ++i) {
         if (!definiciones[i]) continue;
         const Definicion& d = *definiciones[i];
-        graficos.definirGrafico(static_cast<char>('a' + i), std::string(d.ecuacion),
-                                std::string(d.codigo), d.color, d.tipo, std::move(mapas[i]));
+        MapaOrdenado<std::string> mapa;
+        for (const auto& [clave, valor] : d.parametros) mapa.set(clave, std::string(valor));
+        const char nombre = static_cast<char>('a' + i);
+        nuevos.definirGrafico(nombre, std::string(d.ecuacion), std::string(d.codigo), d.color,
+                              d.tipo, std::move(mapa));
+        if (!seGuardaEntero(nuevos[nombre])) return false;
     }
+    graficos.limpiarGraficos();
+    for (char n = 'a'; n <= 'z'; ++n)
+        if (nuevos[n].definido) graficos.guardarGrafico(nuevos[n]);
     vista = std::move(nueva);
     fallo.clear();
     return true;

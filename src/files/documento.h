@@ -42,7 +42,9 @@ bool versionCompatible(std::string_view texto);
 // before anything changes: on success the table holds exactly the document's graphs (their
 // codes rebuilt by definirGrafico) and the view the values of the keys that the document
 // gives; on failure both stay as they were and `fallo` holds falloAbrirArchivo, falloVersion
-// or falloFormato.
+// or falloFormato. Besides the format's own failures, a graph whose compiled code would hold a
+// line break (from control characters in its equation) fails with falloFormato: the next save
+// could not write it.
 bool cargarDocumento(const std::filesystem::path& ruta, VistaPrincipal& vista,
                      TablaGraficos& graficos, std::string& fallo);
 

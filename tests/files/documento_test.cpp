@@ -331,6 +331,12 @@ TEST(CargarDocumento, FailuresGiveTheirTextAndChangeNothing) {
          falloFormato},
         {"parameters without end", valido.substr(0, valido.find("[PARAMETROS]") + 12),
          falloFormato},
+        // Compiling drops the blank between CR and LF: the code would break its line.
+        {"an equation that compiles into a line break",
+         reemplazar("ecuacion=x^2", "ecuacion=x\r \n1"), falloFormato},
+        {"a parametric equation that compiles into a line break",
+         documento({}, {bloque({"nombre=t", "tipo=T"}, {"ecuacion_xt=t\r  \n", "ecuacion_yt=t"})}),
+         falloFormato},
         {"too many entries",
          [&] {
              std::string lineas;
@@ -360,6 +366,8 @@ TEST(CargarDocumento, FixturesThatFail) {
         {"roto_seccion_sin_fin.orv", falloFormato},
         {"roto_nulos.orv", falloVersion},
         {"roto_principal_con_blanco.orv", falloFormato},
+        {"fuzz_codigo_con_salto.orv", falloFormato},
+        {"fuzz_codigo_con_salto_2.orv", falloFormato},
     };
     for (const auto& [archivo, esperado] : casos) {
         Previo p;

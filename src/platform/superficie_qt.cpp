@@ -1,0 +1,300 @@
+#include "platform/superficie_qt.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include <QBuffer>
+#include <QColor>
+#include <QFile>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPen>
+#include <QRectF>
+#include <QSvgGenerator>
+
+namespace orv {
+
+namespace {
+
+QColor aQColor(Color c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+QPen pluma(Color c) {
+    QPen p(aQColor(c), twipsPorPixel);
+    p.setCapStyle(Qt::SquareCap);
+    p.setJoinStyle(Qt::MiterJoin);
+    return p;
+}
+
+// Cuts the segment to the box (Cohen and Sutherland); false when nothing of it lies inside.
+// Points far beyond the surface (the vertices of a conic outside the view, say) would
+// otherwise reach the rasteriser with coordinates it cannot hold. Each cut point is computed
+// from the line's own ends, so a horizontal or vertical line stays exact however far its
+// ends lie.
+bool recortar(const QRectF& caja, QPointF& a, QPointF& b) {
+    enum : int { izquierda = 1, derecha = 2, arriba = 4, abajo = 8 };
+    auto codigo = [&](const QPointF& p) {
+        return (p.x() < caja.left() ? izquierda : 0) | (p.x() > caja.right() ? derecha : 0) |
+               (p.y() < caja.top() ? arriba : 0) | (p.y() > caja.bottom() ? abajo : 0);
+    };
+    int ca = codigo(a);
+    int cb = codigo(b);
+    for (int vueltas = 0; vueltas < 8; ++vueltas) {
+        if ((ca | cb) == 0) return true;
+        if ((ca & cb) != 0) return false;
+        const int fuera = ca != 0 ? ca : cb;
+        const double dx = b.x() - a.x();
+        const double dy = b.y() - a.y();
+        QPointF p;
+        if (fuera & arriba)
+            p = QPointF(a.x() + dx * ((caja.top() - a.y()) / dy), caja.top());
+        else if (fuera & abajo)
+            p = QPointF(a.x() + dx * ((caja.bottom() - a.y()) / dy), caja.bottom());
+        else if (fuera & izquierda)
+            p = QPointF(caja.left(), a.y() + dy * ((caja.left() - a.x()) / dx));
+        else
+            p = QPointF(caja.right(), a.y() + dy * ((caja.right() - a.x()) / dx));
+        if (fuera == ca) {
+            a = p;
+            ca = codigo(a);
+        } else {
+            b = p;
+            cb = codigo(b);
+        }
+    }
+    return (ca | cb) == 0;
+}
+
+}  // namespace
+
+SuperficiePintor::SuperficiePintor(int ancho, int alto) : ancho_(ancho), alto_(alto) {}
+
+SuperficiePintor::~SuperficiePintor() = default;
+
+QPainter& SuperficiePintor::pintor() {
+    if (!pintor_.isActive()) {
+        pintor_.begin(dispositivo());
+        pintor_.setRenderHint(QPainter::Antialiasing);
+        // Twip X of pixel i is the centre of that pixel, so one-pixel lines stay crisp.
+        pintor_.translate(0.5, 0.5);
+        pintor_.scale(1 / twipsPorPixel, 1 / twipsPorPixel);
+    }
+    return pintor_;
+}
+
+void SuperficiePintor::terminarPintura() {
+    if (!pintor_.isActive()) return;
+    vaciarTrazo();
+    pintor_.end();
+}
+
+void SuperficiePintor::cambiarTamano(int ancho, int alto) {
+    terminarPintura();
+    ancho_ = ancho;
+    alto_ = alto;
+}
+
+QRectF SuperficiePintor::cajaSegura() const {
+    const double margen = std::max(anchoDibujable(), altoDibujable()) + 1000;
+    return QRectF(-margen, -margen, anchoDibujable() + 2 * margen, altoDibujable() + 2 * margen);
+}
+
+void SuperficiePintor::vaciarTrazo() {
+    if (trazo_.isEmpty()) return;
+    QPainter& p = pintor_;
+    if (trazo_.size() == 1) {
+        const QPointF c = trazo_.front();
+        p.fillRect(QRectF(c.x() - twipsPorPixel / 2, c.y() - twipsPorPixel / 2, twipsPorPixel,
+                          twipsPorPixel),
+                   aQColor(colorTrazo_));
+    } else {
+        p.setPen(pluma(colorTrazo_));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(trazo_);
+    }
+    trazo_.clear();
+}
+
+void SuperficiePintor::limpiar() {
+    QPainter& p = pintor();
+    trazo_.clear();
+    const double medio = twipsPorPixel / 2;
+    p.fillRect(QRectF(-medio, -medio, anchoDibujable(), altoDibujable()), Qt::white);
+}
+
+void SuperficiePintor::fijarPuntoActual(double X, double Y) {
+    actual_ = QPointF(X, Y);
+}
+
+void SuperficiePintor::linea(double X1, double Y1, double X2, double Y2, Color color) {
+    QPainter& p = pintor();
+    vaciarTrazo();
+    QPointF a(X1, Y1);
+    QPointF b(X2, Y2);
+    if (!std::isfinite(X1) || !std::isfinite(Y1) || !std::isfinite(X2) || !std::isfinite(Y2) ||
+        !recortar(cajaSegura(), a, b))
+        return;
+    p.setPen(pluma(color));
+    p.drawLine(a, b);
+}
+
+void SuperficiePintor::lineaContinua(double X, double Y, Color color) {
+    pintor();
+    const QPointF desde = actual_;
+    const QPointF hasta(X, Y);
+    actual_ = hasta;
+    const QRectF caja = cajaSegura();
+    if (!caja.contains(desde) || !caja.contains(hasta)) {
+        if (desde != hasta) linea(desde.x(), desde.y(), X, Y, color);
+        return;
+    }
+    // The polyline goes on only from its own last point and in its own colour.
+    if (!trazo_.isEmpty() && (color != colorTrazo_ || trazo_.back() != desde)) vaciarTrazo();
+    if (trazo_.isEmpty()) {
+        trazo_.append(desde);
+        colorTrazo_ = color;
+    }
+    // To the current point itself: a single dot, already there as the polyline's point.
+    if (hasta != desde) trazo_.append(hasta);
+}
+
+void SuperficiePintor::puntoRelleno(double X, double Y, double radio) {
+    QPainter& p = pintor();
+    vaciarTrazo();
+    if (!cajaSegura().contains(QPointF(X, Y))) return;
+    p.setPen(pluma(negro));
+    p.setBrush(aQColor(negro));
+    p.drawEllipse(QPointF(X, Y), radio, radio);
+}
+
+SuperficieImagen::SuperficieImagen(int ancho, int alto, double proporcionDispositivo)
+    : SuperficiePintor(ancho, alto) {
+    nuevaImagen(ancho, alto, proporcionDispositivo);
+}
+
+SuperficieImagen::~SuperficieImagen() {
+    terminarPintura();
+}
+
+void SuperficieImagen::nuevaImagen(int ancho, int alto, double proporcion) {
+    imagen_ =
+        QImage(std::max(1, static_cast<int>(std::lround(ancho * proporcion))),
+               std::max(1, static_cast<int>(std::lround(alto * proporcion))), QImage::Format_RGB32);
+    imagen_.setDevicePixelRatio(proporcion);
+    imagen_.fill(Qt::white);
+}
+
+const QImage& SuperficieImagen::imagen() {
+    terminarPintura();
+    return imagen_;
+}
+
+void SuperficieImagen::redimensionar(int ancho, int alto) {
+    const double proporcion = imagen_.devicePixelRatio();
+    cambiarTamano(ancho, alto);
+    nuevaImagen(ancho, alto, proporcion);
+}
+
+namespace {
+
+bool escribirArchivo(const std::string& ruta, const QByteArray& datos, std::string& fallo) {
+    QFile archivo(QString::fromStdString(ruta));
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        archivo.write(datos) != datos.size() || !archivo.flush()) {
+        fallo = archivo.errorString().toStdString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SuperficieImagen::guardar(const std::string& ruta, std::string& fallo) {
+    QByteArray datos;
+    QBuffer buffer(&datos);
+    buffer.open(QIODevice::WriteOnly);
+    if (!imagen().save(&buffer, "PNG")) {
+        fallo = "the image could not be encoded as PNG";
+        return false;
+    }
+    return escribirArchivo(ruta, datos, fallo);
+}
+
+SuperficieSvg::SuperficieSvg(int ancho, int alto) : SuperficiePintor(ancho, alto) {
+    buffer_.open(QIODevice::WriteOnly);
+    generador_.setOutputDevice(&buffer_);
+    generador_.setSize(QSize(ancho, alto));
+    generador_.setViewBox(QRect(0, 0, ancho, alto));
+    // A pixel of the picture is a pixel at 96 dots per inch, as the twip assumes.
+    generador_.setResolution(96);
+    generador_.setTitle("ORV");
+}
+
+SuperficieSvg::~SuperficieSvg() {
+    terminarPintura();
+}
+
+QByteArray SuperficieSvg::documento() {
+    asegurarPintura();
+    terminarPintura();
+    return buffer_.data();
+}
+
+bool SuperficieSvg::guardar(const std::string& ruta, std::string& fallo) {
+    return escribirArchivo(ruta, documento(), fallo);
+}
+
+SuperficiePdf::SuperficiePdf(int ancho, int alto)
+    : SuperficiePintor(ancho, alto), escritor_(&buffer_) {
+    buffer_.open(QIODevice::WriteOnly);
+    escritor_.setPageSize(
+        QPageSize(QSizeF(ancho, alto), QPageSize::Point, QString(), QPageSize::ExactMatch));
+    escritor_.setPageMargins(QMarginsF(0, 0, 0, 0));
+    // One device unit a point, so a logical pixel of the picture is a point of the page.
+    escritor_.setResolution(72);
+    escritor_.setCreator("ORV");
+    escritor_.setTitle("ORV");
+}
+
+SuperficiePdf::~SuperficiePdf() {
+    terminarPintura();
+}
+
+QByteArray SuperficiePdf::documento() {
+    asegurarPintura();
+    terminarPintura();
+    return buffer_.data();
+}
+
+bool SuperficiePdf::guardar(const std::string& ruta, std::string& fallo) {
+    return escribirArchivo(ruta, documento(), fallo);
+}
+
+std::optional<FormatoArchivo> formatoDeRuta(std::string_view ruta) {
+    const auto punto = ruta.rfind('.');
+    if (punto == std::string_view::npos) return std::nullopt;
+    std::string extension(ruta.substr(punto + 1));
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == "png") return FormatoArchivo::png;
+    if (extension == "svg") return FormatoArchivo::svg;
+    if (extension == "pdf") return FormatoArchivo::pdf;
+    return std::nullopt;
+}
+
+std::unique_ptr<SuperficiePintor> crearSuperficieArchivo(FormatoArchivo formato, int ancho,
+                                                         int alto) {
+    switch (formato) {
+        case FormatoArchivo::svg:
+            return std::make_unique<SuperficieSvg>(ancho, alto);
+        case FormatoArchivo::pdf:
+            return std::make_unique<SuperficiePdf>(ancho, alto);
+        case FormatoArchivo::png:
+            break;
+    }
+    return std::make_unique<SuperficieImagen>(ancho, alto);
+}
+
+}  // namespace orv

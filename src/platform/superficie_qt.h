@@ -1,0 +1,142 @@
+// The drawing surfaces over Qt: a QPainter drawing in twips on an image (the window's back
+// buffer, the clipboard, printing and PNG files), an SVG document or a PDF page.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QSvgGenerator>
+
+#include "ui/plot/superficie.h"
+
+class QPaintDevice;
+
+namespace orv {
+
+// Draws in twips at 15 to a logical pixel, antialiased, lines one logical pixel wide and
+// centred on their pixels. The surface has no border. Continuing lines of one colour are
+// gathered into one polyline and painted together, which is several times faster than a
+// segment at a time; any other drawing paints them first, so the order is kept.
+class SuperficiePintor : public Superficie {
+  public:
+    SuperficiePintor(const SuperficiePintor&) = delete;
+    SuperficiePintor& operator=(const SuperficiePintor&) = delete;
+    ~SuperficiePintor() override;
+
+    void limpiar() override;
+    double anchoDibujable() const override { return ancho_ * twipsPorPixel; }
+    double altoDibujable() const override { return alto_ * twipsPorPixel; }
+    double anchoExterior() const override { return anchoDibujable(); }
+    double altoExterior() const override { return altoDibujable(); }
+    int anchoPixeles() const override { return ancho_; }
+    void fijarPuntoActual(double X, double Y) override;
+    void linea(double X1, double Y1, double X2, double Y2, Color color) override;
+    void lineaContinua(double X, double Y, Color color) override;
+    void puntoRelleno(double X, double Y, double radio) override;
+
+    // The logical size in pixels.
+    int ancho() const { return ancho_; }
+    int alto() const { return alto_; }
+
+    // Ends the drawing and writes it to a file in the surface's own format; false with a
+    // reason when the file cannot be written.
+    virtual bool guardar(const std::string& ruta, std::string& fallo) = 0;
+
+  protected:
+    SuperficiePintor(int ancho, int alto);
+    // The device to paint on; the painter is opened on it at the first drawing.
+    virtual QPaintDevice* dispositivo() = 0;
+    // Opens the painter if it is not open yet (a file with nothing drawn is still a file).
+    void asegurarPintura() { pintor(); }
+    // Paints what is pending and closes the painter. Derived classes call it before their
+    // device goes away.
+    void terminarPintura();
+    void cambiarTamano(int ancho, int alto);
+
+  private:
+    QPainter& pintor();
+    void vaciarTrazo();
+    QRectF cajaSegura() const;
+
+    int ancho_;
+    int alto_;
+    QPainter pintor_;
+    QPointF actual_;
+    QPolygonF trazo_;  // continuing lines not yet painted
+    Color colorTrazo_ = negro;
+};
+
+// The persistent image of a plot, sized in device pixels for HiDPI screens. Saved as PNG.
+class SuperficieImagen : public SuperficiePintor {
+  public:
+    // Logical size in pixels; the ratio is device pixels per logical pixel.
+    SuperficieImagen(int ancho, int alto, double proporcionDispositivo = 1);
+    ~SuperficieImagen() override;
+
+    // What has been drawn so far.
+    const QImage& imagen();
+    // A new white image of the given logical size.
+    void redimensionar(int ancho, int alto);
+    bool guardar(const std::string& ruta, std::string& fallo) override;
+
+  protected:
+    QPaintDevice* dispositivo() override { return &imagen_; }
+
+  private:
+    void nuevaImagen(int ancho, int alto, double proporcion);
+    QImage imagen_;
+};
+
+// An SVG document of the given size in pixels.
+class SuperficieSvg : public SuperficiePintor {
+  public:
+    SuperficieSvg(int ancho, int alto);
+    ~SuperficieSvg() override;
+    // The document; ends the drawing.
+    QByteArray documento();
+    bool guardar(const std::string& ruta, std::string& fallo) override;
+
+  protected:
+    QPaintDevice* dispositivo() override { return &generador_; }
+
+  private:
+    QBuffer buffer_;
+    QSvgGenerator generador_;
+};
+
+// A one-page PDF document, a point of the page to a pixel.
+class SuperficiePdf : public SuperficiePintor {
+  public:
+    SuperficiePdf(int ancho, int alto);
+    ~SuperficiePdf() override;
+    // The document; ends the drawing.
+    QByteArray documento();
+    bool guardar(const std::string& ruta, std::string& fallo) override;
+
+  protected:
+    QPaintDevice* dispositivo() override { return &escritor_; }
+
+  private:
+    QBuffer buffer_;
+    QPdfWriter escritor_;
+};
+
+enum class FormatoArchivo { png, svg, pdf };
+
+// By the extension of the path (".png", ".svg", ".pdf"), letter case ignored.
+std::optional<FormatoArchivo> formatoDeRuta(std::string_view ruta);
+
+// A surface of the given logical size that saves in the given format.
+std::unique_ptr<SuperficiePintor> crearSuperficieArchivo(FormatoArchivo formato, int ancho,
+                                                         int alto);
+
+}  // namespace orv

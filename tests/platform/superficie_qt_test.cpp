@@ -1,0 +1,166 @@
+// The Qt surfaces: where the pixels land, HiDPI, order of drawing, far coordinates, and the
+// SVG and PDF documents.
+#include "platform/superficie_qt.h"
+
+#include <gtest/gtest.h>
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <string>
+
+#include "engine/evaluador.h"
+#include "model/tabla_graficos.h"
+#include "ui/plot/nucleo_grafico.h"
+
+namespace orv {
+namespace {
+
+constexpr Color rojo = 255;
+constexpr Color azul = 16711680;
+const QRgb blancoRgb = qRgb(255, 255, 255);
+const QRgb rojoRgb = qRgb(255, 0, 0);
+const QRgb azulRgb = qRgb(0, 0, 255);
+const QRgb negroRgb = qRgb(0, 0, 0);
+
+QRgb en(const QImage& imagen, int x, int y) {
+    return imagen.pixel(x, y) | 0xFF000000u;
+}
+
+TEST(SuperficieImagen, LinesAreOnePixelWideAndCrispOnTheirPixels) {
+    for (const double proporcion : {1.0, 2.0}) {
+        SCOPED_TRACE(proporcion);
+        SuperficieImagen s(40, 20, proporcion);
+        EXPECT_EQ(s.anchoDibujable(), 600);
+        EXPECT_EQ(s.altoDibujable(), 300);
+        EXPECT_EQ(s.anchoPixeles(), 40);
+        s.limpiar();
+        s.linea(300, 0, 300, 300, rojo);  // pixel column 20
+        s.linea(0, 75, 600, 75, azul);    // pixel row 5
+        const QImage& imagen = s.imagen();
+        const int d = static_cast<int>(proporcion);
+        ASSERT_EQ(imagen.width(), 40 * d);
+        ASSERT_EQ(imagen.height(), 20 * d);
+        for (int y : {0, 10, 19}) {
+            for (int k = 0; k < d; ++k) EXPECT_EQ(en(imagen, 20 * d + k, y * d), rojoRgb) << y;
+            EXPECT_EQ(en(imagen, 20 * d - 1, y * d), blancoRgb) << y;
+            EXPECT_EQ(en(imagen, 21 * d, y * d), blancoRgb) << y;
+        }
+        for (int x : {0, 10, 39}) {
+            for (int k = 0; k < d; ++k) EXPECT_EQ(en(imagen, x * d, 5 * d + k), azulRgb) << x;
+            EXPECT_EQ(en(imagen, x * d, 5 * d - 1), blancoRgb) << x;
+            EXPECT_EQ(en(imagen, x * d, 6 * d), blancoRgb) << x;
+        }
+    }
+}
+
+TEST(SuperficieImagen, ContinuingLinesKeepTheirOrderWithOtherDrawing) {
+    SuperficieImagen s(40, 20);
+    s.limpiar();
+    // A single dot: a continuing line to the current point itself.
+    s.fijarPuntoActual(45, 45);
+    s.lineaContinua(45, 45, azul);
+    // A polyline in red, then a black dot over its middle, then the polyline goes on in blue.
+    s.fijarPuntoActual(150, 150);
+    s.lineaContinua(300, 150, rojo);
+    s.lineaContinua(450, 150, rojo);
+    s.puntoRelleno(300, 150, 20);
+    s.lineaContinua(450, 270, azul);
+    const QImage& imagen = s.imagen();
+    EXPECT_EQ(en(imagen, 3, 3), azulRgb);
+    EXPECT_EQ(en(imagen, 2, 3), blancoRgb);
+    EXPECT_EQ(en(imagen, 4, 3), blancoRgb);
+    EXPECT_EQ(en(imagen, 14, 10), rojoRgb);
+    EXPECT_EQ(en(imagen, 20, 10), negroRgb) << "the dot is drawn over the line before it";
+    EXPECT_EQ(en(imagen, 30, 14), azulRgb);
+    // Clearing leaves nothing.
+    s.limpiar();
+    const QImage& limpia = s.imagen();
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(en(limpia, x, y), blancoRgb) << x << "," << y;
+}
+
+TEST(SuperficieImagen, FarCoordinatesAreClippedToTheSurface) {
+    SuperficieImagen s(40, 20);
+    s.limpiar();
+    s.linea(-1e12, 150, 1e12, 150, rojo);
+    s.linea(-1e12, -1e12, 1e12, 1e12, azul);  // the diagonal through the surface
+    s.linea(-1e300, 285, 1e300, 285, azul);
+    s.fijarPuntoActual(1e15, 30);
+    s.lineaContinua(-1e15, 30, rojo);
+    const QImage& imagen = s.imagen();
+    for (int x : {0, 13, 39}) {
+        EXPECT_EQ(en(imagen, x, 10), rojoRgb) << x;
+        EXPECT_EQ(en(imagen, x, 2), rojoRgb) << x;
+    }
+    EXPECT_EQ(qBlue(en(imagen, 5, 5)), 255);
+    EXPECT_LT(qRed(en(imagen, 5, 5)), 255);
+    EXPECT_EQ(en(imagen, 25, 19), azulRgb);
+}
+
+TEST(SuperficieArchivo, TheFormatFollowsTheExtension) {
+    struct Caso {
+        const char* ruta;
+        std::optional<FormatoArchivo> formato;
+    };
+    const Caso casos[] = {
+        {"a.png", FormatoArchivo::png}, {"dir.x/B.SVG", FormatoArchivo::svg},
+        {"c.Pdf", FormatoArchivo::pdf}, {"d.jpg", std::nullopt},
+        {"png", std::nullopt},          {"e.png.txt", std::nullopt},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(formatoDeRuta(c.ruta), c.formato) << c.ruta;
+}
+
+TEST(SuperficieArchivo, SvgAndPdfHoldTheDrawingAtTheSizeInPixels) {
+    SuperficieSvg svg(40, 20);
+    svg.limpiar();
+    svg.fijarPuntoActual(0, 0);
+    svg.lineaContinua(300, 150, rojo);
+    svg.lineaContinua(600, 0, rojo);
+    const QString documento = QString::fromUtf8(svg.documento());
+    EXPECT_TRUE(documento.contains("<svg")) << documento.toStdString();
+    EXPECT_TRUE(documento.contains("viewBox=\"0 0 40 20\"")) << documento.toStdString();
+    EXPECT_TRUE(documento.contains("#ff0000")) << documento.toStdString();
+
+    SuperficiePdf pdf(40, 20);
+    pdf.limpiar();
+    pdf.linea(0, 0, 600, 300, azul);
+    const QByteArray datos = pdf.documento();
+    EXPECT_TRUE(datos.startsWith("%PDF"));
+    EXPECT_TRUE(datos.contains("/MediaBox [0 0 40.000000 20.000000]")) << datos.toStdString();
+}
+
+TEST(SuperficieImagen, APlotDrawnThroughTheCoreLandsOnTheImage) {
+    struct Ventana : VentanaGrafico {
+        void mostrarEstado(const std::string&, const std::string&, const std::string&,
+                           const std::string&) override {}
+        void procesarEventos() override {}
+        void graficoActivado(const Grafico&) override {}
+        void mostrarAtencion(const std::string&) override { ADD_FAILURE(); }
+        void reportarErrorCritico(const std::string&, char) override { ADD_FAILURE(); }
+        void volverADatos() override {}
+    } ventana;
+    Traduccion traduccion;
+    TablaGraficos graficos;
+    Evaluador evaluador(traduccion, graficos);
+    ValoresInicioGrafico inicio{1, 1, true, true};
+    Grafico activo;
+    graficos.definirGrafico('f', "x/2", {}, rojo, tipoFuncion, {});
+    SuperficieImagen s(400, 200);
+    NucleoGrafico nucleo(s, ventana, evaluador, graficos, traduccion, inicio, activo);
+    nucleo.cargarVista(
+        {{"xi", -10.0}, {"xf", 10.0}, {"yi", -5.0}, {"yf", 5.0}, {"definicion", 100.0}});
+    ASSERT_TRUE(nucleo.redibujar());
+    const QImage& imagen = s.imagen();
+    // The axes through the centre, a mark one unit right of it, the line through (4, 2).
+    EXPECT_EQ(en(imagen, 200, 20), negroRgb);
+    EXPECT_EQ(en(imagen, 10, 100), negroRgb);
+    EXPECT_EQ(en(imagen, 220, 98), negroRgb);
+    EXPECT_EQ(en(imagen, 220, 95), blancoRgb);
+    EXPECT_NE(en(imagen, 280, 60), blancoRgb);
+    EXPECT_EQ(qGreen(en(imagen, 280, 60)), qBlue(en(imagen, 280, 60)));
+    EXPECT_GT(qRed(en(imagen, 280, 60)), qGreen(en(imagen, 280, 60)));
+}
+
+}  // namespace
+}  // namespace orv

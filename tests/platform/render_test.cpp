@@ -1,0 +1,221 @@
+// orv-cli render: documents of every graph type into PNG, SVG and PDF, the failures that the
+// plot would show in a box, and the exit statuses.
+#include <gtest/gtest.h>
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/orden.h"
+#include "files/carpeta_temporal.h"
+#include "files/documento.h"
+#include "model/tipos_grafico.h"
+
+namespace orv {
+namespace {
+
+struct Salida {
+    int estado;
+    std::string out, err;
+};
+
+Salida correr(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int estado = ejecutarOrden(args, out, err);
+    return {estado, out.str(), err.str()};
+}
+
+// The template of a conic with its parameters substituted, as the editor stores it.
+MapaOrdenado<std::string> conica(char tipo, MapaOrdenado<std::string> valores) {
+    auto sustituir = [&](std::string_view formula) {
+        std::string codigo;
+        for (char c : formula) {
+            const std::string* v = c != 'x' ? valores.find(std::string_view(&c, 1)) : nullptr;
+            codigo += v ? "(" + *v + ")" : std::string(1, c);
+        }
+        return codigo;
+    };
+    const TipoGrafico& t = obtenerTipo(tipo);
+    const std::string codigo1 = sustituir(t.formula1);
+    const std::string codigo2 = sustituir(t.formula2);
+    valores.set("codigo1", codigo1);
+    valores.set("codigo2", codigo2);
+    return valores;
+}
+
+constexpr std::int32_t azul = 16711680;  // blue as red + 256 green + 65536 blue
+
+class Render : public ::testing::Test {
+  protected:
+    std::string documento(const VistaPrincipal& vista, const TablaGraficos& graficos,
+                          const char* nombre) {
+        const std::filesystem::path ruta = carpeta / nombre;
+        std::ofstream(ruta, std::ios::binary) << escribirDocumento(vista, graficos);
+        return ruta.string();
+    }
+
+    // One graph of each of the seven types.
+    std::string todos() {
+        TablaGraficos g;
+        g.definirGrafico('a', "sen(x*40)*3", {}, 255, tipoFuncion, {});
+        g.definirGrafico('c', "circunferencia", {}, azul, tipoCircunferencia,
+                         conica(tipoCircunferencia, {{"h", "0"}, {"k", "0"}, {"r", "5"}}));
+        g.definirGrafico('d', "elipse", {}, 8388736, tipoElipse,
+                         conica(tipoElipse, {{"h", "1"}, {"k", "2"}, {"a", "6"}, {"b", "3"}}));
+        g.definirGrafico('f', "hiperbola", {}, 32896, tipoHiperbola,
+                         conica(tipoHiperbola, {{"h", "0"}, {"k", "0"}, {"a", "2"}, {"c", "3"}}));
+        g.definirGrafico('g', "parabola", "(0,5)*x^2-2*(-2)*(0,5)*x+(0,5)*(-2)^2+(-6)", 33023,
+                         tipoParabola, {{"a", "0,5"}, {"h", "-2"}, {"k", "-6"}});
+        g.definirGrafico(
+            'h', "P*x", {}, 8421376, tipoHaz,
+            {{"parametro", "P"}, {"inicio", "-2"}, {"fin", "2"}, {"variacion", "0,5"}});
+        g.definirGrafico('j', "lissajous", {}, 16711935, tipoParametrica,
+                         {{"ecuacion_xt", "7*cos(t)"},
+                          {"ecuacion_yt", "4*sen(2*t)"},
+                          {"inicio", "0"},
+                          {"fin", "360"},
+                          {"variacion", "6"}});
+        g.definirGrafico('k', "raiz2(x)+a(x)", {}, 4210752, tipoFuncion, {});
+        return documento(VistaPrincipal{}, g, "todos.orv");
+    }
+
+    std::string unaRecta(VistaPrincipal vista, const char* ecuacion = "x") {
+        TablaGraficos g;
+        g.definirGrafico('b', ecuacion, {}, 0, tipoFuncion, {});
+        return documento(vista, g, "recta.orv");
+    }
+
+    static QByteArray leer(const std::filesystem::path& ruta) {
+        QFile f(QString::fromStdString(ruta.string()));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    CarpetaTemporal carpeta;
+};
+
+TEST_F(Render, EveryFormatHoldsThePlot) {
+    const std::string doc = todos();
+    struct Caso {
+        const char* salida;
+        const char* firma;
+    };
+    const Caso casos[] = {{"plot.png", "\x89PNG"}, {"plot.SVG", "<?xml"}, {"plot.pdf", "%PDF"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.salida);
+        const std::filesystem::path salida = carpeta / c.salida;
+        const Salida s = correr({"render", doc, salida.string(), "--size", "320x240"});
+        EXPECT_EQ(s.estado, 0) << s.err;
+        EXPECT_EQ(s.err, "");
+        EXPECT_TRUE(leer(salida).startsWith(c.firma));
+    }
+    // The picture: mostly white, the circumference of radius 5 crossing the x axis at x = 5.
+    const QImage imagen(QString::fromStdString((carpeta / "plot.png").string()));
+    ASSERT_EQ(imagen.size(), QSize(320, 240));
+    int blancos = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) blancos += (imagen.pixel(x, y) | 0xFF000000u) == 0xFFFFFFFFu;
+    EXPECT_GT(blancos, 320 * 240 * 3 / 4);
+    EXPECT_LT(blancos, 320 * 240 * 99 / 100);
+    bool azulEnX5 = false;
+    for (int y = 110; y < 130; ++y) {
+        const QRgb p = imagen.pixel(240, y);
+        azulEnX5 = azulEnX5 || (qBlue(p) > 200 && qRed(p) < 100 && qGreen(p) < 100);
+    }
+    EXPECT_TRUE(azulEnX5);
+    const QByteArray svg = leer(carpeta / "plot.SVG");
+    EXPECT_TRUE(svg.contains("viewBox=\"0 0 320 240\""));
+}
+
+TEST_F(Render, FailuresGoToTheErrorStreamAndWriteNoFile) {
+    VistaPrincipal cercano;
+    cercano.xi = "1E16";
+    cercano.xf = "10000000000000004";
+    VistaPrincipal decreciente;
+    decreciente.xi = "5";
+    decreciente.xf = "1";
+    VistaPrincipal sinEscala;
+    sinEscala.escala_x = "";
+    struct Caso {
+        const char* nombre;
+        VistaPrincipal vista;
+        std::vector<std::string> opciones;
+        std::string err;
+    };
+    const Caso casos[] = {
+        {"range too close",
+         cercano,
+         {},
+         "Error: No se puede graficar.\nCausa: Los valores del rango son demasiado cercanos entre "
+         "si.  La diferencia tiende a cero en el rango de las x y/o el de las y.\nSolución: "
+         "Modifique el rango separando mas dichos valores.\nNota: Asegúrese de editar el valor "
+         "completo.  El mismo puede ser demasiado grande para el campo en que aparece y podría "
+         "requerir del uso de flechas o mouse para verlo completo.\n"},
+        {"range not increasing",
+         decreciente,
+         {"--lang", "EN"},
+         "Cannot perform requested action.\nReason: \nNext fields must contains increasing "
+         "numeric values:\nx minimun\nX MAXIMUN\n"},
+        {"empty scale field", sinEscala, {"--lang", "EN"}, "No valid definitions or range.\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::filesystem::path salida = carpeta / "fallo.png";
+        std::vector<std::string> args{"render", unaRecta(c.vista), salida.string()};
+        args.insert(args.end(), c.opciones.begin(), c.opciones.end());
+        const Salida s = correr(args);
+        EXPECT_EQ(s.estado, 1);
+        EXPECT_EQ(s.err, c.err);
+        EXPECT_FALSE(std::filesystem::exists(salida));
+    }
+    const Salida ausente =
+        correr({"render", (carpeta / "no.orv").string(), (carpeta / "x.png").string()});
+    EXPECT_EQ(ausente.estado, 1);
+    EXPECT_EQ(ausente.err, "Error: No se pudo abrir el archivo.\n");
+}
+
+TEST_F(Render, ACriticalFailureIsReportedAfterThePlotIsDrawn) {
+    const std::filesystem::path salida = carpeta / "sintaxis.svg";
+    const Salida s = correr({"render", unaRecta({}, "x$"), salida.string(), "--lang", "EN"});
+    EXPECT_EQ(s.estado, 0);
+    EXPECT_EQ(s.err,
+              "Cancelled operation.\nReason: Cannot understand expression: 'x$'\nDetail: active "
+              "graphic b\n");
+    EXPECT_TRUE(std::filesystem::exists(salida));
+}
+
+TEST_F(Render, ATinyMarkStepRendersAtOnce) {
+    VistaPrincipal vista;
+    vista.escala_x = "1E-300";
+    vista.escala_y = "1E-300";
+    vista.definicion = 100;
+    const auto comienzo = std::chrono::steady_clock::now();
+    const Salida s = correr({"render", unaRecta(vista, "x^2"), (carpeta / "marcas.png").string()});
+    EXPECT_EQ(s.estado, 0) << s.err;
+    EXPECT_LT(std::chrono::steady_clock::now() - comienzo, std::chrono::milliseconds(500));
+}
+
+TEST_F(Render, BadArgumentsExitWithTwo) {
+    const std::string doc = unaRecta({});
+    const std::vector<std::vector<std::string>> casos = {
+        {"render", doc},
+        {"render", doc, "out.jpg"},
+        {"render", doc, "out"},
+        {"render", doc, "out.png", "--size", "0x10"},
+        {"render", doc, "out.png", "--size", "800"},
+        {"render", doc, "out.png", "--size", "800x-6"},
+        {"render", doc, "out.png", "--size", "99999x100"},
+        {"render", doc, "out.png", "--lang", "FR"},
+        {"render", doc, "out.png", "--zoom", "2"},
+    };
+    for (const auto& args : casos) EXPECT_EQ(correr(args).estado, 2) << args.back();
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,56 @@
+#include "platform/cajas_qt.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+
+namespace orv {
+
+namespace {
+
+// The program's texts break lines with CR LF; Qt wants LF alone.
+QString aQt(const std::string& texto) {
+    QString s = QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s;
+}
+
+}  // namespace
+
+bool mostrarCaja(const Caja& caja, QWidget* padre) {
+    if (!padre) padre = QApplication::activeWindow();
+    QMessageBox box(padre);
+    box.setWindowTitle(aQt(caja.titulo));
+    box.setText(aQt(caja.texto));
+    box.setIcon(caja.icono == Caja::Icono::critico ? QMessageBox::Critical : QMessageBox::NoIcon);
+    if (caja.botones == Caja::Botones::aceptarCancelar) {
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Cancel);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    return box.exec() == QMessageBox::Ok;
+}
+
+void CajasQt::mostrarAtencion(std::string_view texto) {
+    if (auto c = cajaAtencion(traduccion_, texto)) mostrador_(*c, padre_);
+}
+
+void CajasQt::mostrarInformacion(std::string_view texto) {
+    mostrador_(cajaInformacion(traduccion_, texto), padre_);
+}
+
+void CajasQt::reportarError(std::string_view causa) {
+    if (auto c = cajaError(traduccion_, causa)) mostrador_(*c, padre_);
+}
+
+bool CajasQt::preguntarAceptarCancelar(std::string_view texto, std::string_view titulo) {
+    return mostrador_(cajaPregunta(texto, titulo), padre_);
+}
+
+void CajasQt::reportarErrorCritico(std::string_view texto, std::string_view nombreActivo) {
+    if (auto c = cajaErrorCritico(traduccion_, texto, nombreActivo)) mostrador_(*c, padre_);
+}
+
+}  // namespace orv

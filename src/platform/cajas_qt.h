@@ -1,0 +1,40 @@
+// The message boxes of the program on Qt: modal QMessageBoxes with the shapes of i18n/cajas.h.
+#pragma once
+
+#include <functional>
+
+#include "i18n/cajas.h"
+#include "i18n/traduccion.h"
+#include "platform/mensajes.h"
+
+class QWidget;
+
+namespace orv {
+
+// Shows a box modally over the parent (or the active window); true when OK was pressed.
+bool mostrarCaja(const Caja& caja, QWidget* padre);
+
+class CajasQt : public Mensajes {
+  public:
+    // What shows a box and answers it; tests record instead of showing.
+    using Mostrador = std::function<bool(const Caja& caja, QWidget* padre)>;
+
+    explicit CajasQt(const Traduccion& traduccion, QWidget* padre = nullptr,
+                     Mostrador mostrador = mostrarCaja)
+        : traduccion_(traduccion), padre_(padre), mostrador_(std::move(mostrador)) {}
+
+    void mostrarAtencion(std::string_view texto) override;
+    void mostrarInformacion(std::string_view texto) override;
+    void reportarError(std::string_view causa) override;
+    bool preguntarAceptarCancelar(std::string_view texto, std::string_view titulo) override;
+    void reportarErrorCritico(std::string_view texto, std::string_view nombreActivo);
+
+    void fijarPadre(QWidget* padre) { padre_ = padre; }
+
+  private:
+    const Traduccion& traduccion_;
+    QWidget* padre_;
+    Mostrador mostrador_;
+};
+
+}  // namespace orv

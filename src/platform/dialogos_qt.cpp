@@ -1,0 +1,53 @@
+#include "platform/dialogos_qt.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QStringList>
+
+namespace orv {
+
+namespace {
+
+// "Label|pattern" into Qt's "Label" form; the label already holds the pattern in brackets.
+QString filtroQt(const OpcionesDialogo& o) {
+    const std::string& f = o.filtro;
+    return QString::fromStdString(f.substr(0, f.find('|')));
+}
+
+QString sufijo(const OpcionesDialogo& o) {
+    std::string e = o.extension;
+    if (!e.empty() && e.front() == '.') e.erase(0, 1);
+    return QString::fromStdString(e);
+}
+
+std::string elegir(QWidget* padre, const OpcionesDialogo& o, QFileDialog::AcceptMode modo) {
+    QFileDialog d(padre);
+    d.setAcceptMode(modo);
+    d.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                  : QFileDialog::AnyFile);
+    d.setNameFilter(filtroQt(o));
+    d.setDefaultSuffix(sufijo(o));
+    d.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return d.selectedFiles().front().toStdString();
+}
+
+}  // namespace
+
+std::string DialogoArchivoQt::elegirParaAbrir(const OpcionesDialogo& opciones) {
+    return elegir(padre_, opciones, QFileDialog::AcceptOpen);
+}
+
+std::string DialogoArchivoQt::elegirParaGuardar(const OpcionesDialogo& opciones) {
+    return elegir(padre_, opciones, QFileDialog::AcceptSave);
+}
+
+bool elegirColor(std::int32_t& color, QWidget* padre) {
+    const QColor inicial(color & 0xff, (color >> 8) & 0xff, (color >> 16) & 0xff);
+    const QColor c = QColorDialog::getColor(inicial, padre);
+    if (!c.isValid()) return false;
+    color = c.red() + 256 * c.green() + 65536 * c.blue();
+    return true;
+}
+
+}  // namespace orv

@@ -1,0 +1,10 @@
+# The window side of the platform layer on Qt: message boxes, file and colour dialogs, the
+# shared pictures.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+add_library(orv_ventanas_qt STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/cajas_qt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialogos_qt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/iconos.cpp
+)
+target_include_directories(orv_ventanas_qt PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(orv_ventanas_qt PUBLIC orv_i18n Qt6::Widgets)

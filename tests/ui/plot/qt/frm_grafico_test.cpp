@@ -1,0 +1,126 @@
+#include "ui/plot/qt/frm_grafico.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+namespace orv {
+namespace {
+
+class VentanaFalsa : public Ventana {
+  public:
+    int mostrada = 0;
+    void mostrarVentana() override { ++mostrada; }
+};
+
+class FrmGraficoTest : public ::testing::Test {
+  protected:
+    Programa programa;
+    std::vector<Caja> mostradas;
+    CajasQt cajas{programa.traduccion, nullptr, [this](const Caja& c, QWidget*) {
+                      mostradas.push_back(c);
+                      return true;
+                  }};
+    VentanaFalsa principal;
+
+    void vista(double xi, double xf, double yi, double yf) {
+        programa.parametros.clear();
+        programa.parametros.set("xi", xi);
+        programa.parametros.set("xf", xf);
+        programa.parametros.set("yi", yi);
+        programa.parametros.set("yf", yf);
+        programa.parametros.set("definicion", 25.0);
+        programa.parametros.set("mantener_prop", false);
+    }
+
+    void mostrar(FrmGrafico& v) {
+        v.mostrarVentana();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+
+    // Pixels mostly red: the curves are antialiased.
+    static int pixelesRojos(const QImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += c.red() > 200 && c.green() < 120 && c.blue() < 120;
+            }
+        return n;
+    }
+};
+
+TEST_F(FrmGraficoTest, BecomingActiveDrawsAndShowsTheFirstGraph) {
+    programa.graficos.definirGrafico('f', "x^2", "", 0x0000FF, 'F', {});
+    programa.graficos.definirGrafico('g', "sen(x)", "", 0, 'F', {});
+    programa.graficos.definirGrafico('h', "x", "", 0, 'F', {});
+    vista(-10, 10, -5, 5);
+    FrmGrafico v(programa, cajas, principal);
+    mostrar(v);
+    // The previous-graph search without a letter: "a" is not defined, so the highest.
+    EXPECT_EQ(v.graficoActivo().nombre, 'h');
+    EXPECT_EQ(v.etiquetaEcuacion()->text(), QStringLiteral("h(x)=x"));
+    EXPECT_EQ(v.etiquetaModo()->text(), QStringLiteral("NORMAL"));
+    EXPECT_EQ(v.panel(0)->text(), QStringLiteral(" Xmin=-10  "));
+    EXPECT_EQ(v.panel(3)->text(), QStringLiteral(" YMAX=5  "));
+    // The red curve of f is on the image.
+    EXPECT_GT(pixelesRojos(v.imagen()), 100);
+    v.cambiarGrafico(-1);
+    EXPECT_EQ(v.graficoActivo().nombre, 'g');
+    v.cambiarGrafico(+1);
+    v.cambiarGrafico(+1);
+    EXPECT_EQ(v.graficoActivo().nombre, 'f');
+}
+
+TEST_F(FrmGraficoTest, ClosingHandsTheViewBack) {
+    programa.graficos.definirGrafico('f', "x", "", 0, 'F', {});
+    vista(-3, 7, -2, 2);
+    FrmGrafico v(programa, cajas, principal);
+    mostrar(v);
+    v.close();
+    EXPECT_EQ(principal.mostrada, 1);
+    EXPECT_FALSE(v.isVisible());
+    ASSERT_TRUE(programa.parametros.contains("xi"));
+    EXPECT_EQ(std::get<double>(*programa.parametros.find("xi")), -3);
+    EXPECT_EQ(std::get<double>(*programa.parametros.find("yf")), 2);
+    EXPECT_EQ(std::get<bool>(*programa.parametros.find("mantener_prop")), false);
+    EXPECT_FALSE(programa.parametros.contains("llamador"));
+}
+
+TEST_F(FrmGraficoTest, EnglishCaption) {
+    programa.traduccion.idioma = "EN";
+    programa.graficos.definirGrafico('f', "x", "", 0, 'F', {});
+    vista(-10, 10, -10, 10);
+    FrmGrafico v(programa, cajas, principal);
+    mostrar(v);
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("ORV - Graphics"));
+}
+
+TEST_F(FrmGraficoTest, ARangeTooCloseGoesBackToTheMainWindow) {
+    programa.graficos.definirGrafico('f', "x", "", 0, 'F', {});
+    vista(1, 1 + 1e-15, -10, 10);
+    FrmGrafico v(programa, cajas, principal);
+    mostrar(v);
+    ASSERT_EQ(mostradas.size(), 1u);
+    EXPECT_EQ(mostradas[0].titulo, "ORV - ATENCIÓN");
+    EXPECT_EQ(mostradas[0].texto.rfind("Error: No se puede graficar.\r\nCausa:", 0), 0u);
+    EXPECT_EQ(principal.mostrada, 1);
+    EXPECT_FALSE(v.isVisible());
+}
+
+TEST_F(FrmGraficoTest, CapitalCShowsTheCode) {
+    programa.graficos.definirGrafico('f', "sen(x)", "", 0, 'F', {});
+    vista(-10, 10, -10, 10);
+    FrmGrafico v(programa, cajas, principal);
+    mostrar(v);
+    v.teclaEnLienzo(Qt::Key_C, QStringLiteral("c"));
+    EXPECT_TRUE(mostradas.empty());
+    v.teclaEnLienzo(Qt::Key_C, QStringLiteral("C"));
+    ASSERT_EQ(mostradas.size(), 1u);
+    EXPECT_EQ(mostradas[0].texto, "10@(x)");
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,313 @@
+#include "ui/editor/aceptar.h"
+
+#include <cmath>
+#include <exception>
+#include <initializer_list>
+#include <vector>
+
+#include "engine/numeros.h"
+#include "model/tipos_grafico.h"
+
+namespace orv {
+
+namespace {
+
+using Estado = ConstruccionGrafico::Estado;
+
+char minuscula(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool igualSinMayusculas(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (minuscula(a[i]) != minuscula(b[i])) return false;
+    return true;
+}
+
+std::string sinBlancos(std::string_view texto) {
+    std::string r;
+    for (char c : texto)
+        if (c != ' ') r += c;
+    return r;
+}
+
+std::string_view sinBlancosExteriores(std::string_view texto) {
+    const auto inicio = texto.find_first_not_of(' ');
+    if (inicio == std::string_view::npos) return {};
+    return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
+}
+
+// The number written as a value text, when that text reads back as a number: a value that
+// 15-digit rounding carries past the double range would leave an unreadable code.
+bool textoDeNumero(double v, std::string& texto) {
+    if (!std::isfinite(v)) return false;
+    texto = aTexto(v);
+    double leido;
+    return leerNumero(texto, leido);
+}
+
+// The results of checks that all run, in the order written (the elements of a braced list
+// are evaluated in order, the operands of "&" are not), before they are combined.
+bool todas(std::initializer_list<bool> resultados) {
+    for (bool r : resultados)
+        if (!r) return false;
+    return true;
+}
+
+// One run of the procedure of a type: the editor's fields, the pieces being built and the
+// accumulated error text in r.error.
+class Procedimiento {
+  public:
+    Procedimiento(const EstadoEditor& e, Evaluador& ev, const Traduccion& t, ConstruccionGrafico& r)
+        : e_(e), ev_(ev), t_(t), r_(r) {}
+
+    void ejecutar(char tipo) {
+        const TipoGrafico& plantilla = obtenerTipo(tipo);
+        switch (tipo) {
+            case tipoFuncion:
+                return terminar(funcion());
+            case tipoParametrica:
+                return terminar(parametrica());
+            case tipoHaz:
+                return terminar(haz());
+            case tipoParabola:
+                return parabola(plantilla);
+            case tipoCircunferencia:
+                return conica(plantilla, {"txtCX", "txtCY", "txtCRadio"}, {"h", "k", "r"}, [this] {
+                    return todas({
+                        validarPositivos(campos({"txtCRadio"}), t_, r_.error),
+                        validarNumericos(campos({"txtCX", "txtCY"}), t_, r_.error),
+                    });
+                });
+            case tipoElipse:
+                return conica(
+                    plantilla, {"txtEX", "txtEY", "txtEMayor", "txtEMenor"}, {"h", "k", "a", "b"},
+                    [this] {
+                        return todas({
+                            validarCrecientes(campo("txtEMenor"), campo("txtEMayor"), t_, r_.error),
+                            validarPositivos(campos({"txtEMayor", "txtEMenor"}), t_, r_.error),
+                            validarNumericos(campos({"txtEX", "txtEY"}), t_, r_.error),
+                        });
+                    });
+            case tipoHiperbola:
+                return conica(
+                    plantilla, {"txtHX", "txtHY", "txtHVertice", "txtHFoco"}, {"h", "k", "a", "c"},
+                    [this] {
+                        return todas({
+                            validarCrecientes(campo("txtHVertice"), campo("txtHFoco"), t_,
+                                              r_.error),
+                            validarPositivos(campos({"txtHVertice", "txtHFoco"}), t_, r_.error),
+                            validarNumericos(campos({"txtHX", "txtHY"}), t_, r_.error),
+                        });
+                    });
+            default:
+                r_.estado = Estado::fallido;
+        }
+    }
+
+  private:
+    const std::string& texto(std::string_view control) const { return e_.texto(control); }
+    Campo campo(std::string_view control) const { return campoEditor(e_, control); }
+    std::vector<Campo> campos(std::initializer_list<std::string_view> controles) const {
+        std::vector<Campo> r;
+        for (std::string_view c : controles) r.push_back(campo(c));
+        return r;
+    }
+
+    // A procedure that stopped leaves its error text; one that reached its end empties it.
+    void terminar(bool completo) {
+        if (completo) r_.error.clear();
+        r_.estado = completo ? Estado::construido : Estado::invalido;
+    }
+
+    bool funcion() {
+        r_.ecuacion = texto("txtFuncion");
+        if (!verificarVacio(campo("txtFuncion"), t_, r_.error)) return false;
+        if (!verificarParentesis(campo("txtFuncion"), t_, r_.error)) return false;
+        return ev_.probarEcuacion(r_.ecuacion, r_.error);
+    }
+
+    bool parametrica() {
+        r_.ecuacion = e_.nombre + "[" +
+                      "X(t)=" + std::string(sinBlancosExteriores(texto("txtTx"))) + ";" +
+                      "Y(t)=" + std::string(sinBlancosExteriores(texto("txtTy"))) + "]";
+        if (!todas({
+                verificarVacio(campo("txtTx"), t_, r_.error),
+                verificarVacio(campo("txtTy"), t_, r_.error),
+                validarNumericos(campos({"txtTinicio", "txtTfin"}), t_, r_.error),
+            }))
+            return false;
+        if (!todas({
+                verificarParentesis(campo("txtTx"), t_, r_.error),
+                verificarParentesis(campo("txtTy"), t_, r_.error),
+                validarCrecientes(campo("txtTinicio"), campo("txtTfin"), t_, r_.error),
+                validarPositivos(campos({"txtTvariacion"}), t_, r_.error),
+            }))
+            return false;
+        // Each test starts from the same text, so the message kept is the one of a test that
+        // failed; a later test that only met a minor failure must not cover an earlier
+        // critical one.
+        std::string mensajeY = r_.error, mensajeX = r_.error;
+        const bool pasaY = ev_.probarEcuacion(texto("txtTy"), mensajeY);
+        const bool pasaX = ev_.probarEcuacion(texto("txtTx"), mensajeX);
+        if (!pasaY || !pasaX) {
+            r_.error = pasaX ? mensajeY : mensajeX;
+            return false;
+        }
+        MapaOrdenado<std::string>& m = r_.parametros;
+        m.set("ecuacion_xt", texto("txtTx"));
+        m.set("ecuacion_yt", texto("txtTy"));
+        m.set("inicio", texto("txtTinicio"));
+        m.set("fin", texto("txtTfin"));
+        m.set("variacion", texto("txtTvariacion"));
+        return true;
+    }
+
+    bool haz() {
+        r_.ecuacion = texto("txtZFuncion");
+        if (!verificarVacio(campo("txtZFuncion"), t_, r_.error)) return false;
+        if (!todas({
+                verificarParentesis(campo("txtZFuncion"), t_, r_.error),
+                validarParametro(r_.ecuacion, 'P', t_, r_.error),
+                validarCrecientes(campo("txtZinicio"), campo("txtZfin"), t_, r_.error),
+                validarPositivos(campos({"txtZvariacion"}), t_, r_.error),
+            }))
+            return false;
+        if (!ev_.probarEcuacion(r_.ecuacion, r_.error)) return false;
+        MapaOrdenado<std::string>& m = r_.parametros;
+        m.set("parametro", "P");
+        m.set("inicio", texto("txtZinicio"));
+        m.set("fin", texto("txtZfin"));
+        m.set("variacion", texto("txtZvariacion"));
+        return true;
+    }
+
+    void parabola(const TipoGrafico& plantilla) {
+        if (!todas({
+                validarPositivos(campos({"txtPDirectriz"}), t_, r_.error),
+                validarNumericos(campos({"txtPX", "txtPY"}), t_, r_.error),
+            })) {
+            r_.estado = Estado::invalido;
+            return;
+        }
+        double d = 0, x = 0, y = 0;
+        valorNumerico(texto("txtPDirectriz"), d);
+        valorNumerico(texto("txtPX"), x);
+        valorNumerico(texto("txtPY"), y);
+        // A distance of 0 divides by zero: the building fails, not a check.
+        if (d + d == 0) {
+            r_.estado = Estado::fallido;
+            return;
+        }
+        const double a = 1 / (d + d);
+        const double h = x;
+        const double k = y - d / 2;
+        std::string textoH, textoK, textoP, textoA;
+        if (!textoDeNumero(h, textoH) || !textoDeNumero(k, textoK) || !textoDeNumero(d, textoP) ||
+            !textoDeNumero(a, textoA)) {
+            r_.estado = Estado::fallido;
+            return;
+        }
+        MapaOrdenado<std::string>& m = r_.parametros;
+        m.set("h", textoH);
+        m.set("k", textoK);
+        m.set("p", textoP);
+        m.set("a", textoA);
+        r_.ecuacion = e_.nombre + "(" + texto("txtPX") + ";" + texto("txtPY") + ";" +
+                      texto("txtPDirectriz") + ")";
+        r_.codigo = reemplazarParametros(plantilla.formula1, m);
+        r_.estado = Estado::construido;
+    }
+
+    template <class Comprobaciones>
+    void conica(const TipoGrafico& plantilla, std::initializer_list<std::string_view> controles,
+                std::initializer_list<std::string_view> claves, Comprobaciones comprobar) {
+        if (!comprobar()) {
+            r_.estado = Estado::invalido;
+            return;
+        }
+        MapaOrdenado<std::string>& m = r_.parametros;
+        auto clave = claves.begin();
+        for (std::string_view control : controles) m.set(*clave++, texto(control));
+        m.set("codigo1", reemplazarParametros(plantilla.formula1, m));
+        m.set("codigo2", reemplazarParametros(plantilla.formula2, m));
+        r_.ecuacion = e_.nombre + "(";
+        for (auto c = controles.begin(); c != controles.end(); ++c)
+            r_.ecuacion += (c == controles.begin() ? "" : ";") + texto(*c);
+        r_.ecuacion += ")";
+        r_.estado = Estado::construido;
+    }
+
+    const EstadoEditor& e_;
+    Evaluador& ev_;
+    const Traduccion& t_;
+    ConstruccionGrafico& r_;
+};
+
+}  // namespace
+
+std::string reemplazarParametros(std::string_view formula, const MapaOrdenado<std::string>& mapa) {
+    std::string resultado(formula);
+    for (const auto& [clave, valor] : mapa) {
+        if (clave.empty()) continue;
+        const std::string nuevo = "(" + sinBlancos(valor) + ")";
+        std::string siguiente;
+        // Left to right, without looking again at what was put in.
+        for (std::size_t i = 0; i < resultado.size();) {
+            if (resultado.size() - i >= clave.size() &&
+                igualSinMayusculas(std::string_view(resultado).substr(i, clave.size()), clave)) {
+                siguiente += nuevo;
+                i += clave.size();
+            } else {
+                siguiente += resultado[i++];
+            }
+        }
+        resultado = std::move(siguiente);
+    }
+    return resultado;
+}
+
+ConstruccionGrafico construirGrafico(const EstadoEditor& e, Evaluador& evaluador,
+                                     const Traduccion& t) {
+    ConstruccionGrafico r;
+    Procedimiento(e, evaluador, t, r).ejecutar(e.tipo);
+    return r;
+}
+
+ResultadoAceptar aceptarGrafico(const EstadoEditor& e, TablaGraficos& tabla, Evaluador& evaluador,
+                                const Traduccion& t) {
+    using Desenlace = ResultadoAceptar::Desenlace;
+    if (e.modo == ModoEditor::agregar && tabla.numeroGraficos() >= TablaGraficos::numeroSlots)
+        return {Desenlace::atencion, t.traducir("No se puede definir mas gráficos.")};
+
+    const ResultadoAceptar fallo{Desenlace::atencion,
+                                 t.traducir("No se pudo agregar o modificar el gráfico.")};
+    try {
+        ConstruccionGrafico c = construirGrafico(e, evaluador, t);
+        if (c.estado == Estado::invalido) return {Desenlace::errorCampos, std::move(c.error)};
+        if (c.estado == Estado::fallido) return fallo;
+        const char nombre = e.nombre.empty() ? '\0' : e.nombre.front();
+        if (!tabla.definirGrafico(nombre, std::move(c.ecuacion), std::move(c.codigo), e.color,
+                                  e.tipo, std::move(c.parametros)))
+            return fallo;
+        return {Desenlace::definido, {}};
+    } catch (const std::exception&) {
+        return fallo;
+    }
+}
+
+void mostrarResultado(const ResultadoAceptar& r, Mensajes& mensajes) {
+    switch (r.desenlace) {
+        case ResultadoAceptar::Desenlace::errorCampos:
+            mensajes.reportarError(r.texto);
+            break;
+        case ResultadoAceptar::Desenlace::atencion:
+            mensajes.mostrarAtencion(r.texto);
+            break;
+        case ResultadoAceptar::Desenlace::definido:
+            break;
+    }
+}
+
+}  // namespace orv

@@ -1,0 +1,45 @@
+// The graph editor's captions: its own two-language list, the captions that no language
+// changes, and the window title taken from the message catalogue.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "i18n/traduccion.h"
+
+namespace orv {
+
+struct FilaLeyenda {
+    std::string_view control;  // see below for tabs and menu items
+    std::string_view es;
+    std::string_view en;
+};
+
+// Every caption that follows the language, in the order the window sets them. Tabs are
+// named "TabStrip1(" key ")", menu items by their array and index: "archivo(1)",
+// "insertar(1)" to "insertar(14)"; the separators 3 and 8 read "-" in both languages.
+std::span<const FilaLeyenda> leyendasEditor();
+
+// The caption of a control in "ES" or "EN"; nothing for another language or a control not
+// in the list (the fixed ones and the two name labels included).
+std::optional<std::string_view> leyendaEditor(std::string_view control, std::string_view idioma);
+
+struct LeyendaFija {
+    std::string_view control;
+    std::string_view leyenda;
+};
+
+// Captions that read the same in both languages and are never set again, the colour
+// swatch's tooltip ("FondoColor") among them.
+std::span<const LeyendaFija> leyendasFijasEditor();
+
+// The caption of the two labels that carry the graph's name: "f(x)=" and "f(x,P)=".
+std::string leyendaNombreFuncion(std::string_view nombre);
+std::string leyendaNombreHaz(std::string_view nombre, std::string_view parametro = "P");
+
+// The window title: "Agregar nuevo gráfico" or "Modificar gráfico", translated.
+std::string tituloEditor(const Traduccion& t, bool modoAgregar);
+
+}  // namespace orv

@@ -1,0 +1,124 @@
+#include "ui/editor/validaciones.h"
+
+#include "engine/lenguaje.h"
+#include "engine/numeros.h"
+
+namespace orv {
+
+namespace {
+
+constexpr std::string_view saltoLinea = "\r\n";
+
+// Blanks are spaces, as the compiler drops them; a tab is a character like any other.
+std::string_view sinBlancosExteriores(std::string_view texto) {
+    const auto inicio = texto.find_first_not_of(' ');
+    if (inicio == std::string_view::npos) return {};
+    return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
+}
+
+bool contiene(std::string_view texto, char c) {
+    return texto.find(c) != std::string_view::npos;
+}
+
+}  // namespace
+
+bool filtrarTeclaNumerica(char16_t tecla, std::string_view texto, bool rechazarMenos) {
+    const bool letra = (tecla >= u'A' && tecla <= u'Z') || (tecla >= u'a' && tecla <= u'z');
+    if (tecla == u'-' && rechazarMenos) return false;
+    if (tecla == u' ') return false;
+    if (tecla == u'E' && (texto.empty() || contiene(texto, 'E'))) return false;
+    if (letra && tecla != u'E') return false;
+    if ((tecla == u',' || tecla == u'.') && (contiene(texto, ',') || contiene(texto, '.')))
+        return false;
+    if (tecla == u'-' && contiene(texto, '-')) return false;
+    return true;
+}
+
+bool valorNumerico(std::string_view texto, double& valor) {
+    return leerNumero(sinBlancosExteriores(texto), valor);
+}
+
+bool esNumerico(std::string_view texto) {
+    double valor;
+    return valorNumerico(texto, valor);
+}
+
+std::string nombreCampo(std::string_view leyenda) {
+    std::string nombre;
+    for (char c : leyenda)
+        if (c != '=' && c != '<' && c != '>') nombre += c;
+    return std::string(sinBlancosExteriores(nombre));
+}
+
+bool verificarVacio(const Campo& campo, const Traduccion& t, std::string& error) {
+    const bool pasa = !sinBlancosExteriores(campo.texto).empty();
+    if (!pasa) error += t.traducirConParametro("El campo %1 no puede estar vacío.", campo.nombre);
+    if (!error.empty()) error += saltoLinea;
+    return pasa;
+}
+
+bool verificarParentesis(const Campo& campo, const Traduccion& t, std::string& error) {
+    if (parentesisBalanceados(campo.texto)) return true;
+    error += t.traducirConParametro("Error en paréntesis en el campo %1.", campo.nombre);
+    error += saltoLinea;
+    return false;
+}
+
+bool validarParametro(std::string_view texto, char letra, const Traduccion& t, std::string& error) {
+    const auto minuscula = [](char c) {
+        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    for (char c : texto)
+        if (minuscula(c) == minuscula(letra)) return true;
+    error += saltoLinea;
+    error += t.traducir(
+        "Debe incluir el nombre del parámetro en la declaración de la función paramétrica.");
+    error += saltoLinea;
+    return false;
+}
+
+bool validarCrecientes(const Campo& inferior, const Campo& superior, const Traduccion& t,
+                       std::string& error) {
+    double desde = 0, hasta = 0;
+    if (valorNumerico(inferior.texto, desde) && valorNumerico(superior.texto, hasta) &&
+        hasta > desde)
+        return true;
+    error += saltoLinea;
+    error += t.traducir("Los siguientes campos deben contener valores numéricos crecientes:");
+    error += saltoLinea;
+    error += inferior.nombre;
+    if (superior.nombre != inferior.nombre) {
+        error += saltoLinea;
+        error += superior.nombre;
+    }
+    return false;
+}
+
+bool validarNumericos(std::span<const Campo> campos, const Traduccion& t, std::string& error) {
+    std::string nombres;
+    for (const Campo& c : campos)
+        if (!esNumerico(c.texto)) nombres += c.nombre + std::string(saltoLinea);
+    if (nombres.empty()) return true;
+    error += t.traducir("Los siguientes campos deben contener valores numéricos:");
+    error += saltoLinea;
+    error += nombres;
+    return false;
+}
+
+bool validarPositivos(std::span<const Campo> campos, const Traduccion& t, std::string& error) {
+    std::string nombres;
+    for (const Campo& c : campos) {
+        double valor = 0;
+        if (!valorNumerico(c.texto, valor) || valor < 0)
+            nombres += c.nombre + std::string(saltoLinea);
+    }
+    if (nombres.empty()) return true;
+    error += t.traducir(
+        "Los valores de distancia deben ser números positivos en los siguientes campos:");
+    error += saltoLinea;
+    error += nombres;
+    error += saltoLinea;
+    return false;
+}
+
+}  // namespace orv

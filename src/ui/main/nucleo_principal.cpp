@@ -1,0 +1,422 @@
+#include "ui/main/nucleo_principal.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <variant>
+
+#include "app/flujos_documento.h"
+#include "app/inicio.h"
+#include "engine/numeros.h"
+#include "files/documento.h"
+#include "model/tipos_grafico.h"
+#include "ui/main/textos_principal.h"
+
+namespace orv {
+
+namespace {
+
+constexpr std::array<DatosCampo, 6> kCampos{{
+    {CampoPrincipal::txtRanXi, "txtRanXi", "LblXMinimo", false},
+    {CampoPrincipal::txtRanXf, "txtRanXf", "LblXMaximo", false},
+    {CampoPrincipal::txtRanYi, "txtRanYi", "LblYMinimo", false},
+    {CampoPrincipal::txtRanYf, "txtRanYf", "LblYMaximo", false},
+    {CampoPrincipal::txtEscalaX, "txtEscalaX", "LblMarcasX", true},
+    {CampoPrincipal::txtEscalaY, "txtEscalaY", "LblMarcasY", true},
+}};
+
+const DatosCampo& datos(CampoPrincipal c) {
+    return kCampos[static_cast<std::size_t>(c)];
+}
+
+// The text of a field in the view, for a record or a const one.
+template <class Vista>
+auto& campoDe(Vista& v, CampoPrincipal c) {
+    switch (c) {
+        case CampoPrincipal::txtRanXi:
+            return v.xi;
+        case CampoPrincipal::txtRanXf:
+            return v.xf;
+        case CampoPrincipal::txtRanYi:
+            return v.yi;
+        case CampoPrincipal::txtRanYf:
+            return v.yf;
+        case CampoPrincipal::txtEscalaX:
+            return v.escala_x;
+        case CampoPrincipal::txtEscalaY:
+            break;
+    }
+    return v.escala_y;
+}
+
+constexpr std::size_t largoTitulo = 16;
+
+// The first n characters of a UTF-8 text, never cutting one in two.
+std::string_view primerosCaracteres(std::string_view texto, std::size_t n) {
+    std::size_t i = 0;
+    for (std::size_t contados = 0; i < texto.size() && contados < n; ++contados) {
+        ++i;
+        while (i < texto.size() && (static_cast<unsigned char>(texto[i]) & 0xC0) == 0x80) ++i;
+    }
+    return texto.substr(0, i);
+}
+
+// A number of the view that the plot window handed back, as a range field shows it; empty
+// when the map holds nothing that a field could show.
+std::string textoParametro(const ValorParametro* v) {
+    if (!v) return {};
+    if (const double* d = std::get_if<double>(v)) return std::isfinite(*d) ? aTexto(*d) : "";
+    if (const std::string* s = std::get_if<std::string>(v)) return *s;
+    return {};
+}
+
+// Marks are wanted unless the field is empty or stands for zero. The zero is judged by its
+// value, not its text: "0,0" is a step of zero as much as "0" is, and no marks can be spaced
+// by it.
+bool usarEscala(std::string_view texto) {
+    if (texto.empty()) return false;
+    double v = 0;
+    return !(textoANumero(texto, v) && v == 0);
+}
+
+}  // namespace
+
+std::span<const DatosCampo> camposPrincipal() {
+    return kCampos;
+}
+
+bool textoANumero(std::string_view texto, double& valor) {
+    return valorNumerico(texto, valor);
+}
+
+NucleoPrincipal::NucleoPrincipal(Programa& programa, Mensajes& mensajes, DialogoArchivo& dialogo,
+                                 VentanasPrincipal& ventanas, Ventana* ventana)
+    : programa_(programa),
+      mensajes_(mensajes),
+      dialogo_(dialogo),
+      ventanas_(ventanas),
+      ventana_(ventana),
+      titulo_(*captionPrincipal(controlTitulo, "ES")) {}
+
+// ---- Window events
+
+void NucleoPrincipal::cargar(std::string_view lineaOrdenes) {
+    aplicarIdioma();
+    // The check of mConfirmarBorrado follows the setting itself (marcado).
+    actualizarCalidad(25);
+    if (!lineaOrdenes.empty()) abrirArgumento(lineaOrdenes);
+}
+
+void NucleoPrincipal::activar() {
+    if (programa_.traduccion.idioma != idiomaAplicado_) aplicarIdioma();
+    if (conservarRango_)
+        conservarRango_ = false;
+    else
+        cargarRango();
+    llenarLista();
+    actualizarTitulo();
+}
+
+// ---- View fields
+
+const std::string& NucleoPrincipal::texto(CampoPrincipal c) const {
+    return campoDe(programa_.vista, c);
+}
+
+void NucleoPrincipal::fijarTexto(CampoPrincipal c, std::string texto) {
+    campoDe(programa_.vista, c) = std::move(texto);
+}
+
+bool NucleoPrincipal::aceptaTecla(CampoPrincipal c, char16_t tecla) const {
+    return filtrarTeclaNumerica(tecla, texto(c), datos(c).rechazaMenos);
+}
+
+void NucleoPrincipal::actProporcional(bool valor) {
+    programa_.vista.proporcional = valor;
+}
+
+void NucleoPrincipal::actualizarCalidad(std::optional<int> valor) {
+    if (valor) programa_.vista.definicion = std::clamp(*valor, definicionMinima, definicionMaxima);
+}
+
+std::string NucleoPrincipal::textoCalidad() const {
+    return std::to_string(programa_.vista.definicion) + "%";
+}
+
+void NucleoPrincipal::cargarRango() {
+    const Parametros& p = programa_.parametros;
+    const bool hayVista = !textoParametro(p.find("xi")).empty();
+    const VistaPrincipal defecto;
+    auto fijar = [&](std::string& campo, std::string_view clave, const std::string& porDefecto) {
+        std::string t = hayVista ? textoParametro(p.find(clave)) : std::string();
+        campo = t.empty() ? porDefecto : std::move(t);
+    };
+    VistaPrincipal& v = programa_.vista;
+    fijar(v.xi, "xi", defecto.xi);
+    fijar(v.xf, "xf", defecto.xf);
+    fijar(v.yi, "yi", defecto.yi);
+    fijar(v.yf, "yf", defecto.yf);
+}
+
+bool NucleoPrincipal::habilitarBorrar() const {
+    const int n = contarSeleccionados();
+    if (n == 0) return false;
+    if (n == 1) return actual_ && seleccionados_.front() == *actual_;
+    return true;
+}
+
+bool NucleoPrincipal::habilitado(std::string_view control) const {
+    static constexpr std::array<std::string_view, 11> conGraficos = {
+        "CmdModificar", "CmdGraficarLista", "mNuevo",     "mGuardar",
+        "mGuardarComo", "chkProporcional",  "txtEscalaX", "txtEscalaY",
+        "txtRanXi",     "txtRanXf",         "Slider1"};
+    if (control == "CmdAgregar")
+        return programa_.graficos.numeroGraficos() < TablaGraficos::numeroSlots;
+    if (control == "txtRanYi" || control == "txtRanYf") return hayGraficos() && !proporcional();
+    if (control == "CmdBorrar") return habilitarBorrar();
+    if (control == "mTemasDeAyuda") return temasHabilitado_;
+    if (std::find(conGraficos.begin(), conGraficos.end(), control) != conGraficos.end())
+        return hayGraficos();
+    return true;
+}
+
+Campo NucleoPrincipal::campoValidado(CampoPrincipal c) const {
+    return {texto(c), orv::nombreCampo(caption(datos(c).etiqueta))};
+}
+
+bool NucleoPrincipal::leerCampo(CampoPrincipal c, double& valor) const {
+    return textoANumero(texto(c), valor);
+}
+
+void NucleoPrincipal::mostrarNoValidos() {
+    mensajes_.mostrarAtencion(
+        programa_.traduccion.traducir("Datos no válidos en declaraciones y/o rango."));
+}
+
+void NucleoPrincipal::graficar() {
+    const VistaPrincipal& v = programa_.vista;
+    programa_.usarEscalaX = usarEscala(v.escala_x);
+    programa_.usarEscalaY = usarEscala(v.escala_y);
+
+    using C = CampoPrincipal;
+    const Traduccion& t = programa_.traduccion;
+    std::string error;
+    const bool x =
+        validarCrecientes(campoValidado(C::txtRanXi), campoValidado(C::txtRanXf), t, error);
+    const bool y =
+        validarCrecientes(campoValidado(C::txtRanYi), campoValidado(C::txtRanYf), t, error);
+    if (x && y && hayGraficos()) {
+        // tomarEscalas: both read before either is kept, so a failure leaves them as they were.
+        double escalaX = 0;
+        double escalaY = 0;
+        if (!leerCampo(C::txtEscalaX, escalaX) || !leerCampo(C::txtEscalaY, escalaY)) {
+            mostrarNoValidos();
+            return;
+        }
+        programa_.escalaX = escalaX;
+        programa_.escalaY = escalaY;
+        mostrarGrafico();
+    }
+    if (!error.empty()) mensajes_.reportarError(error);
+}
+
+bool NucleoPrincipal::pasarVistaAGrafico() {
+    using C = CampoPrincipal;
+    std::array<double, 4> rango{};
+    const std::array<C, 4> campos = {C::txtRanXi, C::txtRanXf, C::txtRanYi, C::txtRanYf};
+    for (std::size_t i = 0; i < campos.size(); ++i)
+        if (!leerCampo(campos[i], rango[i])) return false;
+    Parametros& p = programa_.parametros;
+    p.clear();
+    p.set("xi", rango[0]);
+    p.set("xf", rango[1]);
+    p.set("yi", rango[2]);
+    p.set("yf", rango[3]);
+    p.set("mantener_prop", proporcional());
+    p.set("definicion", static_cast<double>(calidad()));
+    p.set("llamador", ventana_);
+    return true;
+}
+
+void NucleoPrincipal::mostrarGrafico() {
+    if (!pasarVistaAGrafico()) {
+        mostrarNoValidos();
+        return;
+    }
+    ventanas_.mostrarGrafico();
+}
+
+// ---- Graph list
+
+void NucleoPrincipal::fijarSeleccion(std::vector<char> seleccionados, std::optional<char> actual) {
+    // Only keys of rows count, in the order of the rows.
+    auto esFila = [this](char k) {
+        return std::any_of(filas_.begin(), filas_.end(),
+                           [k](const FilaGrafico& f) { return f.nombre == k; });
+    };
+    seleccionados_.clear();
+    for (const FilaGrafico& f : filas_)
+        if (std::find(seleccionados.begin(), seleccionados.end(), f.nombre) != seleccionados.end())
+            seleccionados_.push_back(f.nombre);
+    actual_ = actual && esFila(*actual) ? actual : std::nullopt;
+}
+
+void NucleoPrincipal::llenarLista() {
+    filas_.clear();
+    seleccionados_.clear();
+    actual_.reset();
+    for (char c = 'a'; c <= 'z'; ++c) {
+        const Grafico& g = programa_.graficos[c];
+        if (g.definido) filas_.push_back({c, g.tipo, textoGrafico(g)});
+    }
+}
+
+void NucleoPrincipal::agregarGrafico() {
+    if (programa_.graficos.numeroGraficos() >= TablaGraficos::numeroSlots) return;
+    Parametros& p = programa_.parametros;
+    p.clear();
+    p.set("modo", std::string("agregar"));
+    p.set("llamador", ventana_);
+    ventanas_.mostrarEditor();
+}
+
+void NucleoPrincipal::modificarSeleccionado() {
+    if (!hayGraficos() || !actual_) return;
+    Parametros& p = programa_.parametros;
+    p.clear();
+    p.set("nombre", std::string(1, *actual_));
+    p.set("llamador", ventana_);
+    ventanas_.mostrarEditor();
+}
+
+void NucleoPrincipal::borrarSeleccionados() {
+    if (!actual_) return;
+    if (programa_.confirmarBorrado &&
+        !mensajes_.preguntarAceptarCancelar(
+            programa_.traduccion.traducir(
+                "¿Está seguro que desea borrar el elemento seleccionado?"),
+            "ORV"))
+        return;
+    for (char nombre : seleccionados_) programa_.graficos.quitarGrafico(nombre);
+    llenarLista();
+}
+
+// ---- Menus
+
+void NucleoPrincipal::mNuevo() {
+    programa_.nombreDocumento.clear();
+    programa_.parametros.clear();
+    programa_.graficos.limpiarGraficos();
+    cargarRango();
+    actualizarTitulo();
+    llenarLista();
+    actualizarCalidad(25);
+    actProporcional(false);
+}
+
+void NucleoPrincipal::mAbrir() {
+    if (!abrirDocumento(programa_, dialogo_, mensajes_)) return;
+    llenarLista();
+    actualizarTitulo();
+    actualizarCalidad();
+}
+
+void NucleoPrincipal::mGuardar() {
+    guardarDocumento(programa_, dialogo_, mensajes_);
+    actualizarTitulo();
+}
+
+void NucleoPrincipal::mGuardarComo() {
+    guardarDocumentoComo(programa_, dialogo_, mensajes_);
+    actualizarTitulo();
+}
+
+void NucleoPrincipal::mSalir() {
+    salir(programa_, [this] { ventanas_.cerrarAyuda(); });
+    ventanas_.terminar();
+}
+
+// The switch keeps the document's name in the title, which the caption list alone would
+// replace by the bare caption until the window next became active.
+void NucleoPrincipal::mEspanol() {
+    programa_.traduccion.idioma = "ES";
+    aplicarIdioma();
+    actualizarTitulo();
+    ventanas_.fijarArchivoAyuda(archivoAyudaEspanol);
+}
+
+void NucleoPrincipal::mEnglish() {
+    programa_.traduccion.idioma = "EN";
+    aplicarIdioma();
+    actualizarTitulo();
+}
+
+void NucleoPrincipal::mConfirmarBorrado() {
+    programa_.confirmarBorrado = !programa_.confirmarBorrado;
+}
+
+void NucleoPrincipal::mTemasDeAyuda() {
+    ventanas_.mostrarTemasAyuda();
+}
+
+void NucleoPrincipal::mComoConseguirEstePrograma() {
+    ventanas_.abrirSitioWeb();
+}
+
+void NucleoPrincipal::mAcercaDeOrv() {
+    ventanas_.mostrarAcercaDe();
+}
+
+bool NucleoPrincipal::marcado(std::string_view item) const {
+    if (item == "mEspanol") return espanolMarcado_;
+    if (item == "mEnglish") return englishMarcado_;
+    if (item == "mConfirmarBorrado") return programa_.confirmarBorrado;
+    return false;
+}
+
+// ---- Title and captions
+
+void NucleoPrincipal::actualizarTitulo() {
+    const std::string& nombre = programa_.nombreDocumento;
+    if (nombre.empty())
+        titulo_ = programa_.traduccion.traducir("ORV - Datos iniciales");
+    else
+        titulo_ = "ORV - " + std::string(primerosCaracteres(nombre, largoTitulo));
+}
+
+std::string_view NucleoPrincipal::caption(std::string_view control) const {
+    if (control == controlTitulo) return titulo_;
+    return captionPrincipal(control, idiomaCaptions_).value_or(std::string_view());
+}
+
+void NucleoPrincipal::aplicarIdioma() {
+    const std::string& idioma = programa_.traduccion.idioma;
+    idiomaAplicado_ = idioma;
+    marcarMenuIdioma();
+    if (idioma != "ES" && idioma != "EN") return;
+    idiomaCaptions_ = idioma;
+    titulo_ = *captionPrincipal(controlTitulo, idioma);
+}
+
+void NucleoPrincipal::marcarMenuIdioma() {
+    const std::string& idioma = programa_.traduccion.idioma;
+    espanolMarcado_ = idioma == "ES";
+    englishMarcado_ = idioma == "EN";
+    temasHabilitado_ = idioma == "ES";
+}
+
+void NucleoPrincipal::abrirArgumento(std::string_view lineaOrdenes) {
+    try {
+        std::string ruta;
+        for (char c : lineaOrdenes)
+            if (c != '"') ruta += c;
+        std::string fallo;
+        if (cargarDocumento(ruta, programa_.vista, programa_.graficos, fallo))
+            conservarRango_ = true;
+        else
+            mensajes_.mostrarAtencion(programa_.traduccion.traducir(fallo));
+    } catch (...) {
+    }
+}
+
+}  // namespace orv

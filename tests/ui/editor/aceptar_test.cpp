@@ -1,0 +1,525 @@
+#include "ui/editor/aceptar.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/numeros.h"
+#include "model/tipos_grafico.h"
+#include "ui/editor/editor_graficos.h"
+
+namespace orv {
+namespace {
+
+using Mapa = MapaOrdenado<std::string>;
+using Desenlace = ResultadoAceptar::Desenlace;
+using Campos = std::vector<std::pair<const char*, const char*>>;
+
+class MensajesGrabados : public Mensajes {
+  public:
+    std::vector<std::string> atenciones, errores;
+    void mostrarAtencion(std::string_view texto) override { atenciones.emplace_back(texto); }
+    void mostrarInformacion(std::string_view) override { ADD_FAILURE() << "no information box"; }
+    void reportarError(std::string_view causa) override { errores.emplace_back(causa); }
+    bool preguntarAceptarCancelar(std::string_view, std::string_view) override {
+        ADD_FAILURE() << "no question";
+        return false;
+    }
+};
+
+std::vector<std::pair<std::string, std::string>> entradas(const Mapa& m) {
+    return {m.begin(), m.end()};
+}
+
+class Aceptar : public ::testing::Test {
+  protected:
+    // The editor opened by the main window, with the user's choices made.
+    void abrir(char tipo, const Campos& campos, ModoEditor modo = ModoEditor::agregar,
+               const std::string& nombre = "f") {
+        Parametros p;
+        if (modo == ModoEditor::agregar)
+            p.set("modo", std::string("agregar"));
+        else
+            p.set("nombre", nombre);
+        cargarEditor(e_, t_.idioma);
+        activarEditor(e_, p, tabla_, t_.idioma);
+        // Name and type can be chosen only when adding.
+        if (modo == ModoEditor::agregar) {
+            seleccionarNombre(e_, nombre, tabla_);
+            setTipo(e_, tipo);
+        }
+        for (const auto& [control, texto] : campos) e_.fijarTexto(control, texto);
+    }
+
+    ResultadoAceptar aceptar() { return aceptarGrafico(e_, tabla_, evaluador_, t_); }
+
+    // A failed Accept leaves the table as it was.
+    void esperarError(const std::string& error) {
+        const TablaGraficos antes = tabla_;
+        const ResultadoAceptar r = aceptar();
+        EXPECT_EQ(r.desenlace, Desenlace::errorCampos);
+        EXPECT_EQ(r.texto, error);
+        EXPECT_FALSE(r.cerrar());
+        expectTablaIgual(antes);
+    }
+
+    void esperarAtencion(const std::string& texto) {
+        const TablaGraficos antes = tabla_;
+        const ResultadoAceptar r = aceptar();
+        EXPECT_EQ(r.desenlace, Desenlace::atencion);
+        EXPECT_EQ(r.texto, texto);
+        expectTablaIgual(antes);
+    }
+
+    void expectTablaIgual(const TablaGraficos& antes) {
+        EXPECT_EQ(tabla_.numeroGraficos(), antes.numeroGraficos());
+        for (char c = 'a'; c <= 'z'; ++c) EXPECT_EQ(tabla_[c], antes[c]) << c;
+    }
+
+    double valor(std::string_view codigo, double x) {
+        double r = 0;
+        std::string mensaje;
+        EXPECT_TRUE(evaluador_.evaluar(x, codigo, r, mensaje)) << codigo << ": " << mensaje;
+        return r;
+    }
+
+    Traduccion t_;
+    TablaGraficos tabla_;
+    Evaluador evaluador_{t_, tabla_};
+    EstadoEditor e_;
+};
+
+struct CasoTipo {
+    char tipo;
+    Campos campos;
+    const char* ecuacion;
+    const char* codigo;
+    Mapa parametros;
+};
+
+TEST_F(Aceptar, DefinesOneGraphOfEachType) {
+    const CasoTipo casos[] = {
+        {tipoFuncion, {{"txtFuncion", "X^2 + 1"}}, "X^2 + 1", "x^2+1", {}},
+        {tipoParametrica,
+         {{"txtTx", "  cos(t) "},
+          {"txtTy", "sen(t)"},
+          {"txtTinicio", "0"},
+          {"txtTfin", "360"},
+          {"txtTvariacion", "10"}},
+         "f[X(t)=cos(t);Y(t)=sen(t)]",
+         "",
+         {{"ecuacion_xt", "  cos(t) "},
+          {"ecuacion_yt", "sen(t)"},
+          {"inicio", "0"},
+          {"fin", "360"},
+          {"variacion", "10"},
+          {"codigo_xt", "11@(t)"},
+          {"codigo_yt", "10@(t)"}}},
+        {tipoHaz,
+         {{"txtZFuncion", "P*x"}, {"txtZinicio", "1"}, {"txtZfin", "5"}, {"txtZvariacion", "1"}},
+         "P*x",
+         "p*x",
+         {{"parametro", "P"}, {"inicio", "1"}, {"fin", "5"}, {"variacion", "1"}}},
+        {tipoParabola,
+         {{"txtPX", "1"}, {"txtPY", "2"}, {"txtPDirectriz", "2"}},
+         "f(1;2;2)",
+         "(0,25)*x^2-2*(1)*(0,25)*x+(0,25)*(1)^2+(1)",
+         {{"h", "1"}, {"k", "1"}, {"p", "2"}, {"a", "0,25"}}},
+        {tipoCircunferencia,
+         {{"txtCX", "1"}, {"txtCY", "2"}, {"txtCRadio", "3"}},
+         "f(1;2;3)",
+         "7@((3)^2-((1)-x)^2)+(2)",
+         {{"h", "1"},
+          {"k", "2"},
+          {"r", "3"},
+          {"codigo1", "7@((3)^2-((1)-x)^2)+(2)"},
+          {"codigo2", "-7@((3)^2-((1)-x)^2)+(2)"}}},
+        {tipoElipse,
+         {{"txtEX", "0"}, {"txtEY", "0"}, {"txtEMayor", "3"}, {"txtEMenor", "2"}},
+         "f(0;0;3;2)",
+         "7@((1-(x-(0))^2/(3)^2)*(2)^2)+(0)",
+         {{"h", "0"},
+          {"k", "0"},
+          {"a", "3"},
+          {"b", "2"},
+          {"codigo1", "7@((1-(x-(0))^2/(3)^2)*(2)^2)+(0)"},
+          {"codigo2", "-7@((1-(x-(0))^2/(3)^2)*(2)^2)+(0)"}}},
+        {tipoHiperbola,
+         {{"txtHX", "1"}, {"txtHY", "-1"}, {"txtHVertice", "2"}, {"txtHFoco", "3"}},
+         "f(1;-1;2;3)",
+         "7@(((x-(1))^2/(2)^2-1)*((3)^2-(2)^2))+(-1)",
+         {{"h", "1"},
+          {"k", "-1"},
+          {"a", "2"},
+          {"c", "3"},
+          {"codigo1", "7@(((x-(1))^2/(2)^2-1)*((3)^2-(2)^2))+(-1)"},
+          {"codigo2", "-7@(((x-(1))^2/(2)^2-1)*((3)^2-(2)^2))+(-1)"}}},
+    };
+    for (const CasoTipo& c : casos) {
+        tabla_.limpiarGraficos();
+        abrir(c.tipo, c.campos);
+        e_.color = 0x0000FF;
+        const ResultadoAceptar r = aceptar();
+        ASSERT_EQ(r.desenlace, Desenlace::definido) << c.tipo << ": " << r.texto;
+        EXPECT_TRUE(r.cerrar());
+        EXPECT_EQ(r.texto, "");
+        const Grafico& g = tabla_['f'];
+        EXPECT_TRUE(g.definido) << c.tipo;
+        EXPECT_EQ(g.tipo, c.tipo);
+        EXPECT_EQ(g.color, 0x0000FF);
+        EXPECT_EQ(g.ecuacion, c.ecuacion) << c.tipo;
+        EXPECT_EQ(g.codigo, c.codigo) << c.tipo;
+        EXPECT_EQ(entradas(g.parametrosGrafico), entradas(c.parametros)) << c.tipo;
+        EXPECT_EQ(tabla_.numeroGraficos(), 1);
+    }
+}
+
+TEST_F(Aceptar, ConicCodesComputeTheirCurves) {
+    // Circle of radius 3 around (1, 2): the halves meet the vertical through the centre at
+    // 5 and -1.
+    abrir(tipoCircunferencia, {{"txtCX", "1"}, {"txtCY", "2"}, {"txtCRadio", "3"}});
+    ASSERT_TRUE(aceptar().cerrar());
+    const Mapa& c = tabla_['f'].parametrosGrafico;
+    EXPECT_DOUBLE_EQ(valor(*c.find("codigo1"), 1), 5);
+    EXPECT_DOUBLE_EQ(valor(*c.find("codigo2"), 1), -1);
+    EXPECT_DOUBLE_EQ(valor(*c.find("codigo1"), 4), 2);
+
+    // Parabola with focus (1, 2) and distance 2: vertex (1, 1), y = (x - 1)^2 / 4 + 1.
+    abrir(tipoParabola, {{"txtPX", "1"}, {"txtPY", "2"}, {"txtPDirectriz", "2"}},
+          ModoEditor::agregar, "g");
+    ASSERT_TRUE(aceptar().cerrar());
+    EXPECT_DOUBLE_EQ(valor(tabla_['g'].codigo, 1), 1);
+    EXPECT_DOUBLE_EQ(valor(tabla_['g'].codigo, 5), 5);
+
+    // Ellipse 3 by 2 around (-1, 0,5), in field texts with points and blanks: the codes
+    // must still be read by the evaluator.
+    abrir(tipoElipse, {{"txtEX", " -1"}, {"txtEY", "0.5 "}, {"txtEMayor", "3"}, {"txtEMenor", "2"}},
+          ModoEditor::agregar, "h");
+    ASSERT_TRUE(aceptar().cerrar());
+    const Mapa& el = tabla_['h'].parametrosGrafico;
+    EXPECT_EQ(*el.find("h"), " -1");  // the map keeps the texts as typed
+    EXPECT_EQ(tabla_['h'].ecuacion, "h( -1;0.5 ;3;2)");
+    EXPECT_DOUBLE_EQ(valor(*el.find("codigo1"), -1), 2.5);
+    EXPECT_DOUBLE_EQ(valor(*el.find("codigo2"), -1), -1.5);
+
+    // Hyperbola with vertex 2 and focus 3 around the origin: b^2 = 5.
+    abrir(tipoHiperbola, {{"txtHX", "0"}, {"txtHY", "0"}, {"txtHVertice", "2"}, {"txtHFoco", "3"}},
+          ModoEditor::agregar, "k");
+    ASSERT_TRUE(aceptar().cerrar());
+    EXPECT_NEAR(valor(tabla_['k'].codigo, 4), std::sqrt(15.0), 1e-12);
+}
+
+TEST_F(Aceptar, ParabolaWritesItsComputedNumbersAsValueTexts) {
+    // d = 3: a = 1/6 in 15 digits, k = 0,5 - 1,5.
+    abrir(tipoParabola, {{"txtPX", "-2.5"}, {"txtPY", "0,5"}, {"txtPDirectriz", "3"}});
+    ASSERT_TRUE(aceptar().cerrar());
+    const Grafico& g = tabla_['f'];
+    EXPECT_EQ(entradas(g.parametrosGrafico),
+              (entradas(Mapa{{"h", "-2,5"}, {"k", "-1"}, {"p", "3"}, {"a", "0,166666666666667"}})));
+    EXPECT_EQ(g.ecuacion, "f(-2.5;0,5;3)");
+    EXPECT_NEAR(valor(g.codigo, -2.5), -1, 1e-12);
+
+    // A tiny distance gives an exponent form, which the code reads inside its parentheses.
+    abrir(tipoParabola, {{"txtPX", "0"}, {"txtPY", "0"}, {"txtPDirectriz", "1E-8"}});
+    ASSERT_TRUE(aceptar().cerrar());
+    EXPECT_EQ(*tabla_['f'].parametrosGrafico.find("a"), "50000000");
+    EXPECT_EQ(*tabla_['f'].parametrosGrafico.find("k"), "-5E-09");
+    EXPECT_NEAR(valor(tabla_['f'].codigo, 0.001), 50000000 * 1e-6 - 5e-9, 1e-9);
+}
+
+TEST_F(Aceptar, AcceptedGraphsReopenInModifyModeWithWhatWasTyped) {
+    const std::pair<char, Campos> casos[] = {
+        {tipoFuncion, {{"txtFuncion", "sen(x)"}}},
+        {tipoParametrica,
+         {{"txtTx", " t "},
+          {"txtTy", "t^2"},
+          {"txtTinicio", "-1"},
+          {"txtTfin", "1"},
+          {"txtTvariacion", "0,1"}}},
+        {tipoHaz,
+         {{"txtZFuncion", "x+p"}, {"txtZinicio", "0"}, {"txtZfin", "2"}, {"txtZvariacion", "0,5"}}},
+        {tipoParabola, {{"txtPX", "1"}, {"txtPY", "2"}, {"txtPDirectriz", "2"}}},
+        {tipoParabola, {{"txtPX", "0,1"}, {"txtPY", "0,7"}, {"txtPDirectriz", "0,3"}}},
+        {tipoCircunferencia, {{"txtCX", "1"}, {"txtCY", "2"}, {"txtCRadio", "0"}}},
+        {tipoElipse, {{"txtEX", "1"}, {"txtEY", "2"}, {"txtEMayor", "4"}, {"txtEMenor", "3,5"}}},
+        {tipoHiperbola,
+         {{"txtHX", "1"}, {"txtHY", "2"}, {"txtHVertice", "1E-1"}, {"txtHFoco", "4"}}},
+    };
+    for (const auto& [tipo, campos] : casos) {
+        tabla_.limpiarGraficos();
+        abrir(tipo, campos, ModoEditor::agregar, "m");
+        e_.color = 0x123456;
+        ASSERT_TRUE(aceptar().cerrar()) << tipo;
+
+        e_ = EstadoEditor{};
+        abrir(tipoFuncion, {}, ModoEditor::modificar, "m");
+        EXPECT_EQ(e_.tipo, tipo);
+        EXPECT_EQ(e_.color, 0x123456);
+        for (const auto& [control, texto] : campos)
+            EXPECT_EQ(e_.texto(control), texto) << tipo << " " << control;
+
+        // Accepting again unchanged stores the same graph, still counted once.
+        const Grafico antes = tabla_['m'];
+        ASSERT_TRUE(aceptar().cerrar()) << tipo;
+        EXPECT_EQ(tabla_['m'], antes) << tipo;
+        EXPECT_EQ(tabla_.numeroGraficos(), 1);
+    }
+}
+
+TEST_F(Aceptar, ModifyModeReplacesTheGraphWhenTheTableIsFull) {
+    for (char c = 'a'; c <= 'z'; ++c) tabla_.definirGrafico(c, "x", "", 0, tipoFuncion, {});
+    abrir(tipoFuncion, {}, ModoEditor::modificar, "q");
+    e_.fijarTexto("txtFuncion", "x+1");
+    ASSERT_TRUE(aceptar().cerrar());
+    EXPECT_EQ(tabla_['q'].ecuacion, "x+1");
+    EXPECT_EQ(tabla_['q'].codigo, "x+1");
+    EXPECT_EQ(tabla_.numeroGraficos(), 26);
+}
+
+TEST_F(Aceptar, AddModeRefusesA27thGraph) {
+    for (char c = 'a'; c <= 'z'; ++c) tabla_.definirGrafico(c, "x", "", 0, tipoFuncion, {});
+    abrir(tipoFuncion, {{"txtFuncion", "x"}});
+    esperarAtencion("No se puede definir mas gráficos.");
+    t_.idioma = "EN";
+    esperarAtencion("Cannot create more graphics.");
+    // Capacity is checked before the fields: even bad fields give only this message.
+    e_.fijarTexto("txtFuncion", "");
+    esperarAtencion("Cannot create more graphics.");
+}
+
+TEST_F(Aceptar, AddModeWithoutAFreeNameFailsAfterTheChecks) {
+    for (char c : letrasEditor) tabla_.definirGrafico(c, "x", "", 0, tipoFuncion, {});
+    abrir(tipoCircunferencia, {{"txtCX", "0"}, {"txtCY", "0"}, {"txtCRadio", "1"}});
+    e_.nombre.clear();  // the empty list selects nothing
+    esperarAtencion("No se pudo agregar o modificar el gráfico.");
+    e_.fijarTexto("txtCRadio", "-1");
+    esperarError(
+        "Los valores de distancia deben ser números positivos en los siguientes campos:\r\n"
+        "Radio\r\n\r\n");
+}
+
+TEST_F(Aceptar, ParabolaOfDistanceZeroFailsWhileBuilding) {
+    abrir(tipoParabola, {{"txtPX", "1"}, {"txtPY", "2"}, {"txtPDirectriz", "0"}});
+    esperarAtencion("No se pudo agregar o modificar el gráfico.");
+    t_.idioma = "EN";
+    esperarAtencion("Cannot add or update graph.");
+    // A focus so far out that the vertex height leaves the double range fails the same way.
+    abrir(tipoParabola, {{"txtPX", "1"}, {"txtPY", "-1,7E308"}, {"txtPDirectriz", "1,7E308"}});
+    esperarAtencion("Cannot add or update graph.");
+}
+
+TEST_F(Aceptar, CircumferenceOfRadiusZeroIsAccepted) {
+    abrir(tipoCircunferencia, {{"txtCX", "1"}, {"txtCY", "1"}, {"txtCRadio", "0"}});
+    EXPECT_TRUE(aceptar().cerrar());
+    EXPECT_EQ(tabla_['f'].ecuacion, "f(1;1;0)");
+}
+
+struct CasoError {
+    char tipo;
+    Campos campos;
+    const char* error;
+};
+
+TEST_F(Aceptar, FailedChecksReportTheirAccumulatedText) {
+    const CasoError casos[] = {
+        // The circumference with radius -2 and an empty X.
+        {tipoCircunferencia,
+         {{"txtCX", ""}, {"txtCY", "0"}, {"txtCRadio", "-2"}},
+         "Los valores de distancia deben ser números positivos en los siguientes campos:\r\n"
+         "Radio\r\n\r\n"
+         "Los siguientes campos deben contener valores numéricos:\r\nX\r\n"},
+        // Equal semi-axes.
+        {tipoElipse,
+         {{"txtEX", "0"}, {"txtEY", "0"}, {"txtEMayor", "2"}, {"txtEMenor", "2"}},
+         "\r\nLos siguientes campos deben contener valores numéricos "
+         "crecientes:\r\nMenor\r\nMayor"},
+        // Increasing block first, numeric block after it, joined as the checks write them.
+        {tipoHiperbola,
+         {{"txtHX", ""}, {"txtHY", "0"}, {"txtHVertice", "3"}, {"txtHFoco", "2"}},
+         "\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\nVértice\r\nFoco"
+         "Los siguientes campos deben contener valores numéricos:\r\nX\r\n"},
+        {tipoHiperbola,
+         {{"txtHX", "0"}, {"txtHY", "0"}, {"txtHVertice", "-1"}, {"txtHFoco", "x"}},
+         "\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\nVértice\r\nFoco"
+         "Los valores de distancia deben ser números positivos en los siguientes campos:\r\n"
+         "Vértice\r\nFoco\r\n\r\n"},
+        {tipoParabola,
+         {{"txtPX", "a"}, {"txtPY", ""}, {"txtPDirectriz", "-1"}},
+         "Los valores de distancia deben ser números positivos en los siguientes campos:\r\n"
+         "Distancia foco-directriz\r\n\r\n"
+         "Los siguientes campos deben contener valores numéricos:\r\nX\r\nY\r\n"},
+        // Empty and unbalanced expressions, named after the selected graph.
+        {tipoFuncion, {{"txtFuncion", "  "}}, "El campo f(x) no puede estar vacío.\r\n"},
+        {tipoFuncion, {{"txtFuncion", "(x+1))"}}, "Error en paréntesis en el campo f(x).\r\n"},
+        // A sheaf without its parameter; the later checks of the step still run.
+        {tipoHaz,
+         {{"txtZFuncion", "x^2"}, {"txtZinicio", "1"}, {"txtZfin", "5"}, {"txtZvariacion", "1"}},
+         "\r\nDebe incluir el nombre del parámetro en la declaración de la función paramétrica."
+         "\r\n"},
+        {tipoHaz,
+         {{"txtZFuncion", "(p*x"}, {"txtZinicio", "5"}, {"txtZfin", "1"}, {"txtZvariacion", "-1"}},
+         "Error en paréntesis en el campo f(x,P).\r\n"
+         "\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\nRango"
+         "Los valores de distancia deben ser números positivos en los siguientes campos:\r\n"
+         "Variación\r\n\r\n"},
+        // An empty sheaf stops at its first check.
+        {tipoHaz,
+         {{"txtZFuncion", ""}, {"txtZinicio", "5"}, {"txtZfin", "1"}},
+         "El campo f(x,P) no puede estar vacío.\r\n"},
+        // Parametric: the first step's checks, then (only when they pass) the second's.
+        {tipoParametrica,
+         {{"txtTx", ""}, {"txtTy", ""}, {"txtTinicio", "0"}, {"txtTfin", "1"}},
+         "El campo X(t) no puede estar vacío.\r\nEl campo Y(t) no puede estar vacío.\r\n"},
+        {tipoParametrica,
+         {{"txtTx", ""}, {"txtTy", "t"}, {"txtTinicio", "0"}, {"txtTfin", ""}},
+         "El campo X(t) no puede estar vacío.\r\n\r\n"
+         "Los siguientes campos deben contener valores numéricos:\r\nt\r\n"},
+        {tipoParametrica,
+         {{"txtTx", "t)"},
+          {"txtTy", "t"},
+          {"txtTinicio", "1"},
+          {"txtTfin", "1"},
+          {"txtTvariacion", "x"}},
+         "Error en paréntesis en el campo X(t).\r\n"
+         "\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\nt"
+         "Los valores de distancia deben ser números positivos en los siguientes campos:\r\n"
+         "Variación\r\n\r\n"},
+    };
+    for (const CasoError& c : casos) {
+        SCOPED_TRACE(std::string(1, c.tipo) + ": " + c.error);
+        tabla_.limpiarGraficos();
+        abrir(c.tipo, c.campos);
+        esperarError(c.error);
+    }
+}
+
+TEST_F(Aceptar, MessagesAndFieldNamesFollowTheLanguage) {
+    t_.idioma = "EN";
+    abrir(tipoCircunferencia, {{"txtCX", ""}, {"txtCY", "0"}, {"txtCRadio", "-2"}});
+    esperarError(
+        "Size must be numeric value greater than zero in fields:\r\nRadio\r\n\r\n"
+        "Next fields must contains numeric values:\r\nX\r\n");
+    abrir(tipoElipse, {{"txtEX", "0"}, {"txtEY", "0"}, {"txtEMayor", "2"}, {"txtEMenor", "2"}});
+    esperarError("\r\nNext fields must contains increasing numeric values:\r\nMinor\r\nMajor");
+}
+
+TEST_F(Aceptar, EquationTestRefusesOnlyCriticalFailures) {
+    // 2x is not understood: the engine's text replaces the error text.
+    abrir(tipoFuncion, {{"txtFuncion", "2x"}});
+    const TablaGraficos antes = tabla_;
+    const ResultadoAceptar r = aceptar();
+    EXPECT_EQ(r.desenlace, Desenlace::errorCampos);
+    EXPECT_NE(r.texto.find("Error: No se entiende el elemento: "), std::string::npos) << r.texto;
+    EXPECT_NE(r.texto.find("2x"), std::string::npos) << r.texto;
+    expectTablaIgual(antes);
+
+    abrir(tipoHaz,
+          {{"txtZFuncion", "2p+x"}, {"txtZinicio", "1"}, {"txtZfin", "2"}, {"txtZvariacion", "1"}});
+    EXPECT_EQ(aceptar().desenlace, Desenlace::errorCampos);
+
+    // Failing at x = 1 for a minor reason is accepted, and the message is not kept.
+    for (const char* texto : {"1/(x-1)", "ln(x-1)", "raiz2(-x)"}) {
+        abrir(tipoFuncion, {{"txtFuncion", texto}});
+        const ResultadoAceptar bien = aceptar();
+        EXPECT_EQ(bien.desenlace, Desenlace::definido) << texto << ": " << bien.texto;
+        EXPECT_EQ(bien.texto, "");
+    }
+    abrir(tipoHaz, {{"txtZFuncion", "x/(p-1)"},
+                    {"txtZinicio", "1"},
+                    {"txtZfin", "2"},
+                    {"txtZvariacion", "1"}});
+    EXPECT_TRUE(aceptar().cerrar());
+}
+
+TEST_F(Aceptar, EquationTestSeesTheOtherGraphs) {
+    tabla_.definirGrafico('g', "x^2", "", 0, tipoFuncion, {});
+    abrir(tipoFuncion, {{"txtFuncion", "g(x)+1"}});
+    EXPECT_TRUE(aceptar().cerrar());
+    EXPECT_EQ(tabla_['f'].codigo, "g(x)+1");
+}
+
+TEST_F(Aceptar, ParametricTestsBothEquationsAndKeepsTheFailingMessage) {
+    const Campos rango{{"txtTinicio", "0"}, {"txtTfin", "1"}, {"txtTvariacion", "0,1"}};
+    auto abrirT = [&](const char* x, const char* y) {
+        abrir(tipoParametrica, rango);
+        e_.fijarTexto("txtTx", x);
+        e_.fijarTexto("txtTy", y);
+    };
+    auto error = [&] { return aceptar().texto; };
+
+    abrirT("t", "2t");
+    EXPECT_NE(error().find("'2t'"), std::string::npos);
+    abrirT("3t", "t");
+    EXPECT_NE(error().find("'3t'"), std::string::npos);
+    // Both fail: Y(t) is tested first, X(t) last.
+    abrirT("3t", "2t");
+    EXPECT_NE(error().find("'3t'"), std::string::npos);
+    // X(t) failing only for a minor reason must not hide the syntax error of Y(t).
+    abrirT("1/(t-1)", "2t");
+    const std::string texto = error();
+    EXPECT_NE(texto.find("'2t'"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("denominador"), std::string::npos) << texto;
+    EXPECT_EQ(tabla_.numeroGraficos(), 0);
+
+    abrirT("1/(t-1)", "ln(t-1)");
+    EXPECT_TRUE(aceptar().cerrar());
+}
+
+TEST_F(Aceptar, FailedAcceptLeavesTheEditorAsItWas) {
+    abrir(tipoElipse, {{"txtEX", "0"}, {"txtEY", "0"}, {"txtEMayor", "2"}, {"txtEMenor", "2"}});
+    const EstadoEditor antes = e_;
+    EXPECT_FALSE(aceptar().cerrar());
+    EXPECT_EQ(e_.textos, antes.textos);
+    EXPECT_EQ(e_.tipo, antes.tipo);
+    EXPECT_EQ(e_.nombre, antes.nombre);
+}
+
+TEST_F(Aceptar, ResultIsShownInItsBox) {
+    MensajesGrabados m;
+    mostrarResultado({Desenlace::definido, ""}, m);
+    EXPECT_TRUE(m.atenciones.empty());
+    EXPECT_TRUE(m.errores.empty());
+
+    abrir(tipoCircunferencia, {{"txtCX", ""}, {"txtCY", "0"}, {"txtCRadio", "1"}});
+    mostrarResultado(aceptar(), m);
+    EXPECT_EQ(m.errores, (std::vector<std::string>{
+                             "Los siguientes campos deben contener valores numéricos:\r\nX\r\n"}));
+    abrir(tipoParabola, {{"txtPX", "0"}, {"txtPY", "0"}, {"txtPDirectriz", "0"}});
+    mostrarResultado(aceptar(), m);
+    EXPECT_EQ(m.atenciones,
+              (std::vector<std::string>{"No se pudo agregar o modificar el gráfico."}));
+}
+
+TEST(ReemplazarParametros, EachKeyInOrderWithoutRegardToCase) {
+    struct Caso {
+        const char* formula;
+        Mapa mapa;
+        const char* resultado;
+    };
+    const Caso casos[] = {
+        {"7@(r^2-(h-x)^2)+k", {{"h", "1"}, {"k", "2"}, {"r", "3"}}, "7@((3)^2-((1)-x)^2)+(2)"},
+        {"H*h+K", {{"h", "1"}, {"k", "-2"}}, "(1)*(1)+(-2)"},
+        // Later keys act on what earlier ones left; what a key put in is not scanned again
+        // by that key.
+        {"a+b", {{"a", "b"}, {"b", "2"}}, "((2))+(2)"},
+        {"aa", {{"a", "a"}}, "(a)(a)"},
+        {"codigo1+c", {{"codigo1", "x"}, {"c", "5"}}, "(x)+(5)"},
+        // Blanks of a field text do not reach the code.
+        {"r^2", {{"r", " 2 "}}, "(2)^2"},
+        {"x", {{"h", "1"}}, "x"},
+        {"h", {}, "h"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(reemplazarParametros(c.formula, c.mapa), c.resultado) << c.formula;
+
+    // The template itself is left as it was.
+    const std::string antes = obtenerTipo(tipoCircunferencia).formula1;
+    reemplazarParametros(obtenerTipo(tipoCircunferencia).formula1, {{"r", "1"}});
+    EXPECT_EQ(obtenerTipo(tipoCircunferencia).formula1, antes);
+}
+
+}  // namespace
+}  // namespace orv

@@ -10,6 +10,7 @@
 #include "app/programa.h"
 #include "platform/dialogo_archivo.h"
 #include "platform/mensajes.h"
+#include "ui/comun/ventana.h"
 #include "ui/main/nucleo_principal.h"
 
 namespace orv {
@@ -75,6 +76,12 @@ class VentanasGrabadas : public VentanasPrincipal {
     void terminar() override { pedidos.push_back("terminar"); }
 };
 
+// Only its identity is used: what goes under "llamador".
+class VentanaFalsa : public Ventana {
+  public:
+    void mostrarVentana() override {}
+};
+
 // A program object with the main window's core loaded as at start-up, without a command line,
 // and shown (active).
 struct BancoPrincipal {
@@ -82,8 +89,8 @@ struct BancoPrincipal {
     MensajesGrabados mensajes;
     DialogoFijo dialogo;
     VentanasGrabadas ventanas;
-    int marcaVentana = 0;  // only its address is used, as the main window's identity
-    Ventana* const ventana = reinterpret_cast<Ventana*>(&marcaVentana);
+    VentanaFalsa principal;
+    Ventana* const ventana = &principal;
     NucleoPrincipal nucleo{programa, mensajes, dialogo, ventanas, ventana};
 
     explicit BancoPrincipal(const char* idioma = "ES") {

@@ -70,15 +70,6 @@ std::string textoParametro(const ValorParametro* v) {
     return {};
 }
 
-// Marks are wanted unless the field is empty or stands for zero. The zero is judged by its
-// value, not its text: "0,0" is a step of zero as much as "0" is, and no marks can be spaced
-// by it.
-bool usarEscala(std::string_view texto) {
-    if (texto.empty()) return false;
-    double v = 0;
-    return !(textoANumero(texto, v) && v == 0);
-}
-
 }  // namespace
 
 std::span<const DatosCampo> camposPrincipal() {
@@ -87,6 +78,14 @@ std::span<const DatosCampo> camposPrincipal() {
 
 bool textoANumero(std::string_view texto, double& valor) {
     return valorNumerico(texto, valor);
+}
+
+// The zero is judged by its value, not its text: "0,0" is a step of zero as much as "0" is,
+// and no marks can be spaced by it.
+bool usarEscala(std::string_view texto) {
+    if (texto.empty()) return false;
+    double v = 0;
+    return !(textoANumero(texto, v) && v == 0);
 }
 
 NucleoPrincipal::NucleoPrincipal(Programa& programa, Mensajes& mensajes, DialogoArchivo& dialogo,

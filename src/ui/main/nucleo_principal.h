@@ -36,6 +36,10 @@ inline constexpr std::string_view archivoAyudaEspanol = "ayuda_es.hlp";
 // "." as the decimal point). False when the text is not numeric.
 bool textoANumero(std::string_view texto, double& valor);
 
+// Whether a scale field asks for axis marks (usarEscalaX, usarEscalaY): unless it is empty or
+// stands for zero.
+bool usarEscala(std::string_view texto);
+
 // What the main window asks of the windows around it. Every "mostrar" hides the main
 // window and shows the other one without making it modal; that window shows the main
 // window again when it closes, and the main window then becomes active (activar).

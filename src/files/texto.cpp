@@ -151,9 +151,10 @@ bool escribirTexto(const fs::path& ruta, std::string_view texto) {
 
     bool bien = escribirTodo(fd.get(), texto);
     if (bien && existe) {
-        // Another owner can only be kept by the superuser; the mode is kept always.
-        if (::fchown(fd.get(), anterior.st_uid, anterior.st_gid) != 0) {
-        }
+        // Only the superuser can keep another owner; otherwise the file becomes the writer's,
+        // which is no reason to fail. The mode is kept always.
+        const int propietario = ::fchown(fd.get(), anterior.st_uid, anterior.st_gid);
+        static_cast<void>(propietario);
         bien = ::fchmod(fd.get(), anterior.st_mode & 07777) == 0;
     }
     bien = bien && ::fsync(fd.get()) == 0;

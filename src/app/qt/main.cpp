@@ -1,0 +1,39 @@
+// ORV: start-up, then the windows take over.
+#include <QApplication>
+#include <string>
+
+#include "app/inicio.h"
+#include "app/programa.h"
+#include "files/configuracion.h"
+#include "platform/cajas_qt.h"
+#include "platform/dialogos_qt.h"
+#include "platform/iconos.h"
+#include "ui/main/qt/frm_datos_ini.h"
+#include "ui/plot/qt/frm_grafico.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("orv"));
+    QApplication::setWindowIcon(orv::iconoCurva("F"));
+
+    orv::Programa programa;
+    programa.carpetaConfiguracion = orv::carpetaConfiguracionUsuario();
+    orv::CajasQt cajas(programa.traduccion);
+    if (orv::Main(programa, cajas) == orv::Arranque::terminado) return 1;
+
+    orv::DialogoArchivoQt dialogo;
+    orv::FrmDatosIni principal(programa, cajas, dialogo);
+    orv::FrmGrafico grafico(programa, cajas, principal);
+    principal.fijarVentanas(&grafico, nullptr);
+    dialogo.fijarPadre(&principal);
+
+    // The whole command line is the path of a document to open.
+    std::string linea;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) linea += ' ';
+        linea += argv[i];
+    }
+    principal.cargar(linea);
+    principal.show();
+    return app.exec();
+}

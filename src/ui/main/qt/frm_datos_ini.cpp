@@ -1,0 +1,342 @@
+#include "ui/main/qt/frm_datos_ini.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/iconos.h"
+#include "ui/comun/fuentes.h"
+#include "ui/main/textos_principal.h"
+
+namespace orv {
+
+namespace {
+
+QString qt(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+std::string texto(const QString& s) {
+    return s.toStdString();
+}
+
+}  // namespace
+
+FrmDatosIni::FrmDatosIni(Programa& programa, CajasQt& cajas, DialogoArchivo& dialogo)
+    : programa_(programa), cajas_(cajas), nucleo_(programa, cajas, dialogo, *this, this) {
+    construir();
+    construirMenus();
+}
+
+FrmDatosIni::~FrmDatosIni() = default;
+
+void FrmDatosIni::fijarVentanas(Ventana* grafico, Ventana* editor) {
+    grafico_ = grafico;
+    editor_ = editor;
+}
+
+void FrmDatosIni::construir() {
+    auto* central = new QWidget(this);
+    central->setFont(fuenteMonoespaciada());
+    auto* raiz = new QHBoxLayout(central);
+
+    auto nuevoControl = [this](QWidget* w, const char* nombre) {
+        w->setObjectName(QString::fromLatin1(nombre));
+        controles_[nombre] = w;
+        return w;
+    };
+
+    // Range, scale, quality and the proportional box on the left.
+    auto* izquierda = new QVBoxLayout;
+    auto* rango = static_cast<QGroupBox*>(nuevoControl(new QGroupBox(central), "fraRango"));
+    auto* escala = static_cast<QGroupBox*>(nuevoControl(new QGroupBox(central), "fraEscala"));
+    auto* gridRango = new QGridLayout(rango);
+    auto* gridEscala = new QGridLayout(escala);
+    int filaRango = 0, filaEscala = 0;
+    for (const DatosCampo& d : camposPrincipal()) {
+        const bool esEscala =
+            d.campo == CampoPrincipal::txtEscalaX || d.campo == CampoPrincipal::txtEscalaY;
+        QWidget* marco = esEscala ? static_cast<QWidget*>(escala) : rango;
+        auto* etiqueta = new QLabel(marco);
+        nuevoControl(etiqueta, std::string(d.etiqueta).c_str());
+        auto* campo = new QLineEdit(marco);
+        const std::string nombre(d.control);
+        campo->setObjectName(qt(nombre));
+        campo->setMaxLength(64);
+        campo->installEventFilter(this);
+        etiqueta->setBuddy(campo);
+        campos_[nombre] = campo;
+        controles_[nombre] = campo;
+        const CampoPrincipal c = d.campo;
+        connect(campo, &QLineEdit::textChanged, this, [this, c](const QString& s) {
+            if (!refrescando_) hacer([&] { nucleo_.fijarTexto(c, texto(s)); });
+        });
+        QGridLayout* grid = esEscala ? gridEscala : gridRango;
+        int& fila = esEscala ? filaEscala : filaRango;
+        grid->addWidget(etiqueta, fila, 0);
+        grid->addWidget(campo, fila, 1);
+        ++fila;
+    }
+    auto* calidad = static_cast<QGroupBox*>(nuevoControl(new QGroupBox(central), "fraCalidad"));
+    auto* filaCalidad = new QHBoxLayout(calidad);
+    slider_ = static_cast<QSlider*>(nuevoControl(new QSlider(Qt::Horizontal, calidad), "Slider1"));
+    slider_->setRange(1, 100);
+    slider_->setSingleStep(1);
+    slider_->setPageStep(10);
+    slider_->setTickInterval(5);
+    slider_->setTickPosition(QSlider::TicksBelow);
+    ctDef_ = static_cast<QLabel*>(nuevoControl(new QLabel(calidad), "ctDef"));
+    ctDef_->setMinimumWidth(48);
+    filaCalidad->addWidget(slider_, 1);
+    filaCalidad->addWidget(ctDef_);
+    connect(slider_, &QSlider::valueChanged, this, [this](int v) {
+        if (!refrescando_) hacer([&] { nucleo_.actualizarCalidad(v); });
+    });
+    proporcional_ =
+        static_cast<QCheckBox*>(nuevoControl(new QCheckBox(central), "chkProporcional"));
+    connect(proporcional_, &QCheckBox::toggled, this, [this](bool v) {
+        if (!refrescando_) hacer([&] { nucleo_.actProporcional(v); });
+    });
+    izquierda->addWidget(rango);
+    izquierda->addWidget(escala);
+    izquierda->addWidget(calidad);
+    izquierda->addWidget(proporcional_);
+    izquierda->addStretch(1);
+
+    // The graph list and its buttons on the right.
+    auto* graficos = static_cast<QGroupBox*>(nuevoControl(new QGroupBox(central), "fraGraficos"));
+    auto* columna = new QVBoxLayout(graficos);
+    lista_ = static_cast<QListWidget*>(nuevoControl(new QListWidget(graficos), "listaG"));
+    lista_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lista_->setIconSize(QSize(20, 20));
+    lista_->setMinimumWidth(320);
+    connect(lista_, &QListWidget::itemSelectionChanged, this, [this] { seleccionCambiada(); });
+    connect(lista_, &QListWidget::currentItemChanged, this, [this] { seleccionCambiada(); });
+    connect(lista_, &QListWidget::itemDoubleClicked, this,
+            [this] { hacer([&] { nucleo_.modificarSeleccionado(); }); });
+    columna->addWidget(lista_, 1);
+    auto* botones = new QHBoxLayout;
+    for (const char* nombre : {"CmdAgregar", "CmdModificar", "CmdBorrar"}) {
+        auto* b = static_cast<QPushButton*>(nuevoControl(new QPushButton(graficos), nombre));
+        botones->addWidget(b);
+    }
+    columna->addLayout(botones);
+    auto* graficar =
+        static_cast<QPushButton*>(nuevoControl(new QPushButton(central), "CmdGraficarLista"));
+    graficar->setDefault(true);
+    columna->addWidget(graficar);
+    connect(static_cast<QPushButton*>(controles_["CmdAgregar"]), &QPushButton::clicked, this,
+            [this] { hacer([&] { nucleo_.agregarGrafico(); }); });
+    connect(static_cast<QPushButton*>(controles_["CmdModificar"]), &QPushButton::clicked, this,
+            [this] { hacer([&] { nucleo_.modificarSeleccionado(); }); });
+    connect(static_cast<QPushButton*>(controles_["CmdBorrar"]), &QPushButton::clicked, this,
+            [this] { hacer([&] { nucleo_.borrarSeleccionados(); }); });
+    connect(graficar, &QPushButton::clicked, this, [this] { hacer([&] { nucleo_.graficar(); }); });
+
+    raiz->addLayout(izquierda);
+    raiz->addWidget(graficos, 1);
+    setCentralWidget(central);
+
+    // Tab order follows the layout: range, scales, quality, proportional, list, buttons.
+    QWidget* anterior = nullptr;
+    for (const char* n : {"txtRanXi", "txtRanXf", "txtRanYi", "txtRanYf", "txtEscalaX",
+                          "txtEscalaY", "Slider1", "chkProporcional", "listaG", "CmdAgregar",
+                          "CmdModificar", "CmdBorrar", "CmdGraficarLista"}) {
+        QWidget* w = controles_[n];
+        if (anterior) setTabOrder(anterior, w);
+        anterior = w;
+    }
+    resize(780, 480);
+}
+
+void FrmDatosIni::construirMenus() {
+    std::map<std::string, QMenu*> menus;
+    for (const ElementoMenu& e : menuPrincipal()) {
+        const std::string nombre(e.nombre);
+        if (e.padre.empty()) {
+            QMenu* m = menuBar()->addMenu(QString());
+            m->setObjectName(qt(nombre));
+            menus[nombre] = m;
+            acciones_[nombre] = m->menuAction();
+            continue;
+        }
+        QMenu* padre = menus[std::string(e.padre)];
+        if (e.separador) {
+            padre->addSeparator();
+            continue;
+        }
+        if (nombre == "mLenguaje") {
+            QMenu* m = padre->addMenu(QString());
+            m->setObjectName(qt(nombre));
+            menus[nombre] = m;
+            acciones_[nombre] = m->menuAction();
+            continue;
+        }
+        QAction* a = padre->addAction(QString());
+        a->setObjectName(qt(nombre));
+        if (!e.atajo.empty()) a->setShortcut(QKeySequence(qt(e.atajo)));
+        acciones_[nombre] = a;
+    }
+    auto conectar = [this](const char* nombre, void (NucleoPrincipal::*f)()) {
+        connect(acciones_[nombre], &QAction::triggered, this,
+                [this, f] { hacer([&] { (nucleo_.*f)(); }); });
+    };
+    conectar("mNuevo", &NucleoPrincipal::mNuevo);
+    conectar("mAbrir", &NucleoPrincipal::mAbrir);
+    conectar("mGuardar", &NucleoPrincipal::mGuardar);
+    conectar("mGuardarComo", &NucleoPrincipal::mGuardarComo);
+    conectar("mSalir", &NucleoPrincipal::mSalir);
+    conectar("mEspanol", &NucleoPrincipal::mEspanol);
+    conectar("mEnglish", &NucleoPrincipal::mEnglish);
+    conectar("mConfirmarBorrado", &NucleoPrincipal::mConfirmarBorrado);
+    conectar("mTemasDeAyuda", &NucleoPrincipal::mTemasDeAyuda);
+    conectar("mComoConseguirEstePrograma", &NucleoPrincipal::mComoConseguirEstePrograma);
+    conectar("mAcercaDeOrv", &NucleoPrincipal::mAcercaDeOrv);
+    for (const char* n : {"mEspanol", "mEnglish", "mConfirmarBorrado"})
+        acciones_[n]->setCheckable(true);
+}
+
+void FrmDatosIni::cargar(const std::string& lineaOrdenes) {
+    nucleo_.cargar(lineaOrdenes);
+    nucleo_.activar();
+    refrescar();
+}
+
+void FrmDatosIni::mostrarVentana() {
+    nucleo_.activar();
+    refrescar();
+    show();
+    raise();
+    activateWindow();
+}
+
+void FrmDatosIni::mostrarGrafico() {
+    hide();
+    if (grafico_) grafico_->mostrarVentana();
+}
+
+void FrmDatosIni::mostrarEditor() {
+    if (!editor_) return;
+    hide();
+    editor_->mostrarVentana();
+}
+
+void FrmDatosIni::terminar() {
+    terminando_ = true;
+    QApplication::exit(0);
+}
+
+void FrmDatosIni::closeEvent(QCloseEvent* e) {
+    if (!terminando_) nucleo_.mSalir();
+    e->accept();
+}
+
+bool FrmDatosIni::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        const QString t = tecla->text();
+        if (t.size() == 1 && t[0].isPrint()) {
+            for (const DatosCampo& d : camposPrincipal()) {
+                if (objeto->objectName() != qt(d.control)) continue;
+                if (!nucleo_.aceptaTecla(d.campo, t[0].unicode())) return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+void FrmDatosIni::seleccionCambiada() {
+    if (refrescando_) return;
+    std::vector<char> elegidos;
+    for (int i = 0; i < lista_->count(); ++i) {
+        QListWidgetItem* item = lista_->item(i);
+        if (item->isSelected()) elegidos.push_back(item->data(Qt::UserRole).toChar().toLatin1());
+    }
+    std::optional<char> actual;
+    if (QListWidgetItem* item = lista_->currentItem())
+        actual = item->data(Qt::UserRole).toChar().toLatin1();
+    hacer([&] { nucleo_.fijarSeleccion(std::move(elegidos), actual); });
+}
+
+QWidget* FrmDatosIni::control(const std::string& nombre) const {
+    const auto it = controles_.find(nombre);
+    return it == controles_.end() ? nullptr : it->second;
+}
+
+QAction* FrmDatosIni::accion(const std::string& nombre) const {
+    const auto it = acciones_.find(nombre);
+    return it == acciones_.end() ? nullptr : it->second;
+}
+
+void FrmDatosIni::refrescar() {
+    refrescando_ = true;
+    setWindowTitle(qt(nucleo_.titulo()));
+    for (const DatosCampo& d : camposPrincipal()) {
+        QLineEdit* campo = campos_[std::string(d.control)];
+        const QString t = qt(nucleo_.texto(d.campo));
+        if (campo->text() != t) campo->setText(t);
+    }
+    for (auto& [nombre, w] : controles_) {
+        const std::string_view c = nucleo_.caption(nombre);
+        if (!c.empty()) {
+            if (auto* b = qobject_cast<QPushButton*>(w))
+                b->setText(qt(c));
+            else if (auto* g = qobject_cast<QGroupBox*>(w))
+                g->setTitle(qt(c));
+            else if (auto* k = qobject_cast<QCheckBox*>(w))
+                k->setText(qt(c));
+            else if (auto* l = qobject_cast<QLabel*>(w))
+                l->setText(qt(c));
+        }
+        w->setEnabled(nucleo_.habilitado(nombre));
+    }
+    for (auto& [nombre, a] : acciones_) {
+        const std::string_view c = nucleo_.caption(nombre);
+        if (!c.empty()) a->setText(qt(c));
+        a->setEnabled(nucleo_.habilitado(nombre));
+        if (a->isCheckable()) a->setChecked(nucleo_.marcado(nombre));
+    }
+    if (slider_->value() != nucleo_.calidad()) slider_->setValue(nucleo_.calidad());
+    ctDef_->setText(qt(nucleo_.textoCalidad()));
+    proporcional_->setChecked(nucleo_.proporcional());
+
+    // The list, rebuilt only when its rows changed, keeping the selection the core knows.
+    std::vector<FilaGrafico> mostradas;
+    for (int i = 0; i < lista_->count(); ++i) {
+        QListWidgetItem* item = lista_->item(i);
+        mostradas.push_back({item->data(Qt::UserRole).toChar().toLatin1(),
+                             item->data(Qt::UserRole + 1).toChar().toLatin1(),
+                             texto(item->text())});
+    }
+    if (mostradas != nucleo_.filas()) {
+        lista_->clear();
+        for (const FilaGrafico& f : nucleo_.filas()) {
+            auto* item = new QListWidgetItem(iconoCurva(std::string(1, f.icono)), qt(f.texto));
+            item->setData(Qt::UserRole, QChar(f.nombre));
+            item->setData(Qt::UserRole + 1, QChar(f.icono));
+            lista_->addItem(item);
+        }
+    }
+    for (int i = 0; i < lista_->count(); ++i) {
+        QListWidgetItem* item = lista_->item(i);
+        const char n = item->data(Qt::UserRole).toChar().toLatin1();
+        const auto& sel = nucleo_.seleccionados();
+        item->setSelected(std::find(sel.begin(), sel.end(), n) != sel.end());
+    }
+    refrescando_ = false;
+}
+
+}  // namespace orv

@@ -1,0 +1,87 @@
+// The main window on Qt: the range, scale and quality controls, the graph list and the
+// menus, a thin layer over the main window's core.
+#pragma once
+
+#include <QMainWindow>
+#include <map>
+#include <string>
+
+#include "app/programa.h"
+#include "platform/cajas_qt.h"
+#include "platform/dialogos_qt.h"
+#include "ui/comun/ventana.h"
+#include "ui/main/nucleo_principal.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSlider;
+class QGroupBox;
+
+namespace orv {
+
+class FrmDatosIni : public QMainWindow, public Ventana, public VentanasPrincipal {
+  public:
+    FrmDatosIni(Programa& programa, CajasQt& cajas, DialogoArchivo& dialogo);
+    ~FrmDatosIni() override;
+
+    // The windows it opens; both show this window again when they close.
+    void fijarVentanas(Ventana* grafico, Ventana* editor);
+    // Once, before the window is first shown: the captions and the command line's document.
+    void cargar(const std::string& lineaOrdenes);
+
+    // Ventana: another window of the program hands back.
+    void mostrarVentana() override;
+
+    // VentanasPrincipal, for the core.
+    void mostrarGrafico() override;
+    void mostrarEditor() override;
+    void mostrarAcercaDe() override {}
+    void mostrarTemasAyuda() override {}
+    void abrirSitioWeb() override {}
+    void fijarArchivoAyuda(std::string_view) override {}
+    void cerrarAyuda() override {}
+    void terminar() override;
+
+    NucleoPrincipal& nucleo() { return nucleo_; }
+    // Every widget from the core's state: texts, captions, enabled states, the list.
+    void refrescar();
+    QWidget* control(const std::string& nombre) const;
+    QAction* accion(const std::string& nombre) const;
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    void construir();
+    void construirMenus();
+    void seleccionCambiada();
+    // Runs a handler of the core, then shows what it changed.
+    template <class F>
+    void hacer(F f) {
+        f();
+        refrescar();
+    }
+
+    Programa& programa_;
+    CajasQt& cajas_;
+    NucleoPrincipal nucleo_;
+    Ventana* grafico_ = nullptr;
+    Ventana* editor_ = nullptr;
+    bool terminando_ = false;
+    bool refrescando_ = false;
+
+    std::map<std::string, QLineEdit*> campos_;
+    std::map<std::string, QWidget*> controles_;
+    std::map<std::string, QAction*> acciones_;
+    QListWidget* lista_ = nullptr;
+    QSlider* slider_ = nullptr;
+    QLabel* ctDef_ = nullptr;
+    QCheckBox* proporcional_ = nullptr;
+};
+
+}  // namespace orv

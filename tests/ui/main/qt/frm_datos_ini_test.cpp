@@ -1,0 +1,126 @@
+#include "ui/main/qt/frm_datos_ini.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace orv {
+namespace {
+
+class VentanaFalsa : public Ventana {
+  public:
+    int mostrada = 0;
+    void mostrarVentana() override { ++mostrada; }
+};
+
+class DialogoFalso : public DialogoArchivo {
+  public:
+    std::string ruta;
+    std::string elegirParaAbrir(const OpcionesDialogo&) override { return ruta; }
+    std::string elegirParaGuardar(const OpcionesDialogo&) override { return ruta; }
+};
+
+class FrmDatosIniTest : public ::testing::Test {
+  protected:
+    Programa programa;
+    std::vector<Caja> cajas;
+    CajasQt mensajes{programa.traduccion, nullptr, [this](const Caja& c, QWidget*) {
+                         cajas.push_back(c);
+                         return true;
+                     }};
+    DialogoFalso dialogo;
+    VentanaFalsa grafico, editor;
+
+    QString textoDe(FrmDatosIni& v, const char* nombre) {
+        QWidget* w = v.control(nombre);
+        if (auto* b = qobject_cast<QPushButton*>(w)) return b->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+        if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+        return {};
+    }
+};
+
+TEST_F(FrmDatosIniTest, CaptionsAndTheLanguageSwitchAndBack) {
+    FrmDatosIni v(programa, mensajes, dialogo);
+    v.cargar("");
+    EXPECT_EQ(textoDe(v, "fraRango"), QStringLiteral("RANGO"));
+    EXPECT_EQ(textoDe(v, "LblXMinimo"), QStringLiteral("x mínimo"));
+    EXPECT_EQ(textoDe(v, "CmdAgregar"), QStringLiteral("&Agregar"));
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("ORV - Datos iniciales"));
+    v.accion("mEnglish")->trigger();
+    EXPECT_EQ(textoDe(v, "fraRango"), QStringLiteral("Range"));
+    EXPECT_EQ(textoDe(v, "CmdAgregar"), QStringLiteral("&Add"));
+    EXPECT_EQ(v.accion("mNuevo")->text(), QStringLiteral("New"));
+    EXPECT_TRUE(v.accion("mEnglish")->isChecked());
+    EXPECT_FALSE(v.accion("mEspanol")->isChecked());
+    v.accion("mEspanol")->trigger();
+    EXPECT_EQ(textoDe(v, "fraRango"), QStringLiteral("RANGO"));
+    EXPECT_EQ(v.accion("mNuevo")->text(), QStringLiteral("&Nuevo"));
+}
+
+TEST_F(FrmDatosIniTest, ListRowsFollowTheTable) {
+    programa.graficos.definirGrafico('f', "x^2+1", "", 0, 'F', {});
+    programa.graficos.definirGrafico('b', "sen(x)", "", 0, 'F', {});
+    FrmDatosIni v(programa, mensajes, dialogo);
+    v.cargar("");
+    auto* lista = qobject_cast<QListWidget*>(v.control("listaG"));
+    ASSERT_EQ(lista->count(), 2);
+    EXPECT_EQ(lista->item(0)->text(), QStringLiteral("b(x)=sen(x)"));
+    EXPECT_EQ(lista->item(1)->text(), QStringLiteral("f(x)=x^2+1"));
+    EXPECT_FALSE(lista->item(0)->icon().isNull());
+    EXPECT_TRUE(v.control("CmdGraficarLista")->isEnabled());
+    // Removal without confirmation.
+    lista->setCurrentItem(lista->item(1));
+    qobject_cast<QPushButton*>(v.control("CmdBorrar"))->click();
+    EXPECT_EQ(programa.graficos.numeroGraficos(), 1);
+    EXPECT_EQ(lista->count(), 1);
+}
+
+TEST_F(FrmDatosIniTest, GraficarChecksTheRangeThenShowsThePlot) {
+    programa.graficos.definirGrafico('f', "x", "", 0, 'F', {});
+    FrmDatosIni v(programa, mensajes, dialogo);
+    v.fijarVentanas(&grafico, &editor);
+    v.cargar("");
+    auto* xi = qobject_cast<QLineEdit*>(v.control("txtRanXi"));
+    xi->setText(QStringLiteral("20"));
+    qobject_cast<QPushButton*>(v.control("CmdGraficarLista"))->click();
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(cajas[0].titulo, "ORV - Reporte de errores");
+    EXPECT_EQ(grafico.mostrada, 0);
+    xi->setText(QStringLiteral("-2,5"));
+    qobject_cast<QPushButton*>(v.control("CmdGraficarLista"))->click();
+    EXPECT_EQ(grafico.mostrada, 1);
+    EXPECT_EQ(std::get<double>(*programa.parametros.find("xi")), -2.5);
+}
+
+TEST_F(FrmDatosIniTest, TheKeyFilterDiscardsLettersInRangeFields) {
+    programa.graficos.definirGrafico('f', "x", "", 0, 'F', {});  // the fields need a graph
+    FrmDatosIni v(programa, mensajes, dialogo);
+    v.cargar("");
+    v.show();
+    auto* xi = qobject_cast<QLineEdit*>(v.control("txtRanXi"));
+    xi->clear();
+    QTest::keyClicks(xi, QStringLiteral("1a,5"));
+    EXPECT_EQ(xi->text(), QStringLiteral("1,5"));
+    EXPECT_EQ(programa.vista.xi, "1,5");
+}
+
+TEST_F(FrmDatosIniTest, AddOpensTheEditorWithItsMode) {
+    FrmDatosIni v(programa, mensajes, dialogo);
+    v.fijarVentanas(&grafico, &editor);
+    v.cargar("");
+    qobject_cast<QPushButton*>(v.control("CmdAgregar"))->click();
+    EXPECT_EQ(editor.mostrada, 1);
+    EXPECT_EQ(std::get<std::string>(*programa.parametros.find("modo")), "agregar");
+    EXPECT_EQ(std::get<Ventana*>(*programa.parametros.find("llamador")), &v);
+}
+
+}  // namespace
+}  // namespace orv

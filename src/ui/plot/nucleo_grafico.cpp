@@ -242,7 +242,7 @@ void NucleoGrafico::dibujarFuncion(std::string& fallo) {
         if (exito)
             vista.mundoAPantalla(x, y, X, Y, visible);
         else
-            fallo = evaluador_.textoFallo();
+            anotarFallo(codigo, x);
         if (visible) {
             if (plumaArriba) superficie_.fijarPuntoActual(X, Y);
             superficie_.lineaContinua(X, Y, color);
@@ -250,6 +250,7 @@ void NucleoGrafico::dibujarFuncion(std::string& fallo) {
         plumaArriba = !(exito && visible);
         if (!avanzar(x, vista.pasoX)) break;
     }
+    escribirFallo(fallo);
 }
 
 void NucleoGrafico::dibujarHaz(double inicio, double fin, double variacion, std::string& fallo) {
@@ -276,10 +277,11 @@ void NucleoGrafico::dibujarParametrica(std::string_view codigoXt, std::string_vi
         evaluador_.fijarT(t);
         double xt = 0;
         double yt = 0;
-        const bool exito =
-            evaluador_.evaluar(0, codigoXt, xt) && evaluador_.evaluar(0, codigoYt, yt);
+        const bool exitoX = evaluador_.evaluar(0, codigoXt, xt);
+        const bool exito = exitoX && evaluador_.evaluar(0, codigoYt, yt);
         if (!exito) {
-            fallo = evaluador_.textoFallo();
+            anotarFallo(exitoX ? codigoYt : codigoXt, 0);
+            escribirFallo(fallo);
         } else {
             bool visible = false;
             vista.mundoAPantalla(xt, yt, X, Y, visible);
@@ -327,7 +329,7 @@ void NucleoGrafico::dibujarMitad(ExtremosMitades& extremos, int mitad, std::stri
         if (exito)
             vista.mundoAPantalla(x, y, X, Y, visible);
         else
-            fallo = evaluador_.textoFallo();
+            anotarFallo(codigo, x);
         if (exito != exitoAnterior && (visible || visibleAnterior))
             (exito ? e.inicio : e.fin) = PuntoSuperficie{X, Y};
         if (visible) {
@@ -339,6 +341,7 @@ void NucleoGrafico::dibujarMitad(ExtremosMitades& extremos, int mitad, std::stri
         exitoAnterior = exito;
         if (!avanzar(x, vista.pasoX)) break;
     }
+    escribirFallo(fallo);
 }
 
 void NucleoGrafico::unirMitades(const ExtremosMitades& extremos) {
@@ -362,6 +365,21 @@ void NucleoGrafico::unirMitades(const ExtremosMitades& extremos) {
         unir(extremos[0].inicio, L, extremos[1].inicio);
         unir(extremos[0].fin, R, extremos[1].fin);
     }
+}
+
+void NucleoGrafico::anotarFallo(std::string_view codigo, double x) {
+    falloPendiente_ = true;
+    codigoFallo_.assign(codigo);
+    xFallo_ = x;
+}
+
+void NucleoGrafico::escribirFallo(std::string& fallo) {
+    if (!falloPendiente_) return;
+    falloPendiente_ = false;
+    // The evaluator depends only on the code, x, t, p and the graph table, none of which has
+    // changed since: the same evaluation fails again, with the same text.
+    double y = 0;
+    if (!evaluador_.evaluar(xFallo_, codigoFallo_, y)) fallo = evaluador_.textoFallo();
 }
 
 void NucleoGrafico::mostrarRango() {

@@ -116,6 +116,11 @@ class NucleoGrafico {
 
   private:
     double parametroNumerico(std::string_view clave) const;
+    // Most samples that fail fail alike (the roots outside a conic), and only the last text
+    // is kept: a failure is noted by its code and x, and its text is built from them before
+    // the evaluator's t or p may change and when a drawing procedure returns.
+    void anotarFallo(std::string_view codigo, double x);
+    void escribirFallo(std::string& fallo);
 
     Superficie& superficie_;
     VentanaGrafico& ventana_;
@@ -125,6 +130,9 @@ class NucleoGrafico {
     const ValoresInicioGrafico& valoresInicio_;
     Grafico& graficoActivo_;
     bool redibujando_ = false;
+    bool falloPendiente_ = false;
+    std::string codigoFallo_;
+    double xFallo_ = 0;
 };
 
 }  // namespace orv

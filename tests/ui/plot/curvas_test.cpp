@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/compilador.h"
 #include "ui/plot/banco_grafico.h"
 
 namespace orv {
@@ -379,6 +380,56 @@ TEST(Reporte, TheLastFailureOfThePlotIsReportedOnceWhenCritical) {
             if (std::string_view(ecuacion) == "x$") {
                 EXPECT_TRUE(b.piezas(rojo + letra).empty());
             }
+    }
+}
+
+// The text left after a plot is that of the last evaluation that failed, in drawing order.
+TEST(Reporte, TheFailureTextIsThatOfTheLastFailedEvaluation) {
+    struct Caso {
+        const char* nombre;
+        std::vector<std::pair<char, const char*>> funciones;
+        MapaOrdenado<std::string> parametrica;  // graph "t" when not empty
+        const char* ultimaFallida;              // evaluated at `x` (and t) for the expected text
+        double x;
+        double t;
+    };
+    const Caso casos[] = {
+        {"two functions failing differently by x",
+         {{'a', "ln(x-1)+log(-x)"}},
+         {},
+         "log(-x)",
+         10,
+         0},
+        {"the later graph's failure", {{'a', "x$"}, {'b', "raiz2(-x)"}}, {}, "raiz2(-x)", 10, 0},
+        {"a domain failure then none", {{'a', "raiz2(x)"}, {'b', "x"}}, {}, "raiz2(x)", -0.1, 0},
+        {"parametric y(t) failing at its last sample",
+         {{'a', "1/0"}},
+         {{"ecuacion_xt", "t"},
+          {"ecuacion_yt", "ln(2-t)"},
+          {"inicio", "0"},
+          {"fin", "2"},
+          {"variacion", "1"}},
+         "ln(2-t)",
+         0,
+         2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Banco640 b;
+        for (const auto& [letra, ecuacion] : c.funciones)
+            b.graficos.definirGrafico(letra, ecuacion, {}, rojo, tipoFuncion, {});
+        if (!c.parametrica.empty())
+            b.graficos.definirGrafico('t', "", {}, azul, tipoParametrica, c.parametrica);
+        b.cargar(-10, 10, -10, 10);
+        ASSERT_TRUE(b.nucleo.redibujar());
+        std::string fallo = "sin cambios";
+        b.nucleo.dibujarGraficos(fallo);
+        std::string esperado;
+        b.evaluador.fijarT(c.t);
+        double y = 0;
+        ASSERT_FALSE(b.evaluador.evaluar(c.x, compilar(c.ultimaFallida), y, esperado));
+        // The sample nearest to the expected x fails with the same text.
+        EXPECT_EQ(fallo, esperado);
     }
 }
 

@@ -68,9 +68,65 @@ bool recortar(const QRectF& caja, QPointF& a, QPointF& b) {
     return (ca | cb) == 0;
 }
 
+QRectF cajaSeguraDe(double ancho, double alto) {
+    const double margen = std::max(ancho, alto) + 1000;
+    return QRectF(-margen, -margen, ancho + 2 * margen, alto + 2 * margen);
+}
+
+double cruz(QPointF a, QPointF b) {
+    return a.x() * b.y() - a.y() * b.x();
+}
+
 }  // namespace
 
-SuperficiePintor::SuperficiePintor(int ancho, int alto) : ancho_(ancho), alto_(alto) {}
+void TrazoSimplificado::agregar(QPointF c) {
+    const qsizetype n = puntos_.size();
+    if (n < 2) {
+        puntos_.append(c);
+        conoLibre_ = true;
+        return;
+    }
+    const QPointF a = puntos_[n - 2];
+    const QPointF ab = puntos_[n - 1] - a;
+    const QPointF ac = c - a;
+    const double ab2 = QPointF::dotProduct(ab, ab);
+    // Only a point further along may replace the last one.
+    bool cabe = QPointF::dotProduct(ac, ac) >= ab2 && QPointF::dotProduct(ab, ac) > 0;
+    QPointF desde = conoDesde_;
+    QPointF hasta = conoHasta_;
+    bool libre = conoLibre_;
+    if (cabe && ab2 > tolerancia_ * tolerancia_) {
+        // The directions from a along which the last point stays within the tolerance.
+        const double d = std::sqrt(ab2);
+        const double seno = tolerancia_ / d;
+        const double coseno = std::sqrt(1 - seno * seno);
+        const QPointF u = ab / d;
+        const QPointF normal(-u.y(), u.x());
+        const QPointF bajo = coseno * u - seno * normal;
+        const QPointF alto = coseno * u + seno * normal;
+        if (libre) {
+            desde = bajo;
+            hasta = alto;
+            libre = false;
+        } else {
+            if (cruz(desde, bajo) > 0) desde = bajo;
+            if (cruz(alto, hasta) > 0) hasta = alto;
+        }
+        cabe = cruz(desde, hasta) >= 0 && cruz(desde, ac) >= 0 && cruz(ac, hasta) >= 0;
+    }
+    if (cabe) {
+        puntos_[n - 1] = c;
+        conoLibre_ = libre;
+        conoDesde_ = desde;
+        conoHasta_ = hasta;
+    } else {
+        puntos_.append(c);
+        conoLibre_ = true;
+    }
+}
+
+SuperficiePintor::SuperficiePintor(int ancho, int alto)
+    : ancho_(ancho), alto_(alto), cajaSegura_(cajaSeguraDe(anchoDibujable(), altoDibujable())) {}
 
 SuperficiePintor::~SuperficiePintor() = default;
 
@@ -95,32 +151,29 @@ void SuperficiePintor::cambiarTamano(int ancho, int alto) {
     terminarPintura();
     ancho_ = ancho;
     alto_ = alto;
-}
-
-QRectF SuperficiePintor::cajaSegura() const {
-    const double margen = std::max(anchoDibujable(), altoDibujable()) + 1000;
-    return QRectF(-margen, -margen, anchoDibujable() + 2 * margen, altoDibujable() + 2 * margen);
+    cajaSegura_ = cajaSeguraDe(anchoDibujable(), altoDibujable());
 }
 
 void SuperficiePintor::vaciarTrazo() {
-    if (trazo_.isEmpty()) return;
+    if (trazo_.vacio()) return;
     QPainter& p = pintor_;
-    if (trazo_.size() == 1) {
-        const QPointF c = trazo_.front();
+    const QPolygonF& puntos = trazo_.puntos();
+    if (puntos.size() == 1) {
+        const QPointF c = puntos.front();
         p.fillRect(QRectF(c.x() - twipsPorPixel / 2, c.y() - twipsPorPixel / 2, twipsPorPixel,
                           twipsPorPixel),
                    aQColor(colorTrazo_));
     } else {
         p.setPen(pluma(colorTrazo_));
         p.setBrush(Qt::NoBrush);
-        p.drawPolyline(trazo_);
+        p.drawPolyline(puntos);
     }
-    trazo_.clear();
+    trazo_.vaciar();
 }
 
 void SuperficiePintor::limpiar() {
     QPainter& p = pintor();
-    trazo_.clear();
+    trazo_.vaciar();
     const double medio = twipsPorPixel / 2;
     p.fillRect(QRectF(-medio, -medio, anchoDibujable(), altoDibujable()), Qt::white);
 }
@@ -135,7 +188,7 @@ void SuperficiePintor::linea(double X1, double Y1, double X2, double Y2, Color c
     QPointF a(X1, Y1);
     QPointF b(X2, Y2);
     if (!std::isfinite(X1) || !std::isfinite(Y1) || !std::isfinite(X2) || !std::isfinite(Y2) ||
-        !recortar(cajaSegura(), a, b))
+        !recortar(cajaSegura_, a, b))
         return;
     p.setPen(pluma(color));
     p.drawLine(a, b);
@@ -146,28 +199,30 @@ void SuperficiePintor::lineaContinua(double X, double Y, Color color) {
     const QPointF desde = actual_;
     const QPointF hasta(X, Y);
     actual_ = hasta;
-    const QRectF caja = cajaSegura();
-    if (!caja.contains(desde) || !caja.contains(hasta)) {
+    if (!enCajaSegura(desde) || !enCajaSegura(hasta)) {
         if (desde != hasta) linea(desde.x(), desde.y(), X, Y, color);
         return;
     }
     // The polyline goes on only from its own last point and in its own colour.
-    if (!trazo_.isEmpty() && (color != colorTrazo_ || trazo_.back() != desde)) vaciarTrazo();
-    if (trazo_.isEmpty()) {
-        trazo_.append(desde);
+    if (!trazo_.vacio() && (color != colorTrazo_ || trazo_.ultimo() != desde)) vaciarTrazo();
+    if (trazo_.vacio()) {
+        trazo_.agregar(desde);
         colorTrazo_ = color;
     }
     // To the current point itself: a single dot, already there as the polyline's point.
-    if (hasta != desde) trazo_.append(hasta);
+    if (hasta != desde) trazo_.agregar(hasta);
 }
 
 void SuperficiePintor::puntoRelleno(double X, double Y, double radio) {
     QPainter& p = pintor();
     vaciarTrazo();
-    if (!cajaSegura().contains(QPointF(X, Y))) return;
-    p.setPen(pluma(negro));
+    if (!enCajaSegura(QPointF(X, Y))) return;
+    // The outline one pixel wide is painted as part of the fill: a disc half a pixel wider,
+    // at a fraction of the cost of stroking a circle.
+    const double exterior = radio + twipsPorPixel / 2;
+    p.setPen(Qt::NoPen);
     p.setBrush(aQColor(negro));
-    p.drawEllipse(QPointF(X, Y), radio, radio);
+    p.drawEllipse(QPointF(X, Y), exterior, exterior);
 }
 
 SuperficieImagen::SuperficieImagen(int ancho, int alto, double proporcionDispositivo)

@@ -22,10 +22,38 @@ class QPaintDevice;
 
 namespace orv {
 
+// A polyline that leaves out the points of nearly straight runs: every point given stays
+// within `tolerancia` of the segment that replaces it (measured across the segment), and the
+// kept points are points given, in their order. At one sample a pixel a plot's curves are
+// mostly such runs, and painting each run as one segment halves the cost of a redraw.
+class TrazoSimplificado {
+  public:
+    explicit TrazoSimplificado(double tolerancia) : tolerancia_(tolerancia) {}
+
+    void agregar(QPointF p);
+    void vaciar() { puntos_.clear(); }
+    bool vacio() const { return puntos_.isEmpty(); }
+    QPointF ultimo() const { return puntos_.back(); }
+    const QPolygonF& puntos() const { return puntos_; }
+
+  private:
+    double tolerancia_;
+    QPolygonF puntos_;
+    // The directions from the last but one point within which the next point may replace the
+    // last one, so that every point left out so far stays close to the segment.
+    bool conoLibre_ = true;
+    QPointF conoDesde_;
+    QPointF conoHasta_;
+};
+
+// How far, in twips, a point left out of a painted polyline may stand from its segment: a
+// fifteenth of a pixel, the rounding of the coordinates themselves.
+inline constexpr double toleranciaTrazo = 1;
+
 // Draws in twips at 15 to a logical pixel, antialiased, lines one logical pixel wide and
 // centred on their pixels. The surface has no border. Continuing lines of one colour are
-// gathered into one polyline and painted together, which is several times faster than a
-// segment at a time; any other drawing paints them first, so the order is kept.
+// gathered into one simplified polyline and painted together, which is several times faster
+// than a segment at a time; any other drawing paints them first, so the order is kept.
 class SuperficiePintor : public Superficie {
   public:
     SuperficiePintor(const SuperficiePintor&) = delete;
@@ -65,13 +93,17 @@ class SuperficiePintor : public Superficie {
   private:
     QPainter& pintor();
     void vaciarTrazo();
-    QRectF cajaSegura() const;
+    bool enCajaSegura(QPointF p) const {
+        return p.x() >= cajaSegura_.left() && p.x() <= cajaSegura_.right() &&
+               p.y() >= cajaSegura_.top() && p.y() <= cajaSegura_.bottom();
+    }
 
     int ancho_;
     int alto_;
+    QRectF cajaSegura_;  // where coordinates are painted as they are, beyond it clipped first
     QPainter pintor_;
     QPointF actual_;
-    QPolygonF trazo_;  // continuing lines not yet painted
+    TrazoSimplificado trazo_{toleranciaTrazo};  // continuing lines not yet painted
     Color colorTrazo_ = negro;
 };
 

@@ -5,8 +5,15 @@
 #include <gtest/gtest.h>
 #include <QColor>
 #include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPolygonF>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/evaluador.h"
@@ -78,6 +85,69 @@ TEST(SuperficieImagen, ContinuingLinesKeepTheirOrderWithOtherDrawing) {
     const QImage& limpia = s.imagen();
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 40; ++x) ASSERT_EQ(en(limpia, x, y), blancoRgb) << x << "," << y;
+}
+
+double distanciaASegmento(QPointF p, QPointF a, QPointF b) {
+    const QPointF ab = b - a;
+    const double largo2 = QPointF::dotProduct(ab, ab);
+    const double t =
+        largo2 == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / largo2, 0.0, 1.0);
+    const QPointF d = p - (a + t * ab);
+    return std::sqrt(QPointF::dotProduct(d, d));
+}
+
+// Runs of nearly collinear points become one segment; every point left out stays within the
+// tolerance of the segment that replaces it, and the points kept are points given, in order.
+TEST(TrazoSimplificado, LeavesOutOnlyPointsCloseToTheirSegment) {
+    struct Curva {
+        const char* nombre;
+        double (*y)(double);  // twips, for x in pixels
+        int maximoPuntos;     // a bound on what is kept, to show that runs merge at all
+    };
+    const Curva curvas[] = {
+        {"straight", [](double x) { return std::floor(300 + 5.55 * x * 15 / 15); }, 2},
+        {"horizontal", [](double) { return 1500.0; }, 2},
+        {"gentle arc",
+         [](double x) {
+             return std::floor((450 - std::sqrt(400 * 400 - (x - 200) * (x - 200))) * 15);
+         },
+         120},
+        {"sine", [](double x) { return std::floor((100 + 60 * std::sin(x / 25)) * 15); }, 200},
+        {"steep sawtooth", [](double x) { return 75 * std::fmod(x, 40); }, 40},
+        {"zigzag of one pixel", [](double x) { return 1500 + 15 * std::fmod(x, 2); }, 400},
+        {"jitter of one twip", [](double x) { return 1500 + std::fmod(x, 2); }, 60},
+        {"spike", [](double x) { return x == 200 ? 0.0 : 1500.0; }, 5},
+    };
+    for (const Curva& c : curvas) {
+        SCOPED_TRACE(c.nombre);
+        QPolygonF dados;
+        for (int x = 0; x < 400; ++x) dados.append(QPointF(x * 15.0, c.y(x)));
+        TrazoSimplificado trazo(toleranciaTrazo);
+        for (const QPointF& p : dados) trazo.agregar(p);
+        const QPolygonF& kept = trazo.puntos();
+        ASSERT_GE(kept.size(), 2);
+        EXPECT_LE(kept.size(), c.maximoPuntos);
+        EXPECT_EQ(kept.front(), dados.front());
+        EXPECT_EQ(kept.back(), dados.back());
+        qsizetype k = 0;
+        for (const QPointF& p : dados) {
+            if (k + 1 < kept.size() && p == kept[k + 1]) {
+                ++k;
+                continue;
+            }
+            ASSERT_LT(k + 1, kept.size()) << "the kept points are points given, in order";
+            EXPECT_LE(distanciaASegmento(p, kept[k], kept[k + 1]), toleranciaTrazo + 1e-9)
+                << p.x() << "," << p.y();
+        }
+        EXPECT_EQ(k, kept.size() - 1);
+    }
+}
+
+TEST(TrazoSimplificado, KeepsPointsThatTurnBack) {
+    TrazoSimplificado trazo(toleranciaTrazo);
+    const QPointF puntos[] = {{0, 0}, {150, 0}, {300, 0}, {150, 0}, {0, 0}, {0, 150}};
+    for (const QPointF& p : puntos) trazo.agregar(p);
+    EXPECT_EQ(trazo.puntos(), QPolygonF({{0, 0}, {300, 0}, {0, 0}, {0, 150}}));
 }
 
 TEST(SuperficieImagen, FarCoordinatesAreClippedToTheSurface) {

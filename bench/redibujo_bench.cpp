@@ -1,0 +1,200 @@
+// One full redraw of 26 graphs of all seven types on a 1920 x 1080 image at quality 100
+// (1900 sample intervals a graph), and the same redraw split into its two costs: the plot
+// core with its evaluations on a surface that paints nothing, and the painting alone,
+// replayed from a recording.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/evaluador.h"
+#include "i18n/traduccion.h"
+#include "model/tabla_graficos.h"
+#include "model/tipos_grafico.h"
+#include "platform/superficie_qt.h"
+#include "ui/plot/nucleo_grafico.h"
+#include "ui/plot/superficie_grabadora.h"
+
+namespace {
+
+using namespace orv;
+
+constexpr int ancho = 1920;
+constexpr int alto = 1080;
+
+class SinVentana : public VentanaGrafico {
+  public:
+    void mostrarEstado(const std::string&, const std::string&, const std::string&,
+                       const std::string&) override {}
+    void procesarEventos() override {}
+    void graficoActivado(const Grafico&) override {}
+    void mostrarAtencion(const std::string&) override { fallos++; }
+    void reportarErrorCritico(const std::string&, char) override { fallos++; }
+    void volverADatos() override {}
+    int fallos = 0;
+};
+
+// Measures what is drawn without painting it.
+class SuperficieNula : public Superficie {
+  public:
+    void limpiar() override {}
+    double anchoDibujable() const override { return ancho * twipsPorPixel; }
+    double altoDibujable() const override { return alto * twipsPorPixel; }
+    double anchoExterior() const override { return anchoDibujable(); }
+    double altoExterior() const override { return altoDibujable(); }
+    int anchoPixeles() const override { return ancho; }
+    void fijarPuntoActual(double, double) override {}
+    void linea(double, double, double, double, Color) override { ++primitivas; }
+    void lineaContinua(double, double, Color) override { ++primitivas; }
+    void puntoRelleno(double, double, double) override { ++primitivas; }
+    long primitivas = 0;
+};
+
+MapaOrdenado<std::string> conica(char tipo, MapaOrdenado<std::string> valores) {
+    auto sustituir = [&](std::string_view formula) {
+        std::string codigo;
+        for (char c : formula) {
+            const std::string* v = c != 'x' ? valores.find(std::string_view(&c, 1)) : nullptr;
+            codigo += v ? "(" + *v + ")" : std::string(1, c);
+        }
+        return codigo;
+    };
+    const TipoGrafico& t = obtenerTipo(tipo);
+    const std::string codigo1 = sustituir(t.formula1);
+    const std::string codigo2 = sustituir(t.formula2);
+    valores.set("codigo1", codigo1);
+    valores.set("codigo2", codigo2);
+    return valores;
+}
+
+void definirDocumento(TablaGraficos& g) {
+    const char* funciones[][2] = {
+        {"a", "x"},
+        {"b", "x^2-3"},
+        {"c", "sen(x*30)*4"},
+        {"d", "3*cos(x*20)+x/2"},
+        {"e", "ln(abs(x)+1)*2"},
+        {"f", "exp(-x^2/8)*6"},
+        {"g", "raiz2(abs(x))*sgn(x)"},
+        {"h", "(x^3-4*x)/10"},
+        {"i", "0,01*x^5-0,2*x^3+x-1"},
+        {"j", "tan(x*10)"},
+        {"k", "abs(x)-5"},
+        {"l", "1/x"},
+        {"m", "gamma(abs(x)/3+0,5)"},
+        {"n", "sen(x*10)*cos(x*25)+raiz3(x)*ln(x^2+1)/(1+abs(x))-atn(x)/3+(x/4)^3-x^2/20"},
+        {"o", "raiz2(x+10)*raiz2(10-x)/2-log(x^2+1)"},
+        // References to other graphs.
+        {"p", "a(x)+b(x)"},
+        {"q", "c(x)*f(x)/5"},
+        {"r", "p(x)-q(x)"},
+    };
+    Color color = 0x102030;
+    for (const auto& [nombre, ecuacion] : funciones)
+        g.definirGrafico(nombre[0], ecuacion, {}, color += 0x0A0B0C, tipoFuncion, {});
+    g.definirGrafico('s', "P*x", {}, 0x808000, tipoHaz,
+                     {{"parametro", "P"}, {"inicio", "-5"}, {"fin", "5"}, {"variacion", "1"}});
+    g.definirGrafico('t', "sen(x*20+P*30)*P/2", {}, 0x008080, tipoHaz,
+                     {{"parametro", "P"}, {"inicio", "0"}, {"fin", "5"}, {"variacion", "0,5"}});
+    g.definirGrafico('u', "lissajous", {}, 0xFF00FF, tipoParametrica,
+                     {{"ecuacion_xt", "8*cos(t*0,5723)"},
+                      {"ecuacion_yt", "6*sen(t*1,717)"},
+                      {"inicio", "0"},
+                      {"fin", "629"},
+                      {"variacion", "1"}});
+    g.definirGrafico('v', "espiral", {}, 0x00FF00, tipoParametrica,
+                     {{"ecuacion_xt", "t/70*cos(t*2)"},
+                      {"ecuacion_yt", "t/70*sen(t*2)"},
+                      {"inicio", "0"},
+                      {"fin", "629"},
+                      {"variacion", "1"}});
+    g.definirGrafico('w', "circunferencia", {}, 0xFF0000, tipoCircunferencia,
+                     conica(tipoCircunferencia, {{"h", "0"}, {"k", "0"}, {"r", "5"}}));
+    g.definirGrafico('x', "elipse", {}, 0x800080, tipoElipse,
+                     conica(tipoElipse, {{"h", "1"}, {"k", "2"}, {"a", "6"}, {"b", "3"}}));
+    g.definirGrafico('y', "hiperbola", {}, 0x008000, tipoHiperbola,
+                     conica(tipoHiperbola, {{"h", "0"}, {"k", "0"}, {"a", "2"}, {"c", "3"}}));
+    g.definirGrafico('z', "parabola", "(0,5)*x^2-2*(-2)*(0,5)*x+(0,5)*(-2)^2+(-6)", 0x0080FF,
+                     tipoParabola, {{"a", "0,5"}, {"h", "-2"}, {"k", "-6"}});
+}
+
+// The program, the document and one surface; each iteration is one redibujar.
+template <class S>
+struct Banco {
+    Traduccion traduccion;
+    TablaGraficos graficos;
+    Evaluador evaluador{traduccion, graficos};
+    ValoresInicioGrafico inicio{1, 1, true, true};
+    Grafico activo;
+    SinVentana ventana;
+    S& superficie;
+    NucleoGrafico nucleo{superficie, ventana, evaluador, graficos, traduccion, inicio, activo};
+
+    explicit Banco(S& s) : superficie(s) {
+        definirDocumento(graficos);
+        activo = graficos.anteriorGrafico();
+        nucleo.cargarVista({{"xi", -10.0},
+                            {"xf", 10.0},
+                            {"yi", -10.0},
+                            {"yf", 10.0},
+                            {"definicion", 100.0},
+                            {"mantener_prop", false}});
+    }
+};
+
+void BM_Redibujo(benchmark::State& estado) {
+    SuperficieImagen imagen(ancho, alto);
+    Banco banco(imagen);
+    for (auto _ : estado) {
+        banco.nucleo.redibujar();
+        benchmark::DoNotOptimize(imagen.imagen().constBits());
+    }
+    estado.counters["samples"] = banco.nucleo.vista.muestras;
+    estado.counters["failures"] = banco.ventana.fallos;
+}
+BENCHMARK(BM_Redibujo)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The core and the evaluator alone: every sample computed and mapped, nothing painted.
+void BM_RedibujoSinPintar(benchmark::State& estado) {
+    SuperficieNula nula;
+    Banco banco(nula);
+    for (auto _ : estado) {
+        nula.primitivas = 0;
+        banco.nucleo.redibujar();
+    }
+    estado.counters["primitives"] = static_cast<double>(nula.primitivas);
+}
+BENCHMARK(BM_RedibujoSinPintar)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The painting alone: the recorded primitives of one redraw replayed onto the image.
+void BM_SoloPintura(benchmark::State& estado) {
+    SuperficieGrabadora grabadora(ancho * twipsPorPixel, alto * twipsPorPixel);
+    Banco banco(grabadora);
+    banco.nucleo.redibujar();
+    SuperficieImagen imagen(ancho, alto);
+    for (auto _ : estado) {
+        imagen.limpiar();
+        for (const Trazo& t : grabadora.trazos()) {
+            switch (t.clase) {
+                case Trazo::Clase::linea:
+                    imagen.linea(t.X1, t.Y1, t.X2, t.Y2, t.color);
+                    break;
+                case Trazo::Clase::continua:
+                case Trazo::Clase::punto:
+                    imagen.fijarPuntoActual(t.X1, t.Y1);
+                    imagen.lineaContinua(t.X2, t.Y2, t.color);
+                    break;
+                case Trazo::Clase::puntoRelleno:
+                    imagen.puntoRelleno(t.X1, t.Y1, t.radio);
+                    break;
+            }
+        }
+        benchmark::DoNotOptimize(imagen.imagen().constBits());
+    }
+    estado.counters["primitives"] = static_cast<double>(grabadora.trazos().size());
+}
+BENCHMARK(BM_SoloPintura)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

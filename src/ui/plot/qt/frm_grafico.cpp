@@ -67,6 +67,7 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal)
 
     barra_ = addToolBar(QStringLiteral("Toolbar1"));
     barra_->setMovable(false);
+    barra_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     accionConfigurar_ = barra_->addAction(QString());
     accionConfigurar_->setObjectName(QStringLiteral("Configurar"));
     accionConfigurar_->setShortcut(QKeySequence(Qt::Key_F2));

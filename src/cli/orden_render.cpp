@@ -8,10 +8,12 @@
 #include "app/programa.h"
 #include "cli/argumentos.h"
 #include "cli/ordenes.h"
-#include "engine/numeros.h"
 #include "files/documento.h"
 #include "i18n/cajas.h"
+#include "platform/dialogo_archivo.h"
+#include "platform/mensajes.h"
 #include "platform/superficie_qt.h"
+#include "ui/main/nucleo_principal.h"
 #include "ui/plot/nucleo_grafico.h"
 
 namespace orv {
@@ -21,17 +23,6 @@ namespace {
 constexpr int anchoPorDefecto = 800;
 constexpr int altoPorDefecto = 600;
 constexpr int ladoMaximo = 16384;
-
-std::string_view sinBlancos(std::string_view texto) {
-    const auto inicio = texto.find_first_not_of(" \t");
-    if (inicio == std::string_view::npos) return {};
-    return texto.substr(inicio, texto.find_last_not_of(" \t") - inicio + 1);
-}
-
-// A field text read as a number: blanks around it ignored, a decimal comma or point.
-bool numeroDeCampo(std::string_view texto, double& valor) {
-    return leerNumero(sinBlancos(texto), valor);
-}
 
 // "WxH" in pixels.
 void leerTamano(const std::string& texto, int& ancho, int& alto) {
@@ -82,29 +73,45 @@ class VentanaRender : public VentanaGrafico {
     const Traduccion& t_;
 };
 
-// The label of a range field as the error report names it, by language.
-std::string nombreCampo(const Traduccion& t, std::string_view es, std::string_view en) {
-    return std::string(t.idioma == "EN" ? en : es);
-}
+// The boxes of "Graficar" become lines on the error stream.
+class CajasRender : public Mensajes {
+  public:
+    CajasRender(std::ostream& err, const Traduccion& t) : err_(err), t_(t) {}
+    void mostrarAtencion(std::string_view texto) override {
+        if (const auto caja = cajaAtencion(t_, texto)) escribirCaja(err_, caja->texto);
+    }
+    void mostrarInformacion(std::string_view texto) override {
+        escribirCaja(err_, cajaInformacion(t_, texto).texto);
+    }
+    void reportarError(std::string_view causa) override {
+        if (const auto caja = cajaError(t_, causa)) escribirCaja(err_, caja->texto);
+    }
+    bool preguntarAceptarCancelar(std::string_view, std::string_view) override { return false; }
 
-// The increasing-pair check of the range fields: appends its complaint when the pair is not
-// two numbers with the upper one the greater.
-bool validarCrecientes(const Traduccion& t, std::string_view inferior, std::string_view superior,
-                       const std::string& nombreInferior, const std::string& nombreSuperior,
-                       std::string& error) {
-    double a = 0;
-    double b = 0;
-    if (numeroDeCampo(inferior, a) && numeroDeCampo(superior, b) && b > a) return true;
-    error += "\r\n" +
-             t.traducir("Los siguientes campos deben contener valores numéricos crecientes:") +
-             "\r\n" + nombreInferior;
-    if (nombreSuperior != nombreInferior) error += "\r\n" + nombreSuperior;
-    return false;
-}
+  private:
+    std::ostream& err_;
+    const Traduccion& t_;
+};
 
-bool marcasPedidas(std::string_view escala) {
-    return !escala.empty() && sinBlancos(escala) != "0";
-}
+class SinDialogo : public DialogoArchivo {
+  public:
+    std::string elegirParaAbrir(const OpcionesDialogo&) override { return {}; }
+    std::string elegirParaGuardar(const OpcionesDialogo&) override { return {}; }
+};
+
+// The windows around the main window: only the plot window is ever asked for.
+class VentanasRender : public VentanasPrincipal {
+  public:
+    bool graficoPedido = false;
+    void mostrarGrafico() override { graficoPedido = true; }
+    void mostrarEditor() override {}
+    void mostrarAcercaDe() override {}
+    void mostrarTemasAyuda() override {}
+    void abrirSitioWeb() override {}
+    void fijarArchivoAyuda(std::string_view) override {}
+    void cerrarAyuda() override {}
+    void terminar() override {}
+};
 
 }  // namespace
 
@@ -127,33 +134,22 @@ int ordenRender(const std::vector<std::string>& args, std::ostream&, std::ostrea
         return 1;
     }
 
-    // As "Graficar" prepares the plot from the view fields.
-    const VistaPrincipal& v = programa.vista;
-    programa.usarEscalaX = marcasPedidas(v.escala_x);
-    programa.usarEscalaY = marcasPedidas(v.escala_y);
-    std::string error;
-    const bool x = validarCrecientes(t, v.xi, v.xf, nombreCampo(t, "x mínimo", "x minimun"),
-                                     nombreCampo(t, "X MÁXIMO", "X MAXIMUN"), error);
-    const bool y = validarCrecientes(t, v.yi, v.yf, nombreCampo(t, "y mínimo", "y minimun"),
-                                     nombreCampo(t, "Y MÁXIMO", "Y MAXIMUN"), error);
-    if (!x || !y) {
-        if (const auto caja = cajaError(t, error)) escribirCaja(err, caja->texto);
+    // "Graficar" in the main window: the range checks, the plot-start values and the view
+    // handed over in parametros, with the field names of the chosen language.
+    CajasRender cajas(err, t);
+    SinDialogo dialogo;
+    VentanasRender ventanas;
+    NucleoPrincipal principal(programa, cajas, dialogo, ventanas);
+    if (t.idioma == "EN")
+        principal.mEnglish();
+    else
+        principal.mEspanol();
+    principal.graficar();
+    if (!ventanas.graficoPedido) {
+        if (programa.graficos.numeroGraficos() == 0)
+            err << "orv-cli: " << a.posicionales[0] << " has no graphs to plot\n";
         return 1;
     }
-    double xi = 0, xf = 0, yi = 0, yf = 0;
-    if (!numeroDeCampo(v.escala_x, programa.escalaX) ||
-        !numeroDeCampo(v.escala_y, programa.escalaY) || !numeroDeCampo(v.xi, xi) ||
-        !numeroDeCampo(v.xf, xf) || !numeroDeCampo(v.yi, yi) || !numeroDeCampo(v.yf, yf)) {
-        escribirCaja(err, t.traducir("Datos no válidos en declaraciones y/o rango."));
-        return 1;
-    }
-    programa.parametros.clear();
-    programa.parametros.set("xi", xi);
-    programa.parametros.set("xf", xf);
-    programa.parametros.set("yi", yi);
-    programa.parametros.set("yf", yf);
-    programa.parametros.set("mantener_prop", v.proporcional);
-    programa.parametros.set("definicion", static_cast<double>(v.definicion));
     const ValoresInicioGrafico valoresInicio{programa.escalaX, programa.escalaY,
                                              programa.usarEscalaX, programa.usarEscalaY};
 

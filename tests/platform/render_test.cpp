@@ -174,6 +174,10 @@ TEST_F(Render, FailuresGoToTheErrorStreamAndWriteNoFile) {
         EXPECT_EQ(s.err, c.err);
         EXPECT_FALSE(std::filesystem::exists(salida));
     }
+    const std::string vacio = documento(VistaPrincipal{}, TablaGraficos{}, "vacio.orv");
+    const Salida sinGraficos = correr({"render", vacio, (carpeta / "x.png").string()});
+    EXPECT_EQ(sinGraficos.estado, 1);
+    EXPECT_EQ(sinGraficos.err, "orv-cli: " + vacio + " has no graphs to plot\n");
     const Salida ausente =
         correr({"render", (carpeta / "no.orv").string(), (carpeta / "x.png").string()});
     EXPECT_EQ(ausente.estado, 1);

@@ -90,10 +90,8 @@ TextoAbierto abrirTexto(const fs::path& ruta, ModoTexto modo) {
 bool leerTexto(const fs::path& ruta, std::string& texto, std::size_t limite) {
     // Not blocking on open: a path naming a pipe must not hang the program.
     Descriptor fd(::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (!fd.valido()) {
-        if (errno == ENOENT) crearVacio(ruta);
-        return false;
-    }
+    // A missing file stays missing: reading never leaves an empty file behind.
+    if (!fd.valido()) return false;
     struct stat st;
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     if (st.st_size <= 0 || static_cast<std::uintmax_t>(st.st_size) > limite) return false;

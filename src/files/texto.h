@@ -30,7 +30,7 @@ struct TextoAbierto {
 TextoAbierto abrirTexto(const std::filesystem::path& ruta, ModoTexto modo);
 
 // The whole text of an existing, non-empty regular file of at most `limite` bytes. A missing
-// file is created empty and gives false, like an empty file, a directory or a failed read.
+// file gives false, like an empty file, a directory or a failed read, and is not created.
 bool leerTexto(const std::filesystem::path& ruta, std::string& texto,
                std::size_t limite = limiteTexto);
 

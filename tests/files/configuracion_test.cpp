@@ -1,6 +1,8 @@
 #include "files/configuracion.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -51,11 +53,11 @@ TEST(CargarConfiguracion, FilesOfTheSettings) {
 TEST(CargarConfiguracion, NothingToReadLeavesTheSettings) {
     CarpetaTemporal c;
     Configuracion conf{"EN", true};
-    // Missing: created empty, settings unchanged.
+    // Missing: settings unchanged, and no file left behind.
     EXPECT_FALSE(cargarConfiguracion(c.ruta(), conf));
-    EXPECT_TRUE(fs::exists(c / "config.ini"));
-    EXPECT_EQ(fs::file_size(c / "config.ini"), 0u);
+    EXPECT_FALSE(fs::exists(c / "config.ini"));
     // Empty.
+    std::ofstream(c / "config.ini").close();
     EXPECT_FALSE(cargarConfiguracion(c.ruta(), conf));
     // A folder in its place, a folder that does not exist, no folder at all.
     fs::remove(c / "config.ini");

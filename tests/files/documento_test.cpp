@@ -388,12 +388,12 @@ TEST(CargarDocumento, PathsThatCannotBeRead) {
         EXPECT_EQ(fallo, falloAbrirArchivo) << ruta;
         esperarIntacto(p, ruta.c_str());
     }
-    // Reading a missing file has created it empty; now it is one without a version.
+    // Reading a missing file leaves nothing behind: the second try fails the same way.
     Previo p;
     std::string fallo;
     EXPECT_FALSE(cargarDocumento(c / "falta.orv", p.vista, p.graficos, fallo));
     EXPECT_EQ(fallo, falloAbrirArchivo);
-    EXPECT_TRUE(fs::exists(c / "falta.orv"));
+    EXPECT_FALSE(fs::exists(c / "falta.orv"));
 }
 
 TEST(CargarDocumento, EveryTruncationLoadsAPrefixOrFailsCleanly) {

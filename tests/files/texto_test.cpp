@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "files/carpeta_temporal.h"
@@ -39,15 +40,18 @@ TEST(LeerTexto, ReadsEveryByteAsWritten) {
     }
 }
 
-TEST(LeerTexto, MissingFileIsCreatedEmptyAndFails) {
+TEST(LeerTexto, MissingFileFailsAndIsNotCreated) {
     CarpetaTemporal c;
     std::string t = "sin cambio";
     EXPECT_FALSE(leerTexto(c / "nuevo.orv", t));
     EXPECT_EQ(t, "sin cambio");
-    ASSERT_TRUE(fs::exists(c / "nuevo.orv"));
-    EXPECT_EQ(fs::file_size(c / "nuevo.orv"), 0u);
-    // Now it exists, but empty: still a failure.
+    EXPECT_FALSE(fs::exists(c / "nuevo.orv"));
+    // The same answer the second time: nothing was left behind.
     EXPECT_FALSE(leerTexto(c / "nuevo.orv", t));
+    EXPECT_FALSE(fs::exists(c / "nuevo.orv"));
+    // An empty file fails too.
+    std::ofstream(c / "vacio.orv").close();
+    EXPECT_FALSE(leerTexto(c / "vacio.orv", t));
     // A missing folder cannot hold the new file: failure, nothing made.
     EXPECT_FALSE(leerTexto(c / "no" / "hay.orv", t));
     EXPECT_FALSE(fs::exists(c / "no"));

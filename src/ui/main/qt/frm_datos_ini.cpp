@@ -19,6 +19,7 @@
 
 #include "platform/iconos.h"
 #include "ui/comun/fuentes.h"
+#include "ui/comun/texto_qt.h"
 #include "ui/main/textos_principal.h"
 
 namespace orv {
@@ -26,7 +27,7 @@ namespace orv {
 namespace {
 
 QString qt(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    return aQString(s);
 }
 
 std::string texto(const QString& s) {

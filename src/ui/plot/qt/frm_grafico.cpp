@@ -16,13 +16,14 @@
 #include "model/tipos_grafico.h"
 #include "platform/iconos.h"
 #include "ui/comun/fuentes.h"
+#include "ui/comun/texto_qt.h"
 
 namespace orv {
 
 namespace {
 
 QString qt(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    return aQString(s);
 }
 
 QColor colorDe(std::int32_t c) {

@@ -255,7 +255,8 @@ void NucleoGrafico::dibujarFuncion(std::string& fallo) {
 
 void NucleoGrafico::dibujarHaz(double inicio, double fin, double variacion, std::string& fallo) {
     dibujando = true;
-    for (double p = inicio; p <= fin;) {
+    int miembros = 0;
+    for (double p = inicio; p <= fin && miembros < limiteMiembrosHaz; ++miembros) {
         evaluador_.fijarP(p);
         dibujarFuncion(fallo);
         ventana_.procesarEventos();
@@ -273,7 +274,8 @@ void NucleoGrafico::dibujarParametrica(std::string_view codigoXt, std::string_vi
     bool plumaArriba = true;
     double X = 0;
     double Y = 0;
-    for (double t = inicio; t <= fin;) {
+    int muestras = 0;
+    for (double t = inicio; t <= fin && muestras < limiteMuestrasParametricas; ++muestras) {
         evaluador_.fijarT(t);
         double xt = 0;
         double yt = 0;

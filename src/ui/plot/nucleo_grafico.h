@@ -41,6 +41,11 @@ inline constexpr std::string_view mensajeRangoElevado =
 inline constexpr std::string_view mensajeNoGraficable =
     "Error: No se puede graficar con la ecuación y rango elegidos.";
 
+// A sheaf or a parametric curve from a hand-edited document may step so finely that its
+// loop would never end; no real graph comes near these counts.
+inline constexpr int limiteMiembrosHaz = 10000;
+inline constexpr int limiteMuestrasParametricas = 1000000;
+
 // Half-length of an axis mark and radius of a parametric sample's dot, in surface units.
 inline constexpr double mitadMarca = 40;
 inline constexpr double radioPuntoParametrico = 20;

@@ -194,6 +194,21 @@ TEST(Parametrica, EscStopsTheCurveAfterTheCurrentSample) {
     EXPECT_EQ(b.piezas(rojo).size(), 1u) << "the graphs after it are still drawn";
 }
 
+TEST(PasosDiminutos, SheavesAndCurvesFromHandEditedDocumentsStillEnd) {
+    Banco640 b;
+    b.graficos.definirGrafico('t', "", {}, azul, tipoParametrica,
+                              parametrica("t+100", "t", "0", "1", "1E-300"));  // off the view
+    b.graficos.definirGrafico(
+        'z', "P*x+100", {}, rojo, tipoHaz,
+        {{"parametro", "P"}, {"inicio", "0"}, {"fin", "1"}, {"variacion", "1E-300"}});
+    b.cargar(-10, 10, -10, 10);
+    int eventos = 0;
+    b.ventana.alProcesarEventos = [&] { ++eventos; };
+    ASSERT_TRUE(b.nucleo.redibujar());
+    // The axes, every sample and member, and each graph.
+    EXPECT_EQ(eventos, 1 + limiteMuestrasParametricas + limiteMiembrosHaz + 2);
+}
+
 TEST(Haz, DrawsOneMemberForEachParameterValueUntilStopped) {
     const MapaOrdenado<std::string> parametros{
         {"parametro", "P"}, {"inicio", "0"}, {"fin", "2"}, {"variacion", "0,5"}};

@@ -1,0 +1,503 @@
+#include "ui/editor/qt/frm_adm_graficos.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <array>
+#include <initializer_list>
+#include <variant>
+
+#include "platform/iconos.h"
+#include "ui/comun/fuentes.h"
+#include "ui/editor/aceptar.h"
+#include "ui/editor/insercion.h"
+#include "ui/editor/leyendas_editor.h"
+
+namespace orv {
+
+namespace {
+
+QString qt(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+std::string utf8(const QString& s) {
+    return s.toUtf8().toStdString();
+}
+
+// The core counts characters (code points); a QLineEdit counts UTF-16 units.
+std::size_t aCaracteres(const QString& texto, int unidades) {
+    std::size_t n = 0;
+    for (int i = 0; i < unidades && i < texto.size(); ++i)
+        if (!texto[i].isLowSurrogate()) ++n;
+    return n;
+}
+
+int aUnidades(const QString& texto, std::size_t caracteres) {
+    int i = 0;
+    for (; i < texto.size() && caracteres > 0; --caracteres) {
+        ++i;
+        if (i < texto.size() && texto[i].isLowSurrogate()) ++i;
+    }
+    return i;
+}
+
+// The rows of each type frame, top to bottom: labels ("Lbl...", "Label...") and fields
+// ("txt...") from left to right. Where a field lives and what kind it is comes from the
+// core's field table; this is only where the window puts it.
+using Fila = std::initializer_list<const char*>;
+struct MarcoTipo {
+    char tipo;
+    std::initializer_list<Fila> filas;
+};
+
+const std::array<MarcoTipo, 7>& marcosTipo() {
+    static const std::array<MarcoTipo, 7> marcos{{
+        {tipoFuncion, {{"LblFnombre", "txtFuncion"}}},
+        {tipoCircunferencia,
+         {{"LblFraCcentro"},
+          {"LblFraCx", "txtCX", "LblFraCy", "txtCY"},
+          {"LblFraCradio", "txtCRadio"}}},
+        {tipoElipse,
+         {{"LblFraEcentro"},
+          {"LblFraEx", "txtEX", "LblFraEy", "txtEY"},
+          {"LblFraEsemieje"},
+          {"LblFraEmayor", "txtEMayor", "LblFraEmenor", "txtEMenor"}}},
+        {tipoParabola,
+         {{"LblFraPfoco"},
+          {"LblFraPx", "txtPX", "LblFraPy", "txtPY"},
+          {"LblFraPdistFocoDirectriz", "Label24", "txtPDirectriz"}}},
+        {tipoParametrica,
+         {{"LblFraTxt", "txtTx"},
+          {"LblFraTyt", "txtTy"},
+          {"txtTinicio", "LblFraTt", "txtTfin"},
+          {"LblFraTvariacion", "txtTvariacion"}}},
+        {tipoHiperbola,
+         {{"LblFraHcentro"},
+          {"LblFraHx", "txtHX", "LblFraHy", "txtHY"},
+          {"LblFraHdistDelCentro"},
+          {"LblFraHvertice", "txtHVertice", "LblFraHfocus", "txtHFoco"}}},
+        {tipoHaz,
+         {{"LblZNombre", "txtZFuncion"},
+          {"LblFraZrange", "txtZinicio", "Label26", "txtZfin"},
+          {"LblFraZvariacion", "txtZvariacion"}}},
+    }};
+    return marcos;
+}
+
+bool esCampo(std::string_view control) {
+    return control.starts_with("txt");
+}
+
+constexpr std::string_view prefijoPestana = "TabStrip1(";
+
+}  // namespace
+
+FrmAdmGraficos::FrmAdmGraficos(Programa& programa, CajasQt& cajas, ElectorColor electorColor,
+                               QWidget* padre)
+    : QDialog(padre), programa_(programa), cajas_(cajas), electorColor_(std::move(electorColor)) {
+    setObjectName(QStringLiteral("frmAdmGraficos"));
+    construir();
+    // Complete before the first opening, as the window is loaded.
+    cargarEditor(estado_, programa_.traduccion.idioma);
+    mostrarEstado();
+    resize(sizeHint().expandedTo(QSize(540, 0)));
+}
+
+FrmAdmGraficos::~FrmAdmGraficos() = default;
+
+void FrmAdmGraficos::registrarLeyenda(std::string control, Leyenda leyenda) {
+    leyendas_.insert_or_assign(std::move(control), std::move(leyenda));
+}
+
+QLabel* FrmAdmGraficos::etiqueta(const char* control, QWidget* padre) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(control));
+    registrarLeyenda(control,
+                     {[l](const QString& t) { l->setText(t); }, [l] { return l->text(); }});
+    return l;
+}
+
+QLineEdit* FrmAdmGraficos::nuevoCampo(const char* control, QWidget* padre) {
+    auto* c = new QLineEdit(padre);
+    c->setObjectName(QString::fromLatin1(control));
+    const CampoEditor* datos = buscarCampoEditor(control);
+    if (datos && datos->clase == ClaseCampo::expresion) {
+        c->setFont(fuenteMonoespaciada());
+        c->setMinimumWidth(260);
+    } else {
+        c->installEventFilter(this);  // the key filter
+        c->setFixedWidth(96);
+    }
+    if (control == std::string_view("txtTx") || control == std::string_view("txtTy"))
+        c->installEventFilter(this);  // the insertion field follows the focus
+    campos_.emplace(control, c);
+    return c;
+}
+
+QWidget* FrmAdmGraficos::construirMarco(char tipo) {
+    const std::string nombre = std::string("Fra") + tipo;
+    auto* marco = new QGroupBox;
+    marco->setObjectName(qt(nombre));
+    registrarLeyenda(nombre, {[marco](const QString& t) { marco->setTitle(t); },
+                              [marco] { return marco->title(); }});
+    auto* columna = new QVBoxLayout(marco);
+    for (const MarcoTipo& m : marcosTipo()) {
+        if (m.tipo != tipo) continue;
+        for (const Fila& fila : m.filas) {
+            auto* linea = new QHBoxLayout;
+            QLabel* anterior = nullptr;
+            bool expandible = false;
+            for (const char* control : fila) {
+                if (esCampo(control)) {
+                    QLineEdit* c = nuevoCampo(control, marco);
+                    const CampoEditor* datos = buscarCampoEditor(control);
+                    const bool expresion = datos && datos->clase == ClaseCampo::expresion;
+                    linea->addWidget(c, expresion ? 1 : 0);
+                    expandible = expandible || expresion;
+                    if (anterior) anterior->setBuddy(c);
+                    anterior = nullptr;
+                } else {
+                    anterior = etiqueta(control, marco);
+                    linea->addWidget(anterior);
+                }
+            }
+            if (!expandible) linea->addStretch(1);
+            columna->addLayout(linea);
+        }
+    }
+    columna->addStretch(1);
+    marcoDeTipo_[tipo] = marco;
+    return marco;
+}
+
+void FrmAdmGraficos::construir() {
+    auto* columna = new QVBoxLayout(this);
+
+    auto* barra = new QMenuBar(this);
+    QMenu* mArchivo = barra->addMenu(QString());
+    mArchivo->setObjectName(QStringLiteral("mArchivo"));
+    registrarLeyenda("mArchivo", {[mArchivo](const QString& t) { mArchivo->setTitle(t); },
+                                  [mArchivo] { return mArchivo->title(); }});
+    QAction* salir = mArchivo->addAction(QString());
+    salir->setObjectName(QStringLiteral("archivo(1)"));
+    connect(salir, &QAction::triggered, this, [this] { cerrar(); });
+    registrarLeyenda("archivo(1)", {[salir](const QString& t) { salir->setText(t); },
+                                    [salir] { return salir->text(); }});
+
+    mInsertarFuncion_ = barra->addMenu(QString());
+    mInsertarFuncion_->setObjectName(QStringLiteral("mInsertarFuncion"));
+    registrarLeyenda("mInsertarFuncion",
+                     {[this](const QString& t) { mInsertarFuncion_->setTitle(t); },
+                      [this] { return mInsertarFuncion_->title(); }});
+    for (int i = primeraInsercion; i <= ultimaInsercion; ++i) {
+        // The items that write no name are the separator lines.
+        QAction* a = nombreInsercion(i, "ES").empty() ? mInsertarFuncion_->addSeparator()
+                                                      : mInsertarFuncion_->addAction(QString());
+        const std::string control = "insertar(" + std::to_string(i) + ")";
+        a->setObjectName(qt(control));
+        if (!a->isSeparator()) connect(a, &QAction::triggered, this, [this, i] { insertar(i); });
+        registrarLeyenda(control,
+                         {[a](const QString& t) { a->setText(t); }, [a] { return a->text(); }});
+    }
+    columna->setMenuBar(barra);
+
+    // Header: name, colour, type picture.
+    auto* encabezado = new QGroupBox(this);
+    encabezado->setObjectName(QStringLiteral("FraEncabezado"));
+    registrarLeyenda("FraEncabezado", {[encabezado](const QString& t) { encabezado->setTitle(t); },
+                                       [encabezado] { return encabezado->title(); }});
+    auto* filaEncabezado = new QHBoxLayout(encabezado);
+    QLabel* lblNombre = etiqueta("LblEncabNombre", encabezado);
+    cboNombre_ = new QComboBox(encabezado);
+    cboNombre_->setObjectName(QStringLiteral("cboNombre"));
+    cboNombre_->setMinimumWidth(56);
+    lblNombre->setBuddy(cboNombre_);
+    filaEncabezado->addWidget(lblNombre);
+    filaEncabezado->addWidget(cboNombre_);
+    filaEncabezado->addSpacing(16);
+
+    QLabel* lblColor = etiqueta("LblEncabColor", encabezado);
+    fondoColor_ = new QToolButton(encabezado);
+    fondoColor_->setObjectName(QStringLiteral("FondoColor"));
+    fondoColor_->setFixedSize(48, 26);
+    fondoColor_->setFocusPolicy(Qt::StrongFocus);
+    registrarLeyenda("FondoColor", {[this](const QString& t) { fondoColor_->setToolTip(t); },
+                                    [this] { return fondoColor_->toolTip(); }});
+    shpColor_ = new QFrame(fondoColor_);
+    shpColor_->setObjectName(QStringLiteral("shpColor"));
+    shpColor_->setGeometry(6, 4, 36, 18);
+    shpColor_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(fondoColor_, &QToolButton::clicked, this, [this] { elegirColorGrafico(); });
+    lblColor->setBuddy(fondoColor_);
+    filaEncabezado->addWidget(lblColor);
+    filaEncabezado->addWidget(fondoColor_);
+    filaEncabezado->addSpacing(16);
+
+    filaEncabezado->addWidget(etiqueta("LblEncabTipo", encabezado));
+    imgTipo_ = new QLabel(encabezado);
+    imgTipo_->setObjectName(QStringLiteral("ImgTipo"));
+    imgTipo_->setFixedSize(32, 32);
+    filaEncabezado->addWidget(imgTipo_);
+    filaEncabezado->addStretch(1);
+    columna->addWidget(encabezado);
+
+    // The tabs are the core's tab captions, in their order; each key is a type letter.
+    tabStrip_ = new QTabBar(this);
+    tabStrip_->setObjectName(QStringLiteral("TabStrip1"));
+    tabStrip_->setExpanding(false);
+    // Every tab stays in sight: the window widens to the captions of either language.
+    tabStrip_->setUsesScrollButtons(false);
+    tabStrip_->setIconSize(QSize(20, 20));
+    for (const FilaLeyenda& f : leyendasEditor()) {
+        if (!f.control.starts_with(prefijoPestana)) continue;
+        const char letra = f.control[prefijoPestana.size()];
+        const int i = tabStrip_->addTab(iconoCurva(std::string(1, letra)), QString());
+        letrasPestanas_ += letra;
+        registrarLeyenda(std::string(f.control),
+                         {[this, i](const QString& t) { tabStrip_->setTabText(i, t); },
+                          [this, i] { return tabStrip_->tabText(i); }});
+    }
+    connect(tabStrip_, &QTabBar::currentChanged, this, [this](int i) {
+        if (i >= 0 && i < static_cast<int>(letrasPestanas_.size()))
+            seleccionarTipo(letrasPestanas_[static_cast<std::size_t>(i)]);
+    });
+    columna->addWidget(tabStrip_);
+
+    marcos_ = new QStackedWidget(this);
+    for (char letra : letrasPestanas_) marcos_->addWidget(construirMarco(letra));
+    columna->addWidget(marcos_, 1);
+
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    bAceptar_ = new QPushButton(this);
+    bAceptar_->setObjectName(QStringLiteral("bAceptar"));
+    bAceptar_->setDefault(true);
+    bCancelar_ = new QPushButton(this);
+    bCancelar_->setObjectName(QStringLiteral("bCancelar"));
+    for (QPushButton* b : {bAceptar_, bCancelar_}) {
+        b->setMinimumWidth(96);
+        const std::string control = utf8(b->objectName());
+        registrarLeyenda(control,
+                         {[b](const QString& t) { b->setText(t); }, [b] { return b->text(); }});
+        botones->addWidget(b);
+    }
+    connect(bAceptar_, &QPushButton::clicked, this, [this] { aceptar(); });
+    connect(bCancelar_, &QPushButton::clicked, this, [this] { cerrar(); });
+    columna->addLayout(botones);
+
+    connect(cboNombre_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i < 0) return;
+        leerCampos();
+        seleccionarNombre(estado_, utf8(cboNombre_->itemText(i)), programa_.graficos);
+        mostrarEstado();
+    });
+
+    // Tab order as laid out: header, tabs, the fields of the visible frame, the buttons.
+    QWidget* anterior = cboNombre_;
+    auto seguir = [&anterior](QWidget* w) {
+        setTabOrder(anterior, w);
+        anterior = w;
+    };
+    seguir(fondoColor_);
+    seguir(tabStrip_);
+    for (const MarcoTipo& m : marcosTipo())
+        for (const Fila& fila : m.filas)
+            for (const char* control : fila)
+                if (esCampo(control)) seguir(campos_.find(control)->second);
+    seguir(bAceptar_);
+    seguir(bCancelar_);
+}
+
+void FrmAdmGraficos::mostrarVentana() {
+    if (!abierta_) {
+        const ValorParametro* llamador = programa_.parametros.find("llamador");
+        Ventana* const* v = llamador ? std::get_if<Ventana*>(llamador) : nullptr;
+        llamador_ = v ? *v : nullptr;
+        // Each opening starts from a freshly loaded editor, so nothing typed survives a
+        // closed one, and the captions are those of the language now.
+        const std::string& idioma = programa_.traduccion.idioma;
+        cargarEditor(estado_, idioma);
+        activarEditor(estado_, programa_.parametros, programa_.graficos, idioma);
+        mostrarEstado();
+        abierta_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+    for (const CampoEditor& c : camposEditor())
+        if (c.tipo == estado_.tipo) {
+            campo(c.control)->setFocus();
+            break;
+        }
+}
+
+void FrmAdmGraficos::cerrar() {
+    if (!abierta_) {
+        hide();
+        return;
+    }
+    abierta_ = false;
+    hide();
+    if (llamador_) llamador_->mostrarVentana();
+}
+
+void FrmAdmGraficos::reject() {
+    cerrar();
+}
+
+void FrmAdmGraficos::closeEvent(QCloseEvent* e) {
+    cerrar();
+    e->accept();
+}
+
+void FrmAdmGraficos::aceptar() {
+    leerCampos();
+    const ResultadoAceptar r =
+        aceptarGrafico(estado_, programa_.graficos, programa_.evaluador, programa_.traduccion);
+    if (r.cerrar()) {
+        cerrar();
+        return;
+    }
+    mostrarResultado(r, cajas_);
+}
+
+void FrmAdmGraficos::seleccionarTipo(char tipo) {
+    leerCampos();
+    setTipo(estado_, tipo);
+    mostrarEstado();
+}
+
+void FrmAdmGraficos::elegirColorGrafico() {
+    std::int32_t color = estado_.color;
+    electorColor_(color, this);
+    estado_.color = color;
+    mostrarColor();
+}
+
+void FrmAdmGraficos::insertar(int indice) {
+    leerCampos();
+    const std::optional<std::string_view> destino =
+        campoInsercion(estado_.tipo, estado_.campoParametricoActivo);
+    QLineEdit* c = destino ? campo(*destino) : nullptr;
+    if (!c) return;
+    const QString texto = c->text();
+    const bool seleccion = c->hasSelectedText();
+    const int inicio = seleccion ? c->selectionStart() : c->cursorPosition();
+    const int largo = seleccion ? static_cast<int>(c->selectedText().size()) : 0;
+    const std::size_t desde = aCaracteres(texto, inicio);
+    const std::size_t cuantos = aCaracteres(texto, inicio + largo) - desde;
+    const std::optional<Insercion> r =
+        insertarFuncion(utf8(texto), desde, cuantos, indice, programa_.traduccion.idioma);
+    if (!r) return;
+    const QString nuevo = qt(r->texto);
+    c->setText(nuevo);
+    c->setCursorPosition(aUnidades(nuevo, r->cursor));
+    estado_.fijarTexto(*destino, r->texto);
+}
+
+QLineEdit* FrmAdmGraficos::campo(std::string_view control) const {
+    const auto it = campos_.find(control);
+    return it == campos_.end() ? nullptr : it->second;
+}
+
+QString FrmAdmGraficos::leyendaMostrada(std::string_view control) const {
+    const auto it = leyendas_.find(control);
+    return it == leyendas_.end() ? QString() : it->second.leer();
+}
+
+bool FrmAdmGraficos::admitirTecla(const QLineEdit& campo, const QKeyEvent& tecla) const {
+    // Shortcuts (Ctrl+V, ...) pass; AltGr, which some systems report as Ctrl+Alt, types.
+    const Qt::KeyboardModifiers m = tecla.modifiers();
+    const bool ctrlAlt = (m & Qt::ControlModifier) && (m & Qt::AltModifier);
+    if ((m & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !ctrlAlt) return true;
+    const std::string control = utf8(campo.objectName());
+    // Each character judged on the text as the ones before it would leave it.
+    QString texto = campo.text();
+    for (const QChar ch : tecla.text()) {
+        if (!teclaAdmitida(control, ch.unicode(), utf8(texto))) return false;
+        texto += ch;
+    }
+    return true;
+}
+
+bool FrmAdmGraficos::eventFilter(QObject* objeto, QEvent* evento) {
+    auto* c = qobject_cast<QLineEdit*>(objeto);
+    if (c && evento->type() == QEvent::KeyPress &&
+        !admitirTecla(*c, *static_cast<QKeyEvent*>(evento)))
+        return true;  // discarded: it never reaches the field
+    if (c && evento->type() == QEvent::FocusIn) enfocarCampo(estado_, utf8(c->objectName()));
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void FrmAdmGraficos::leerCampos() {
+    for (const auto& [control, c] : campos_) estado_.fijarTexto(control, utf8(c->text()));
+}
+
+void FrmAdmGraficos::mostrarEstado() {
+    const bool agregar = seleccionHabilitada(estado_);
+    setWindowTitle(qt(tituloEditor(programa_.traduccion, estado_.modo == ModoEditor::agregar)));
+    for (const auto& [control, texto] : estado_.leyendas) {
+        const auto it = leyendas_.find(control);
+        if (it != leyendas_.end()) it->second.fijar(qt(texto));
+    }
+
+    {
+        const QSignalBlocker bloqueo(cboNombre_);
+        QStringList nombres;
+        for (const std::string& n : estado_.nombres) nombres << qt(n);
+        QStringList listados;
+        for (int i = 0; i < cboNombre_->count(); ++i) listados << cboNombre_->itemText(i);
+        if (nombres != listados) {
+            cboNombre_->clear();
+            cboNombre_->addItems(nombres);
+        }
+        cboNombre_->setCurrentIndex(static_cast<int>(nombres.indexOf(qt(estado_.nombre))));
+        cboNombre_->setEnabled(agregar);
+    }
+
+    const int pestana = static_cast<int>(letrasPestanas_.find(estado_.tipo));
+    {
+        const QSignalBlocker bloqueo(tabStrip_);
+        if (pestana >= 0) tabStrip_->setCurrentIndex(pestana);
+        tabStrip_->setEnabled(agregar);
+        if (agregar)
+            tabStrip_->setCursor(Qt::PointingHandCursor);
+        else
+            tabStrip_->unsetCursor();
+    }
+    if (const auto m = marcoDeTipo_.find(estado_.tipo); m != marcoDeTipo_.end())
+        marcos_->setCurrentWidget(m->second);
+    const QIcon icono = iconoCurva(std::string(1, estado_.tipo));
+    imgTipo_->setPixmap(icono.pixmap(imgTipo_->size(), devicePixelRatioF()));
+
+    // Only changed texts are set, so that the caret of an untouched field stays.
+    for (const auto& [control, c] : campos_) {
+        const QString texto = qt(estado_.texto(control));
+        if (c->text() != texto) c->setText(texto);
+    }
+    mostrarColor();
+    mInsertarFuncion_->menuAction()->setEnabled(insercionHabilitada(estado_.tipo));
+}
+
+void FrmAdmGraficos::mostrarColor() {
+    const std::int32_t c = estado_.color;
+    const QColor color(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
+    shpColor_->setStyleSheet(
+        QStringLiteral("QFrame#shpColor { border: 3px solid %1; }").arg(color.name()));
+}
+
+}  // namespace orv

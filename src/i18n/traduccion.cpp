@@ -8,17 +8,9 @@
 namespace orv {
 namespace {
 
-// The three texts that make an evaluation failure final. They are rows of the catalogue
-// too, so the detection and the catalogue cannot drift apart.
-constexpr std::string_view kRangoDemasiadoEstrecho =
-    "Error: No se puede graficar.\r\n"
-    "Causa: Los valores del rango son demasiado cercanos entre si.  La diferencia tiende a cero en "
-    "el rango de las x y/o el de las y.\r\n"
-    "Solución: Modifique el rango separando mas dichos valores.\r\n"
-    "Nota: Asegúrese de editar el valor completo.  El mismo puede ser demasiado grande para el "
-    "campo en que aparece y podría requerir del uso de flechas o mouse para verlo completo.";
-constexpr std::string_view kElementoNoEntendido = "Error: No se entiende el elemento: ";
-constexpr std::string_view kErrorDeSintaxis = "Error de sintaxis.";
+constexpr std::string_view kRangoDemasiadoEstrecho = textoRangoCercano;
+constexpr std::string_view kElementoNoEntendido = textoElementoNoEntendido;
+constexpr std::string_view kErrorDeSintaxis = textoErrorDeSintaxis;
 
 constexpr std::array<FilaMensaje, 66> kTabla{{
     {"No se encuentran MÁXIMOS ni Mínimos.", "Cannot find maximun nor minimun values."},

@@ -8,6 +8,18 @@
 
 namespace orv {
 
+// The three texts that make a failure final (esErrorCritico). They are rows of the
+// catalogue too, and the plot window raises the first, so all use these.
+inline constexpr std::string_view textoRangoCercano =
+    "Error: No se puede graficar.\r\n"
+    "Causa: Los valores del rango son demasiado cercanos entre si.  La diferencia tiende a cero en "
+    "el rango de las x y/o el de las y.\r\n"
+    "Solución: Modifique el rango separando mas dichos valores.\r\n"
+    "Nota: Asegúrese de editar el valor completo.  El mismo puede ser demasiado grande para el "
+    "campo en que aparece y podría requerir del uso de flechas o mouse para verlo completo.";
+inline constexpr std::string_view textoElementoNoEntendido = "Error: No se entiende el elemento: ";
+inline constexpr std::string_view textoErrorDeSintaxis = "Error de sintaxis.";
+
 struct FilaMensaje {
     std::string_view es;  // the key, compared exactly
     std::string_view en;
@@ -22,7 +34,7 @@ std::span<const FilaMensaje> mensajesPropios();
 // Holds the current language ("ES" or "EN") and translates by it. Any other value
 // behaves as Spanish.
 class Traduccion {
-public:
+  public:
     std::string idioma = "ES";
 
     std::string traducir(std::string_view texto) const;

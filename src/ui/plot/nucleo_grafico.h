@@ -29,13 +29,7 @@ struct ValoresInicioGrafico {
 };
 
 // The three messages of a failed redraw, in Spanish (translate before showing).
-inline constexpr std::string_view mensajeRangoCercano =
-    "Error: No se puede graficar.\r\n"
-    "Causa: Los valores del rango son demasiado cercanos entre si.  La diferencia tiende a cero en "
-    "el rango de las x y/o el de las y.\r\n"
-    "Solución: Modifique el rango separando mas dichos valores.\r\n"
-    "Nota: Asegúrese de editar el valor completo.  El mismo puede ser demasiado grande para el "
-    "campo en que aparece y podría requerir del uso de flechas o mouse para verlo completo.";
+inline constexpr std::string_view mensajeRangoCercano = textoRangoCercano;
 inline constexpr std::string_view mensajeRangoElevado =
     "Error: Los valores del rango son demasiado elevados.";
 inline constexpr std::string_view mensajeNoGraficable =

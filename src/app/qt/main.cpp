@@ -8,6 +8,7 @@
 #include "platform/cajas_qt.h"
 #include "platform/dialogos_qt.h"
 #include "platform/iconos.h"
+#include "ui/editor/qt/frm_adm_graficos.h"
 #include "ui/main/qt/frm_datos_ini.h"
 #include "ui/plot/qt/frm_grafico.h"
 
@@ -24,7 +25,8 @@ int main(int argc, char** argv) {
     orv::DialogoArchivoQt dialogo;
     orv::FrmDatosIni principal(programa, cajas, dialogo);
     orv::FrmGrafico grafico(programa, cajas, principal);
-    principal.fijarVentanas(&grafico, nullptr);
+    orv::FrmAdmGraficos editor(programa, cajas);
+    principal.fijarVentanas(&grafico, &editor);
     dialogo.fijarPadre(&principal);
 
     // The whole command line is the path of a document to open.

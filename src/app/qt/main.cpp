@@ -1,5 +1,6 @@
 // ORV: start-up, then the windows take over.
 #include <QApplication>
+#include <QLocale>
 #include <string>
 
 #include "app/inicio.h"
@@ -20,7 +21,12 @@ int main(int argc, char** argv) {
     orv::Programa programa;
     programa.carpetaConfiguracion = orv::carpetaConfiguracionUsuario();
     orv::CajasQt cajas(programa.traduccion);
-    if (orv::Main(programa, cajas) == orv::Arranque::terminado) return 1;
+    const orv::Arranque arranque = orv::Main(programa, cajas);
+    if (arranque == orv::Arranque::terminado) return 1;
+    if (arranque == orv::Arranque::primeraEjecucion) {
+        // Until the first-run window asks, the language of the desktop decides.
+        programa.traduccion.idioma = QLocale::system().language() == QLocale::Spanish ? "ES" : "EN";
+    }
 
     orv::DialogoArchivoQt dialogo;
     orv::FrmDatosIni principal(programa, cajas, dialogo);

@@ -168,8 +168,9 @@ void FrmGrafico::lienzoRedimensionado(QSize tamano, qreal) {
 
 void FrmGrafico::aplicarIdiomaGrafico() {
     const std::string& i = programa_.traduccion.idioma;
-    if (i != "ES" && i != "EN") return;
-    const bool es = i == "ES";
+    // Another language keeps what is shown; the first time that is the Spanish design.
+    if (i != "ES" && i != "EN" && !accionConfigurar_->text().isEmpty()) return;
+    const bool es = i != "EN";
     setWindowTitle(es ? QStringLiteral("ORV - Gráficos") : QStringLiteral("ORV - Graphics"));
     accionConfigurar_->setText(es ? QStringLiteral("&Configurar") : QStringLiteral("&Configure"));
     accionConfigurar_->setToolTip(es ? QStringLiteral("Configurar") : QStringLiteral("Configure"));

@@ -12,6 +12,7 @@
 #include "model/tabla_graficos.h"
 #include "model/tipos_grafico.h"
 #include "platform/superficie_qt.h"
+#include "ui/editor/aceptar.h"
 #include "ui/plot/nucleo_grafico.h"
 #include "ui/plot/superficie_grabadora.h"
 
@@ -51,19 +52,7 @@ class SuperficieNula : public Superficie {
 };
 
 MapaOrdenado<std::string> conica(char tipo, MapaOrdenado<std::string> valores) {
-    auto sustituir = [&](std::string_view formula) {
-        std::string codigo;
-        for (char c : formula) {
-            const std::string* v = c != 'x' ? valores.find(std::string_view(&c, 1)) : nullptr;
-            codigo += v ? "(" + *v + ")" : std::string(1, c);
-        }
-        return codigo;
-    };
-    const TipoGrafico& t = obtenerTipo(tipo);
-    const std::string codigo1 = sustituir(t.formula1);
-    const std::string codigo2 = sustituir(t.formula2);
-    valores.set("codigo1", codigo1);
-    valores.set("codigo2", codigo2);
+    agregarCodigosConica(obtenerTipo(tipo), valores);
     return valores;
 }
 

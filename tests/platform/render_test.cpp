@@ -17,6 +17,7 @@
 #include "files/carpeta_temporal.h"
 #include "files/documento.h"
 #include "model/tipos_grafico.h"
+#include "ui/editor/aceptar.h"
 
 namespace orv {
 namespace {
@@ -34,19 +35,7 @@ Salida correr(std::vector<std::string> args) {
 
 // The template of a conic with its parameters substituted, as the editor stores it.
 MapaOrdenado<std::string> conica(char tipo, MapaOrdenado<std::string> valores) {
-    auto sustituir = [&](std::string_view formula) {
-        std::string codigo;
-        for (char c : formula) {
-            const std::string* v = c != 'x' ? valores.find(std::string_view(&c, 1)) : nullptr;
-            codigo += v ? "(" + *v + ")" : std::string(1, c);
-        }
-        return codigo;
-    };
-    const TipoGrafico& t = obtenerTipo(tipo);
-    const std::string codigo1 = sustituir(t.formula1);
-    const std::string codigo2 = sustituir(t.formula2);
-    valores.set("codigo1", codigo1);
-    valores.set("codigo2", codigo2);
+    agregarCodigosConica(obtenerTipo(tipo), valores);
     return valores;
 }
 

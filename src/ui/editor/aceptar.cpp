@@ -230,8 +230,7 @@ class Procedimiento {
         MapaOrdenado<std::string>& m = r_.parametros;
         auto clave = claves.begin();
         for (std::string_view control : controles) m.set(*clave++, texto(control));
-        m.set("codigo1", reemplazarParametros(plantilla.formula1, m));
-        m.set("codigo2", reemplazarParametros(plantilla.formula2, m));
+        agregarCodigosConica(plantilla, m);
         r_.ecuacion = e_.nombre + "(";
         for (auto c = controles.begin(); c != controles.end(); ++c)
             r_.ecuacion += (c == controles.begin() ? "" : ";") + texto(*c);
@@ -266,6 +265,11 @@ std::string reemplazarParametros(std::string_view formula, const MapaOrdenado<st
         resultado = std::move(siguiente);
     }
     return resultado;
+}
+
+void agregarCodigosConica(const TipoGrafico& plantilla, MapaOrdenado<std::string>& mapa) {
+    mapa.set("codigo1", reemplazarParametros(plantilla.formula1, mapa));
+    mapa.set("codigo2", reemplazarParametros(plantilla.formula2, mapa));
 }
 
 ConstruccionGrafico construirGrafico(const EstadoEditor& e, Evaluador& evaluador,

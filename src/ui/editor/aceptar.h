@@ -9,6 +9,7 @@
 #include "i18n/traduccion.h"
 #include "model/mapa_ordenado.h"
 #include "model/tabla_graficos.h"
+#include "model/tipos_grafico.h"
 #include "platform/mensajes.h"
 #include "ui/editor/editor_graficos.h"
 
@@ -19,6 +20,10 @@ namespace orv {
 // without blanks: the result is code, in which the evaluator takes no blank, and a field
 // text may carry some that its numeric check ignored.
 std::string reemplazarParametros(std::string_view formula, const MapaOrdenado<std::string>& mapa);
+
+// The two codes of a circumference, ellipse or hyperbola: the formulas of its template with
+// the map's parameters substituted, added to the map as "codigo1" and "codigo2".
+void agregarCodigosConica(const TipoGrafico& plantilla, MapaOrdenado<std::string>& mapa);
 
 // What the checks and the building of one type give.
 struct ConstruccionGrafico {

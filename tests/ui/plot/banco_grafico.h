@@ -10,6 +10,7 @@
 #include "i18n/traduccion.h"
 #include "model/tabla_graficos.h"
 #include "model/tipos_grafico.h"
+#include "ui/editor/aceptar.h"
 #include "ui/plot/nucleo_grafico.h"
 #include "ui/plot/superficie_grabadora.h"
 #include "ui/plot/ventana_falsa.h"
@@ -68,19 +69,7 @@ struct BancoGrafico {
 // A conic's map with its two codes: the template of the type with each parameter letter
 // replaced by its value in parentheses, as the editor builds them.
 inline MapaOrdenado<std::string> parametrosConica(char tipo, MapaOrdenado<std::string> valores) {
-    auto sustituir = [&](std::string_view formula) {
-        std::string codigo;
-        for (char c : formula) {
-            const std::string* v = c != 'x' ? valores.find(std::string_view(&c, 1)) : nullptr;
-            codigo += v ? "(" + *v + ")" : std::string(1, c);
-        }
-        return codigo;
-    };
-    const TipoGrafico& t = obtenerTipo(tipo);
-    const std::string codigo1 = sustituir(t.formula1);
-    const std::string codigo2 = sustituir(t.formula2);
-    valores.set("codigo1", codigo1);
-    valores.set("codigo2", codigo2);
+    agregarCodigosConica(obtenerTipo(tipo), valores);
     return valores;
 }
 

@@ -19,7 +19,21 @@ bool igualSinMayusculas(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Left-to-right, non-overlapping; replaced text is not scanned again.
+std::size_t contarSinMayusculas(std::string_view texto, std::string_view buscado) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; !buscado.empty() && i + buscado.size() <= texto.size();) {
+        if (igualSinMayusculas(texto.substr(i, buscado.size()), buscado)) {
+            ++n;
+            i += buscado.size();
+        } else {
+            ++i;
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
 std::string reemplazarSinMayusculas(std::string_view texto, std::string_view buscado,
                                     std::string_view nuevo) {
     std::string r;
@@ -36,21 +50,6 @@ std::string reemplazarSinMayusculas(std::string_view texto, std::string_view bus
     }
     return r;
 }
-
-std::size_t contarSinMayusculas(std::string_view texto, std::string_view buscado) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; !buscado.empty() && i + buscado.size() <= texto.size();) {
-        if (igualSinMayusculas(texto.substr(i, buscado.size()), buscado)) {
-            ++n;
-            i += buscado.size();
-        } else {
-            ++i;
-        }
-    }
-    return n;
-}
-
-}  // namespace
 
 std::string marcarFunciones(std::string_view texto) {
     std::string codigo(texto);

@@ -24,6 +24,11 @@ class FuenteGraficos {
 // with the length times the depth of the code.
 inline constexpr std::size_t limiteCodigo = 16384;
 
+// Every occurrence of `buscado`, letter case ignored, replaced by `nuevo`: left to right,
+// without looking again at what was put in.
+std::string reemplazarSinMayusculas(std::string_view texto, std::string_view buscado,
+                                    std::string_view nuevo);
+
 // Replaces every function name by its number and "@", in table order, and "!" by "#0".
 std::string marcarFunciones(std::string_view texto);
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/compilador.h"
 #include "engine/numeros.h"
 #include "model/tipos_grafico.h"
 
@@ -13,17 +14,6 @@ namespace orv {
 namespace {
 
 using Estado = ConstruccionGrafico::Estado;
-
-char minuscula(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool igualSinMayusculas(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (minuscula(a[i]) != minuscula(b[i])) return false;
-    return true;
-}
 
 std::string sinBlancos(std::string_view texto) {
     std::string r;
@@ -250,19 +240,7 @@ std::string reemplazarParametros(std::string_view formula, const MapaOrdenado<st
     std::string resultado(formula);
     for (const auto& [clave, valor] : mapa) {
         if (clave.empty()) continue;
-        const std::string nuevo = "(" + sinBlancos(valor) + ")";
-        std::string siguiente;
-        // Left to right, without looking again at what was put in.
-        for (std::size_t i = 0; i < resultado.size();) {
-            if (resultado.size() - i >= clave.size() &&
-                igualSinMayusculas(std::string_view(resultado).substr(i, clave.size()), clave)) {
-                siguiente += nuevo;
-                i += clave.size();
-            } else {
-                siguiente += resultado[i++];
-            }
-        }
-        resultado = std::move(siguiente);
+        resultado = reemplazarSinMayusculas(resultado, clave, "(" + sinBlancos(valor) + ")");
     }
     return resultado;
 }

@@ -28,6 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     if (!entrada.empty() && entrada[0] == 'E') idioma.idioma = "EN";
     const std::string codigo = orv::compilar(entrada);
 
+    // The text evaluator is quadratic and deeply recursive: it checks codes of a size that
+    // real expressions have; beyond that only the fast one runs (bounded time is its check).
+    bool excedido = false;
+    const bool comparar = orv::expandirReferencias(codigo, graficos, &excedido).size() <= 2000;
     orv::Evaluador rapido(idioma, graficos);
     orv::prueba::EvaluadorTexto texto(idioma, graficos);
     rapido.fijarT(0.5);
@@ -36,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
         double r1 = 0, r2 = 0;
         std::string m1, m2;
         const bool ok1 = rapido.evaluar(x, codigo, r1, m1);
+        if (!comparar) continue;
         const bool ok2 = texto.evaluar(x, codigo, r2, m2);
         if (ok1 != ok2 || (ok1 && std::memcmp(&r1, &r2, sizeof r1) != 0) || (!ok1 && m1 != m2)) {
             std::fprintf(stderr, "x=%g fast %d %.17g [%s] text %d %.17g [%s]\n", x, ok1, r1,

@@ -1,4 +1,5 @@
 #include "cli/orden.h"
+#include "cli/correr.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +8,8 @@
 namespace orv {
 namespace {
 
-struct Salida {
-    int estado;
-    std::string out, err;
-};
-
-Salida correr(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int estado = ejecutarOrden(args, out, err);
-    return {estado, out.str(), err.str()};
-}
+using prueba::correr;
+using prueba::Salida;
 
 TEST(OrdenEval, ValuesAndFailures) {
     struct Caso {

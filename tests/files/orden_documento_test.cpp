@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "cli/correr.h"
 #include "cli/orden.h"
 #include "files/carpeta_temporal.h"
 
@@ -13,16 +14,8 @@ namespace fs = std::filesystem;
 
 const std::string datos = std::string(ORV_TEST_DATA) + "/documentos/";
 
-struct Salida {
-    int estado;
-    std::string out, err;
-};
-
-Salida correr(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int estado = ejecutarOrden(args, out, err);
-    return {estado, out.str(), err.str()};
-}
+using prueba::correr;
+using prueba::Salida;
 
 const char* const salidaCompleto =
     "xi=-3,5\nxf=7.25\nyi=-2\nyf=2\ndefinicion=60\nproporcional=1\nescala_x=0,5\nescala_y=2\n"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/correr.h"
 #include "cli/orden.h"
 #include "files/carpeta_temporal.h"
 #include "files/documento.h"
@@ -22,16 +23,8 @@
 namespace orv {
 namespace {
 
-struct Salida {
-    int estado;
-    std::string out, err;
-};
-
-Salida correr(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int estado = ejecutarOrden(args, out, err);
-    return {estado, out.str(), err.str()};
-}
+using prueba::correr;
+using prueba::Salida;
 
 // The template of a conic with its parameters substituted, as the editor stores it.
 MapaOrdenado<std::string> conica(char tipo, MapaOrdenado<std::string> valores) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/ventana_contada.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -32,11 +34,7 @@ QString qt(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-class VentanaFalsa : public Ventana {
-  public:
-    int mostrada = 0;
-    void mostrarVentana() override { ++mostrada; }
-};
+using VentanaFalsa = prueba::VentanaContada;
 
 class FrmAdmGraficosTest : public ::testing::Test {
   protected:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/ventana_contada.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -14,11 +16,7 @@
 namespace orv {
 namespace {
 
-class VentanaFalsa : public Ventana {
-  public:
-    int mostrada = 0;
-    void mostrarVentana() override { ++mostrada; }
-};
+using VentanaFalsa = prueba::VentanaContada;
 
 class DialogoFalso : public DialogoArchivo {
   public:

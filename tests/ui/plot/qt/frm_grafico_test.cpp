@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/ventana_contada.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -9,11 +11,7 @@
 namespace orv {
 namespace {
 
-class VentanaFalsa : public Ventana {
-  public:
-    int mostrada = 0;
-    void mostrarVentana() override { ++mostrada; }
-};
+using VentanaFalsa = prueba::VentanaContada;
 
 class FrmGraficoTest : public ::testing::Test {
   protected:

@@ -7,6 +7,7 @@
 #include "engine/compilador.h"
 #include "engine/lenguaje.h"
 #include "engine/numeros.h"
+#include "engine/pasos.h"
 
 namespace orv {
 
@@ -93,6 +94,29 @@ int anidamiento(std::string_view s) {
 
 }  // namespace
 
+// A step whose operands are numbers written in the code gives the same value for every x,
+// t and p: it is worked out now and stands as one number. A step that would fail is kept,
+// so that it fails where and when the rules say.
+bool Descomposicion::plegarConstantes(const Paso& op) {
+    if (op.derecho != Operando::constante) return false;
+    const bool izquierdaEnPila = !op.funcionFija;
+    if (izquierdaEnPila && (pasos_.empty() || pasos_.back().instr != Instr::constante))
+        return false;
+    const double a = izquierdaEnPila ? pasos_.back().valor : op.numero;
+    const double b = op.valor;
+    if (!std::isfinite(a) || !std::isfinite(b)) return false;
+    double r = 0;
+    char operador = 0;
+    int funcion = 0;
+    if (calcularPaso(op, a, b, r, operador, funcion) != Fallo::ninguno || !std::isfinite(r))
+        return false;
+    r = redondear15(r);
+    if (!std::isfinite(r)) return false;
+    if (izquierdaEnPila) pasos_.pop_back();
+    pasos_.push_back({Instr::constante, Operando::pila, false, 0, 0, r});
+    return true;
+}
+
 Descomposicion::Descomposicion(std::string codigo) : codigo_(std::move(codigo)) {
     if (codigo_.size() > limiteCodigo || anidamiento(codigo_) > limiteAnidamiento) {
         excedeLimite_ = true;
@@ -143,6 +167,7 @@ Descomposicion::Descomposicion(std::string codigo) : codigo_(std::move(codigo)) 
                 op.valor = ultimo.valor;
                 pasos_.pop_back();
             }
+            if (plegarConstantes(op)) continue;
             pasos_.push_back(op);
             continue;
         }

@@ -64,6 +64,8 @@ class Descomposicion {
     }
 
   private:
+    bool plegarConstantes(const Paso& op);
+
     std::string codigo_;
     std::vector<Paso> pasos_;
     std::size_t profundidadPila_ = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/lenguaje.h"
 #include "engine/numeros.h"
+#include "engine/pasos.h"
 
 namespace orv {
 
@@ -213,53 +214,8 @@ bool Evaluador::ejecutar(const Descomposicion& d, double x, double& resultado) {
         const double a = paso.funcionFija ? paso.numero : *destino;
         if (!std::isfinite(a) || !std::isfinite(b)) return fallar(Fallo::numerico);
         double r = 0;
-        switch (paso.instr) {
-            case Instr::suma:
-                r = a + b;
-                break;
-            case Instr::resta:
-                r = a - b;
-                break;
-            case Instr::producto:
-                r = a * b;
-                break;
-            case Instr::division:
-                if (b == 0) {
-                    falloOperador_ = '/';
-                    return fallar(Fallo::denominador);
-                }
-                r = a / b;
-                break;
-            case Instr::divisionEntera: {
-                if (b == 0) {
-                    falloOperador_ = '\\';
-                    return fallar(Fallo::denominador);
-                }
-                const Fallo f = divisionEntera(a, b, r);
-                if (f != Fallo::ninguno) return fallar(f);
-                break;
-            }
-            case Instr::potencia:
-                r = potencia(a, b);
-                break;
-            case Instr::funcion: {
-                const double n = paso.funcionFija ? a : redondearEntero(a);
-                if (!(n >= 0 && n <= 17)) return fallar(Fallo::sintaxis);
-                falloFuncion_ = static_cast<int>(n);
-                const Fallo f = aplicarFuncion(falloFuncion_, b, r);
-                if (f != Fallo::ninguno) return fallar(f);
-                break;
-            }
-            case Instr::postfija: {
-                if (redondearEntero(b) != 0) return fallar(Fallo::sintaxis);
-                if (a < 0) return fallar(Fallo::factorialNegativo);
-                if (a > 170) return fallar(Fallo::factorialGrande);
-                r = factorial(a);
-                break;
-            }
-            default:
-                break;
-        }
+        const Fallo f = calcularPaso(paso, a, b, r, falloOperador_, falloFuncion_);
+        if (f != Fallo::ninguno) return fallar(f);
         if (!std::isfinite(r)) return fallar(Fallo::numerico);
         *destino = redondear15(r);
     }

@@ -285,3 +285,31 @@ TEST_F(EvaluadorTest, CodesBeyondTheLimitsFailCritically) {
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(Descomposicion, StepsOfWrittenNumbersAreWorkedOutOnce) {
+    // sen(90) and (5)^2 become numbers; what depends on x stays.
+    EXPECT_EQ(Descomposicion("10@(90)+x").pasos().size(), 2u);
+    EXPECT_EQ(Descomposicion("7@((5)^2-((0)-x)^2)+(0)").pasos().size(), 7u);  // 25 0 - ^ - @ +
+    const Descomposicion d("2*3");
+    ASSERT_EQ(d.pasos().size(), 1u);
+    EXPECT_EQ(d.pasos()[0].valor, 6);
+    // A rounded result: (1/3)*3 is 0,999999999999999 also when folded.
+    EXPECT_EQ(Descomposicion("(1/3)*3").pasos()[0].valor, 0.999999999999999);
+    // Steps that fail are kept, so that they fail in their turn: 1/0 before 2x.
+    EXPECT_EQ(Descomposicion("1/0+x").pasos().size(), 3u);
+    Traduccion t;
+    SinGraficos g;
+    Evaluador ev(t, g);
+    double r = 0;
+    std::string m;
+    EXPECT_FALSE(ev.evaluar(0, "(1/0)+(2*3)+2x", r, m));
+    EXPECT_EQ(m, "Error: Operador /: El denominador debe ser distinto de cero.");
+    EXPECT_FALSE(ev.evaluar(0, "(2*3)+2x+(1/0)", r, m));
+    EXPECT_EQ(m, "Error: No se entiende el elemento: '2x'");
+}
+
+}  // namespace
+}  // namespace orv

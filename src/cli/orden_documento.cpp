@@ -5,6 +5,7 @@
 #include "app/flujos_documento.h"
 #include "app/programa.h"
 #include "cli/argumentos.h"
+#include "cli/consola.h"
 #include "cli/ordenes.h"
 #include "files/documento.h"
 #include "model/tipos_grafico.h"
@@ -12,31 +13,6 @@
 namespace orv {
 
 namespace {
-
-// The boxes of a save print their text on the command's output.
-class MensajesOrden : public Mensajes {
-  public:
-    MensajesOrden(std::ostream& out, const Traduccion& t) : out_(out), t_(t) {}
-    void mostrarAtencion(std::string_view texto) override {
-        if (!texto.empty()) out_ << texto << '\n';
-    }
-    void mostrarInformacion(std::string_view texto) override { out_ << t_.traducir(texto) << '\n'; }
-    void reportarError(std::string_view causa) override {
-        if (!causa.empty()) out_ << t_.traducir("Causa: ") << causa << '\n';
-    }
-    bool preguntarAceptarCancelar(std::string_view, std::string_view) override { return false; }
-
-  private:
-    std::ostream& out_;
-    const Traduccion& t_;
-};
-
-// save always names its file, so no dialog is ever shown; one that is asked cancels.
-class SinDialogo : public DialogoArchivo {
-  public:
-    std::string elegirParaAbrir(const OpcionesDialogo&) override { return {}; }
-    std::string elegirParaGuardar(const OpcionesDialogo&) override { return {}; }
-};
 
 // A document value cannot hold a line break: it would end its line.
 void comprobarLinea(const std::string& valor, const char* opcion) {
@@ -106,7 +82,7 @@ int ordenSave(const std::vector<std::string>& args, std::ostream& out, std::ostr
 
     programa.nombreDocumento = std::filesystem::path(destino).filename().string();
     programa.rutaDocumento = destino;
-    MensajesOrden mensajes(out, programa.traduccion);
+    MensajesConsola mensajes(out, programa.traduccion);
     SinDialogo dialogo;
     return guardarDocumento(programa, dialogo, mensajes) ? 0 : 1;
 }

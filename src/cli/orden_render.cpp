@@ -7,6 +7,7 @@
 
 #include "app/programa.h"
 #include "cli/argumentos.h"
+#include "cli/consola.h"
 #include "cli/ordenes.h"
 #include "files/documento.h"
 #include "i18n/cajas.h"
@@ -41,16 +42,6 @@ void leerTamano(const std::string& texto, int& ancho, int& alto) {
         throw ErrorUso{"--size takes WxH, each from 1 to " + std::to_string(ladoMaximo)};
 }
 
-// The boxes of the plot become lines on the error stream, their line breaks the terminal's.
-void escribirCaja(std::ostream& err, std::string_view texto) {
-    std::string linea;
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') continue;
-        linea += texto[i];
-    }
-    err << linea << '\n';
-}
-
 class VentanaRender : public VentanaGrafico {
   public:
     VentanaRender(std::ostream& err, const Traduccion& t) : err_(err), t_(t) {}
@@ -71,32 +62,6 @@ class VentanaRender : public VentanaGrafico {
   private:
     std::ostream& err_;
     const Traduccion& t_;
-};
-
-// The boxes of "Graficar" become lines on the error stream.
-class CajasRender : public Mensajes {
-  public:
-    CajasRender(std::ostream& err, const Traduccion& t) : err_(err), t_(t) {}
-    void mostrarAtencion(std::string_view texto) override {
-        if (const auto caja = cajaAtencion(t_, texto)) escribirCaja(err_, caja->texto);
-    }
-    void mostrarInformacion(std::string_view texto) override {
-        escribirCaja(err_, cajaInformacion(t_, texto).texto);
-    }
-    void reportarError(std::string_view causa) override {
-        if (const auto caja = cajaError(t_, causa)) escribirCaja(err_, caja->texto);
-    }
-    bool preguntarAceptarCancelar(std::string_view, std::string_view) override { return false; }
-
-  private:
-    std::ostream& err_;
-    const Traduccion& t_;
-};
-
-class SinDialogo : public DialogoArchivo {
-  public:
-    std::string elegirParaAbrir(const OpcionesDialogo&) override { return {}; }
-    std::string elegirParaGuardar(const OpcionesDialogo&) override { return {}; }
 };
 
 // The windows around the main window: only the plot window is ever asked for.
@@ -136,7 +101,7 @@ int ordenRender(const std::vector<std::string>& args, std::ostream&, std::ostrea
 
     // "Graficar" in the main window: the range checks, the plot-start values and the view
     // handed over in parametros, with the field names of the chosen language.
-    CajasRender cajas(err, t);
+    MensajesConsola cajas(err, t);
     SinDialogo dialogo;
     VentanasRender ventanas;
     NucleoPrincipal principal(programa, cajas, dialogo, ventanas);

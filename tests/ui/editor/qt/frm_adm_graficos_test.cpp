@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/ventana_contada.h"
+#include "ui/dobles_qt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,11 +39,9 @@ using VentanaFalsa = prueba::VentanaContada;
 class FrmAdmGraficosTest : public ::testing::Test {
   protected:
     Programa programa;
-    std::vector<Caja> mostradas;
-    CajasQt cajas{programa.traduccion, nullptr, [this](const Caja& c, QWidget*) {
-                      mostradas.push_back(c);
-                      return true;
-                  }};
+    prueba::CajasGrabadas grabadas{programa.traduccion};
+    std::vector<Caja>& mostradas = grabadas.mostradas;
+    CajasQt& cajas = grabadas.cajas;
     VentanaFalsa principal;
     // What the stand-in colour chooser hands back.
     std::int32_t colorElegido = 0x00FF00;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/ventana_contada.h"
+#include "ui/dobles_qt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,11 +28,9 @@ class DialogoFalso : public DialogoArchivo {
 class FrmDatosIniTest : public ::testing::Test {
   protected:
     Programa programa;
-    std::vector<Caja> cajas;
-    CajasQt mensajes{programa.traduccion, nullptr, [this](const Caja& c, QWidget*) {
-                         cajas.push_back(c);
-                         return true;
-                     }};
+    prueba::CajasGrabadas grabadas{programa.traduccion};
+    std::vector<Caja>& cajas = grabadas.mostradas;
+    CajasQt& mensajes = grabadas.cajas;
     DialogoFalso dialogo;
     VentanaFalsa grafico, editor;
 

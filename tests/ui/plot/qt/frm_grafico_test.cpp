@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/ventana_contada.h"
+#include "ui/dobles_qt.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,11 +16,9 @@ using VentanaFalsa = prueba::VentanaContada;
 class FrmGraficoTest : public ::testing::Test {
   protected:
     Programa programa;
-    std::vector<Caja> mostradas;
-    CajasQt cajas{programa.traduccion, nullptr, [this](const Caja& c, QWidget*) {
-                      mostradas.push_back(c);
-                      return true;
-                  }};
+    prueba::CajasGrabadas grabadas{programa.traduccion};
+    std::vector<Caja>& mostradas = grabadas.mostradas;
+    CajasQt& cajas = grabadas.cajas;
     VentanaFalsa principal;
 
     void vista(double xi, double xf, double yi, double yf) {

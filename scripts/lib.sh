@@ -28,9 +28,10 @@ orv_install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# ORV_JOBS caps the parallel jobs (several builds sharing one machine); the default is every core.
 orv_jobs() {
     local n
-    n=$(nproc 2>/dev/null || echo 2)
+    n=${ORV_JOBS:-$(nproc 2>/dev/null || echo 2)}
     echo "$n"
 }
 

@@ -2,13 +2,13 @@
 #include <filesystem>
 #include <ostream>
 
-#include "app/flujos_documento.h"
-#include "app/programa.h"
 #include "cli/argumentos.h"
 #include "cli/consola.h"
 #include "cli/ordenes.h"
 #include "files/documento.h"
 #include "model/tipos_grafico.h"
+#include "programa/flujos_documento.h"
+#include "programa/programa.h"
 
 namespace orv {
 

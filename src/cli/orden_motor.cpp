@@ -3,13 +3,13 @@
 #include <iterator>
 #include <ostream>
 
-#include "app/autoprueba.h"
-#include "app/programa.h"
 #include "cli/argumentos.h"
 #include "cli/ordenes.h"
 #include "engine/compilador.h"
 #include "engine/numeros.h"
 #include "model/grafico.h"
+#include "programa/autoprueba.h"
+#include "programa/programa.h"
 
 namespace orv {
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/programa.h"
 #include "cli/argumentos.h"
 #include "cli/consola.h"
 #include "cli/ordenes.h"
@@ -14,6 +13,7 @@
 #include "platform/dialogo_archivo.h"
 #include "platform/mensajes.h"
 #include "platform/superficie_qt.h"
+#include "programa/programa.h"
 #include "ui/main/nucleo_principal.h"
 #include "ui/plot/nucleo_grafico.h"
 
@@ -115,15 +115,12 @@ int ordenRender(const std::vector<std::string>& args, std::ostream&, std::ostrea
             err << "orv-cli: " << a.posicionales[0] << " has no graphs to plot\n";
         return 1;
     }
-    const ValoresInicioGrafico valoresInicio{programa.escalaX, programa.escalaY,
-                                             programa.usarEscalaX, programa.usarEscalaY};
-
     // As the plot window does when it becomes active.
     std::unique_ptr<SuperficiePintor> superficie = crearSuperficieArchivo(*formato, ancho, alto);
     VentanaRender ventana(err, t);
-    Grafico activo = programa.graficos.anteriorGrafico();
+    programa.graficoActivo = programa.graficos.anteriorGrafico();
     NucleoGrafico nucleo(*superficie, ventana, programa.evaluador, programa.graficos, t,
-                         valoresInicio, activo);
+                         programa.valoresInicio, programa.graficoActivo);
     nucleo.cargarVista(programa.parametros);
     if (!nucleo.redibujar()) return 1;
     if (!superficie->guardar(destino, fallo)) {

@@ -16,7 +16,7 @@
 #include <QRectF>
 #include <QSvgGenerator>
 
-#include "ui/plot/superficie.h"
+#include "platform/superficie.h"
 
 class QPaintDevice;
 

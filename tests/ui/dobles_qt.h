@@ -6,7 +6,7 @@
 
 #include "i18n/cajas.h"
 #include "platform/cajas_qt.h"
-#include "ui/comun/ventana.h"
+#include "platform/ventana.h"
 
 namespace orv::prueba {
 

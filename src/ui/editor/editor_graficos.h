@@ -11,8 +11,8 @@
 
 #include "model/grafico.h"
 #include "model/mapa_ordenado.h"
-#include "model/parametros.h"
 #include "model/tabla_graficos.h"
+#include "programa/parametros.h"
 #include "ui/editor/validaciones.h"
 
 namespace orv {

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <variant>
 
-#include "app/flujos_documento.h"
-#include "app/inicio.h"
 #include "engine/numeros.h"
 #include "files/documento.h"
 #include "model/tipos_grafico.h"
+#include "programa/flujos_documento.h"
+#include "programa/inicio.h"
 #include "ui/main/textos_principal.h"
 
 namespace orv {
@@ -194,8 +194,9 @@ void NucleoPrincipal::mostrarNoValidos() {
 
 void NucleoPrincipal::graficar() {
     const VistaPrincipal& v = programa_.vista;
-    programa_.usarEscalaX = usarEscala(v.escala_x);
-    programa_.usarEscalaY = usarEscala(v.escala_y);
+    ValoresInicioGrafico& inicio = programa_.valoresInicio;
+    inicio.usarEscalaX = usarEscala(v.escala_x);
+    inicio.usarEscalaY = usarEscala(v.escala_y);
 
     using C = CampoPrincipal;
     const Traduccion& t = programa_.traduccion;
@@ -212,8 +213,8 @@ void NucleoPrincipal::graficar() {
             mostrarNoValidos();
             return;
         }
-        programa_.escalaX = escalaX;
-        programa_.escalaY = escalaY;
+        inicio.escalaX = escalaX;
+        inicio.escalaY = escalaY;
         mostrarGrafico();
     }
     if (!error.empty()) mensajes_.reportarError(error);

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/programa.h"
 #include "platform/dialogo_archivo.h"
 #include "platform/mensajes.h"
+#include "programa/programa.h"
 #include "ui/editor/validaciones.h"
 
 namespace orv {

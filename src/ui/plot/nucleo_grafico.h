@@ -11,22 +11,14 @@
 #include "engine/evaluador.h"
 #include "i18n/traduccion.h"
 #include "model/grafico.h"
-#include "model/parametros.h"
 #include "model/tabla_graficos.h"
-#include "ui/plot/superficie.h"
+#include "platform/superficie.h"
+#include "programa/parametros.h"
+#include "programa/valores_inicio_grafico.h"
 #include "ui/plot/ventana_grafico.h"
 #include "ui/plot/vista.h"
 
 namespace orv {
-
-// The plot-start values that "Graficar" sets from the scale fields: the world distance
-// between two axis marks and whether marks are wanted, along each axis.
-struct ValoresInicioGrafico {
-    double escalaX = 0;
-    double escalaY = 0;
-    bool usarEscalaX = false;
-    bool usarEscalaY = false;
-};
 
 // The three messages of a failed redraw, in Spanish (translate before showing).
 inline constexpr std::string_view mensajeRangoCercano = textoRangoCercano;

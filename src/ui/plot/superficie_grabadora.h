@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ui/plot/superficie.h"
+#include "platform/superficie.h"
 
 namespace orv {
 

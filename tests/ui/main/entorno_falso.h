@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/programa.h"
 #include "platform/dialogo_archivo.h"
 #include "platform/mensajes.h"
-#include "ui/comun/ventana.h"
+#include "platform/ventana.h"
+#include "programa/programa.h"
 #include "ui/main/nucleo_principal.h"
 
 namespace orv {

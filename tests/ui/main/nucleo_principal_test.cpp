@@ -11,8 +11,8 @@
 
 #include <unistd.h>
 
-#include "app/inicio.h"
 #include "files/documento.h"
+#include "programa/inicio.h"
 #include "ui/main/entorno_falso.h"
 #include "ui/main/textos_principal.h"
 
@@ -189,21 +189,21 @@ TEST(Principal, GraficarSetsThePlotStartValuesFromTheScaleFields) {
         SCOPED_TRACE(std::string(c.x) + " | " + c.y);
         BancoPrincipal b;
         b.definirFunciones("g");
-        b.programa.escalaX = b.programa.escalaY = 7;
+        b.programa.valoresInicio.escalaX = b.programa.valoresInicio.escalaY = 7;
         b.nucleo.fijarTexto(C::txtEscalaX, c.x);
         b.nucleo.fijarTexto(C::txtEscalaY, c.y);
         b.nucleo.graficar();
-        EXPECT_EQ(b.programa.usarEscalaX, c.usarX);
-        EXPECT_EQ(b.programa.usarEscalaY, c.usarY);
+        EXPECT_EQ(b.programa.valoresInicio.usarEscalaX, c.usarX);
+        EXPECT_EQ(b.programa.valoresInicio.usarEscalaY, c.usarY);
         EXPECT_TRUE(b.mensajes.errores.empty());
         if (c.grafica) {
-            EXPECT_EQ(b.programa.escalaX, c.escalaX);
-            EXPECT_EQ(b.programa.escalaY, c.escalaY);
+            EXPECT_EQ(b.programa.valoresInicio.escalaX, c.escalaX);
+            EXPECT_EQ(b.programa.valoresInicio.escalaY, c.escalaY);
             EXPECT_TRUE(b.mensajes.atenciones.empty());
             EXPECT_EQ(b.ventanas.pedidos, std::vector<std::string>{"grafico"});
         } else {
-            EXPECT_EQ(b.programa.escalaX, 7);
-            EXPECT_EQ(b.programa.escalaY, 7);
+            EXPECT_EQ(b.programa.valoresInicio.escalaX, 7);
+            EXPECT_EQ(b.programa.valoresInicio.escalaY, 7);
             EXPECT_EQ(b.mensajes.atenciones, std::vector<std::string>{kNoValidos});
             EXPECT_TRUE(b.ventanas.pedidos.empty());
         }

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/programa.h"
 #include "platform/cajas_qt.h"
 #include "platform/dialogos_qt.h"
-#include "ui/comun/ventana.h"
+#include "platform/ventana.h"
+#include "programa/programa.h"
 #include "ui/editor/editor_graficos.h"
 
 class QComboBox;

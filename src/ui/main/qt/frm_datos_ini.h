@@ -6,10 +6,10 @@
 #include <map>
 #include <string>
 
-#include "app/programa.h"
 #include "platform/cajas_qt.h"
 #include "platform/dialogos_qt.h"
-#include "ui/comun/ventana.h"
+#include "platform/ventana.h"
+#include "programa/programa.h"
 #include "ui/main/nucleo_principal.h"
 
 class QAction;

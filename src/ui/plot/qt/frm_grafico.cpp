@@ -64,7 +64,7 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal)
       superficie_(std::make_unique<SuperficieImagen>(800, 500, qApp->devicePixelRatio())) {
     nucleo_ = std::make_unique<NucleoGrafico>(*superficie_, *this, programa_.evaluador,
                                               programa_.graficos, programa_.traduccion,
-                                              valoresInicio_, graficoActivo_);
+                                              programa_.valoresInicio, programa_.graficoActivo);
 
     barra_ = addToolBar(QStringLiteral("Toolbar1"));
     barra_->setMovable(false);
@@ -141,8 +141,6 @@ void FrmGrafico::closeEvent(QCloseEvent* e) {
 void FrmGrafico::alActivarse() {
     activa_ = true;
     if (programa_.traduccion.idioma != idiomaCargado_) aplicarIdiomaGrafico();
-    valoresInicio_ = {programa_.escalaX, programa_.escalaY, programa_.usarEscalaX,
-                      programa_.usarEscalaY};
     nucleo_->cargarVista(programa_.parametros);
     const bool varios = programa_.graficos.numeroGraficos() >= 2;
     cmdAnterior_->setEnabled(varios);
@@ -185,7 +183,7 @@ void FrmGrafico::fijarModo(const std::string& modo) {
     if (modo == "NORMAL" || modo == "RECORRIDO" || modo == "ZOOM") modoTrabajo_ = modo;
     lienzo_->setCursor(modoTrabajo_ == "ZOOM" ? Qt::CrossCursor : Qt::ArrowCursor);
     habilitarBotones();
-    mostrarGraficoActivo(graficoActivo_);
+    mostrarGraficoActivo(programa_.graficoActivo);
 }
 
 void FrmGrafico::habilitarBotones() {
@@ -211,7 +209,7 @@ void FrmGrafico::graficoActivado(const Grafico& g) {
 void FrmGrafico::cambiarGrafico(int direccion) {
     fijarModo("NORMAL");
     if (programa_.graficos.numeroGraficos() == 0) return;
-    const char nombre = graficoActivo_.nombre;
+    const char nombre = programa_.graficoActivo.nombre;
     const std::optional<char> desde =
         esNombreGrafico(nombre) ? std::optional<char>(nombre) : std::nullopt;
     nucleo_->activarGrafico(direccion < 0 ? programa_.graficos.anteriorGrafico(desde)
@@ -268,7 +266,7 @@ void FrmGrafico::teclaEnLienzo(int tecla, const QString& texto) {
     if (tecla == Qt::Key_Escape || tecla == Qt::Key_Space) {
         nucleo_->detenerDibujo();
     } else if (texto == QStringLiteral("C")) {
-        cajas_.mostrarInformacion(graficoActivo_.codigo);
+        cajas_.mostrarInformacion(programa_.graficoActivo.codigo);
     }
 }
 

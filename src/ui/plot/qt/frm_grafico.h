@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "app/programa.h"
 #include "model/grafico.h"
 #include "platform/cajas_qt.h"
 #include "platform/superficie_qt.h"
-#include "ui/comun/ventana.h"
+#include "platform/ventana.h"
+#include "programa/programa.h"
 #include "ui/plot/nucleo_grafico.h"
 #include "ui/plot/ventana_grafico.h"
 
@@ -50,7 +50,7 @@ class FrmGrafico : public QMainWindow, public VentanaGrafico, public Ventana {
     void limpiarEstado();
 
     const std::string& modoTrabajo() const { return modoTrabajo_; }
-    const Grafico& graficoActivo() const { return graficoActivo_; }
+    const Grafico& graficoActivo() const { return programa_.graficoActivo; }
     NucleoGrafico& nucleo() { return *nucleo_; }
     const QImage& imagen() { return superficie_->imagen(); }
     QLabel* etiquetaEcuacion() const { return lblEcuacion_; }
@@ -72,8 +72,6 @@ class FrmGrafico : public QMainWindow, public VentanaGrafico, public Ventana {
     Programa& programa_;
     CajasQt& cajas_;
     Ventana& principal_;
-    Grafico graficoActivo_;
-    ValoresInicioGrafico valoresInicio_;
     std::unique_ptr<SuperficieImagen> superficie_;
     std::unique_ptr<NucleoGrafico> nucleo_;
     std::string modoTrabajo_ = "NORMAL";

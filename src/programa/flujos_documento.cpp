@@ -1,4 +1,4 @@
-#include "app/flujos_documento.h"
+#include "programa/flujos_documento.h"
 
 #include <exception>
 #include <filesystem>

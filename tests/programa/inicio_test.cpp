@@ -1,11 +1,11 @@
-#include "app/inicio.h"
+#include "programa/inicio.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "app/plataforma_falsa.h"
 #include "files/carpeta_temporal.h"
+#include "programa/plataforma_falsa.h"
 
 namespace orv {
 namespace {
@@ -40,8 +40,8 @@ TEST(Main, StartsWithTheSettingsAndAFreshState) {
     Arrancado a("EN\r\nTrue");
     // Whatever an earlier use left is reset.
     a.programa.graficos.definirGrafico('f', "x", "", 0, tipoFuncion, {});
-    a.programa.escalaX = 5;
-    a.programa.usarEscalaY = false;
+    a.programa.valoresInicio.escalaX = 5;
+    a.programa.valoresInicio.usarEscalaY = false;
     a.programa.parametros.set("xi", 3.0);
 
     EXPECT_EQ(Main(a.programa, a.mensajes), Arranque::presentacion);
@@ -49,10 +49,10 @@ TEST(Main, StartsWithTheSettingsAndAFreshState) {
     EXPECT_TRUE(a.programa.confirmarBorrado);
     EXPECT_FALSE(a.programa.primeraEjecucionPendiente);
     EXPECT_EQ(a.programa.graficos.numeroGraficos(), 0);
-    EXPECT_EQ(a.programa.escalaX, 1);
-    EXPECT_EQ(a.programa.escalaY, 1);
-    EXPECT_TRUE(a.programa.usarEscalaX);
-    EXPECT_TRUE(a.programa.usarEscalaY);
+    EXPECT_EQ(a.programa.valoresInicio.escalaX, 1);
+    EXPECT_EQ(a.programa.valoresInicio.escalaY, 1);
+    EXPECT_TRUE(a.programa.valoresInicio.usarEscalaX);
+    EXPECT_TRUE(a.programa.valoresInicio.usarEscalaY);
     ASSERT_EQ(a.programa.parametros.size(), 1u);
     EXPECT_EQ(a.programa.parametros.get("llamador"),
               ValorParametro(static_cast<Ventana*>(nullptr)));

@@ -7,8 +7,10 @@
 #include "engine/evaluador.h"
 #include "files/vista_principal.h"
 #include "i18n/traduccion.h"
-#include "model/parametros.h"
+#include "model/grafico.h"
 #include "model/tabla_graficos.h"
+#include "programa/parametros.h"
+#include "programa/valores_inicio_grafico.h"
 
 namespace orv {
 
@@ -21,11 +23,12 @@ struct Programa {
     bool confirmarBorrado = false;
     // The hand-over map between windows.
     Parametros parametros;
-    // The plot-start values that "Graficar" sets from the scale fields.
-    double escalaX = 1;
-    double escalaY = 1;
-    bool usarEscalaX = true;
-    bool usarEscalaY = true;
+    // The plot-start values that "Graficar" sets from the scale fields; the plot window and
+    // orv-cli render draw with them.
+    ValoresInicioGrafico valoresInicio = valoresInicioIniciales;
+    // The copy of a graph record that the plot window works on: the graph that its labels
+    // describe and that the trace follows; during a plot each graph in turn.
+    Grafico graficoActivo;
     // What the main window's view fields hold; documents save and load it.
     VistaPrincipal vista;
     // The current document: its file name without folder (empty for a new document) and its

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/autoprueba.h"
-#include "app/programa.h"
 #include "platform/mensajes.h"
+#include "programa/autoprueba.h"
+#include "programa/programa.h"
 
 namespace orv {
 

@@ -6,11 +6,10 @@
 #include <variant>
 
 #include "model/mapa_ordenado.h"
+#include "platform/superficie.h"
+#include "platform/ventana.h"
 
 namespace orv {
-
-class Ventana;     // a window of the program (the user interface defines it)
-class Superficie;  // a drawing surface (the plot defines it)
 
 using ValorParametro =
     std::variant<std::monostate, std::string, double, bool, Ventana*, Superficie*>;

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "app/programa.h"
 #include "platform/dialogo_archivo.h"
 #include "platform/mensajes.h"
+#include "programa/programa.h"
 
 namespace orv {
 

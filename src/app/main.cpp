@@ -3,12 +3,12 @@
 #include <QLocale>
 #include <string>
 
-#include "app/inicio.h"
-#include "app/programa.h"
 #include "files/configuracion.h"
 #include "platform/cajas_qt.h"
 #include "platform/dialogos_qt.h"
 #include "platform/iconos.h"
+#include "programa/inicio.h"
+#include "programa/programa.h"
 #include "ui/editor/qt/frm_adm_graficos.h"
 #include "ui/main/qt/frm_datos_ini.h"
 #include "ui/plot/qt/frm_grafico.h"

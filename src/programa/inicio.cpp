@@ -1,4 +1,4 @@
-#include "app/inicio.h"
+#include "programa/inicio.h"
 
 #include "files/configuracion.h"
 #include "model/tipos_grafico.h"
@@ -24,10 +24,7 @@ bool guardarConfiguracion(const Programa& programa) {
 void iniciarGraficos(Programa& programa) {
     tiposGrafico();  // built here rather than during the first plot
     programa.graficos.limpiarGraficos();
-    programa.escalaX = 1;
-    programa.escalaY = 1;
-    programa.usarEscalaX = true;
-    programa.usarEscalaY = true;
+    programa.valoresInicio = valoresInicioIniciales;
 }
 
 void crearParametros(Programa& programa) {

@@ -1,4 +1,4 @@
-#include "app/flujos_documento.h"
+#include "programa/flujos_documento.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "app/plataforma_falsa.h"
 #include "files/carpeta_temporal.h"
 #include "files/documento.h"
 #include "files/escritura_limitada.h"
+#include "programa/plataforma_falsa.h"
 
 namespace orv {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/autoprueba.h"
+#include "programa/autoprueba.h"
 
 #include "engine/numeros.h"
 

@@ -185,12 +185,14 @@ class Procedimiento {
         valorNumerico(texto("txtPDirectriz"), d);
         valorNumerico(texto("txtPX"), x);
         valorNumerico(texto("txtPY"), y);
-        // A distance of 0 divides by zero: the building fails, not a check.
-        if (d + d == 0) {
+        // A distance of 0 divides by zero: the building fails, not a check. So does one whose
+        // double leaves the double range (from about 9E307), which would give a = 0, a line.
+        const double doble = d + d;
+        if (doble == 0 || !std::isfinite(doble)) {
             r_.estado = Estado::fallido;
             return;
         }
-        const double a = 1 / (d + d);
+        const double a = 1 / doble;
         const double h = x;
         const double k = y - d / 2;
         std::string textoH, textoK, textoP, textoA;

@@ -85,9 +85,15 @@ const std::string& EstadoEditor::texto(std::string_view control) const {
 
 std::vector<std::string> nombresEditor(const TablaGraficos& tabla, ModoEditor modo) {
     std::vector<std::string> nombres;
-    for (char letra : letrasEditor)
-        if (tabla.obtenerGrafico(letra).definido == (modo == ModoEditor::modificar))
-            nombres.emplace_back(1, letra);
+    if (modo == ModoEditor::agregar) {
+        for (char letra : letrasEditor)
+            if (!tabla.obtenerGrafico(letra).definido) nombres.emplace_back(1, letra);
+        return nombres;
+    }
+    // Every defined graph: a document may hold one named by a letter the editor never
+    // offers, and modifying it must find it in the list.
+    for (char letra = 'a'; letra <= 'z'; ++letra)
+        if (tabla.obtenerGrafico(letra).definido) nombres.emplace_back(1, letra);
     return nombres;
 }
 

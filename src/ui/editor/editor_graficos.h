@@ -68,7 +68,8 @@ inline bool seleccionHabilitada(const EstadoEditor& e) {
     return e.modo == ModoEditor::agregar;
 }
 
-// The names listed in a mode: the free letters when adding, the defined ones when modifying.
+// The names listed in a mode: the free letters of letrasEditor when adding, every defined
+// graph's name when modifying (a document may hold a graph named "e" or "x").
 std::vector<std::string> nombresEditor(const TablaGraficos& tabla, ModoEditor modo);
 
 // Loading the window: type "F", every field empty, the colour reset, the captions of the

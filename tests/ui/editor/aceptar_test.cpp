@@ -311,6 +311,33 @@ TEST_F(Aceptar, ParabolaOfDistanceZeroFailsWhileBuilding) {
     esperarAtencion("Cannot add or update graph.");
 }
 
+// Twice the distance leaves the double range long before the distance does: a would come
+// out 0 and the parabola a flat line.
+TEST_F(Aceptar, ParabolaWhoseDoubledDistanceOverflowsFailsWhileBuilding) {
+    for (const char* d : {"9E307", "1,7E308"}) {
+        SCOPED_TRACE(d);
+        abrir(tipoParabola, {{"txtPX", "0"}, {"txtPY", "0"}, {"txtPDirectriz", d}});
+        esperarAtencion("No se pudo agregar o modificar el gráfico.");
+    }
+    // Just below the bound the parabola is built, with a small but not zero opening.
+    abrir(tipoParabola, {{"txtPX", "0"}, {"txtPY", "0"}, {"txtPDirectriz", "8E307"}});
+    ASSERT_TRUE(aceptar().cerrar());
+    double a = 0;
+    ASSERT_TRUE(valorNumerico(*tabla_['f'].parametrosGrafico.find("a"), a));
+    EXPECT_GT(a, 0);
+}
+
+TEST_F(Aceptar, ModifyingAGraphNamedByALetterNotOfferedChangesThatGraphAlone) {
+    tabla_.definirGrafico('a', "x+1", "", 0, tipoFuncion, {});
+    tabla_.definirGrafico('x', "2*x", "", 0, tipoFuncion, {});
+    const Grafico a = tabla_['a'];
+    abrir(tipoFuncion, {{"txtFuncion", "3*x"}}, ModoEditor::modificar, "x");
+    ASSERT_TRUE(aceptar().cerrar());
+    EXPECT_EQ(tabla_['x'].ecuacion, "3*x");
+    EXPECT_EQ(tabla_['a'], a);
+    EXPECT_EQ(tabla_.numeroGraficos(), 2);
+}
+
 TEST_F(Aceptar, CircumferenceOfRadiusZeroIsAccepted) {
     abrir(tipoCircunferencia, {{"txtCX", "1"}, {"txtCY", "1"}, {"txtCRadio", "0"}});
     EXPECT_TRUE(aceptar().cerrar());

@@ -345,6 +345,24 @@ TEST(Editor, ModifyModeShowsTheSheafsOwnParameterName) {
     EXPECT_EQ(*e.leyendas.find("LblZNombre"), "g(x,Q)=");
 }
 
+// A document may name a graph with a letter the editor never offers; modifying it must
+// select and load that graph, not the first one listed.
+TEST(Editor, ModifyModeListsAGraphNamedByALetterNotOffered) {
+    for (char letra : std::string_view("eptxy")) {
+        SCOPED_TRACE(letra);
+        TablaGraficos tabla;
+        definir(tabla, 'a', tipoFuncion, "x+1");
+        definir(tabla, letra, tipoCircunferencia, "c(0;0;3)", {{"h", "0"}, {"k", "0"}, {"r", "3"}});
+        EstadoEditor e;
+        cargarEditor(e, "ES");
+        activarEditor(e, abrirModificar(std::string(1, letra)), tabla, "ES");
+        EXPECT_EQ(e.nombres, (std::vector<std::string>{"a", std::string(1, letra)}));
+        EXPECT_EQ(e.nombre, std::string(1, letra));
+        EXPECT_EQ(e.tipo, tipoCircunferencia);
+        EXPECT_EQ(e.texto("txtCRadio"), "3");
+    }
+}
+
 TEST(Editor, ModifyModeOfAnUnknownNameKeepsTheFirstEntry) {
     TablaGraficos tabla;
     definir(tabla, 'c', tipoCircunferencia, "c(0;0;1)", {{"h", "0"}, {"k", "0"}, {"r", "1"}});

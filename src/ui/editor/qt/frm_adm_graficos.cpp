@@ -209,7 +209,14 @@ void FrmAdmGraficos::construir() {
                                                       : mInsertarFuncion_->addAction(QString());
         const std::string control = "insertar(" + std::to_string(i) + ")";
         a->setObjectName(qt(control));
-        if (!a->isSeparator()) connect(a, &QAction::triggered, this, [this, i] { insertar(i); });
+        if (a->isSeparator()) {
+            // Their caption "-" stands for the line itself: a text would show beside it.
+            registrarLeyenda(
+                control, {[](const QString&) {},
+                          [a] { return a->text().isEmpty() ? QStringLiteral("-") : a->text(); }});
+            continue;
+        }
+        connect(a, &QAction::triggered, this, [this, i] { insertar(i); });
         registrarLeyenda(control,
                          {[a](const QString& t) { a->setText(t); }, [a] { return a->text(); }});
     }

@@ -351,6 +351,29 @@ TEST_F(FrmAdmGraficosTest, CaptionsFollowTheLanguageAtEachOpening) {
     EXPECT_EQ(editor.windowTitle(), QStringLiteral("Agregar nuevo gráfico"));
 }
 
+TEST_F(FrmAdmGraficosTest, TheInsertMenusSeparatorsAreBareLines) {
+    for (const char* idioma : {"ES", "EN"}) {
+        SCOPED_TRACE(idioma);
+        programa.traduccion.idioma = idioma;
+        abrirAgregar();
+        for (const char* nombre : {"insertar(3)", "insertar(8)"}) {
+            const QAction* a = hijo<QAction>(nombre);
+            ASSERT_NE(a, nullptr);
+            EXPECT_TRUE(a->isSeparator()) << nombre;
+            EXPECT_EQ(a->text(), QString()) << nombre;
+        }
+        // Every other item is an item with its caption.
+        for (int i = 1; i <= 14; ++i) {
+            if (i == 3 || i == 8) continue;
+            const QAction* a = hijo<QAction>(("insertar(" + std::to_string(i) + ")").c_str());
+            ASSERT_NE(a, nullptr);
+            EXPECT_FALSE(a->isSeparator()) << i;
+            EXPECT_FALSE(a->text().isEmpty()) << i;
+        }
+        editor.cerrar();
+    }
+}
+
 TEST_F(FrmAdmGraficosTest, TabOrderFollowsTheLayout) {
     abrirAgregar();
     EXPECT_EQ(QApplication::focusWidget(), campo("txtFuncion"));

@@ -108,10 +108,7 @@ void NucleoPrincipal::cargar(std::string_view lineaOrdenes) {
 
 void NucleoPrincipal::activar() {
     if (programa_.traduccion.idioma != idiomaAplicado_) aplicarIdioma();
-    if (conservarRango_)
-        conservarRango_ = false;
-    else
-        cargarRango();
+    cargarRango();
     llenarLista();
     actualizarTitulo();
 }
@@ -142,19 +139,22 @@ std::string NucleoPrincipal::textoCalidad() const {
     return std::to_string(programa_.vista.definicion) + "%";
 }
 
+// Only a view that the plot window handed back replaces the fields; the editor and the other
+// windows hand back none, so the range typed or opened stays. The view is taken once: a later
+// activation after a window that leaves the map alone must not bring an old view back.
 void NucleoPrincipal::cargarRango() {
-    const Parametros& p = programa_.parametros;
-    const bool hayVista = !textoParametro(p.find("xi")).empty();
-    const VistaPrincipal defecto;
-    auto fijar = [&](std::string& campo, std::string_view clave, const std::string& porDefecto) {
-        std::string t = hayVista ? textoParametro(p.find(clave)) : std::string();
-        campo = t.empty() ? porDefecto : std::move(t);
-    };
+    Parametros& p = programa_.parametros;
+    if (textoParametro(p.find("xi")).empty()) return;
     VistaPrincipal& v = programa_.vista;
-    fijar(v.xi, "xi", defecto.xi);
-    fijar(v.xf, "xf", defecto.xf);
-    fijar(v.yi, "yi", defecto.yi);
-    fijar(v.yf, "yf", defecto.yf);
+    auto tomar = [&](std::string& campo, std::string_view clave) {
+        std::string t = textoParametro(p.find(clave));
+        if (!t.empty()) campo = std::move(t);
+        p.remove(clave);
+    };
+    tomar(v.xi, "xi");
+    tomar(v.xf, "xf");
+    tomar(v.yi, "yi");
+    tomar(v.yf, "yf");
 }
 
 bool NucleoPrincipal::habilitarBorrar() const {
@@ -307,7 +307,14 @@ void NucleoPrincipal::mNuevo() {
     programa_.nombreDocumento.clear();
     programa_.parametros.clear();
     programa_.graficos.limpiarGraficos();
-    cargarRango();
+    // The map is empty, which leaves the fields alone: a new document starts from the
+    // default range.
+    const VistaPrincipal defecto;
+    VistaPrincipal& v = programa_.vista;
+    v.xi = defecto.xi;
+    v.xf = defecto.xf;
+    v.yi = defecto.yi;
+    v.yf = defecto.yf;
     actualizarTitulo();
     llenarLista();
     actualizarCalidad(25);
@@ -411,9 +418,7 @@ void NucleoPrincipal::abrirArgumento(std::string_view lineaOrdenes) {
         for (char c : lineaOrdenes)
             if (c != '"') ruta += c;
         std::string fallo;
-        if (cargarDocumento(ruta, programa_.vista, programa_.graficos, fallo))
-            conservarRango_ = true;
-        else
+        if (!cargarDocumento(ruta, programa_.vista, programa_.graficos, fallo))
             mensajes_.mostrarAtencion(programa_.traduccion.traducir(fallo));
     } catch (...) {
     }

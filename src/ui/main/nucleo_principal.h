@@ -98,7 +98,8 @@ class NucleoPrincipal {
     int calidad() const { return programa_.vista.definicion; }
     // The caption of ctDef: the slider's value and "%".
     std::string textoCalidad() const;
-    // The four range fields from the view in parametros, or the defaults when it holds none.
+    // The four range fields from the view that the plot window put into parametros, which
+    // is then taken out of the map; without one the fields stay as they are.
     void cargarRango();
     // Whether a control or menu item is enabled now; true for every control the rules do not
     // govern.
@@ -182,10 +183,6 @@ class NucleoPrincipal {
     std::vector<FilaGrafico> filas_;
     std::vector<char> seleccionados_;
     std::optional<char> actual_;
-
-    // A document from the command line keeps its range through the activation that follows
-    // the load.
-    bool conservarRango_ = false;
 };
 
 }  // namespace orv

@@ -267,7 +267,7 @@ TEST(Principal, ProportionalBoxDisablesTheYRangeFields) {
     EXPECT_EQ(y(), std::pair(false, false));
 }
 
-TEST(Principal, RangeComesBackFromThePlotWindowOrGoesBackToTheDefaults) {
+TEST(Principal, RangeComesBackFromThePlotWindowAndStaysAfterTheEditor) {
     BancoPrincipal b;
     b.definirFunciones("f");
     b.nucleo.fijarTexto(C::txtEscalaX, "3");
@@ -294,18 +294,48 @@ TEST(Principal, RangeComesBackFromThePlotWindowOrGoesBackToTheDefaults) {
     EXPECT_EQ(b.nucleo.calidad(), 80);
     EXPECT_TRUE(b.nucleo.proporcional());
 
-    // Back from the editor, whose map holds no view.
+    // Back from the editor, whose map holds no view: the fields keep what they show.
     b.nucleo.agregarGrafico();
     b.nucleo.activar();
-    esperados = {"-10", "10", "-10", "10", "3", "1"};
     EXPECT_EQ(textos(b.nucleo), esperados);
+    // So does what the user typed, and a view taken once is not taken again.
+    b.nucleo.fijarTexto(C::txtRanXi, "-7");
+    b.nucleo.activar();
+    EXPECT_EQ(b.nucleo.texto(C::txtRanXi), "-7");
 
     // An empty "xi" is no view either; only "xi" is looked at.
     p.clear();
     p.set("xi", std::string());
     p.set("xf", 4.0);
     b.nucleo.cargarRango();
-    EXPECT_EQ(b.nucleo.texto(C::txtRanXf), "10");
+    EXPECT_EQ(b.nucleo.texto(C::txtRanXf), "0,125");
+}
+
+// A document's own range survives adding a graph and saving.
+TEST(Principal, TheDocumentsRangeOutlivesTheEditor) {
+    Carpeta carpeta;
+    const fs::path ruta = carpeta.ruta() / "rango.orv";
+    escribir(ruta, documentoDePrueba());
+    BancoPrincipal b;
+    b.dialogo.respuestas = {ruta.string()};
+    b.nucleo.mAbrir();
+    ASSERT_EQ(b.nucleo.texto(C::txtRanXi), "-3");
+
+    b.nucleo.agregarGrafico();
+    b.definirFunciones("c");  // Accept, then the main window is active again
+    const std::vector<std::string> esperados = {"-3", "3", "-2", "2", "2", "0.5"};
+    EXPECT_EQ(textos(b.nucleo), esperados);
+    b.nucleo.mGuardar();
+
+    VistaPrincipal leida;
+    TablaGraficos tabla;
+    std::string fallo;
+    ASSERT_TRUE(cargarDocumento(ruta, leida, tabla, fallo)) << fallo;
+    EXPECT_EQ(leida.xi, "-3");
+    EXPECT_EQ(leida.xf, "3");
+    EXPECT_EQ(leida.yi, "-2");
+    EXPECT_EQ(leida.yf, "2");
+    EXPECT_TRUE(tabla['c'].definido);
 }
 
 TEST(Principal, QualityLabelFollowsTheSlider) {
@@ -656,9 +686,9 @@ TEST(Principal, CommandLineOpensTheDocumentWithoutQuotes) {
         EXPECT_EQ(nucleo.titulo(), "ORV - Datos iniciales");
         EXPECT_TRUE(programa.nombreDocumento.empty());
 
-        // The next activation, after another window, takes the range from the map again.
+        // The next activation, after another window that hands back no view, keeps it too.
         nucleo.activar();
-        EXPECT_EQ(nucleo.texto(C::txtRanXi), "-10");
+        EXPECT_EQ(nucleo.texto(C::txtRanXi), "-3");
     }
 }
 

@@ -10,20 +10,20 @@ namespace {
 // The text field of a key, for a record or a const one.
 template <class Vista>
 auto campoTexto(Vista& v, std::string_view clave) -> decltype(&v.xi) {
-    if (clave == "xi") return &v.xi;
-    if (clave == "xf") return &v.xf;
-    if (clave == "yi") return &v.yi;
-    if (clave == "yf") return &v.yf;
-    if (clave == "escala_x") return &v.escala_x;
-    if (clave == "escala_y") return &v.escala_y;
+    if (clave == claveVista::xi) return &v.xi;
+    if (clave == claveVista::xf) return &v.xf;
+    if (clave == claveVista::yi) return &v.yi;
+    if (clave == claveVista::yf) return &v.yf;
+    if (clave == claveVista::escala_x) return &v.escala_x;
+    if (clave == claveVista::escala_y) return &v.escala_y;
     return nullptr;
 }
 
 }  // namespace
 
 std::string valorVista(const VistaPrincipal& vista, std::string_view clave) {
-    if (clave == "definicion") return std::to_string(vista.definicion);
-    if (clave == "proporcional") return vista.proporcional ? "1" : "0";
+    if (clave == claveVista::definicion) return std::to_string(vista.definicion);
+    if (clave == claveVista::proporcional) return vista.proporcional ? "1" : "0";
     if (const std::string* t = campoTexto(vista, clave)) return *t;
     return {};
 }
@@ -33,8 +33,8 @@ CampoVista fijarCampoVista(VistaPrincipal& vista, std::string_view clave, std::s
         t->assign(valor);
         return CampoVista::aplicado;
     }
-    const bool esDefinicion = clave == "definicion";
-    if (!esDefinicion && clave != "proporcional") return CampoVista::desconocido;
+    const bool esDefinicion = clave == claveVista::definicion;
+    if (!esDefinicion && clave != claveVista::proporcional) return CampoVista::desconocido;
     std::int32_t n = 0;
     if (!leerEntero(valor, n)) return CampoVista::invalido;
     if (esDefinicion)

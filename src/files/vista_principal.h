@@ -27,9 +27,22 @@ struct VistaPrincipal {
 inline constexpr int definicionMinima = 1;
 inline constexpr int definicionMaxima = 100;
 
-// The keys of the view section in the order documents write them.
+// The keys of the view section: the names of the record's fields.
+namespace claveVista {
+inline constexpr std::string_view xi = "xi";
+inline constexpr std::string_view xf = "xf";
+inline constexpr std::string_view yi = "yi";
+inline constexpr std::string_view yf = "yf";
+inline constexpr std::string_view definicion = "definicion";
+inline constexpr std::string_view proporcional = "proporcional";
+inline constexpr std::string_view escala_x = "escala_x";
+inline constexpr std::string_view escala_y = "escala_y";
+}  // namespace claveVista
+
+// The keys in the order documents write them.
 inline constexpr std::array<std::string_view, 8> clavesVista = {
-    "xi", "xf", "yi", "yf", "definicion", "proporcional", "escala_x", "escala_y"};
+    claveVista::xi,         claveVista::xf,           claveVista::yi,       claveVista::yf,
+    claveVista::definicion, claveVista::proporcional, claveVista::escala_x, claveVista::escala_y};
 
 // The value of a view key as a document writes it: the texts unchanged, the slider in
 // decimal, the proportional box as "1" or "0". Empty for a key that is not a view key.

@@ -29,7 +29,7 @@ void iniciarGraficos(Programa& programa) {
 
 void crearParametros(Programa& programa) {
     programa.parametros.clear();
-    programa.parametros.set("llamador", static_cast<Ventana*>(nullptr));
+    programa.parametros.set(parametro::llamador, static_cast<Ventana*>(nullptr));
 }
 
 bool probarSistema(Programa& programa, Mensajes& mensajes, PruebaSistema prueba) {

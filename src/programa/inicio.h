@@ -44,7 +44,7 @@ bool guardarConfiguracion(const Programa& programa);
 // The type table, an empty graph table and the plot-start values: scales 1, both used.
 void iniciarGraficos(Programa& programa);
 
-// parametros holding only "llamador" with no window.
+// parametros holding only parametro::llamador with no window.
 void crearParametros(Programa& programa);
 
 // The exit procedure: tells the help viewer to quit, writes the settings and returns; the

@@ -2,7 +2,9 @@
 // again, the mode of the editor, a graph's name, the view of the plot.
 #pragma once
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "model/mapa_ordenado.h"
@@ -14,8 +16,37 @@ namespace orv {
 using ValorParametro =
     std::variant<std::monostate, std::string, double, bool, Ventana*, Superficie*>;
 
-// Keys: "llamador" (Ventana*), "modo" and "nombre" (texts), "xi", "xf", "yi", "yf" and
-// "definicion" (double), "mantener_prop" (bool), "imprimir" (Superficie*).
 using Parametros = MapaOrdenado<ValorParametro>;
+
+// The keys of the map, each with the value it holds and who writes it.
+namespace parametro {
+// Ventana*: the window to show again when the opened one closes; the main window puts it
+// whenever it opens another window.
+inline constexpr std::string_view llamador = "llamador";
+// Text: modoAgregar when the main window opens the editor to add a graph.
+inline constexpr std::string_view modo = "modo";
+inline constexpr std::string_view modoAgregar = "agregar";
+// Text: the letter of the graph to modify.
+inline constexpr std::string_view nombre = "nombre";
+// Text: the equation the editor's function fields start with.
+inline constexpr std::string_view ecuacion = "ecuacion";
+// The view of the plot, written by "Graficar" and by the plot window when it hands its
+// view back: the range (double), the proportional link (bool) and the quality (double).
+inline constexpr std::string_view xi = "xi";
+inline constexpr std::string_view xf = "xf";
+inline constexpr std::string_view yi = "yi";
+inline constexpr std::string_view yf = "yf";
+inline constexpr std::string_view mantener_prop = "mantener_prop";
+inline constexpr std::string_view definicion = "definicion";
+// Superficie*: the plot's drawing surface, for the print window.
+inline constexpr std::string_view imprimir = "imprimir";
+}  // namespace parametro
+
+// The value under a key that the hand-over protocol guarantees: a missing one is a fault of
+// the program, not of the user.
+inline const ValorParametro& parametroExigido(const Parametros& p, std::string_view clave) {
+    if (const ValorParametro* v = p.find(clave)) return *v;
+    throw std::logic_error("parametros holds no \"" + std::string(clave) + "\"");
+}
 
 }  // namespace orv

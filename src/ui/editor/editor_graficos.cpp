@@ -121,12 +121,13 @@ void activarEditor(EstadoEditor& e, const Parametros& parametros, const TablaGra
                    std::string_view idioma) {
     if (idioma != e.idiomaLeyendas) aplicarIdiomaEditor(e, idioma);
 
-    const std::string* ecuacion = textoParametro(parametros, "ecuacion");
+    const std::string* ecuacion = textoParametro(parametros, parametro::ecuacion);
     e.fijarTexto("txtFuncion", ecuacion ? *ecuacion : std::string());
     e.fijarTexto("txtZFuncion", ecuacion ? *ecuacion : std::string());
 
-    const std::string* modo = textoParametro(parametros, "modo");
-    e.modo = (modo && *modo == "agregar") ? ModoEditor::agregar : ModoEditor::modificar;
+    const std::string* modo = textoParametro(parametros, parametro::modo);
+    e.modo =
+        (modo && *modo == parametro::modoAgregar) ? ModoEditor::agregar : ModoEditor::modificar;
 
     e.nombres = nombresEditor(tabla, e.modo);
     e.nombre.clear();
@@ -137,7 +138,7 @@ void activarEditor(EstadoEditor& e, const Parametros& parametros, const TablaGra
         return;
     }
     // A name that is not listed (not defined) cannot be selected; the first entry stays.
-    const std::string* nombre = textoParametro(parametros, "nombre");
+    const std::string* nombre = textoParametro(parametros, parametro::nombre);
     if (nombre && std::find(e.nombres.begin(), e.nombres.end(), *nombre) != e.nombres.end()) {
         seleccionarNombre(e, *nombre, tabla);
         cargarGrafico(e, tabla, *nombre);

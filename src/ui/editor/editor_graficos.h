@@ -80,10 +80,10 @@ void cargarEditor(EstadoEditor& e, std::string_view idioma);
 // nothing but is remembered too.
 void aplicarIdiomaEditor(EstadoEditor& e, std::string_view idioma);
 
-// Becoming active when the caller has opened the editor: reads "modo", "nombre" and
-// "ecuacion" from the hand-over map, fills and selects the name list and, when modifying,
+// Becoming active when the caller has opened the editor: reads the keys modo, nombre and
+// ecuacion of the hand-over map, fills and selects the name list and, when modifying,
 // loads the graph. Run it once per opening, not each time the window gets the focus back
-// (after a message box, for instance): it puts the function fields back to "ecuacion" and
+// (after a message box, for instance): it puts the function fields back to ecuacion and
 // reloads the graph, which would throw away what the user typed.
 void activarEditor(EstadoEditor& e, const Parametros& parametros, const TablaGraficos& tabla,
                    std::string_view idioma);

@@ -144,17 +144,17 @@ std::string NucleoPrincipal::textoCalidad() const {
 // activation after a window that leaves the map alone must not bring an old view back.
 void NucleoPrincipal::cargarRango() {
     Parametros& p = programa_.parametros;
-    if (textoParametro(p.find("xi")).empty()) return;
+    if (textoParametro(p.find(parametro::xi)).empty()) return;
     VistaPrincipal& v = programa_.vista;
     auto tomar = [&](std::string& campo, std::string_view clave) {
         std::string t = textoParametro(p.find(clave));
         if (!t.empty()) campo = std::move(t);
         p.remove(clave);
     };
-    tomar(v.xi, "xi");
-    tomar(v.xf, "xf");
-    tomar(v.yi, "yi");
-    tomar(v.yf, "yf");
+    tomar(v.xi, parametro::xi);
+    tomar(v.xf, parametro::xf);
+    tomar(v.yi, parametro::yi);
+    tomar(v.yf, parametro::yf);
 }
 
 bool NucleoPrincipal::habilitarBorrar() const {
@@ -228,13 +228,13 @@ bool NucleoPrincipal::pasarVistaAGrafico() {
         if (!leerCampo(campos[i], rango[i])) return false;
     Parametros& p = programa_.parametros;
     p.clear();
-    p.set("xi", rango[0]);
-    p.set("xf", rango[1]);
-    p.set("yi", rango[2]);
-    p.set("yf", rango[3]);
-    p.set("mantener_prop", proporcional());
-    p.set("definicion", static_cast<double>(calidad()));
-    p.set("llamador", ventana_);
+    p.set(parametro::xi, rango[0]);
+    p.set(parametro::xf, rango[1]);
+    p.set(parametro::yi, rango[2]);
+    p.set(parametro::yf, rango[3]);
+    p.set(parametro::mantener_prop, proporcional());
+    p.set(parametro::definicion, static_cast<double>(calidad()));
+    p.set(parametro::llamador, ventana_);
     return true;
 }
 
@@ -275,8 +275,8 @@ void NucleoPrincipal::agregarGrafico() {
     if (programa_.graficos.numeroGraficos() >= TablaGraficos::numeroSlots) return;
     Parametros& p = programa_.parametros;
     p.clear();
-    p.set("modo", std::string("agregar"));
-    p.set("llamador", ventana_);
+    p.set(parametro::modo, std::string(parametro::modoAgregar));
+    p.set(parametro::llamador, ventana_);
     ventanas_.mostrarEditor();
 }
 
@@ -284,8 +284,8 @@ void NucleoPrincipal::modificarSeleccionado() {
     if (!hayGraficos() || !actual_) return;
     Parametros& p = programa_.parametros;
     p.clear();
-    p.set("nombre", std::string(1, *actual_));
-    p.set("llamador", ventana_);
+    p.set(parametro::nombre, std::string(1, *actual_));
+    p.set(parametro::llamador, ventana_);
     ventanas_.mostrarEditor();
 }
 

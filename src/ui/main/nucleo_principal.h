@@ -69,7 +69,7 @@ struct FilaGrafico {
 
 class NucleoPrincipal {
   public:
-    // ventana is what goes under "llamador": the main window itself.
+    // ventana is what goes under parametro::llamador: the main window itself.
     NucleoPrincipal(Programa& programa, Mensajes& mensajes, DialogoArchivo& dialogo,
                     VentanasPrincipal& ventanas, Ventana* ventana = nullptr);
 
@@ -109,7 +109,7 @@ class NucleoPrincipal {
     // parametros and shows the plot window.
     void graficar();
     // Empties parametros and puts the view for the plot window: the range as numbers, the
-    // proportional box, the quality and "llamador". False, with parametros untouched, when a
+    // proportional box, the quality and llamador. False, with parametros untouched, when a
     // range field does not read as a number.
     bool pasarVistaAGrafico();
 

@@ -66,18 +66,18 @@ NucleoGrafico::NucleoGrafico(Superficie& superficie, VentanaGrafico& ventana, Ev
 
 void NucleoGrafico::cargarVista(const Parametros& parametros) {
     auto numero = [&](std::string_view clave) {
-        const ValorParametro* v = parametros.find(clave);
-        return v ? comoNumero(*v) : 0.0;
+        return comoNumero(parametroExigido(parametros, clave));
     };
-    vista.xi = numero("xi");
-    vista.xf = numero("xf");
-    vista.yi = numero("yi");
-    vista.yf = numero("yf");
-    const double definicion = std::nearbyint(numero("definicion"));
+    vista.xi = numero(parametro::xi);
+    vista.xf = numero(parametro::xf);
+    vista.yi = numero(parametro::yi);
+    vista.yf = numero(parametro::yf);
+    const double definicion = std::nearbyint(numero(parametro::definicion));
     vista.definicion = static_cast<std::int16_t>(
         std::clamp(definicion, double{std::numeric_limits<std::int16_t>::min()},
                    double{std::numeric_limits<std::int16_t>::max()}));
-    vista.mantenerProporcion = numero("mantener_prop") != 0;
+    const ValorParametro* proporcion = parametros.find(parametro::mantener_prop);
+    vista.mantenerProporcion = proporcion && comoNumero(*proporcion) != 0;
     vista.muestras = calcularMuestras();
 }
 

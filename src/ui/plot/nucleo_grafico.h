@@ -61,8 +61,9 @@ class NucleoGrafico {
     // Set while a sheaf or a parametric curve is being drawn.
     bool dibujando = false;
 
-    // The view from the window parameter map: "xi", "xf", "yi", "yf", "definicion" and
-    // "mantener_prop" (false when missing); then the sample count for the current surface.
+    // The view from the window parameter map: xi, xf, yi, yf and definicion, which must be
+    // there (std::logic_error otherwise), and mantener_prop (false when missing); then the
+    // sample count for the current surface.
     void cargarVista(const Parametros& parametros);
     // The whole hundreds of the surface's pixel width times the quality.
     std::int16_t calcularMuestras() const;

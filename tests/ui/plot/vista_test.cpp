@@ -1,7 +1,9 @@
 // The view: mapping, sample count, proportions, and the redraw's failure messages.
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +123,16 @@ TEST(Vista, LoadingReadsTheViewKeysAndAMissingProportionAsFalse) {
     p.set("mantener_prop", true);
     b.nucleo.cargarVista(p);
     EXPECT_TRUE(b.nucleo.vista.mantenerProporcion);
+}
+
+TEST(Vista, LoadingWithoutARangeOrQualityKeyIsAFaultOfTheProgram) {
+    for (std::string_view falta : {"xi", "xf", "yi", "yf", "definicion"}) {
+        SCOPED_TRACE(std::string(falta));
+        BancoGrafico b(640, 480);
+        Parametros p{{"xi", -1.0}, {"xf", 1.0}, {"yi", -1.0}, {"yf", 1.0}, {"definicion", 25.0}};
+        ASSERT_TRUE(p.remove(falta));
+        EXPECT_THROW(b.nucleo.cargarVista(p), std::logic_error);
+    }
 }
 
 TEST(Vista, ProportionKeepsTheXRangeAndTheVerticalCentre) {

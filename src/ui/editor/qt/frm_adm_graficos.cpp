@@ -331,7 +331,7 @@ void FrmAdmGraficos::construir() {
 
 void FrmAdmGraficos::mostrarVentana() {
     if (!abierta_) {
-        const ValorParametro* llamador = programa_.parametros.find("llamador");
+        const ValorParametro* llamador = programa_.parametros.find(parametro::llamador);
         Ventana* const* v = llamador ? std::get_if<Ventana*>(llamador) : nullptr;
         llamador_ = v ? *v : nullptr;
         // Each opening starts from a freshly loaded editor, so nothing typed survives a

@@ -39,8 +39,8 @@ class FrmAdmGraficos : public QDialog, public Ventana {
                    QWidget* padre = nullptr);
     ~FrmAdmGraficos() override;
 
-    // Ventana: called by the main window after it filled parametros ("llamador", and "modo"
-    // = "agregar" or "nombre" = a letter). Loads the editor afresh, reads the map once and
+    // Ventana: called by the main window after it filled parametros (llamador, and modo =
+    // modoAgregar or nombre = a letter). Loads the editor afresh, reads the map once and
     // shows the dialog, not modal. While it is already open it is only brought to the front.
     void mostrarVentana() override;
 

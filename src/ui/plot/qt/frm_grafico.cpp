@@ -246,12 +246,12 @@ void FrmGrafico::pasarVista() {
     const Vista& v = nucleo_->vista;
     Parametros& p = programa_.parametros;
     p.clear();
-    p.set("xi", v.xi);
-    p.set("xf", v.xf);
-    p.set("yi", v.yi);
-    p.set("yf", v.yf);
-    p.set("definicion", static_cast<double>(v.definicion));
-    p.set("mantener_prop", v.mantenerProporcion);
+    p.set(parametro::xi, v.xi);
+    p.set(parametro::xf, v.xf);
+    p.set(parametro::yi, v.yi);
+    p.set(parametro::yf, v.yf);
+    p.set(parametro::definicion, static_cast<double>(v.definicion));
+    p.set(parametro::mantener_prop, v.mantenerProporcion);
 }
 
 void FrmGrafico::volverADatos() {

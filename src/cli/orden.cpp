@@ -16,7 +16,7 @@ constexpr const char* uso =
     "EXPRESSION\n"
     "      Evaluates EXPRESSION at x (default 0); each --graph defines an explicit function\n"
     "      that EXPRESSION may refer to. Prints the value, or the failure text and exits 1.\n"
-    "  orv-cli code EXPRESSION\n"
+    "  orv-cli code [--lang ES|EN] EXPRESSION\n"
     "      Prints the compiled code of EXPRESSION.\n"
     "  An EXPRESSION of \"-\" is read from standard input.\n"
     "  orv-cli selftest [--lang ES|EN]\n"
@@ -26,7 +26,8 @@ constexpr const char* uso =
     "  orv-cli save FILE.orv [--from DOC.orv] [--graph NAME=EQUATION]... [--view KEY=VALUE]...\n"
     "      [--lang ES|EN]  Writes a document from DOC, the graphs and the view fields.\n"
     "  orv-cli render FILE.orv OUT.png|OUT.svg|OUT.pdf [--size WxH] [--lang ES|EN]\n"
-    "      Draws a document's plot into a picture.\n"
+    "      Draws a document's plot into a picture; exits 1 after a critical error report,\n"
+    "      with the picture written.\n"
     "Numbers take a decimal comma or point. Exit status: 0 success, 1 failure, 2 bad "
     "arguments.\n";
 

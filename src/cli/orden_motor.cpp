@@ -1,11 +1,12 @@
 // eval, code and selftest: the engine from a shell.
 #include <iostream>
-#include <iterator>
 #include <ostream>
+#include <streambuf>
 
 #include "cli/argumentos.h"
 #include "cli/ordenes.h"
 #include "engine/compilador.h"
+#include "engine/evaluador.h"
 #include "engine/numeros.h"
 #include "model/grafico.h"
 #include "programa/autoprueba.h"
@@ -15,14 +16,41 @@ namespace orv {
 
 namespace {
 
+// Longest text taken from standard input, blanks left out. A code is never shorter than 2/7
+// of its text ("lngamma" becomes "0@"), so the code of anything longer is beyond the
+// engine's limit; reading stops there instead of taking in whatever the input holds.
+constexpr std::size_t limiteEntrada = 4 * limiteCodigo;
+// And the longest input, blanks included, so that an endless stream of blanks ends too.
+constexpr std::size_t limiteEntradaConBlancos = 1024 * limiteEntrada;
+
 // The EXPRESSION argument; "-" reads it from standard input, for expressions longer than a
-// command line can hold. One final line break is dropped.
-std::string expresion(const Argumentos& a) {
-    if (a.posicionales[0] != "-") return a.posicionales[0];
-    std::string texto{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    if (!texto.empty() && texto.back() == '\n') texto.pop_back();
-    if (!texto.empty() && texto.back() == '\r') texto.pop_back();
-    return texto;
+// command line can hold. One final line break is dropped. Blanks, which the compiler drops,
+// are dropped while reading. False when the input is beyond either limit.
+bool expresion(const Argumentos& a, std::string& texto) {
+    if (a.posicionales[0] != "-") {
+        texto = a.posicionales[0];
+        return true;
+    }
+    std::streambuf& entrada = *std::cin.rdbuf();
+    texto.clear();
+    char ultimos[2] = {0, 0};  // the last two characters read, blanks included
+    char bloque[4096];
+    std::size_t leidos = 0;
+    for (std::streamsize n; (n = entrada.sgetn(bloque, sizeof bloque)) > 0;) {
+        leidos += static_cast<std::size_t>(n);
+        for (std::streamsize i = 0; i < n; ++i) {
+            const char c = bloque[i];
+            ultimos[0] = ultimos[1];
+            ultimos[1] = c;
+            if (c != ' ') texto += c;
+        }
+        if (texto.size() > limiteEntrada || leidos > limiteEntradaConBlancos) return false;
+    }
+    if (ultimos[1] == '\n') {
+        texto.pop_back();
+        if (ultimos[0] == '\r') texto.pop_back();
+    }
+    return true;
 }
 
 }  // namespace
@@ -40,9 +68,14 @@ int ordenEval(const std::vector<std::string>& args, std::ostream& out, std::ostr
             throw ErrorUso{"--graph takes NAME=EQUATION with NAME a letter a to z"};
         programa.graficos.definirGrafico(g[0], g.substr(2), {}, 0, tipoFuncion, {});
     }
+    std::string texto;
+    if (!expresion(a, texto)) {
+        out << textoDeFallo(programa.traduccion, Fallo::limite) << '\n';
+        return 1;
+    }
     double resultado = 0;
     std::string mensaje;
-    if (programa.evaluador.evaluar(x, compilar(expresion(a)), resultado, mensaje)) {
+    if (programa.evaluador.evaluar(x, compilar(texto), resultado, mensaje)) {
         out << aTexto(resultado) << '\n';
         return 0;
     }
@@ -51,9 +84,16 @@ int ordenEval(const std::vector<std::string>& args, std::ostream& out, std::ostr
 }
 
 int ordenCode(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
-    const Argumentos a = leerArgumentos(args, {});
+    const Argumentos a = leerArgumentos(args, {"--lang"});
     if (a.posicionales.size() != 1) throw ErrorUso{"code takes one EXPRESSION"};
-    out << compilar(expresion(a)) << '\n';
+    Traduccion traduccion;
+    fijarIdioma(traduccion, a);
+    std::string texto;
+    if (!expresion(a, texto)) {
+        out << textoDeFallo(traduccion, Fallo::limite) << '\n';
+        return 1;
+    }
+    out << compilar(texto) << '\n';
     return 0;
 }
 

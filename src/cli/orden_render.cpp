@@ -1,4 +1,6 @@
 // render: a document's plot into a picture file, drawn as the plot window would draw it.
+#include <sys/stat.h>
+
 #include <cctype>
 #include <memory>
 #include <ostream>
@@ -42,6 +44,13 @@ void leerTamano(const std::string& texto, int& ancho, int& alto) {
         throw ErrorUso{"--size takes WxH, each from 1 to " + std::to_string(ladoMaximo)};
 }
 
+// A picture replaces a regular file or makes a new one. Anything else is refused before
+// drawing: a pipe would keep the writer waiting, and a device or a folder holds no picture.
+bool salidaAdmitida(const std::string& ruta) {
+    struct stat st;
+    return ::stat(ruta.c_str(), &st) != 0 || S_ISREG(st.st_mode);
+}
+
 class VentanaRender : public VentanaGrafico {
   public:
     VentanaRender(std::ostream& err, const Traduccion& t) : err_(err), t_(t) {}
@@ -54,10 +63,13 @@ class VentanaRender : public VentanaGrafico {
         if (const auto caja = cajaAtencion(t_, texto)) escribirCaja(err_, caja->texto);
     }
     void reportarErrorCritico(const std::string& texto, char nombreActivo) override {
+        criticoReportado = true;
         const std::string nombre = nombreActivo ? std::string(1, nombreActivo) : std::string();
         if (const auto caja = cajaErrorCritico(t_, texto, nombre)) escribirCaja(err_, caja->texto);
     }
     void volverADatos() override {}
+
+    bool criticoReportado = false;
 
   private:
     std::ostream& err_;
@@ -89,6 +101,11 @@ int ordenRender(const std::vector<std::string>& args, std::ostream&, std::ostrea
     int ancho = anchoPorDefecto;
     int alto = altoPorDefecto;
     if (const std::string* tamano = a.opcion("--size")) leerTamano(*tamano, ancho, alto);
+
+    if (!salidaAdmitida(destino)) {
+        err << "orv-cli: cannot write " << destino << ": not a regular file\n";
+        return 1;
+    }
 
     Programa programa;
     fijarIdioma(programa.traduccion, a);
@@ -127,7 +144,8 @@ int ordenRender(const std::vector<std::string>& args, std::ostream&, std::ostrea
         err << "orv-cli: cannot write " << destino << ": " << fallo << '\n';
         return 1;
     }
-    return 0;
+    // The picture is written, but a script must see that a graph failed.
+    return ventana.criticoReportado ? 1 : 0;
 }
 
 }  // namespace orv

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <iostream>
 #include <sstream>
+#include <streambuf>
+
+#include "engine/compilador.h"
 
 namespace orv {
 namespace {
@@ -62,6 +68,7 @@ TEST(OrdenEval, BadArgumentsGiveUsageAndStatus2) {
         {"eval", "--y", "1", "x"},
         {"code"},
         {"code", "--x", "1", "x"},
+        {"code", "--lang", "FR", "x"},
         {"selftest", "extra"},
     };
     for (const auto& args : casos) {
@@ -70,6 +77,106 @@ TEST(OrdenEval, BadArgumentsGiveUsageAndStatus2) {
         EXPECT_EQ(s.out, "");
         EXPECT_NE(s.err.find("Usage:"), std::string::npos);
     }
+}
+
+// Standard input of `total` copies of one character, as /dev/zero or `yes` give, counting
+// how much of it was handed out.
+class EntradaRepetida : public std::streambuf {
+  public:
+    EntradaRepetida(char c, std::size_t total) : total_(total) { bloque_.fill(c); }
+    std::size_t entregados() const { return entregados_; }
+
+  protected:
+    int_type underflow() override {
+        if (entregados_ >= total_) return traits_type::eof();
+        const std::size_t n = std::min(bloque_.size(), total_ - entregados_);
+        entregados_ += n;
+        setg(bloque_.data(), bloque_.data(), bloque_.data() + n);
+        return traits_type::to_int_type(bloque_[0]);
+    }
+
+  private:
+    std::array<char, 4096> bloque_{};
+    std::size_t total_;
+    std::size_t entregados_ = 0;
+};
+
+// Standard input taken from a buffer for the life of the object.
+class EntradaDe {
+  public:
+    explicit EntradaDe(std::streambuf* buffer) : anterior_(std::cin.rdbuf(buffer)) {}
+    EntradaDe(const EntradaDe&) = delete;
+    EntradaDe& operator=(const EntradaDe&) = delete;
+    ~EntradaDe() {
+        std::cin.rdbuf(anterior_);
+        std::cin.clear();
+    }
+
+  private:
+    std::streambuf* anterior_;
+};
+
+Salida correrConEntrada(const std::vector<std::string>& args, const std::string& entrada) {
+    std::stringbuf buffer(entrada);
+    EntradaDe de(&buffer);
+    return correr(args);
+}
+
+const char* const textoLimiteEs =
+    "Error de sintaxis.\r\nLa expresión es demasiado larga o tiene demasiados paréntesis "
+    "anidados.\n";
+
+TEST(OrdenEntrada, ADashReadsTheExpressionFromStandardInput) {
+    struct Caso {
+        std::vector<std::string> args;
+        std::string entrada;
+        const char* out;
+    };
+    const Caso casos[] = {
+        {{"eval", "--x", "3", "-"}, "x^2\n", "9\n"},
+        {{"eval", "-"}, "2*3\r\n", "6\n"},
+        {{"eval", "-"}, "1+\n2\n", "Error: No se entiende el elemento: '\n2'\n"},
+        {{"code", "-"}, "SEN (x) !\n", "10@(x)#0\n"},
+        // Blanks do not count towards the limit, as the compiler drops them.
+        {{"eval", "-"}, std::string(300000, ' ') + "1 + 1" + std::string(300000, ' '), "2\n"},
+        {{"eval", "-"}, "2 \n ", "Error: No se entiende el elemento: '2\n'\n"},
+    };
+    for (const Caso& c : casos) {
+        const Salida s = correrConEntrada(c.args, c.entrada);
+        EXPECT_EQ(s.estado, c.out[0] == 'E' ? 1 : 0) << c.out;
+        EXPECT_EQ(s.out, c.out);
+        EXPECT_EQ(s.err, "");
+    }
+}
+
+TEST(OrdenEntrada, EndlessInputStopsPastTheCodeLimitWithItsText) {
+    struct Caso {
+        std::vector<std::string> args;
+        char relleno;
+        std::string out;
+    };
+    const Caso casos[] = {
+        {{"eval", "-"}, '\0', textoLimiteEs},
+        {{"eval", "--lang", "EN", "-"},
+         'x',
+         "Syntax error.\r\nThe expression is too long or too deeply nested.\n"},
+        {{"code", "-"}, '1', textoLimiteEs},
+        {{"eval", "-"}, ' ', textoLimiteEs},
+    };
+    for (const Caso& c : casos) {
+        EntradaRepetida sinFin(c.relleno, std::size_t{256} << 20);
+        EntradaDe de(&sinFin);
+        const Salida s = correr(c.args);
+        EXPECT_EQ(s.estado, 1) << int(c.relleno);
+        EXPECT_EQ(s.out, c.out) << int(c.relleno);
+        // Far from the 256 MiB on offer: the blanks up to 64 MiB, anything else far less.
+        EXPECT_LE(sinFin.entregados(), (c.relleno == ' ' ? 65u : 1u) << 20) << int(c.relleno);
+    }
+    // A code just within the limit from standard input still evaluates.
+    std::string suma = "1";
+    while (suma.size() + 2 <= limiteCodigo) suma += "+1";
+    const Salida cabe = correrConEntrada({"eval", "-"}, suma + "\n");
+    EXPECT_EQ(cabe.out, std::to_string(suma.size() / 2 + 1) + "\n");
 }
 
 TEST(OrdenCode, PrintsTheCompiledCode) {

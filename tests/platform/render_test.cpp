@@ -1,6 +1,9 @@
 // orv-cli render: documents of every graph type into PNG, SVG and PDF, the failures that the
 // plot would show in a box, and the exit statuses.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
@@ -166,14 +169,44 @@ TEST_F(Render, FailuresGoToTheErrorStreamAndWriteNoFile) {
     EXPECT_EQ(ausente.err, "Error: No se pudo abrir el archivo.\n");
 }
 
-TEST_F(Render, ACriticalFailureIsReportedAfterThePlotIsDrawn) {
+TEST_F(Render, ACriticalFailureIsReportedAfterThePlotIsDrawnAndExitsWithOne) {
     const std::filesystem::path salida = carpeta / "sintaxis.svg";
     const Salida s = correr({"render", unaRecta({}, "x$"), salida.string(), "--lang", "EN"});
-    EXPECT_EQ(s.estado, 0);
+    EXPECT_EQ(s.estado, 1);
     EXPECT_EQ(s.err,
               "Cancelled operation.\nReason: Cannot understand expression: 'x$'\nDetail: active "
               "graphic b\n");
     EXPECT_TRUE(std::filesystem::exists(salida));
+}
+
+TEST_F(Render, AnOutputThatIsNoRegularFileIsRefusedBeforeDrawing) {
+    const std::string doc = unaRecta({});
+    const std::filesystem::path tubo = carpeta / "tubo.png";
+    ASSERT_EQ(::mkfifo(tubo.c_str(), 0600), 0);
+    // A reader keeps a writer from blocking, so a render that wrote into the pipe would end.
+    const int lector = ::open(tubo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(lector, 0);
+    std::filesystem::create_directory(carpeta / "carpeta.png");
+    std::filesystem::create_symlink("tubo.png", carpeta / "enlace.png");
+    for (const char* nombre : {"tubo.png", "carpeta.png", "enlace.png"}) {
+        const std::string salida = (carpeta / nombre).string();
+        const Salida s = correr({"render", doc, salida});
+        EXPECT_EQ(s.estado, 1) << nombre;
+        EXPECT_EQ(s.err, "orv-cli: cannot write " + salida + ": not a regular file\n");
+    }
+    char byte;
+    EXPECT_LE(::read(lector, &byte, 1), 0);  // nothing was written into the pipe
+    ::close(lector);
+    EXPECT_TRUE(std::filesystem::is_fifo(tubo));
+    EXPECT_TRUE(std::filesystem::is_directory(carpeta / "carpeta.png"));
+    // A regular file is replaced, a link to one writes it.
+    escribirBytes(carpeta / "viejo.png", "viejo");
+    std::filesystem::create_symlink("viejo.png", carpeta / "aviejo.png");
+    for (const char* nombre : {"viejo.png", "aviejo.png"}) {
+        EXPECT_EQ(correr({"render", doc, (carpeta / nombre).string()}).estado, 0) << nombre;
+        EXPECT_TRUE(leer(carpeta / "viejo.png").startsWith("\x89PNG")) << nombre;
+        escribirBytes(carpeta / "viejo.png", "viejo");
+    }
 }
 
 TEST_F(Render, ATinyMarkStepRendersAtOnce) {

@@ -27,7 +27,7 @@ struct Grafico {
     char nombre = '\0';  // 'a' to 'z'; '\0' in a slot that was never used or was cleared
     std::string ecuacion;
     std::string codigo;      // empty for parametric curves: their codes are in the map
-    std::int32_t color = 0;  // red + 256 * green + 65536 * blue, or whatever the editor passed
+    std::int32_t color = 0;  // red + 256 * green + 65536 * blue, or colorTextoVentana
     char tipo = '\0';        // one of the type letters above
     bool definido = false;
     std::string carpeta;  // always empty; kept because documents write it

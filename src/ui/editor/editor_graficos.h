@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/colores.h"
 #include "model/grafico.h"
 #include "model/mapa_ordenado.h"
 #include "model/tabla_graficos.h"
@@ -16,10 +17,6 @@
 #include "ui/editor/validaciones.h"
 
 namespace orv {
-
-// The swatch's colour until the user picks one: the window-text colour of the system,
-// which is black here (0 as a red + 256 * green + 65536 * blue value).
-inline constexpr std::int32_t colorTextoVentana = 0;
 
 // The names the editor offers: "a" to "z" without "e", "p", "t", "x" and "y", which the
 // language reads as its constant and variables.

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "engine/numeros.h"
+#include "model/colores.h"
 #include "model/tipos_grafico.h"
 
 namespace orv {
@@ -231,7 +232,7 @@ void NucleoGrafico::dibujarGrafico(std::string& fallo) {
 
 void NucleoGrafico::dibujarFuncion(std::string& fallo) {
     const std::string& codigo = graficoActivo_.codigo;
-    const Color color = graficoActivo_.color;
+    const Color color = colorDibujo(graficoActivo_);
     bool plumaArriba = true;
     double X = 0;
     double Y = 0;
@@ -269,7 +270,7 @@ void NucleoGrafico::dibujarHaz(double inicio, double fin, double variacion, std:
 void NucleoGrafico::dibujarParametrica(std::string_view codigoXt, std::string_view codigoYt,
                                        double inicio, double fin, double variacion,
                                        std::string& fallo) {
-    const Color color = graficoActivo_.color;
+    const Color color = colorDibujo(graficoActivo_);
     dibujando = true;
     bool plumaArriba = true;
     double X = 0;
@@ -318,7 +319,7 @@ void NucleoGrafico::dibujarConica(std::string& fallo) {
 void NucleoGrafico::dibujarMitad(ExtremosMitades& extremos, int mitad, std::string& fallo) {
     ExtremosMitad& e = extremos[static_cast<std::size_t>(mitad)];
     const std::string& codigo = graficoActivo_.codigo;
-    const Color color = graficoActivo_.color;
+    const Color color = colorDibujo(graficoActivo_);
     bool plumaArriba = true;
     bool exitoAnterior = false;
     bool visibleAnterior = false;
@@ -347,7 +348,7 @@ void NucleoGrafico::dibujarMitad(ExtremosMitades& extremos, int mitad, std::stri
 }
 
 void NucleoGrafico::unirMitades(const ExtremosMitades& extremos) {
-    const Color color = graficoActivo_.color;
+    const Color color = colorDibujo(graficoActivo_);
     const double h = parametroNumerico("h");
     const double k = parametroNumerico("k");
     const double a = parametroNumerico(graficoActivo_.tipo == tipoCircunferencia ? "r" : "a");

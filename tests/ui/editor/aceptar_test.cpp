@@ -338,6 +338,16 @@ TEST_F(Aceptar, ModifyingAGraphNamedByALetterNotOfferedChangesThatGraphAlone) {
     EXPECT_EQ(tabla_.numeroGraficos(), 2);
 }
 
+TEST_F(Aceptar, ANewGraphHoldsTheWindowTextColourUntilOneIsChosen) {
+    abrir(tipoFuncion, {{"txtFuncion", "x"}});
+    ASSERT_TRUE(aceptar().cerrar());
+    EXPECT_EQ(tabla_['f'].color, -2147483640);
+    abrir(tipoFuncion, {{"txtFuncion", "x"}}, ModoEditor::agregar, "g");
+    e_.color = 0;  // black, chosen
+    ASSERT_TRUE(aceptar().cerrar());
+    EXPECT_EQ(tabla_['g'].color, 0);
+}
+
 TEST_F(Aceptar, CircumferenceOfRadiusZeroIsAccepted) {
     abrir(tipoCircunferencia, {{"txtCX", "1"}, {"txtCY", "1"}, {"txtCRadio", "0"}});
     EXPECT_TRUE(aceptar().cerrar());

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/compilador.h"
+#include "model/colores.h"
 #include "ui/plot/banco_grafico.h"
 
 namespace orv {
@@ -89,6 +90,30 @@ TEST(Funcion, TheSquareRootStartsWithADotAtTheFirstDefinedSample) {
     EXPECT_EQ(curva.front().clase, Trazo::Clase::punto);
     for (std::size_t i = 1; i < curva.size(); ++i)
         EXPECT_EQ(curva[i].clase, Trazo::Clase::continua);
+}
+
+TEST(Funcion, TheWindowTextColourIsDrawnInTheLettersColourAnyOtherAsItIs) {
+    Banco640 b;
+    b.graficos.definirGrafico('a', "x", {}, colorTextoVentana, tipoFuncion, {});
+    b.graficos.definirGrafico('b', "1", {}, colorTextoVentana, tipoFuncion, {});
+    b.graficos.definirGrafico('c', "2", {}, negro, tipoFuncion, {});  // an older document's 0
+    b.graficos.definirGrafico('d', "3", {}, rojo, tipoFuncion, {});
+    b.graficos.definirGrafico(
+        'k', "2", "", colorTextoVentana, tipoCircunferencia,
+        parametrosConica(tipoCircunferencia, {{"h", "0"}, {"k", "0"}, {"r", "2"}}));
+    b.cargar(-10, 10, -10, 10);
+    ASSERT_TRUE(b.nucleo.redibujar());
+    const Color a = colorDibujo(colorTextoVentana, 'a');
+    const Color bb = colorDibujo(colorTextoVentana, 'b');
+    const Color k = colorDibujo(colorTextoVentana, 'k');
+    EXPECT_NE(a, bb);
+    EXPECT_EQ(puntos(b.piezas(a)), 150u);
+    EXPECT_EQ(puntos(b.piezas(bb)), 150u);
+    EXPECT_EQ(puntos(b.piezas(negro)), 150u);  // the axes are lines, not pieces
+    EXPECT_EQ(puntos(b.piezas(rojo)), 150u);
+    // Both halves of the circle are pieces and their joins lines, all in its colour.
+    EXPECT_GT(puntos(b.piezas(k)), 0u);
+    for (const Trazo& t : b.superficie.trazos()) EXPECT_NE(t.color, colorTextoVentana);
 }
 
 TEST(Parabola, IsSampledLikeAFunctionFromItsStoredCode) {

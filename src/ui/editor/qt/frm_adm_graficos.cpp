@@ -389,9 +389,11 @@ void FrmAdmGraficos::seleccionarTipo(char tipo) {
 }
 
 void FrmAdmGraficos::elegirColorGrafico() {
-    std::int32_t color = estado_.color;
-    electorColor_(color, this);
-    estado_.color = color;
+    // The chooser opens on the colour the swatch shows; a cancel that leaves it there keeps
+    // the window-text colour, which is no colour the chooser could hand back.
+    const std::int32_t inicial = colorDibujo(estado_.color, nombreGrafico());
+    std::int32_t color = inicial;
+    if (electorColor_(color, this) || color != inicial) estado_.color = color;
     mostrarColor();
 }
 
@@ -500,8 +502,12 @@ void FrmAdmGraficos::mostrarEstado() {
     mInsertarFuncion_->menuAction()->setEnabled(insercionHabilitada(estado_.tipo));
 }
 
+char FrmAdmGraficos::nombreGrafico() const {
+    return estado_.nombre.empty() ? '\0' : estado_.nombre.front();
+}
+
 void FrmAdmGraficos::mostrarColor() {
-    const std::int32_t c = estado_.color;
+    const std::int32_t c = colorDibujo(estado_.color, nombreGrafico());
     const QColor color(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
     shpColor_->setStyleSheet(
         QStringLiteral("QFrame#shpColor { border: 3px solid %1; }").arg(color.name()));

@@ -81,7 +81,9 @@ class FrmAdmGraficos : public QDialog, public Ventana {
     void leerCampos();
     // Everything the state holds onto the widgets.
     void mostrarEstado();
+    // The swatch: the colour the graph of the selected name will be drawn in.
     void mostrarColor();
+    char nombreGrafico() const;
     // A key for a numeric field: false when the core's filter refuses it.
     bool admitirTecla(const QLineEdit& campo, const QKeyEvent& tecla) const;
 

@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "model/colores.h"
 #include "model/tipos_grafico.h"
 #include "platform/iconos.h"
 #include "ui/comun/fuentes.h"
@@ -193,7 +194,7 @@ void FrmGrafico::habilitarBotones() {
 void FrmGrafico::mostrarGraficoActivo(const Grafico& g) {
     lblEcuacion_->setText(qt(textoGrafico(g)));
     QPalette paleta = lblEcuacion_->palette();
-    paleta.setColor(QPalette::WindowText, colorDe(g.color));
+    paleta.setColor(QPalette::WindowText, colorDe(colorDibujo(g)));
     lblEcuacion_->setPalette(paleta);
     lblModo_->setText(qt(programa_.traduccion.traducir(modoTrabajo_)));
     const QIcon icono = iconoCurva(std::string(1, g.tipo));

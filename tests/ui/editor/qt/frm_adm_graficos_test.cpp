@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QColor>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/colores.h"
 #include "model/tipos_grafico.h"
 #include "ui/editor/leyendas_editor.h"
 
@@ -43,11 +46,14 @@ class FrmAdmGraficosTest : public ::testing::Test {
     std::vector<Caja>& mostradas = grabadas.mostradas;
     CajasQt& cajas = grabadas.cajas;
     VentanaFalsa principal;
-    // What the stand-in colour chooser hands back.
+    // What the stand-in colour chooser hands back, and the colour it was opened with.
     std::int32_t colorElegido = 0x00FF00;
+    std::int32_t colorInicial = -1;
+    bool eligeColor = true;
     FrmAdmGraficos editor{programa, cajas, [this](std::int32_t& c, QWidget*) {
-                              c = colorElegido;
-                              return true;
+                              colorInicial = c;
+                              if (eligeColor) c = colorElegido;
+                              return eligeColor;
                           }};
 
     void abrir(const char* clave, const std::string& valor) {
@@ -349,6 +355,44 @@ TEST_F(FrmAdmGraficosTest, CaptionsFollowTheLanguageAtEachOpening) {
     abrirAgregar();
     comprobar("ES");
     EXPECT_EQ(editor.windowTitle(), QStringLiteral("Agregar nuevo gráfico"));
+}
+
+// The colour a swatch shows, as its border's colour name.
+QString colorDeMuestra(const QFrame* muestra) {
+    const QString estilo = muestra->styleSheet();
+    const qsizetype i = estilo.indexOf(QLatin1Char('#'), estilo.indexOf(QStringLiteral("solid")));
+    return i < 0 ? QString() : estilo.mid(i, 7);
+}
+
+QString nombreColor(std::int32_t c) {
+    return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff).name();
+}
+
+TEST_F(FrmAdmGraficosTest, TheSwatchShowsTheColourTheGraphWillBeDrawnIn) {
+    abrirAgregar();
+    const auto* muestra = hijo<QFrame>("shpColor");
+    EXPECT_EQ(colorDeMuestra(muestra), nombreColor(colorDibujo(colorTextoVentana, 'a')));
+    hijo<QComboBox>("cboNombre")->setCurrentText("b");
+    EXPECT_EQ(colorDeMuestra(muestra), nombreColor(colorDibujo(colorTextoVentana, 'b')));
+    EXPECT_NE(colorDeMuestra(muestra), nombreColor(0));
+
+    // A cancelled chooser, opened on that colour, leaves the window-text colour in place.
+    eligeColor = false;
+    QTest::mouseClick(hijo<QToolButton>("FondoColor"), Qt::LeftButton);
+    EXPECT_EQ(colorInicial, colorDibujo(colorTextoVentana, 'b'));
+    EXPECT_EQ(editor.estado().color, colorTextoVentana);
+    teclear({{"txtFuncion", "x"}});
+    editor.aceptar();
+    EXPECT_EQ(programa.graficos['b'].color, -2147483640);
+
+    // A colour the user chose is kept and shown as it is.
+    eligeColor = true;
+    abrirAgregar();
+    QTest::mouseClick(hijo<QToolButton>("FondoColor"), Qt::LeftButton);
+    EXPECT_EQ(colorDeMuestra(hijo<QFrame>("shpColor")), QStringLiteral("#00ff00"));
+    teclear({{"txtFuncion", "x"}});
+    editor.aceptar();
+    EXPECT_EQ(programa.graficos['a'].color, 0x00FF00);
 }
 
 TEST_F(FrmAdmGraficosTest, TheInsertMenusSeparatorsAreBareLines) {

@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <cstdlib>
+
+#include "model/colores.h"
 
 namespace orv {
 namespace {
@@ -68,6 +71,27 @@ TEST_F(FrmGraficoTest, BecomingActiveDrawsAndShowsTheFirstGraph) {
     v.cambiarGrafico(+1);
     v.cambiarGrafico(+1);
     EXPECT_EQ(v.graficoActivo().nombre, 'f');
+}
+
+TEST_F(FrmGraficoTest, AGraphWithTheWindowTextColourShowsInItsPaletteColour) {
+    programa.graficos.definirGrafico('f', "2", "", colorTextoVentana, 'F', {});
+    vista(-10, 10, -10, 10);
+    FrmGrafico v(programa, cajas, principal);
+    mostrar(v);
+    const std::int32_t c = colorDibujo(colorTextoVentana, 'f');
+    const QColor esperado(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
+    EXPECT_EQ(v.etiquetaEcuacion()->palette().color(QPalette::WindowText), esperado);
+    // The curve is on the image in that colour, softened at most by the antialiasing.
+    const QImage img = v.imagen();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            n += std::abs(p.red() - esperado.red()) < 40 &&
+                 std::abs(p.green() - esperado.green()) < 40 &&
+                 std::abs(p.blue() - esperado.blue()) < 40;
+        }
+    EXPECT_GT(n, 50);
 }
 
 TEST_F(FrmGraficoTest, ClosingHandsTheViewBack) {

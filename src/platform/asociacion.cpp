@@ -1,0 +1,199 @@
+#include "platform/asociacion.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace orv {
+
+namespace {
+
+bool esUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t n;
+        if (c < 0x80)
+            n = 0;
+        else if (c >= 0xC2 && c <= 0xDF)
+            n = 1;
+        else if ((c & 0xF0) == 0xE0)
+            n = 2;
+        else if (c >= 0xF0 && c <= 0xF4)
+            n = 3;
+        else
+            return false;
+        if (i + n >= s.size() && n > 0) return false;
+        for (std::size_t k = 1; k <= n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+// A text for XML character data and attribute values.
+std::string xml(std::string_view s) {
+    std::string r;
+    for (char c : s) {
+        switch (c) {
+            case '&':
+                r += "&amp;";
+                break;
+            case '<':
+                r += "&lt;";
+                break;
+            case '>':
+                r += "&gt;";
+                break;
+            case '"':
+                r += "&quot;";
+                break;
+            default:
+                r += c;
+        }
+    }
+    return r;
+}
+
+// A desktop entry's string value on one line.
+std::string valorEntrada(std::string_view s) {
+    std::string r;
+    for (char c : s) {
+        switch (c) {
+            case '\\':
+                r += "\\\\";
+                break;
+            case '\n':
+                r += "\\n";
+                break;
+            case '\r':
+                r += "\\r";
+                break;
+            case '\t':
+                r += "\\t";
+                break;
+            default:
+                r += c;
+        }
+    }
+    return r;
+}
+
+std::filesystem::path carpetaXdg(const char* variable, const char* bajoHome) {
+    namespace fs = std::filesystem;
+    if (const char* v = std::getenv(variable); v && fs::path(v).is_absolute()) return v;
+    if (const char* home = std::getenv("HOME"); home && fs::path(home).is_absolute())
+        return fs::path(home) / bajoHome;
+    return {};
+}
+
+}  // namespace
+
+std::string tipoMime(const TipoDocumento& tipo) {
+    return "application/x-" + tipo.clase;
+}
+
+std::string iconoMime(const TipoDocumento& tipo) {
+    return "application-x-" + tipo.clase;
+}
+
+std::string idEntrada(const TipoDocumento& tipo) {
+    return tipo.clase + ".desktop";
+}
+
+std::optional<std::string> argumentoExec(std::string_view argumento) {
+    if (!esUtf8(argumento) || argumento.find('\0') != std::string_view::npos) return std::nullopt;
+    std::string citado = "\"";
+    for (char c : argumento) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\') citado += '\\';
+        if (c == '%') citado += '%';
+        citado += c;
+    }
+    citado += '"';
+    return valorEntrada(citado);
+}
+
+std::optional<std::string> entradaEscritorio(const TipoDocumento& tipo) {
+    const std::optional<std::string> programa = argumentoExec(tipo.programa.string());
+    if (!programa) return std::nullopt;
+    std::string r = "[Desktop Entry]\n";
+    r += "Type=Application\n";
+    r += "Name=" + valorEntrada(tipo.nombrePrograma) + "\n";
+    r += "GenericName=" + valorEntrada(tipo.generico) + "\n";
+    r += "GenericName[" + tipo.idiomaOtra + "]=" + valorEntrada(tipo.genericoOtro) + "\n";
+    r += "Comment=" + valorEntrada(tipo.generico) + "\n";
+    r += "Comment[" + tipo.idiomaOtra + "]=" + valorEntrada(tipo.genericoOtro) + "\n";
+    r += "Exec=" + *programa + " %f\n";
+    r += "Icon=" + tipo.clase + "\n";
+    r += "Terminal=false\n";
+    r += "MimeType=" + tipoMime(tipo) + ";\n";
+    r += "Categories=Education;Science;Math;\n";
+    return r;
+}
+
+std::string paqueteMime(const TipoDocumento& tipo) {
+    std::string r = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    r += "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
+    r += "  <mime-type type=\"" + xml(tipoMime(tipo)) + "\">\n";
+    r += "    <comment>" + xml(tipo.descripcion) + "</comment>\n";
+    r += "    <comment xml:lang=\"" + xml(tipo.idiomaOtra) + "\">" + xml(tipo.descripcionOtra) +
+         "</comment>\n";
+    r += "    <icon name=\"" + xml(iconoMime(tipo)) + "\"/>\n";
+    r += "    <sub-class-of type=\"text/plain\"/>\n";
+    r += "    <glob pattern=\"*" + xml(tipo.extension) + "\"/>\n";
+    r += "  </mime-type>\n";
+    r += "</mime-info>\n";
+    return r;
+}
+
+std::string conPorDefecto(std::string_view mimeapps, std::string_view tipo, std::string_view id) {
+    constexpr std::string_view grupo = "[Default Applications]";
+    const std::string linea = std::string(tipo) + "=" + std::string(id);
+    std::vector<std::string_view> lineas;
+    for (std::size_t i = 0; i < mimeapps.size();) {
+        const std::size_t fin = mimeapps.find('\n', i);
+        const std::size_t hasta = fin == std::string_view::npos ? mimeapps.size() : fin;
+        lineas.push_back(mimeapps.substr(i, hasta - i));
+        i = hasta + 1;
+    }
+    auto sinBlancos = [](std::string_view l) {
+        while (!l.empty() && (l.back() == ' ' || l.back() == '\t' || l.back() == '\r'))
+            l.remove_suffix(1);
+        while (!l.empty() && (l.front() == ' ' || l.front() == '\t')) l.remove_prefix(1);
+        return l;
+    };
+    std::string r;
+    bool enGrupo = false, hecho = false;
+    for (std::string_view l : lineas) {
+        const std::string_view s = sinBlancos(l);
+        if (!s.empty() && s.front() == '[') {
+            if (enGrupo && !hecho) {
+                r += linea + "\n";
+                hecho = true;
+            }
+            enGrupo = s == grupo;
+        } else if (enGrupo && s.size() > tipo.size() && s.substr(0, tipo.size()) == tipo &&
+                   sinBlancos(s.substr(tipo.size())).substr(0, 1) == "=") {
+            if (!hecho) r += linea + "\n";
+            hecho = true;
+            continue;
+        }
+        r += std::string(l) + "\n";
+    }
+    if (!hecho) {
+        if (!enGrupo) {
+            if (!r.empty() && r != "\n" && r.substr(r.size() - 2) != "\n\n") r += "\n";
+            r += std::string(grupo) + "\n";
+        }
+        r += linea + "\n";
+    }
+    return r;
+}
+
+std::filesystem::path carpetaDatosUsuario() {
+    return carpetaXdg("XDG_DATA_HOME", ".local/share");
+}
+
+std::filesystem::path carpetaConfiguracionEscritorio() {
+    return carpetaXdg("XDG_CONFIG_HOME", ".config");
+}
+
+}  // namespace orv

@@ -1,0 +1,45 @@
+// The module ayuda: the help document of each language, the help topics and their closing,
+// the product's web page and the registration of the document type with the desktop.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "i18n/traduccion.h"
+#include "platform/escritorio.h"
+
+namespace orv {
+
+// "ayuda_es.hlp" for "ES", "ayuda_en.hlp" for "EN", empty for any other language. No folder.
+std::string archivoAyuda(std::string_view idioma);
+
+// The help document of the language in the help viewer, on its contents.
+void mostrarTemasAyuda(Escritorio& escritorio, std::string_view idioma);
+// Tells the help viewer to quit.
+void cerrarAyuda(Escritorio& escritorio);
+
+// The product's web address for "ES", its English page for any other language.
+std::string paginaWeb(std::string_view idioma);
+// The page in the browser; failures are silent.
+void abrirSitioWeb(Escritorio& escritorio, std::string_view idioma);
+
+// Where the program and its pictures are.
+struct RutasPrograma {
+    std::filesystem::path programa;  // the executable, full path
+    std::filesystem::path iconoDocumento;
+    std::filesystem::path iconoPrograma;
+};
+
+// Associates documents with the extension (".orv") with the program: the class is the
+// extension without its points, the description is translated into the current language
+// (with its other language's text beside it). Gives what the desktop answered; nobody shows
+// a failure.
+bool registrarTipoArchivo(Escritorio& escritorio, const Traduccion& traduccion,
+                          std::string_view extension, std::string_view descripcion,
+                          const RutasPrograma& rutas);
+
+// The document type's description, a Spanish text that registrarTipoArchivo translates.
+inline constexpr std::string_view descripcionDocumento = "Gráfico de funciones";
+
+}  // namespace orv

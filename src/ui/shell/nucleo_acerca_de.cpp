@@ -1,0 +1,108 @@
+#include "ui/shell/nucleo_acerca_de.h"
+
+#include <array>
+
+#include "ui/shell/ayuda.h"
+#include "ui/shell/producto.h"
+
+namespace orv {
+
+namespace {
+
+// clang-format off
+constexpr std::array<std::string_view, 9> kNombres{
+    "frmAcercaDe", "txtVersion", "txtDerechos", "txtEncabezadoWeb", "txtWeb",
+    "txtEncabezadoComentarios", "txtMail", "cmdAceptar", "Picture1"};
+constexpr std::array<ControlAcercaDe, 9> kControles{
+    ControlAcercaDe::frmAcercaDe, ControlAcercaDe::txtVersion, ControlAcercaDe::txtDerechos,
+    ControlAcercaDe::txtEncabezadoWeb, ControlAcercaDe::txtWeb,
+    ControlAcercaDe::txtEncabezadoComentarios, ControlAcercaDe::txtMail,
+    ControlAcercaDe::cmdAceptar, ControlAcercaDe::Picture1};
+// clang-format on
+
+}  // namespace
+
+std::string_view nombreControl(ControlAcercaDe control) {
+    return kNombres[static_cast<std::size_t>(control)];
+}
+
+std::span<const ControlAcercaDe> controlesAcercaDe() {
+    return kControles;
+}
+
+std::string lineaVersion(bool ingles) {
+    return std::string("ORV ") + (ingles ? "alpha " : "alfa ") + std::string(versionProducto) +
+           "." + std::string(compilacionProducto);
+}
+
+void enviarCorreo(Escritorio& escritorio) {
+    try {
+        escritorio.escribirCorreo(correoContacto, asuntoCorreo);
+    } catch (...) {
+    }
+}
+
+NucleoAcercaDe::NucleoAcercaDe(const Traduccion& traduccion, Escritorio& escritorio,
+                               VentanaAcercaDe& ventana, Ventana* principal)
+    : traduccion_(traduccion), escritorio_(escritorio), ventana_(ventana), principal_(principal) {}
+
+void NucleoAcercaDe::cargar() {
+    aplicarIdiomaAcercaDe();
+}
+
+void NucleoAcercaDe::activar() {
+    aplicarIdiomaAcercaDe();
+}
+
+void NucleoAcercaDe::desactivar() {
+    if (principal_) principal_->mostrarVentana();
+}
+
+void NucleoAcercaDe::descargar() {
+    if (principal_) principal_->mostrarVentana();
+}
+
+void NucleoAcercaDe::clicWeb() {
+    abrirSitioWeb(escritorio_, traduccion_.idioma);
+}
+
+void NucleoAcercaDe::clicMail() {
+    enviarCorreo(escritorio_);
+}
+
+void NucleoAcercaDe::aceptar() {
+    ventana_.descargarAcercaDe();
+}
+
+void NucleoAcercaDe::aplicarIdiomaAcercaDe() {
+    if (traduccion_.idioma == "ES") ingles_ = false;
+    if (traduccion_.idioma == "EN") ingles_ = true;
+}
+
+std::string NucleoAcercaDe::texto(ControlAcercaDe control) const {
+    const bool en = ingles_;
+    switch (control) {
+        case ControlAcercaDe::frmAcercaDe:
+            return en ? "About ORV..." : "Acerca de ORV...";
+        case ControlAcercaDe::txtVersion:
+            return lineaVersion(en) + "\r\n" + (en ? "Linux edition" : "Edición para Linux");
+        case ControlAcercaDe::txtDerechos:
+            return std::string(derechosProducto) + "\r\n" +
+                   (en ? "Made with Qt on Debian GNU/Linux" : "Hecho con Qt en Debian GNU/Linux");
+        case ControlAcercaDe::txtEncabezadoWeb:
+            return en ? "Oficial Web site:" : "Sitio web oficial:";
+        case ControlAcercaDe::txtWeb:
+            return std::string(direccionWeb);
+        case ControlAcercaDe::txtEncabezadoComentarios:
+            return en ? "Send comments to:" : "Comentarios a";
+        case ControlAcercaDe::txtMail:
+            return std::string(correoContacto);
+        case ControlAcercaDe::cmdAceptar:
+            return en ? "&OK" : "&Aceptar";
+        case ControlAcercaDe::Picture1:
+            return "ORV";
+    }
+    return {};
+}
+
+}  // namespace orv

@@ -1,0 +1,60 @@
+// The language window frmIdioma of the first run without its toolkit: two options, live
+// captions, and "&Aceptar", which stores the language, registers the document type and goes
+// on to the splash.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "platform/escritorio.h"
+#include "programa/programa.h"
+#include "ui/shell/ayuda.h"
+
+namespace orv {
+
+// The window's controls; nombreControl gives their names.
+enum class ControlIdioma { frmIdioma, fraIdioma, optIdioma0, optIdioma1, cmdAceptar };
+std::string_view nombreControl(ControlIdioma control);
+std::span<const ControlIdioma> controlesIdioma();
+
+// What the language window asks of the windows around it.
+class VentanasIdioma {
+  public:
+    virtual ~VentanasIdioma() = default;
+    virtual void ocultarIdioma() = 0;
+    // The splash with its timer running, the main window to show when it closes.
+    virtual void mostrarPresentacion() = 0;
+};
+
+class NucleoIdioma {
+  public:
+    NucleoIdioma(Programa& programa, Escritorio& escritorio, VentanasIdioma& ventanas,
+                 RutasPrograma rutas);
+
+    // A click on option i: the language at once, and the captions in it.
+    void clicOpcion(int i);
+    // "&Aceptar".
+    void aceptar();
+
+    // 0 sets "ES", 1 sets "EN"; any other index changes nothing.
+    void fijarIdioma(int i);
+    // The option that is set, 0 when none is.
+    int opcionElegida() const { return opcion_.value_or(0); }
+    std::optional<int> opcion() const { return opcion_; }
+
+    // "EN": the English list; any other language: the Spanish one.
+    void aplicarIdiomaIdioma();
+    // The caption the control shows now (the window title for frmIdioma).
+    std::string_view caption(ControlIdioma control) const;
+
+  private:
+    Programa& programa_;
+    Escritorio& escritorio_;
+    VentanasIdioma& ventanas_;
+    RutasPrograma rutas_;
+    std::optional<int> opcion_;
+    bool ingles_ = false;
+};
+
+}  // namespace orv

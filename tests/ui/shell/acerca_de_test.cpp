@@ -1,0 +1,121 @@
+#include "ui/shell/nucleo_acerca_de.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "apoyo/escritorio_falso.h"
+
+namespace orv {
+namespace {
+
+struct VentanaContada : Ventana {
+    int mostrada = 0;
+    void mostrarVentana() override { ++mostrada; }
+};
+
+struct Caja : VentanaAcercaDe {
+    NucleoAcercaDe* nucleo = nullptr;
+    int descargada = 0;
+    void descargarAcercaDe() override {
+        ++descargada;
+        nucleo->descargar();
+    }
+};
+
+struct Banco {
+    Traduccion traduccion;
+    prueba::EscritorioFalso escritorio;
+    Caja caja;
+    VentanaContada principal;
+    NucleoAcercaDe nucleo{traduccion, escritorio, caja, &principal};
+    explicit Banco(const char* idioma) {
+        traduccion.idioma = idioma;
+        caja.nucleo = &nucleo;
+        nucleo.cargar();
+        nucleo.activar();
+    }
+};
+
+TEST(FrmAcercaDe, CaptionsAndTextsInBothLanguages) {
+    // clang-format off
+    struct Fila { ControlAcercaDe control; const char* es; const char* en; };
+    const Fila filas[] = {
+        {ControlAcercaDe::frmAcercaDe,              "Acerca de ORV...",   "About ORV..."},
+        {ControlAcercaDe::txtEncabezadoWeb,         "Sitio web oficial:", "Oficial Web site:"},
+        {ControlAcercaDe::txtEncabezadoComentarios, "Comentarios a",      "Send comments to:"},
+        {ControlAcercaDe::cmdAceptar,               "&Aceptar",           "&OK"},
+        {ControlAcercaDe::txtWeb,                   "https://orv.example.org/", "https://orv.example.org/"},
+        {ControlAcercaDe::txtMail,                  "orv@example.org",    "orv@example.org"},
+    };
+    // clang-format on
+    Banco es("ES"), en("EN");
+    for (const Fila& f : filas) {
+        EXPECT_EQ(es.nucleo.texto(f.control), f.es);
+        EXPECT_EQ(en.nucleo.texto(f.control), f.en);
+    }
+    EXPECT_EQ(es.nucleo.texto(ControlAcercaDe::txtVersion).substr(0, 17), "ORV alfa 2.8.81\r\n");
+    EXPECT_EQ(en.nucleo.texto(ControlAcercaDe::txtVersion).substr(0, 18), "ORV alpha 2.8.81\r\n");
+    EXPECT_NE(es.nucleo.texto(ControlAcercaDe::txtDerechos).find("\r\n"), std::string::npos);
+}
+
+TEST(FrmAcercaDe, AnotherLanguageKeepsTheCaptionsItHad) {
+    Banco b("EN");
+    b.traduccion.idioma = "FR";
+    b.nucleo.activar();
+    EXPECT_EQ(b.nucleo.texto(ControlAcercaDe::cmdAceptar), "&OK");
+    b.traduccion.idioma = "ES";
+    b.nucleo.activar();
+    EXPECT_EQ(b.nucleo.texto(ControlAcercaDe::cmdAceptar), "&Aceptar");
+}
+
+TEST(FrmAcercaDe, TheWebLinkOpensThePageOfTheLanguage) {
+    Banco es("ES"), en("EN");
+    es.nucleo.clicWeb();
+    en.nucleo.clicWeb();
+    EXPECT_EQ(es.escritorio.paginas, std::vector<std::string>{"https://orv.example.org/"});
+    EXPECT_EQ(en.escritorio.paginas,
+              std::vector<std::string>{"https://orv.example.org/en_index.htm"});
+}
+
+TEST(FrmAcercaDe, TheContactAddressOpensANewMessageInsteadOfSendingOne) {
+    Banco b("ES");
+    b.nucleo.clicMail();
+    ASSERT_EQ(b.escritorio.correos.size(), 1u);
+    EXPECT_EQ(b.escritorio.correos[0].direccion, "orv@example.org");
+    EXPECT_EQ(b.escritorio.correos[0].asunto, "ORV");
+}
+
+TEST(FrmAcercaDe, NoMailProgramShowsNothingAndLeavesTheBoxOpen) {
+    Banco b("ES");
+    b.escritorio.responde = false;
+    b.nucleo.clicMail();
+    b.nucleo.clicWeb();
+    EXPECT_EQ(b.caja.descargada, 0);
+    EXPECT_EQ(b.principal.mostrada, 0);
+}
+
+TEST(FrmAcercaDe, TheMainWindowComesBackHoweverTheBoxCloses) {
+    Banco aceptado("ES");
+    aceptado.nucleo.aceptar();
+    EXPECT_EQ(aceptado.caja.descargada, 1);
+    EXPECT_EQ(aceptado.principal.mostrada, 1);
+
+    Banco cerrado("ES");
+    cerrado.nucleo.descargar();
+    EXPECT_EQ(cerrado.principal.mostrada, 1);
+
+    Banco dejado("ES");
+    dejado.nucleo.desactivar();
+    EXPECT_EQ(dejado.principal.mostrada, 1);
+}
+
+TEST(FrmAcercaDe, ControlNamesAreDistinct) {
+    std::set<std::string_view> nombres;
+    for (ControlAcercaDe c : controlesAcercaDe()) nombres.insert(nombreControl(c));
+    EXPECT_EQ(nombres.size(), controlesAcercaDe().size());
+    EXPECT_EQ(nombreControl(ControlAcercaDe::txtEncabezadoComentarios), "txtEncabezadoComentarios");
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,55 @@
+#include "ui/shell/ayuda.h"
+
+#include <gtest/gtest.h>
+
+#include "apoyo/escritorio_falso.h"
+
+namespace orv {
+namespace {
+
+TEST(Ayuda, TheHelpDocumentByLanguage) {
+    EXPECT_EQ(archivoAyuda("ES"), "ayuda_es.hlp");
+    EXPECT_EQ(archivoAyuda("EN"), "ayuda_en.hlp");
+    EXPECT_EQ(archivoAyuda("es"), "");
+    EXPECT_EQ(archivoAyuda(""), "");
+    EXPECT_EQ(archivoAyuda("FR"), "");
+}
+
+TEST(Ayuda, TopicsAndClosingGoToTheViewer) {
+    prueba::EscritorioFalso e;
+    mostrarTemasAyuda(e, "EN");
+    mostrarTemasAyuda(e, "ES");
+    cerrarAyuda(e);
+    EXPECT_EQ(e.ayudas, (std::vector<std::string>{"ayuda_en.hlp", "ayuda_es.hlp"}));
+    EXPECT_EQ(e.cierresAyuda, 1);
+}
+
+TEST(Ayuda, TheWebPageIsSpanishOnlyForSpanish) {
+    EXPECT_EQ(paginaWeb("ES"), "https://orv.example.org/");
+    EXPECT_EQ(paginaWeb("EN"), "https://orv.example.org/en_index.htm");
+    EXPECT_EQ(paginaWeb("XX"), "https://orv.example.org/en_index.htm");
+    prueba::EscritorioFalso e;
+    e.responde = false;
+    abrirSitioWeb(e, "EN");
+    EXPECT_EQ(e.paginas, std::vector<std::string>{"https://orv.example.org/en_index.htm"});
+}
+
+TEST(Ayuda, ARegistrationThatThrowsIsAFailureAndNothingMore) {
+    prueba::EscritorioFalso e;
+    e.alRegistrar = [](const TipoDocumento&) { throw std::runtime_error("sin disco"); };
+    Traduccion t;
+    EXPECT_FALSE(registrarTipoArchivo(e, t, ".orv", descripcionDocumento, {}));
+}
+
+TEST(Ayuda, TheClassIsTheExtensionWithoutItsPoints) {
+    prueba::EscritorioFalso e;
+    Traduccion t;
+    t.idioma = "FR";  // any other language describes in Spanish
+    EXPECT_TRUE(registrarTipoArchivo(e, t, ".o.rv", descripcionDocumento, {}));
+    ASSERT_EQ(e.registrados.size(), 1u);
+    EXPECT_EQ(e.registrados[0].clase, "orv");
+    EXPECT_EQ(e.registrados[0].descripcion, "Gráfico de funciones");
+}
+
+}  // namespace
+}  // namespace orv

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "cli/orden.h"
+#include "files/texto.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    orv::ignorarLimiteTamano();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const int estado = orv::ejecutarOrden(args, std::cout, std::cerr);
     std::cout.flush();

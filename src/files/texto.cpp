@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <random>
+#include <string>
 #include <system_error>
 
 namespace orv {
@@ -72,7 +74,97 @@ bool escribirTodo(int fd, std::string_view texto) {
     return true;
 }
 
+bool escribirTodoEn(int fd, std::string_view texto, off_t desde) {
+    while (!texto.empty()) {
+        const ssize_t n = ::pwrite(fd, texto.data(), texto.size(), desde);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        texto.remove_prefix(static_cast<std::size_t>(n));
+        desde += n;
+    }
+    return true;
+}
+
+// The temporary files of escribirTexto: ".orv-<pid>-<number>.tmp".
+constexpr std::string_view prefijoTemporal = ".orv-";
+constexpr std::string_view sufijoTemporal = ".tmp";
+
+std::string nombreTemporal(pid_t pid, unsigned long numero) {
+    return std::string(prefijoTemporal) + std::to_string(pid) + "-" + std::to_string(numero) +
+           std::string(sufijoTemporal);
+}
+
+// The writer's process of a name of our temporary files; 0 for any other name.
+pid_t procesoDeTemporal(std::string_view nombre) {
+    if (nombre.size() <= prefijoTemporal.size() + sufijoTemporal.size() ||
+        nombre.substr(0, prefijoTemporal.size()) != prefijoTemporal ||
+        nombre.substr(nombre.size() - sufijoTemporal.size()) != sufijoTemporal)
+        return 0;
+    nombre = nombre.substr(prefijoTemporal.size(),
+                           nombre.size() - prefijoTemporal.size() - sufijoTemporal.size());
+    const std::size_t guion = nombre.find('-');
+    if (guion == 0 || guion == std::string_view::npos || guion > 9 || guion + 1 == nombre.size())
+        return 0;
+    pid_t pid = 0;
+    for (std::size_t i = 0; i < nombre.size(); ++i) {
+        if (i == guion) continue;
+        if (nombre[i] < '0' || nombre[i] > '9') return 0;
+        if (i < guion) pid = pid * 10 + (nombre[i] - '0');
+    }
+    return pid;
+}
+
+// A write killed halfway leaves its temporary file behind. The next write into the folder
+// removes those of this user whose process no longer runs; a file whose process still runs
+// (or whose number now belongs to another process) stays until a later write.
+void borrarTemporalesAbandonados(const fs::path& carpeta) {
+    std::error_code ec;
+    for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const pid_t pid = procesoDeTemporal(it->path().filename().native());
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        struct stat st;
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        ::unlink(it->path().c_str());
+    }
+}
+
+// Where no new file can be made beside the document, the only way to save it is to write
+// over it. The old text is kept meanwhile and put back when the new one cannot be written
+// whole (a full disk, a size limit), so a failed write still loses nothing; only a write
+// killed halfway can leave the file damaged, which the usual way never does.
+bool escribirEnSitio(const fs::path& ruta, std::string_view texto) {
+    Descriptor fd(::open(ruta.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat st;
+    if (!fd.valido() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::uintmax_t>(st.st_size) > limiteTexto)
+        return false;
+    std::string viejo(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t leidos = 0;
+    while (leidos < viejo.size()) {
+        const ssize_t n = ::pread(fd.get(), viejo.data() + leidos, viejo.size() - leidos,
+                                  static_cast<off_t>(leidos));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        leidos += static_cast<std::size_t>(n);
+    }
+    if (escribirTodoEn(fd.get(), texto, 0) &&
+        ::ftruncate(fd.get(), static_cast<off_t>(texto.size())) == 0 && ::fsync(fd.get()) == 0)
+        return fd.cerrar();
+    escribirTodoEn(fd.get(), viejo, 0);
+    if (::ftruncate(fd.get(), static_cast<off_t>(viejo.size())) == 0) ::fsync(fd.get());
+    return false;
+}
+
 }  // namespace
+
+void ignorarLimiteTamano() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 TextoAbierto abrirTexto(const fs::path& ruta, ModoTexto modo) {
     TextoAbierto r;
@@ -127,9 +219,9 @@ bool escribirTexto(const fs::path& ruta, std::string_view texto) {
 
     const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
     struct stat stCarpeta;
-    if (::stat(carpeta.c_str(), &stCarpeta) != 0 || !S_ISDIR(stCarpeta.st_mode) ||
-        !sePuedeEscribir(carpeta, stCarpeta))
-        return false;
+    if (::stat(carpeta.c_str(), &stCarpeta) != 0 || !S_ISDIR(stCarpeta.st_mode)) return false;
+    if (!sePuedeEscribir(carpeta, stCarpeta)) return existe && escribirEnSitio(destino, texto);
+    borrarTemporalesAbandonados(carpeta);
 
     // A short name of its own, whatever the length of the document's name.
     std::random_device azar;
@@ -137,11 +229,12 @@ bool escribirTexto(const fs::path& ruta, std::string_view texto) {
     int descriptor = -1;
     for (int intento = 0; intento < 100 && descriptor < 0; ++intento) {
         const unsigned long n = (static_cast<unsigned long>(azar()) << 16) ^ azar();
-        temporal =
-            carpeta / (".orv-" + std::to_string(::getpid()) + "-" + std::to_string(n) + ".tmp");
+        temporal = carpeta / nombreTemporal(::getpid(), n);
         // A new file gets the usual permissions (0666 less the umask), an old one its own.
         descriptor = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
                             existe ? 0600 : 0666);
+        if (descriptor < 0 && (errno == EACCES || errno == EPERM))
+            return existe && escribirEnSitio(destino, texto);
         if (descriptor < 0 && errno != EEXIST) return false;
     }
     Descriptor fd(descriptor);

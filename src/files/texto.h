@@ -37,9 +37,17 @@ bool leerTexto(const std::filesystem::path& ruta, std::string& texto,
 // Replaces the file's content with the text, or creates the file. The text goes to a
 // temporary file in the same folder, is flushed to the disk and then renamed over the old
 // file, which keeps its permissions; until the rename the old file stays whole, so a write
-// that fails or is killed halfway loses nothing. A path that is a symbolic link writes its
-// target. Fails for a directory, a file or folder without write permission (write bits are
-// honoured even for the superuser, like a read-only attribute) and any failed system call.
+// that fails or is killed halfway loses nothing. The temporary files that killed writes of
+// this user left in the folder are removed first. Where the folder admits no new file but
+// the file itself is writable, the text is written over it in place (the old text put back
+// when the new one fails). A path that is a symbolic link writes its target. Fails for a
+// directory, a file without write permission or a new file in a folder without it (write
+// bits are honoured even for the superuser, like a read-only attribute) and any failed
+// system call.
 bool escribirTexto(const std::filesystem::path& ruta, std::string_view texto);
+
+// A write beyond the process's file-size limit then fails, so that it is reported, instead
+// of ending the process with SIGXFSZ. Called once at start.
+void ignorarLimiteTamano();
 
 }  // namespace orv

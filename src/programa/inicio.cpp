@@ -1,6 +1,7 @@
 #include "programa/inicio.h"
 
 #include "files/configuracion.h"
+#include "files/texto.h"
 #include "model/tipos_grafico.h"
 
 namespace orv {
@@ -40,6 +41,8 @@ bool probarSistema(Programa& programa, Mensajes& mensajes, PruebaSistema prueba)
 }
 
 Arranque Main(Programa& programa, Mensajes& mensajes, PruebaSistema prueba) {
+    // A save beyond a file-size limit is reported as a failed save, not the end of the program.
+    ignorarLimiteTamano();
     try {
         // Until the settings are read, the language is empty (taken as Spanish).
         programa.traduccion.idioma.clear();

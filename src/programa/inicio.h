@@ -26,8 +26,9 @@ enum class Arranque { terminado, primeraEjecucion, presentacion };
 // The self-test that probarSistema runs; tests put a failing one in its place.
 using PruebaSistema = bool (*)(Evaluador& evaluador, std::string& detalle);
 
-// Reads the settings, initialises the engine and the graph model, creates parametros and
-// runs the self-test, in this order. Any failure shows mensajeConfiguracion in the attention
+// Makes a write beyond a file-size limit fail rather than end the program, then reads the
+// settings, initialises the engine and the graph model, creates parametros and runs the
+// self-test, in this order. Any failure shows mensajeConfiguracion in the attention
 // box and ends; a failed self-test ends after its own message. The caller then starts the
 // windows as the result says and sets the help file of the language.
 Arranque Main(Programa& programa, Mensajes& mensajes, PruebaSistema prueba = pruebaEvaluador);

@@ -109,10 +109,21 @@ TEST(GuardarConfiguracion, AFailedWriteKeepsTheOldFile) {
         EscrituraLimitada limite(3);  // cut after "ES\r"
         EXPECT_FALSE(guardarConfiguracion(c.ruta(), {"ES", false}));
     }
+    ::chmod((c / "config.ini").c_str(), 0444);
     ::chmod(c.ruta().c_str(), 0555);
     EXPECT_FALSE(guardarConfiguracion(c.ruta(), {"ES", false}));
     ::chmod(c.ruta().c_str(), 0700);
     EXPECT_EQ(leerBytes(c / "config.ini"), "EN\r\nTrue");
+    EXPECT_EQ(c.nombres(), std::vector<std::string>{"config.ini"});
+}
+
+TEST(GuardarConfiguracion, AReadOnlyFolderGetsItsWritableFileWrittenInPlace) {
+    CarpetaTemporal c;
+    escribirBytes(c / "config.ini", "EN\r\nTrue");
+    ::chmod(c.ruta().c_str(), 0555);
+    EXPECT_TRUE(guardarConfiguracion(c.ruta(), {"ES", false}));
+    ::chmod(c.ruta().c_str(), 0700);
+    EXPECT_EQ(leerBytes(c / "config.ini"), "ES\r\nFalse");
     EXPECT_EQ(c.nombres(), std::vector<std::string>{"config.ini"});
 }
 

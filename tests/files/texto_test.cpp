@@ -1,11 +1,14 @@
 #include "files/texto.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <thread>
 
@@ -129,13 +132,60 @@ TEST(EscribirTexto, ReadOnlyFileOrFolderFailsAndKeepsTheOldFile) {
     EXPECT_FALSE(escribirTexto(p, "nuevo"));
     EXPECT_EQ(leerBytes(p), "viejo");
 
-    ::chmod(p.c_str(), 0644);
+    // Neither the file nor its folder can be written.
     ::chmod(c.ruta().c_str(), 0555);
     EXPECT_FALSE(escribirTexto(p, "nuevo"));
     EXPECT_FALSE(escribirTexto(c / "otro.orv", "nuevo"));
     ::chmod(c.ruta().c_str(), 0700);
     EXPECT_EQ(leerBytes(p), "viejo");
     EXPECT_EQ(c.nombres(), std::vector<std::string>{"doc.orv"});
+}
+
+ino_t nodo(const fs::path& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_ino;
+}
+
+// A read-only folder holding a writable document: the document is written over in place,
+// no new file is made, and a write that cannot be finished puts the old text back.
+bool escribeEnSitioEnCarpetaDeSoloLectura() {
+    CarpetaTemporal c;
+    const fs::path p = c / "doc.orv";
+    const std::string viejo(5000, 'v');
+    escribirBytes(p, viejo);
+    ::chmod(p.c_str(), 0640);
+    const ino_t antes = nodo(p);
+    ::chmod(c.ruta().c_str(), 0555);
+    bool bien = escribirTexto(p, "corto") && leerBytes(p) == "corto";
+    bien = bien && escribirTexto(p, viejo + "largo") && leerBytes(p) == viejo + "largo";
+    {
+        EscrituraLimitada limite(8192);
+        bien = bien && !escribirTexto(p, std::string(100000, 'n'));
+    }
+    bien = bien && leerBytes(p) == viejo + "largo";
+    bien = bien && !escribirTexto(c / "otro.orv", "nuevo");
+    bien = bien && nodo(p) == antes && modo(p) == 0640;
+    ::chmod(c.ruta().c_str(), 0700);
+    return bien && c.nombres() == std::vector<std::string>{"doc.orv"};
+}
+
+TEST(EscribirTexto, AReadOnlyFolderGetsItsWritableDocumentWrittenInPlace) {
+    // The folder's write bits count even for the superuser, so this holds for everyone.
+    EXPECT_TRUE(escribeEnSitioEnCarpetaDeSoloLectura());
+    if (::geteuid() != 0) return;
+    // As the superuser, once more as an ordinary user, for whom the system itself refuses
+    // every new file in the folder.
+    const pid_t hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        const bool cambiado = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+        ::_exit(!cambiado ? 2 : escribeEnSitioEnCarpetaDeSoloLectura() ? 0 : 1);
+    }
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0) << "2: the user nobody (65534) could not be taken on";
 }
 
 TEST(EscribirTexto, FailsForFoldersAndMissingFolders) {
@@ -169,6 +219,74 @@ TEST(EscribirTexto, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
     }
     EXPECT_EQ(leerBytes(p), viejo);
     EXPECT_EQ(c.nombres(), std::vector<std::string>{"doc.orv"});
+}
+
+TEST(EscribirTexto, TheNextWriteRemovesTheTemporaryFilesOfKilledWriters) {
+    CarpetaTemporal c;
+    const fs::path p = c / "doc.orv";
+    escribirBytes(p, "viejo");
+    // A writer killed halfway by its file-size limit leaves its temporary file behind.
+    const pid_t muerto = ::fork();
+    ASSERT_GE(muerto, 0);
+    if (muerto == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit r{};
+        ::getrlimit(RLIMIT_FSIZE, &r);
+        r.rlim_cur = 8192;
+        ::setrlimit(RLIMIT_FSIZE, &r);
+        escribirTexto(p, std::string(100000, 'n'));
+        ::_exit(0);
+    }
+    int estado = 0;
+    ::waitpid(muerto, &estado, 0);
+    ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGXFSZ);
+    const std::string prefijo = ".orv-" + std::to_string(muerto) + "-";
+    std::vector<std::string> dejados;
+    for (const std::string& n : c.nombres())
+        if (n.rfind(prefijo, 0) == 0) dejados.push_back(n);
+    ASSERT_EQ(dejados.size(), 1u);
+    EXPECT_EQ(leerBytes(c / dejados[0]), std::string(8192, 'n'));
+
+    // A writer that still runs: its temporary file is in use.
+    const pid_t vivo = ::fork();
+    ASSERT_GE(vivo, 0);
+    if (vivo == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    const std::string m = std::to_string(muerto);
+    const std::vector<std::string> quedan = {
+        ".orv-" + std::to_string(vivo) + "-7.tmp",        // its writer runs
+        ".orv-" + std::to_string(::getpid()) + "-7.tmp",  // this process's own
+        ".orv-" + m + "-7.tmp.bak",                       // not a name of ours
+        "orv-" + m + "-7.tmp",
+        ".orv-" + m + ".tmp",
+        ".orv-" + m + "-x.tmp",
+        ".orv-" + m + "-.tmp",
+        ".orv--7.tmp",
+        ".orv-" + m + "-9.tmp",  // a folder
+    };
+    for (std::size_t i = 0; i + 1 < quedan.size(); ++i) escribirBytes(c / quedan[i], "t");
+    fs::create_directory(c / quedan.back());
+    escribirBytes(c / (".orv-" + m + "-8.tmp"), "abandonado");
+    fs::create_symlink("doc.orv", c / (".orv-" + m + "-10.tmp"));
+    if (::geteuid() == 0) {  // another user's file stays, whatever its name
+        escribirBytes(c / (".orv-" + m + "-11.tmp"), "ajeno");
+        ASSERT_EQ(::chown((c / (".orv-" + m + "-11.tmp")).c_str(), 65534, 65534), 0);
+    }
+
+    ASSERT_TRUE(escribirTexto(p, "nuevo"));
+    ::kill(vivo, SIGKILL);
+    ::waitpid(vivo, nullptr, 0);
+    EXPECT_EQ(leerBytes(p), "nuevo");
+    std::vector<std::string> esperados = quedan;
+    esperados.push_back("doc.orv");
+    esperados.push_back(".orv-" + m + "-10.tmp");
+    if (::geteuid() == 0) esperados.push_back(".orv-" + m + "-11.tmp");
+    std::vector<std::string> nombres = c.nombres();
+    std::sort(esperados.begin(), esperados.end());
+    std::sort(nombres.begin(), nombres.end());
+    EXPECT_EQ(nombres, esperados);
 }
 
 TEST(EscribirTexto, KillingTheWriterLeavesOneWholeVersion) {

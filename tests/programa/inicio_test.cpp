@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <stdexcept>
 
 #include "files/carpeta_temporal.h"
@@ -134,6 +135,18 @@ TEST(Main, WithTheRealEngineTheSelfTestPassesSilently) {
     Arrancado a("ES\r\nFalse");
     EXPECT_TRUE(probarSistema(a.programa, a.mensajes));
     EXPECT_TRUE(a.mensajes.atenciones.empty());
+}
+
+TEST(Main, AWriteBeyondTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
+    struct sigaction anterior {};
+    ::sigaction(SIGXFSZ, nullptr, &anterior);
+    std::signal(SIGXFSZ, SIG_DFL);
+    Arrancado a("ES\r\nFalse");
+    ASSERT_EQ(Main(a.programa, a.mensajes), Arranque::presentacion);
+    struct sigaction ahora {};
+    ::sigaction(SIGXFSZ, nullptr, &ahora);
+    EXPECT_EQ(ahora.sa_handler, SIG_IGN);
+    ::sigaction(SIGXFSZ, &anterior, nullptr);
 }
 
 TEST(Main, NeverReadsSettingsWithoutAFolder) {

@@ -8,6 +8,7 @@
 #include "engine/compilador.h"
 #include "engine/numeros.h"
 #include "model/tipos_grafico.h"
+#include "ui/editor/controles_editor.h"
 
 namespace orv {
 
@@ -64,31 +65,46 @@ class Procedimiento {
             case tipoParabola:
                 return parabola(plantilla);
             case tipoCircunferencia:
-                return conica(plantilla, {"txtCX", "txtCY", "txtCRadio"}, {"h", "k", "r"}, [this] {
-                    return todas({
-                        validarPositivos(campos({"txtCRadio"}), t_, r_.error),
-                        validarNumericos(campos({"txtCX", "txtCY"}), t_, r_.error),
+                return conica(
+                    plantilla,
+                    {controlEditor::txtCX, controlEditor::txtCY, controlEditor::txtCRadio},
+                    {"h", "k", "r"}, [this] {
+                        return todas({
+                            validarPositivos(campos({controlEditor::txtCRadio}), t_, r_.error),
+                            validarNumericos(campos({controlEditor::txtCX, controlEditor::txtCY}),
+                                             t_, r_.error),
+                        });
                     });
-                });
             case tipoElipse:
                 return conica(
-                    plantilla, {"txtEX", "txtEY", "txtEMayor", "txtEMenor"}, {"h", "k", "a", "b"},
-                    [this] {
+                    plantilla,
+                    {controlEditor::txtEX, controlEditor::txtEY, controlEditor::txtEMayor,
+                     controlEditor::txtEMenor},
+                    {"h", "k", "a", "b"}, [this] {
                         return todas({
-                            validarCrecientes(campo("txtEMenor"), campo("txtEMayor"), t_, r_.error),
-                            validarPositivos(campos({"txtEMayor", "txtEMenor"}), t_, r_.error),
-                            validarNumericos(campos({"txtEX", "txtEY"}), t_, r_.error),
+                            validarCrecientes(campo(controlEditor::txtEMenor),
+                                              campo(controlEditor::txtEMayor), t_, r_.error),
+                            validarPositivos(
+                                campos({controlEditor::txtEMayor, controlEditor::txtEMenor}), t_,
+                                r_.error),
+                            validarNumericos(campos({controlEditor::txtEX, controlEditor::txtEY}),
+                                             t_, r_.error),
                         });
                     });
             case tipoHiperbola:
                 return conica(
-                    plantilla, {"txtHX", "txtHY", "txtHVertice", "txtHFoco"}, {"h", "k", "a", "c"},
-                    [this] {
+                    plantilla,
+                    {controlEditor::txtHX, controlEditor::txtHY, controlEditor::txtHVertice,
+                     controlEditor::txtHFoco},
+                    {"h", "k", "a", "c"}, [this] {
                         return todas({
-                            validarCrecientes(campo("txtHVertice"), campo("txtHFoco"), t_,
-                                              r_.error),
-                            validarPositivos(campos({"txtHVertice", "txtHFoco"}), t_, r_.error),
-                            validarNumericos(campos({"txtHX", "txtHY"}), t_, r_.error),
+                            validarCrecientes(campo(controlEditor::txtHVertice),
+                                              campo(controlEditor::txtHFoco), t_, r_.error),
+                            validarPositivos(
+                                campos({controlEditor::txtHVertice, controlEditor::txtHFoco}), t_,
+                                r_.error),
+                            validarNumericos(campos({controlEditor::txtHX, controlEditor::txtHY}),
+                                             t_, r_.error),
                         });
                     });
             default:
@@ -112,79 +128,84 @@ class Procedimiento {
     }
 
     bool funcion() {
-        r_.ecuacion = texto("txtFuncion");
-        if (!verificarVacio(campo("txtFuncion"), t_, r_.error)) return false;
-        if (!verificarParentesis(campo("txtFuncion"), t_, r_.error)) return false;
+        r_.ecuacion = texto(controlEditor::txtFuncion);
+        if (!verificarVacio(campo(controlEditor::txtFuncion), t_, r_.error)) return false;
+        if (!verificarParentesis(campo(controlEditor::txtFuncion), t_, r_.error)) return false;
         return ev_.probarEcuacion(r_.ecuacion, r_.error);
     }
 
     bool parametrica() {
-        r_.ecuacion = e_.nombre + "[" +
-                      "X(t)=" + std::string(sinBlancosExteriores(texto("txtTx"))) + ";" +
-                      "Y(t)=" + std::string(sinBlancosExteriores(texto("txtTy"))) + "]";
+        r_.ecuacion =
+            e_.nombre + "[" +
+            "X(t)=" + std::string(sinBlancosExteriores(texto(controlEditor::txtTx))) + ";" +
+            "Y(t)=" + std::string(sinBlancosExteriores(texto(controlEditor::txtTy))) + "]";
         if (!todas({
-                verificarVacio(campo("txtTx"), t_, r_.error),
-                verificarVacio(campo("txtTy"), t_, r_.error),
-                validarNumericos(campos({"txtTinicio", "txtTfin"}), t_, r_.error),
+                verificarVacio(campo(controlEditor::txtTx), t_, r_.error),
+                verificarVacio(campo(controlEditor::txtTy), t_, r_.error),
+                validarNumericos(campos({controlEditor::txtTinicio, controlEditor::txtTfin}), t_,
+                                 r_.error),
             }))
             return false;
         if (!todas({
-                verificarParentesis(campo("txtTx"), t_, r_.error),
-                verificarParentesis(campo("txtTy"), t_, r_.error),
-                validarCrecientes(campo("txtTinicio"), campo("txtTfin"), t_, r_.error),
-                validarPositivos(campos({"txtTvariacion"}), t_, r_.error),
+                verificarParentesis(campo(controlEditor::txtTx), t_, r_.error),
+                verificarParentesis(campo(controlEditor::txtTy), t_, r_.error),
+                validarCrecientes(campo(controlEditor::txtTinicio), campo(controlEditor::txtTfin),
+                                  t_, r_.error),
+                validarPositivos(campos({controlEditor::txtTvariacion}), t_, r_.error),
             }))
             return false;
         // Each test starts from the same text, so the message kept is the one of a test that
         // failed; a later test that only met a minor failure must not cover an earlier
         // critical one.
         std::string mensajeY = r_.error, mensajeX = r_.error;
-        const bool pasaY = ev_.probarEcuacion(texto("txtTy"), mensajeY);
-        const bool pasaX = ev_.probarEcuacion(texto("txtTx"), mensajeX);
+        const bool pasaY = ev_.probarEcuacion(texto(controlEditor::txtTy), mensajeY);
+        const bool pasaX = ev_.probarEcuacion(texto(controlEditor::txtTx), mensajeX);
         if (!pasaY || !pasaX) {
             r_.error = pasaX ? mensajeY : mensajeX;
             return false;
         }
         MapaOrdenado<std::string>& m = r_.parametros;
-        m.set("ecuacion_xt", texto("txtTx"));
-        m.set("ecuacion_yt", texto("txtTy"));
-        m.set("inicio", texto("txtTinicio"));
-        m.set("fin", texto("txtTfin"));
-        m.set("variacion", texto("txtTvariacion"));
+        m.set("ecuacion_xt", texto(controlEditor::txtTx));
+        m.set("ecuacion_yt", texto(controlEditor::txtTy));
+        m.set("inicio", texto(controlEditor::txtTinicio));
+        m.set("fin", texto(controlEditor::txtTfin));
+        m.set("variacion", texto(controlEditor::txtTvariacion));
         return true;
     }
 
     bool haz() {
-        r_.ecuacion = texto("txtZFuncion");
-        if (!verificarVacio(campo("txtZFuncion"), t_, r_.error)) return false;
+        r_.ecuacion = texto(controlEditor::txtZFuncion);
+        if (!verificarVacio(campo(controlEditor::txtZFuncion), t_, r_.error)) return false;
         if (!todas({
-                verificarParentesis(campo("txtZFuncion"), t_, r_.error),
+                verificarParentesis(campo(controlEditor::txtZFuncion), t_, r_.error),
                 validarParametro(r_.ecuacion, 'P', t_, r_.error),
-                validarCrecientes(campo("txtZinicio"), campo("txtZfin"), t_, r_.error),
-                validarPositivos(campos({"txtZvariacion"}), t_, r_.error),
+                validarCrecientes(campo(controlEditor::txtZinicio), campo(controlEditor::txtZfin),
+                                  t_, r_.error),
+                validarPositivos(campos({controlEditor::txtZvariacion}), t_, r_.error),
             }))
             return false;
         if (!ev_.probarEcuacion(r_.ecuacion, r_.error)) return false;
         MapaOrdenado<std::string>& m = r_.parametros;
         m.set("parametro", "P");
-        m.set("inicio", texto("txtZinicio"));
-        m.set("fin", texto("txtZfin"));
-        m.set("variacion", texto("txtZvariacion"));
+        m.set("inicio", texto(controlEditor::txtZinicio));
+        m.set("fin", texto(controlEditor::txtZfin));
+        m.set("variacion", texto(controlEditor::txtZvariacion));
         return true;
     }
 
     void parabola(const TipoGrafico& plantilla) {
         if (!todas({
-                validarPositivos(campos({"txtPDirectriz"}), t_, r_.error),
-                validarNumericos(campos({"txtPX", "txtPY"}), t_, r_.error),
+                validarPositivos(campos({controlEditor::txtPDirectriz}), t_, r_.error),
+                validarNumericos(campos({controlEditor::txtPX, controlEditor::txtPY}), t_,
+                                 r_.error),
             })) {
             r_.estado = Estado::invalido;
             return;
         }
         double d = 0, x = 0, y = 0;
-        valorNumerico(texto("txtPDirectriz"), d);
-        valorNumerico(texto("txtPX"), x);
-        valorNumerico(texto("txtPY"), y);
+        valorNumerico(texto(controlEditor::txtPDirectriz), d);
+        valorNumerico(texto(controlEditor::txtPX), x);
+        valorNumerico(texto(controlEditor::txtPY), y);
         // A distance of 0 divides by zero: the building fails, not a check. So does one whose
         // double leaves the double range (from about 9E307), which would give a = 0, a line.
         const double doble = d + d;
@@ -206,8 +227,8 @@ class Procedimiento {
         m.set("k", textoK);
         m.set("p", textoP);
         m.set("a", textoA);
-        r_.ecuacion = e_.nombre + "(" + texto("txtPX") + ";" + texto("txtPY") + ";" +
-                      texto("txtPDirectriz") + ")";
+        r_.ecuacion = e_.nombre + "(" + texto(controlEditor::txtPX) + ";" +
+                      texto(controlEditor::txtPY) + ";" + texto(controlEditor::txtPDirectriz) + ")";
         r_.codigo = reemplazarParametros(plantilla.formula1, m);
         r_.estado = Estado::construido;
     }

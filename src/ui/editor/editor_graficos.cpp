@@ -4,43 +4,48 @@
 #include <array>
 #include <variant>
 
+#include "base/nombres.h"
 #include "engine/numeros.h"
+#include "ui/editor/controles_editor.h"
 #include "ui/editor/leyendas_editor.h"
 
 namespace orv {
 
 namespace {
 
+void exigirControl(std::string_view control) {
+    exigirNombre(controlEditor::todos, control, controlEditor::frmAdmGraficos);
+}
+
 using enum ClaseCampo;
 
 constexpr std::array<CampoEditor, 24> kCampos{{
-    {"txtFuncion", "LblFnombre", tipoFuncion, expresion},
-    {"txtTx", "LblFraTxt", tipoParametrica, expresion},
-    {"txtTy", "LblFraTyt", tipoParametrica, expresion},
-    {"txtTinicio", "LblFraTt", tipoParametrica, numerico},
-    {"txtTfin", "LblFraTt", tipoParametrica, numerico},
-    {"txtTvariacion", "LblFraTvariacion", tipoParametrica, distancia},
-    {"txtPX", "LblFraPx", tipoParabola, numerico},
-    {"txtPY", "LblFraPy", tipoParabola, numerico},
-    {"txtPDirectriz", "LblFraPdistFocoDirectriz", tipoParabola, distancia},
-    {"txtCX", "LblFraCx", tipoCircunferencia, numerico},
-    {"txtCY", "LblFraCy", tipoCircunferencia, numerico},
-    {"txtCRadio", "LblFraCradio", tipoCircunferencia, distancia},
-    {"txtEX", "LblFraEx", tipoElipse, numerico},
-    {"txtEY", "LblFraEy", tipoElipse, numerico},
-    {"txtEMayor", "LblFraEmayor", tipoElipse, distancia},
-    {"txtEMenor", "LblFraEmenor", tipoElipse, distancia},
-    {"txtHX", "LblFraHx", tipoHiperbola, numerico},
-    {"txtHY", "LblFraHy", tipoHiperbola, numerico},
-    {"txtHVertice", "LblFraHvertice", tipoHiperbola, distancia},
-    {"txtHFoco", "LblFraHfocus", tipoHiperbola, distancia},
-    {"txtZFuncion", "LblZNombre", tipoHaz, expresion},
-    {"txtZinicio", "LblFraZrange", tipoHaz, numerico},
-    {"txtZfin", "LblFraZrange", tipoHaz, numerico},
-    {"txtZvariacion", "LblFraZvariacion", tipoHaz, distancia},
+    {controlEditor::txtFuncion, controlEditor::LblFnombre, tipoFuncion, expresion},
+    {controlEditor::txtTx, controlEditor::LblFraTxt, tipoParametrica, expresion},
+    {controlEditor::txtTy, controlEditor::LblFraTyt, tipoParametrica, expresion},
+    {controlEditor::txtTinicio, controlEditor::LblFraTt, tipoParametrica, numerico},
+    {controlEditor::txtTfin, controlEditor::LblFraTt, tipoParametrica, numerico},
+    {controlEditor::txtTvariacion, controlEditor::LblFraTvariacion, tipoParametrica, distancia},
+    {controlEditor::txtPX, controlEditor::LblFraPx, tipoParabola, numerico},
+    {controlEditor::txtPY, controlEditor::LblFraPy, tipoParabola, numerico},
+    {controlEditor::txtPDirectriz, controlEditor::LblFraPdistFocoDirectriz, tipoParabola,
+     distancia},
+    {controlEditor::txtCX, controlEditor::LblFraCx, tipoCircunferencia, numerico},
+    {controlEditor::txtCY, controlEditor::LblFraCy, tipoCircunferencia, numerico},
+    {controlEditor::txtCRadio, controlEditor::LblFraCradio, tipoCircunferencia, distancia},
+    {controlEditor::txtEX, controlEditor::LblFraEx, tipoElipse, numerico},
+    {controlEditor::txtEY, controlEditor::LblFraEy, tipoElipse, numerico},
+    {controlEditor::txtEMayor, controlEditor::LblFraEmayor, tipoElipse, distancia},
+    {controlEditor::txtEMenor, controlEditor::LblFraEmenor, tipoElipse, distancia},
+    {controlEditor::txtHX, controlEditor::LblFraHx, tipoHiperbola, numerico},
+    {controlEditor::txtHY, controlEditor::LblFraHy, tipoHiperbola, numerico},
+    {controlEditor::txtHVertice, controlEditor::LblFraHvertice, tipoHiperbola, distancia},
+    {controlEditor::txtHFoco, controlEditor::LblFraHfocus, tipoHiperbola, distancia},
+    {controlEditor::txtZFuncion, controlEditor::LblZNombre, tipoHaz, expresion},
+    {controlEditor::txtZinicio, controlEditor::LblFraZrange, tipoHaz, numerico},
+    {controlEditor::txtZfin, controlEditor::LblFraZrange, tipoHaz, numerico},
+    {controlEditor::txtZvariacion, controlEditor::LblFraZvariacion, tipoHaz, distancia},
 }};
-
-constexpr std::string_view kTiposEditor = "FCEPTHZ";
 
 const std::string* textoParametro(const Parametros& p, std::string_view clave) {
     const ValorParametro* v = p.find(clave);
@@ -72,15 +77,22 @@ const CampoEditor* buscarCampoEditor(std::string_view control) {
 }
 
 bool teclaAdmitida(std::string_view control, char16_t tecla, std::string_view textoActual) {
+    exigirControl(control);
     const CampoEditor* c = buscarCampoEditor(control);
     if (!c || c->clase == expresion) return true;
     return filtrarTeclaNumerica(tecla, textoActual, c->clase == distancia);
 }
 
 const std::string& EstadoEditor::texto(std::string_view control) const {
+    exigirControl(control);
     static const std::string vacio;
     const std::string* t = textos.find(control);
     return t ? *t : vacio;
+}
+
+void EstadoEditor::fijarTexto(std::string_view control, std::string texto) {
+    exigirControl(control);
+    textos.set(control, std::move(texto));
 }
 
 std::vector<std::string> nombresEditor(const TablaGraficos& tabla, ModoEditor modo) {
@@ -105,8 +117,8 @@ void cargarEditor(EstadoEditor& e, std::string_view idioma) {
     for (const FilaLeyenda& f : leyendasEditor()) e.leyendas.set(f.control, std::string(f.es));
     for (const LeyendaFija& f : leyendasFijasEditor())
         e.leyendas.set(f.control, std::string(f.leyenda));
-    e.leyendas.set("LblFnombre", leyendaNombreFuncion("f"));
-    e.leyendas.set("LblZNombre", leyendaNombreHaz("f"));
+    e.leyendas.set(controlEditor::LblFnombre, leyendaNombreFuncion("f"));
+    e.leyendas.set(controlEditor::LblZNombre, leyendaNombreHaz("f"));
     aplicarIdiomaEditor(e, idioma);
 }
 
@@ -122,8 +134,8 @@ void activarEditor(EstadoEditor& e, const Parametros& parametros, const TablaGra
     if (idioma != e.idiomaLeyendas) aplicarIdiomaEditor(e, idioma);
 
     const std::string* ecuacion = textoParametro(parametros, parametro::ecuacion);
-    e.fijarTexto("txtFuncion", ecuacion ? *ecuacion : std::string());
-    e.fijarTexto("txtZFuncion", ecuacion ? *ecuacion : std::string());
+    e.fijarTexto(controlEditor::txtFuncion, ecuacion ? *ecuacion : std::string());
+    e.fijarTexto(controlEditor::txtZFuncion, ecuacion ? *ecuacion : std::string());
 
     const std::string* modo = textoParametro(parametros, parametro::modo);
     e.modo =
@@ -147,15 +159,15 @@ void activarEditor(EstadoEditor& e, const Parametros& parametros, const TablaGra
 
 void seleccionarNombre(EstadoEditor& e, std::string_view nombre, const TablaGraficos& tabla) {
     e.nombre = nombre;
-    e.leyendas.set("LblFnombre", leyendaNombreFuncion(nombre));
-    e.leyendas.set("LblZNombre", leyendaNombreHaz(nombre));
+    e.leyendas.set(controlEditor::LblFnombre, leyendaNombreFuncion(nombre));
+    e.leyendas.set(controlEditor::LblZNombre, leyendaNombreHaz(nombre));
     setTipo(e, e.tipo);
     if (e.modo == ModoEditor::modificar) cargarGrafico(e, tabla, nombre);
 }
 
 void setTipo(EstadoEditor& e, char tipo) {
     // A letter without a tab selects nothing, so the current frame stays.
-    if (kTiposEditor.find(tipo) == std::string_view::npos) return;
+    if (controlEditor::pestana(tipo).empty()) return;
     e.tipo = tipo;
 }
 
@@ -166,55 +178,59 @@ void cargarGrafico(EstadoEditor& e, const TablaGraficos& tabla, std::string_view
     e.color = g.color;
     switch (g.tipo) {
         case tipoFuncion:
-            e.fijarTexto("txtFuncion", g.ecuacion);
+            e.fijarTexto(controlEditor::txtFuncion, g.ecuacion);
             break;
         case tipoParametrica:
-            e.fijarTexto("txtTx", valorDe(g, "ecuacion_xt"));
-            e.fijarTexto("txtTy", valorDe(g, "ecuacion_yt"));
-            e.fijarTexto("txtTinicio", valorDe(g, "inicio"));
-            e.fijarTexto("txtTfin", valorDe(g, "fin"));
-            e.fijarTexto("txtTvariacion", valorDe(g, "variacion"));
+            e.fijarTexto(controlEditor::txtTx, valorDe(g, "ecuacion_xt"));
+            e.fijarTexto(controlEditor::txtTy, valorDe(g, "ecuacion_yt"));
+            e.fijarTexto(controlEditor::txtTinicio, valorDe(g, "inicio"));
+            e.fijarTexto(controlEditor::txtTfin, valorDe(g, "fin"));
+            e.fijarTexto(controlEditor::txtTvariacion, valorDe(g, "variacion"));
             break;
         case tipoHaz:
-            e.leyendas.set("LblZNombre", leyendaNombreHaz(nombre, valorDe(g, "parametro")));
-            e.fijarTexto("txtZFuncion", g.ecuacion);
-            e.fijarTexto("txtZinicio", valorDe(g, "inicio"));
-            e.fijarTexto("txtZfin", valorDe(g, "fin"));
-            e.fijarTexto("txtZvariacion", valorDe(g, "variacion"));
+            e.leyendas.set(controlEditor::LblZNombre,
+                           leyendaNombreHaz(nombre, valorDe(g, "parametro")));
+            e.fijarTexto(controlEditor::txtZFuncion, g.ecuacion);
+            e.fijarTexto(controlEditor::txtZinicio, valorDe(g, "inicio"));
+            e.fijarTexto(controlEditor::txtZfin, valorDe(g, "fin"));
+            e.fijarTexto(controlEditor::txtZvariacion, valorDe(g, "variacion"));
             break;
         case tipoParabola:
-            e.fijarTexto("txtPX", valorDe(g, "h"));
-            e.fijarTexto("txtPY", focoParabola(g));
-            e.fijarTexto("txtPDirectriz", valorDe(g, "p"));
+            e.fijarTexto(controlEditor::txtPX, valorDe(g, "h"));
+            e.fijarTexto(controlEditor::txtPY, focoParabola(g));
+            e.fijarTexto(controlEditor::txtPDirectriz, valorDe(g, "p"));
             break;
         case tipoCircunferencia:
-            e.fijarTexto("txtCX", valorDe(g, "h"));
-            e.fijarTexto("txtCY", valorDe(g, "k"));
-            e.fijarTexto("txtCRadio", valorDe(g, "r"));
+            e.fijarTexto(controlEditor::txtCX, valorDe(g, "h"));
+            e.fijarTexto(controlEditor::txtCY, valorDe(g, "k"));
+            e.fijarTexto(controlEditor::txtCRadio, valorDe(g, "r"));
             break;
         case tipoElipse:
-            e.fijarTexto("txtEX", valorDe(g, "h"));
-            e.fijarTexto("txtEY", valorDe(g, "k"));
-            e.fijarTexto("txtEMayor", valorDe(g, "a"));
-            e.fijarTexto("txtEMenor", valorDe(g, "b"));
+            e.fijarTexto(controlEditor::txtEX, valorDe(g, "h"));
+            e.fijarTexto(controlEditor::txtEY, valorDe(g, "k"));
+            e.fijarTexto(controlEditor::txtEMayor, valorDe(g, "a"));
+            e.fijarTexto(controlEditor::txtEMenor, valorDe(g, "b"));
             break;
         case tipoHiperbola:
-            e.fijarTexto("txtHX", valorDe(g, "h"));
-            e.fijarTexto("txtHY", valorDe(g, "k"));
-            e.fijarTexto("txtHVertice", valorDe(g, "a"));
-            e.fijarTexto("txtHFoco", valorDe(g, "c"));
+            e.fijarTexto(controlEditor::txtHX, valorDe(g, "h"));
+            e.fijarTexto(controlEditor::txtHY, valorDe(g, "k"));
+            e.fijarTexto(controlEditor::txtHVertice, valorDe(g, "a"));
+            e.fijarTexto(controlEditor::txtHFoco, valorDe(g, "c"));
             break;
         default:
             break;
     }
-    e.leyendas.set("LblFnombre", leyendaNombreFuncion(nombre));
+    e.leyendas.set(controlEditor::LblFnombre, leyendaNombreFuncion(nombre));
 }
 
 void enfocarCampo(EstadoEditor& e, std::string_view control) {
-    if (control == "txtTx" || control == "txtTy") e.campoParametricoActivo = control;
+    exigirControl(control);
+    if (control == controlEditor::txtTx || control == controlEditor::txtTy)
+        e.campoParametricoActivo = control;
 }
 
 Campo campoEditor(const EstadoEditor& e, std::string_view control) {
+    exigirControl(control);
     const CampoEditor* c = buscarCampoEditor(control);
     const std::string* leyenda = c ? e.leyendas.find(c->etiqueta) : nullptr;
     return {e.texto(control), leyenda ? nombreCampo(*leyenda) : std::string()};

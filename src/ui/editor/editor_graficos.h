@@ -14,6 +14,7 @@
 #include "model/mapa_ordenado.h"
 #include "model/tabla_graficos.h"
 #include "programa/parametros.h"
+#include "ui/editor/controles_editor.h"
 #include "ui/editor/validaciones.h"
 
 namespace orv {
@@ -27,7 +28,7 @@ inline constexpr std::string_view letrasEditor = "abcdfghijklmnoqrsuvwz";
 enum class ClaseCampo { expresion, numerico, distancia };
 
 struct CampoEditor {
-    std::string_view control;   // "txtFuncion", "txtTx", ...
+    std::string_view control;   // controlEditor::txtFuncion, ...
     std::string_view etiqueta;  // the label beside it, whose caption names it in messages
     char tipo;                  // the type whose frame holds it
     ClaseCampo clase;
@@ -51,12 +52,13 @@ struct EstadoEditor {
     std::int32_t color = colorTextoVentana;
     MapaOrdenado<std::string> textos;    // every field's text by control name
     MapaOrdenado<std::string> leyendas;  // every caption shown, by control name
-    std::string campoParametricoActivo = "txtTx";
+    std::string campoParametricoActivo{controlEditor::txtTx};
     std::string idiomaLeyendas;  // the language whose captions are shown
 
-    // The text of a field; empty for a control without one.
+    // The text of a field; empty for a control without one. Here and below, a name that is
+    // not one of controlEditor::todos is a fault of the program (std::logic_error).
     const std::string& texto(std::string_view control) const;
-    void fijarTexto(std::string_view control, std::string texto) { textos.set(control, texto); }
+    void fijarTexto(std::string_view control, std::string texto);
 };
 
 // What the window shows for the mode: the tab strip (with its own pointer) and the name
@@ -70,7 +72,7 @@ inline bool seleccionHabilitada(const EstadoEditor& e) {
 std::vector<std::string> nombresEditor(const TablaGraficos& tabla, ModoEditor modo);
 
 // Loading the window: type "F", every field empty, the colour reset, the captions of the
-// language, the parametric insertion field "txtTx".
+// language, the parametric insertion field txtTx.
 void cargarEditor(EstadoEditor& e, std::string_view idioma);
 
 // Sets the captions of "ES" or "EN" and remembers the language; another language sets

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/grafico.h"
+#include "ui/editor/controles_editor.h"
 
 namespace orv {
 
@@ -65,11 +66,12 @@ bool insercionHabilitada(char tipo) {
 std::optional<std::string_view> campoInsercion(char tipo, std::string_view campoParametricoActivo) {
     switch (tipo) {
         case tipoFuncion:
-            return "txtFuncion";
+            return controlEditor::txtFuncion;
         case tipoHaz:
-            return "txtZFuncion";
+            return controlEditor::txtZFuncion;
         case tipoParametrica:
-            return campoParametricoActivo == "txtTy" ? "txtTy" : "txtTx";
+            return campoParametricoActivo == controlEditor::txtTy ? controlEditor::txtTy
+                                                                  : controlEditor::txtTx;
         default:
             return std::nullopt;
     }

@@ -23,8 +23,8 @@ std::string_view nombreInsercion(int indice, std::string_view idioma);
 // and sheaves have an expression field.
 bool insercionHabilitada(char tipo);
 
-// The field an insertion goes to for a type letter: "txtFuncion", "txtZFuncion", or for a
-// parametric curve the one of "txtTx" and "txtTy" that last had the focus. Nothing for the
+// The field an insertion goes to for a type letter: txtFuncion, txtZFuncion, or for a
+// parametric curve the one of txtTx and txtTy that last had the focus. Nothing for the
 // conics.
 std::optional<std::string_view> campoInsercion(char tipo, std::string_view campoParametricoActivo);
 

@@ -18,8 +18,8 @@ struct FilaLeyenda {
 };
 
 // Every caption that follows the language, in the order the window sets them. Tabs are
-// named "TabStrip1(" key ")", menu items by their array and index: "archivo(1)",
-// "insertar(1)" to "insertar(14)"; the separators 3 and 8 read "-" in both languages.
+// named by their type letter and menu items by their array and index (controlEditor::pestana,
+// archivo, insertar); the separators 3 and 8 read "-" in both languages.
 std::span<const FilaLeyenda> leyendasEditor();
 
 // The caption of a control in "ES" or "EN"; nothing for another language or a control not
@@ -32,7 +32,7 @@ struct LeyendaFija {
 };
 
 // Captions that read the same in both languages and are never set again, the colour
-// swatch's tooltip ("FondoColor") among them.
+// swatch's tooltip (FondoColor) among them.
 std::span<const LeyendaFija> leyendasFijasEditor();
 
 // The caption of the two labels that carry the graph's name: "f(x)=" and "f(x,P)=".

@@ -5,24 +5,30 @@
 #include <cmath>
 #include <variant>
 
+#include "base/nombres.h"
 #include "engine/numeros.h"
 #include "files/documento.h"
 #include "model/tipos_grafico.h"
 #include "programa/flujos_documento.h"
 #include "programa/inicio.h"
+#include "ui/main/controles_principal.h"
 #include "ui/main/textos_principal.h"
 
 namespace orv {
 
 namespace {
 
+void exigirControl(std::string_view control) {
+    exigirNombre(controlPrincipal::todos, control, controlPrincipal::frmDatosIni);
+}
+
 constexpr std::array<DatosCampo, 6> kCampos{{
-    {CampoPrincipal::txtRanXi, "txtRanXi", "LblXMinimo", false},
-    {CampoPrincipal::txtRanXf, "txtRanXf", "LblXMaximo", false},
-    {CampoPrincipal::txtRanYi, "txtRanYi", "LblYMinimo", false},
-    {CampoPrincipal::txtRanYf, "txtRanYf", "LblYMaximo", false},
-    {CampoPrincipal::txtEscalaX, "txtEscalaX", "LblMarcasX", true},
-    {CampoPrincipal::txtEscalaY, "txtEscalaY", "LblMarcasY", true},
+    {CampoPrincipal::txtRanXi, controlPrincipal::txtRanXi, controlPrincipal::LblXMinimo, false},
+    {CampoPrincipal::txtRanXf, controlPrincipal::txtRanXf, controlPrincipal::LblXMaximo, false},
+    {CampoPrincipal::txtRanYi, controlPrincipal::txtRanYi, controlPrincipal::LblYMinimo, false},
+    {CampoPrincipal::txtRanYf, controlPrincipal::txtRanYf, controlPrincipal::LblYMaximo, false},
+    {CampoPrincipal::txtEscalaX, controlPrincipal::txtEscalaX, controlPrincipal::LblMarcasX, true},
+    {CampoPrincipal::txtEscalaY, controlPrincipal::txtEscalaY, controlPrincipal::LblMarcasY, true},
 }};
 
 const DatosCampo& datos(CampoPrincipal c) {
@@ -165,15 +171,20 @@ bool NucleoPrincipal::habilitarBorrar() const {
 }
 
 bool NucleoPrincipal::habilitado(std::string_view control) const {
+    exigirControl(control);
     static constexpr std::array<std::string_view, 11> conGraficos = {
-        "CmdModificar", "CmdGraficarLista", "mNuevo",     "mGuardar",
-        "mGuardarComo", "chkProporcional",  "txtEscalaX", "txtEscalaY",
-        "txtRanXi",     "txtRanXf",         "Slider1"};
-    if (control == "CmdAgregar")
+        controlPrincipal::CmdModificar, controlPrincipal::CmdGraficarLista,
+        controlPrincipal::mNuevo,       controlPrincipal::mGuardar,
+        controlPrincipal::mGuardarComo, controlPrincipal::chkProporcional,
+        controlPrincipal::txtEscalaX,   controlPrincipal::txtEscalaY,
+        controlPrincipal::txtRanXi,     controlPrincipal::txtRanXf,
+        controlPrincipal::Slider1};
+    if (control == controlPrincipal::CmdAgregar)
         return programa_.graficos.numeroGraficos() < TablaGraficos::numeroSlots;
-    if (control == "txtRanYi" || control == "txtRanYf") return hayGraficos() && !proporcional();
-    if (control == "CmdBorrar") return habilitarBorrar();
-    if (control == "mTemasDeAyuda") return temasHabilitado_;
+    if (control == controlPrincipal::txtRanYi || control == controlPrincipal::txtRanYf)
+        return hayGraficos() && !proporcional();
+    if (control == controlPrincipal::CmdBorrar) return habilitarBorrar();
+    if (control == controlPrincipal::mTemasDeAyuda) return temasHabilitado_;
     if (std::find(conGraficos.begin(), conGraficos.end(), control) != conGraficos.end())
         return hayGraficos();
     return true;
@@ -375,9 +386,10 @@ void NucleoPrincipal::mAcercaDeOrv() {
 }
 
 bool NucleoPrincipal::marcado(std::string_view item) const {
-    if (item == "mEspanol") return espanolMarcado_;
-    if (item == "mEnglish") return englishMarcado_;
-    if (item == "mConfirmarBorrado") return programa_.confirmarBorrado;
+    exigirControl(item);
+    if (item == controlPrincipal::mEspanol) return espanolMarcado_;
+    if (item == controlPrincipal::mEnglish) return englishMarcado_;
+    if (item == controlPrincipal::mConfirmarBorrado) return programa_.confirmarBorrado;
     return false;
 }
 
@@ -392,6 +404,7 @@ void NucleoPrincipal::actualizarTitulo() {
 }
 
 std::string_view NucleoPrincipal::caption(std::string_view control) const {
+    exigirControl(control);
     if (control == controlTitulo) return titulo_;
     return captionPrincipal(control, idiomaCaptions_).value_or(std::string_view());
 }

@@ -102,7 +102,8 @@ class NucleoPrincipal {
     // is then taken out of the map; without one the fields stay as they are.
     void cargarRango();
     // Whether a control or menu item is enabled now; true for every control the rules do not
-    // govern.
+    // govern. Here and below, a name that is not one of controlPrincipal::todos is a fault of
+    // the program (std::logic_error).
     bool habilitado(std::string_view control) const;
 
     // "Graficar": checks the ranges and the scales, sets the plot-start values, fills

@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "ui/main/controles_principal.h"
+
 namespace orv {
 
 // The name under which the window's own title stands in the caption list.
-inline constexpr std::string_view controlTitulo = "frmDatosIni";
+inline constexpr std::string_view controlTitulo = controlPrincipal::frmDatosIni;
 
 struct CaptionPrincipal {
     std::string_view control;

@@ -1,10 +1,14 @@
 #include "ui/editor/editor_graficos.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ui/editor/controles_editor.h"
 #include "ui/editor/leyendas_editor.h"
 
 namespace orv {
@@ -131,6 +135,30 @@ TEST(LeyendasEditor, LanguageSwitchAndBackRestoresEveryCaption) {
 
     aplicarIdiomaEditor(e, "ES");
     EXPECT_EQ(e.leyendas, espanol);
+}
+
+TEST(Editor, AnUnknownControlNameIsAFaultOfTheProgram) {
+    EstadoEditor e;
+    cargarEditor(e, "ES");
+    // A known control without a text reads empty.
+    EXPECT_EQ(e.texto("bAceptar"), "");
+    for (const char* nombre : {"txtNoExiste", "txtfuncion", "", "txtRanXi"}) {
+        SCOPED_TRACE(nombre);
+        EXPECT_THROW(e.texto(nombre), std::logic_error);
+        EXPECT_THROW(e.fijarTexto(nombre, "1"), std::logic_error);
+        EXPECT_THROW(teclaAdmitida(nombre, u'1', ""), std::logic_error);
+        EXPECT_THROW(campoEditor(e, nombre), std::logic_error);
+        EXPECT_THROW(enfocarCampo(e, nombre), std::logic_error);
+    }
+    EXPECT_EQ(e.textos.find("txtNoExiste"), nullptr);
+}
+
+TEST(Editor, EveryControlNameStandsOnce) {
+    std::vector<std::string_view> nombres(controlEditor::todos.begin(), controlEditor::todos.end());
+    std::sort(nombres.begin(), nombres.end());
+    EXPECT_EQ(std::adjacent_find(nombres.begin(), nombres.end()), nombres.end());
+    EXPECT_EQ(controlEditor::pestana('Q'), "");
+    EXPECT_EQ(controlEditor::marco('T'), "FraT");
 }
 
 TEST(Editor, FieldNamesFollowTheCaptionsShown) {

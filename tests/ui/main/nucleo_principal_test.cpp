@@ -3,16 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
 
 #include "files/documento.h"
 #include "programa/inicio.h"
+#include "ui/main/controles_principal.h"
 #include "ui/main/entorno_falso.h"
 #include "ui/main/textos_principal.h"
 
@@ -103,6 +107,26 @@ TEST(Principal, StartsWithTheDefaultViewAndOnlyAddEnabled) {
     EXPECT_TRUE(b.nucleo.filas().empty());
     EXPECT_EQ(b.nucleo.titulo(), "ORV - Datos iniciales");
     EXPECT_TRUE(b.mensajes.mudo());
+}
+
+TEST(Principal, AnUnknownControlNameIsAFaultOfTheProgram) {
+    BancoPrincipal b;
+    // A name the window knows but the rules do not govern is simply enabled.
+    EXPECT_TRUE(b.nucleo.habilitado("listaG"));
+    EXPECT_FALSE(b.nucleo.marcado("mNuevo"));
+    for (const char* nombre : {"CmdNoExiste", "cmdagregar", "", "txtFuncion"}) {
+        SCOPED_TRACE(nombre);
+        EXPECT_THROW(b.nucleo.habilitado(nombre), std::logic_error);
+        EXPECT_THROW(b.nucleo.caption(nombre), std::logic_error);
+        EXPECT_THROW(b.nucleo.marcado(nombre), std::logic_error);
+    }
+}
+
+TEST(Principal, EveryControlNameStandsOnce) {
+    std::vector<std::string_view> nombres(controlPrincipal::todos.begin(),
+                                          controlPrincipal::todos.end());
+    std::sort(nombres.begin(), nombres.end());
+    EXPECT_EQ(std::adjacent_find(nombres.begin(), nombres.end()), nombres.end());
 }
 
 TEST(Principal, GraficarChecksBothRangePairsAndReportsThemInOneMessage) {

@@ -23,6 +23,7 @@
 #include "platform/iconos.h"
 #include "ui/comun/fuentes.h"
 #include "ui/editor/aceptar.h"
+#include "ui/editor/controles_editor.h"
 #include "ui/editor/insercion.h"
 #include "ui/editor/leyendas_editor.h"
 
@@ -58,7 +59,7 @@ int aUnidades(const QString& texto, std::size_t caracteres) {
 // The rows of each type frame, top to bottom: labels ("Lbl...", "Label...") and fields
 // ("txt...") from left to right. Where a field lives and what kind it is comes from the
 // core's field table; this is only where the window puts it.
-using Fila = std::initializer_list<const char*>;
+using Fila = std::initializer_list<std::string_view>;
 struct MarcoTipo {
     char tipo;
     std::initializer_list<Fila> filas;
@@ -66,34 +67,42 @@ struct MarcoTipo {
 
 const std::array<MarcoTipo, 7>& marcosTipo() {
     static const std::array<MarcoTipo, 7> marcos{{
-        {tipoFuncion, {{"LblFnombre", "txtFuncion"}}},
+        {tipoFuncion, {{controlEditor::LblFnombre, controlEditor::txtFuncion}}},
         {tipoCircunferencia,
-         {{"LblFraCcentro"},
-          {"LblFraCx", "txtCX", "LblFraCy", "txtCY"},
-          {"LblFraCradio", "txtCRadio"}}},
+         {{controlEditor::LblFraCcentro},
+          {controlEditor::LblFraCx, controlEditor::txtCX, controlEditor::LblFraCy,
+           controlEditor::txtCY},
+          {controlEditor::LblFraCradio, controlEditor::txtCRadio}}},
         {tipoElipse,
-         {{"LblFraEcentro"},
-          {"LblFraEx", "txtEX", "LblFraEy", "txtEY"},
-          {"LblFraEsemieje"},
-          {"LblFraEmayor", "txtEMayor", "LblFraEmenor", "txtEMenor"}}},
+         {{controlEditor::LblFraEcentro},
+          {controlEditor::LblFraEx, controlEditor::txtEX, controlEditor::LblFraEy,
+           controlEditor::txtEY},
+          {controlEditor::LblFraEsemieje},
+          {controlEditor::LblFraEmayor, controlEditor::txtEMayor, controlEditor::LblFraEmenor,
+           controlEditor::txtEMenor}}},
         {tipoParabola,
-         {{"LblFraPfoco"},
-          {"LblFraPx", "txtPX", "LblFraPy", "txtPY"},
-          {"LblFraPdistFocoDirectriz", "Label24", "txtPDirectriz"}}},
+         {{controlEditor::LblFraPfoco},
+          {controlEditor::LblFraPx, controlEditor::txtPX, controlEditor::LblFraPy,
+           controlEditor::txtPY},
+          {controlEditor::LblFraPdistFocoDirectriz, controlEditor::Label24,
+           controlEditor::txtPDirectriz}}},
         {tipoParametrica,
-         {{"LblFraTxt", "txtTx"},
-          {"LblFraTyt", "txtTy"},
-          {"txtTinicio", "LblFraTt", "txtTfin"},
-          {"LblFraTvariacion", "txtTvariacion"}}},
+         {{controlEditor::LblFraTxt, controlEditor::txtTx},
+          {controlEditor::LblFraTyt, controlEditor::txtTy},
+          {controlEditor::txtTinicio, controlEditor::LblFraTt, controlEditor::txtTfin},
+          {controlEditor::LblFraTvariacion, controlEditor::txtTvariacion}}},
         {tipoHiperbola,
-         {{"LblFraHcentro"},
-          {"LblFraHx", "txtHX", "LblFraHy", "txtHY"},
-          {"LblFraHdistDelCentro"},
-          {"LblFraHvertice", "txtHVertice", "LblFraHfocus", "txtHFoco"}}},
+         {{controlEditor::LblFraHcentro},
+          {controlEditor::LblFraHx, controlEditor::txtHX, controlEditor::LblFraHy,
+           controlEditor::txtHY},
+          {controlEditor::LblFraHdistDelCentro},
+          {controlEditor::LblFraHvertice, controlEditor::txtHVertice, controlEditor::LblFraHfocus,
+           controlEditor::txtHFoco}}},
         {tipoHaz,
-         {{"LblZNombre", "txtZFuncion"},
-          {"LblFraZrange", "txtZinicio", "Label26", "txtZfin"},
-          {"LblFraZvariacion", "txtZvariacion"}}},
+         {{controlEditor::LblZNombre, controlEditor::txtZFuncion},
+          {controlEditor::LblFraZrange, controlEditor::txtZinicio, controlEditor::Label26,
+           controlEditor::txtZfin},
+          {controlEditor::LblFraZvariacion, controlEditor::txtZvariacion}}},
     }};
     return marcos;
 }
@@ -102,14 +111,12 @@ bool esCampo(std::string_view control) {
     return control.starts_with("txt");
 }
 
-constexpr std::string_view prefijoPestana = "TabStrip1(";
-
 }  // namespace
 
 FrmAdmGraficos::FrmAdmGraficos(Programa& programa, CajasQt& cajas, ElectorColor electorColor,
                                QWidget* padre)
     : QDialog(padre), programa_(programa), cajas_(cajas), electorColor_(std::move(electorColor)) {
-    setObjectName(QStringLiteral("frmAdmGraficos"));
+    setObjectName(qt(controlEditor::frmAdmGraficos));
     construir();
     // Complete before the first opening, as the window is loaded.
     cargarEditor(estado_, programa_.traduccion.idioma);
@@ -119,21 +126,21 @@ FrmAdmGraficos::FrmAdmGraficos(Programa& programa, CajasQt& cajas, ElectorColor 
 
 FrmAdmGraficos::~FrmAdmGraficos() = default;
 
-void FrmAdmGraficos::registrarLeyenda(std::string control, Leyenda leyenda) {
-    leyendas_.insert_or_assign(std::move(control), std::move(leyenda));
+void FrmAdmGraficos::registrarLeyenda(std::string_view control, Leyenda leyenda) {
+    leyendas_.insert_or_assign(std::string(control), std::move(leyenda));
 }
 
-QLabel* FrmAdmGraficos::etiqueta(const char* control, QWidget* padre) {
+QLabel* FrmAdmGraficos::etiqueta(std::string_view control, QWidget* padre) {
     auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(control));
+    l->setObjectName(qt(control));
     registrarLeyenda(control,
                      {[l](const QString& t) { l->setText(t); }, [l] { return l->text(); }});
     return l;
 }
 
-QLineEdit* FrmAdmGraficos::nuevoCampo(const char* control, QWidget* padre) {
+QLineEdit* FrmAdmGraficos::nuevoCampo(std::string_view control, QWidget* padre) {
     auto* c = new QLineEdit(padre);
-    c->setObjectName(QString::fromLatin1(control));
+    c->setObjectName(qt(control));
     const CampoEditor* datos = buscarCampoEditor(control);
     if (datos && datos->clase == ClaseCampo::expresion) {
         c->setFont(fuenteMonoespaciada());
@@ -142,14 +149,14 @@ QLineEdit* FrmAdmGraficos::nuevoCampo(const char* control, QWidget* padre) {
         c->installEventFilter(this);  // the key filter
         c->setFixedWidth(96);
     }
-    if (control == std::string_view("txtTx") || control == std::string_view("txtTy"))
+    if (control == controlEditor::txtTx || control == controlEditor::txtTy)
         c->installEventFilter(this);  // the insertion field follows the focus
-    campos_.emplace(control, c);
+    campos_.emplace(std::string(control), c);
     return c;
 }
 
 QWidget* FrmAdmGraficos::construirMarco(char tipo) {
-    const std::string nombre = std::string("Fra") + tipo;
+    const std::string_view nombre = controlEditor::marco(tipo);
     auto* marco = new QGroupBox;
     marco->setObjectName(qt(nombre));
     registrarLeyenda(nombre, {[marco](const QString& t) { marco->setTitle(t); },
@@ -161,7 +168,7 @@ QWidget* FrmAdmGraficos::construirMarco(char tipo) {
             auto* linea = new QHBoxLayout;
             QLabel* anterior = nullptr;
             bool expandible = false;
-            for (const char* control : fila) {
+            for (std::string_view control : fila) {
                 if (esCampo(control)) {
                     QLineEdit* c = nuevoCampo(control, marco);
                     const CampoEditor* datos = buscarCampoEditor(control);
@@ -189,25 +196,26 @@ void FrmAdmGraficos::construir() {
 
     auto* barra = new QMenuBar(this);
     QMenu* mArchivo = barra->addMenu(QString());
-    mArchivo->setObjectName(QStringLiteral("mArchivo"));
-    registrarLeyenda("mArchivo", {[mArchivo](const QString& t) { mArchivo->setTitle(t); },
-                                  [mArchivo] { return mArchivo->title(); }});
+    mArchivo->setObjectName(qt(controlEditor::mArchivo));
+    registrarLeyenda(controlEditor::mArchivo,
+                     {[mArchivo](const QString& t) { mArchivo->setTitle(t); },
+                      [mArchivo] { return mArchivo->title(); }});
     QAction* salir = mArchivo->addAction(QString());
-    salir->setObjectName(QStringLiteral("archivo(1)"));
+    salir->setObjectName(qt(controlEditor::archivo[1]));
     connect(salir, &QAction::triggered, this, [this] { cerrar(); });
-    registrarLeyenda("archivo(1)", {[salir](const QString& t) { salir->setText(t); },
-                                    [salir] { return salir->text(); }});
+    registrarLeyenda(controlEditor::archivo[1], {[salir](const QString& t) { salir->setText(t); },
+                                                 [salir] { return salir->text(); }});
 
     mInsertarFuncion_ = barra->addMenu(QString());
-    mInsertarFuncion_->setObjectName(QStringLiteral("mInsertarFuncion"));
-    registrarLeyenda("mInsertarFuncion",
+    mInsertarFuncion_->setObjectName(qt(controlEditor::mInsertarFuncion));
+    registrarLeyenda(controlEditor::mInsertarFuncion,
                      {[this](const QString& t) { mInsertarFuncion_->setTitle(t); },
                       [this] { return mInsertarFuncion_->title(); }});
     for (int i = primeraInsercion; i <= ultimaInsercion; ++i) {
         // The items that write no name are the separator lines.
         QAction* a = nombreInsercion(i, "ES").empty() ? mInsertarFuncion_->addSeparator()
                                                       : mInsertarFuncion_->addAction(QString());
-        const std::string control = "insertar(" + std::to_string(i) + ")";
+        const std::string_view control = controlEditor::insertar[static_cast<std::size_t>(i)];
         a->setObjectName(qt(control));
         if (a->isSeparator()) {
             // Their caption "-" stands for the line itself: a text would show beside it.
@@ -224,28 +232,30 @@ void FrmAdmGraficos::construir() {
 
     // Header: name, colour, type picture.
     auto* encabezado = new QGroupBox(this);
-    encabezado->setObjectName(QStringLiteral("FraEncabezado"));
-    registrarLeyenda("FraEncabezado", {[encabezado](const QString& t) { encabezado->setTitle(t); },
-                                       [encabezado] { return encabezado->title(); }});
+    encabezado->setObjectName(qt(controlEditor::FraEncabezado));
+    registrarLeyenda(controlEditor::FraEncabezado,
+                     {[encabezado](const QString& t) { encabezado->setTitle(t); },
+                      [encabezado] { return encabezado->title(); }});
     auto* filaEncabezado = new QHBoxLayout(encabezado);
-    QLabel* lblNombre = etiqueta("LblEncabNombre", encabezado);
+    QLabel* lblNombre = etiqueta(controlEditor::LblEncabNombre, encabezado);
     cboNombre_ = new QComboBox(encabezado);
-    cboNombre_->setObjectName(QStringLiteral("cboNombre"));
+    cboNombre_->setObjectName(qt(controlEditor::cboNombre));
     cboNombre_->setMinimumWidth(56);
     lblNombre->setBuddy(cboNombre_);
     filaEncabezado->addWidget(lblNombre);
     filaEncabezado->addWidget(cboNombre_);
     filaEncabezado->addSpacing(16);
 
-    QLabel* lblColor = etiqueta("LblEncabColor", encabezado);
+    QLabel* lblColor = etiqueta(controlEditor::LblEncabColor, encabezado);
     fondoColor_ = new QToolButton(encabezado);
-    fondoColor_->setObjectName(QStringLiteral("FondoColor"));
+    fondoColor_->setObjectName(qt(controlEditor::FondoColor));
     fondoColor_->setFixedSize(48, 26);
     fondoColor_->setFocusPolicy(Qt::StrongFocus);
-    registrarLeyenda("FondoColor", {[this](const QString& t) { fondoColor_->setToolTip(t); },
-                                    [this] { return fondoColor_->toolTip(); }});
+    registrarLeyenda(controlEditor::FondoColor,
+                     {[this](const QString& t) { fondoColor_->setToolTip(t); },
+                      [this] { return fondoColor_->toolTip(); }});
     shpColor_ = new QFrame(fondoColor_);
-    shpColor_->setObjectName(QStringLiteral("shpColor"));
+    shpColor_->setObjectName(qt(controlEditor::shpColor));
     shpColor_->setGeometry(6, 4, 36, 18);
     shpColor_->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(fondoColor_, &QToolButton::clicked, this, [this] { elegirColorGrafico(); });
@@ -254,27 +264,25 @@ void FrmAdmGraficos::construir() {
     filaEncabezado->addWidget(fondoColor_);
     filaEncabezado->addSpacing(16);
 
-    filaEncabezado->addWidget(etiqueta("LblEncabTipo", encabezado));
+    filaEncabezado->addWidget(etiqueta(controlEditor::LblEncabTipo, encabezado));
     imgTipo_ = new QLabel(encabezado);
-    imgTipo_->setObjectName(QStringLiteral("ImgTipo"));
+    imgTipo_->setObjectName(qt(controlEditor::ImgTipo));
     imgTipo_->setFixedSize(32, 32);
     filaEncabezado->addWidget(imgTipo_);
     filaEncabezado->addStretch(1);
     columna->addWidget(encabezado);
 
-    // The tabs are the core's tab captions, in their order; each key is a type letter.
+    // One tab per type letter, in the order of the tab captions.
     tabStrip_ = new QTabBar(this);
-    tabStrip_->setObjectName(QStringLiteral("TabStrip1"));
+    tabStrip_->setObjectName(qt(controlEditor::TabStrip1));
     tabStrip_->setExpanding(false);
     // Every tab stays in sight: the window widens to the captions of either language.
     tabStrip_->setUsesScrollButtons(false);
     tabStrip_->setIconSize(QSize(20, 20));
-    for (const FilaLeyenda& f : leyendasEditor()) {
-        if (!f.control.starts_with(prefijoPestana)) continue;
-        const char letra = f.control[prefijoPestana.size()];
+    for (char letra : controlEditor::tiposPestanas) {
         const int i = tabStrip_->addTab(iconoCurva(std::string(1, letra)), QString());
         letrasPestanas_ += letra;
-        registrarLeyenda(std::string(f.control),
+        registrarLeyenda(controlEditor::pestana(letra),
                          {[this, i](const QString& t) { tabStrip_->setTabText(i, t); },
                           [this, i] { return tabStrip_->tabText(i); }});
     }
@@ -291,10 +299,10 @@ void FrmAdmGraficos::construir() {
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
     bAceptar_ = new QPushButton(this);
-    bAceptar_->setObjectName(QStringLiteral("bAceptar"));
+    bAceptar_->setObjectName(qt(controlEditor::bAceptar));
     bAceptar_->setDefault(true);
     bCancelar_ = new QPushButton(this);
-    bCancelar_->setObjectName(QStringLiteral("bCancelar"));
+    bCancelar_->setObjectName(qt(controlEditor::bCancelar));
     for (QPushButton* b : {bAceptar_, bCancelar_}) {
         b->setMinimumWidth(96);
         const std::string control = utf8(b->objectName());
@@ -323,7 +331,7 @@ void FrmAdmGraficos::construir() {
     seguir(tabStrip_);
     for (const MarcoTipo& m : marcosTipo())
         for (const Fila& fila : m.filas)
-            for (const char* control : fila)
+            for (std::string_view control : fila)
                 if (esCampo(control)) seguir(campos_.find(control)->second);
     seguir(bAceptar_);
     seguir(bCancelar_);

@@ -73,9 +73,9 @@ class FrmAdmGraficos : public QDialog, public Ventana {
 
     void construir();
     QWidget* construirMarco(char tipo);
-    QLabel* etiqueta(const char* control, QWidget* padre);
-    QLineEdit* nuevoCampo(const char* control, QWidget* padre);
-    void registrarLeyenda(std::string control, Leyenda leyenda);
+    QLabel* etiqueta(std::string_view control, QWidget* padre);
+    QLineEdit* nuevoCampo(std::string_view control, QWidget* padre);
+    void registrarLeyenda(std::string_view control, Leyenda leyenda);
 
     // Widget texts into the state, before the core acts on it.
     void leerCampos();

@@ -20,6 +20,7 @@
 #include "platform/iconos.h"
 #include "ui/comun/fuentes.h"
 #include "ui/comun/texto_qt.h"
+#include "ui/main/controles_principal.h"
 #include "ui/main/textos_principal.h"
 
 namespace orv {
@@ -54,16 +55,18 @@ void FrmDatosIni::construir() {
     central->setFont(fuenteMonoespaciada());
     auto* raiz = new QHBoxLayout(central);
 
-    auto nuevoControl = [this](QWidget* w, const char* nombre) {
-        w->setObjectName(QString::fromLatin1(nombre));
-        controles_[nombre] = w;
+    auto nuevoControl = [this](QWidget* w, std::string_view nombre) {
+        w->setObjectName(qt(nombre));
+        controles_[std::string(nombre)] = w;
         return w;
     };
 
     // Range, scale, quality and the proportional box on the left.
     auto* izquierda = new QVBoxLayout;
-    auto* rango = static_cast<QGroupBox*>(nuevoControl(new QGroupBox(central), "fraRango"));
-    auto* escala = static_cast<QGroupBox*>(nuevoControl(new QGroupBox(central), "fraEscala"));
+    auto* rango =
+        static_cast<QGroupBox*>(nuevoControl(new QGroupBox(central), controlPrincipal::fraRango));
+    auto* escala =
+        static_cast<QGroupBox*>(nuevoControl(new QGroupBox(central), controlPrincipal::fraEscala));
     auto* gridRango = new QGridLayout(rango);
     auto* gridEscala = new QGridLayout(escala);
     int filaRango = 0, filaEscala = 0;
@@ -72,7 +75,7 @@ void FrmDatosIni::construir() {
             d.campo == CampoPrincipal::txtEscalaX || d.campo == CampoPrincipal::txtEscalaY;
         QWidget* marco = esEscala ? static_cast<QWidget*>(escala) : rango;
         auto* etiqueta = new QLabel(marco);
-        nuevoControl(etiqueta, std::string(d.etiqueta).c_str());
+        nuevoControl(etiqueta, d.etiqueta);
         auto* campo = new QLineEdit(marco);
         const std::string nombre(d.control);
         campo->setObjectName(qt(nombre));
@@ -91,23 +94,25 @@ void FrmDatosIni::construir() {
         grid->addWidget(campo, fila, 1);
         ++fila;
     }
-    auto* calidad = static_cast<QGroupBox*>(nuevoControl(new QGroupBox(central), "fraCalidad"));
+    auto* calidad =
+        static_cast<QGroupBox*>(nuevoControl(new QGroupBox(central), controlPrincipal::fraCalidad));
     auto* filaCalidad = new QHBoxLayout(calidad);
-    slider_ = static_cast<QSlider*>(nuevoControl(new QSlider(Qt::Horizontal, calidad), "Slider1"));
+    slider_ = static_cast<QSlider*>(
+        nuevoControl(new QSlider(Qt::Horizontal, calidad), controlPrincipal::Slider1));
     slider_->setRange(1, 100);
     slider_->setSingleStep(1);
     slider_->setPageStep(10);
     slider_->setTickInterval(5);
     slider_->setTickPosition(QSlider::TicksBelow);
-    ctDef_ = static_cast<QLabel*>(nuevoControl(new QLabel(calidad), "ctDef"));
+    ctDef_ = static_cast<QLabel*>(nuevoControl(new QLabel(calidad), controlPrincipal::ctDef));
     ctDef_->setMinimumWidth(48);
     filaCalidad->addWidget(slider_, 1);
     filaCalidad->addWidget(ctDef_);
     connect(slider_, &QSlider::valueChanged, this, [this](int v) {
         if (!refrescando_) hacer([&] { nucleo_.actualizarCalidad(v); });
     });
-    proporcional_ =
-        static_cast<QCheckBox*>(nuevoControl(new QCheckBox(central), "chkProporcional"));
+    proporcional_ = static_cast<QCheckBox*>(
+        nuevoControl(new QCheckBox(central), controlPrincipal::chkProporcional));
     connect(proporcional_, &QCheckBox::toggled, this, [this](bool v) {
         if (!refrescando_) hacer([&] { nucleo_.actProporcional(v); });
     });
@@ -118,9 +123,11 @@ void FrmDatosIni::construir() {
     izquierda->addStretch(1);
 
     // The graph list and its buttons on the right.
-    auto* graficos = static_cast<QGroupBox*>(nuevoControl(new QGroupBox(central), "fraGraficos"));
+    auto* graficos = static_cast<QGroupBox*>(
+        nuevoControl(new QGroupBox(central), controlPrincipal::fraGraficos));
     auto* columna = new QVBoxLayout(graficos);
-    lista_ = static_cast<QListWidget*>(nuevoControl(new QListWidget(graficos), "listaG"));
+    lista_ = static_cast<QListWidget*>(
+        nuevoControl(new QListWidget(graficos), controlPrincipal::listaG));
     lista_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lista_->setIconSize(QSize(20, 20));
     lista_->setMinimumWidth(320);
@@ -130,21 +137,23 @@ void FrmDatosIni::construir() {
             [this] { hacer([&] { nucleo_.modificarSeleccionado(); }); });
     columna->addWidget(lista_, 1);
     auto* botones = new QHBoxLayout;
-    for (const char* nombre : {"CmdAgregar", "CmdModificar", "CmdBorrar"}) {
+    for (std::string_view nombre : {controlPrincipal::CmdAgregar, controlPrincipal::CmdModificar,
+                                    controlPrincipal::CmdBorrar}) {
         auto* b = static_cast<QPushButton*>(nuevoControl(new QPushButton(graficos), nombre));
         botones->addWidget(b);
     }
     columna->addLayout(botones);
-    auto* graficar =
-        static_cast<QPushButton*>(nuevoControl(new QPushButton(central), "CmdGraficarLista"));
+    auto* graficar = static_cast<QPushButton*>(
+        nuevoControl(new QPushButton(central), controlPrincipal::CmdGraficarLista));
     graficar->setDefault(true);
     columna->addWidget(graficar);
-    connect(static_cast<QPushButton*>(controles_["CmdAgregar"]), &QPushButton::clicked, this,
-            [this] { hacer([&] { nucleo_.agregarGrafico(); }); });
-    connect(static_cast<QPushButton*>(controles_["CmdModificar"]), &QPushButton::clicked, this,
+    connect(static_cast<QPushButton*>(control(controlPrincipal::CmdAgregar)), &QPushButton::clicked,
+            this, [this] { hacer([&] { nucleo_.agregarGrafico(); }); });
+    connect(static_cast<QPushButton*>(control(controlPrincipal::CmdModificar)),
+            &QPushButton::clicked, this,
             [this] { hacer([&] { nucleo_.modificarSeleccionado(); }); });
-    connect(static_cast<QPushButton*>(controles_["CmdBorrar"]), &QPushButton::clicked, this,
-            [this] { hacer([&] { nucleo_.borrarSeleccionados(); }); });
+    connect(static_cast<QPushButton*>(control(controlPrincipal::CmdBorrar)), &QPushButton::clicked,
+            this, [this] { hacer([&] { nucleo_.borrarSeleccionados(); }); });
     connect(graficar, &QPushButton::clicked, this, [this] { hacer([&] { nucleo_.graficar(); }); });
 
     raiz->addLayout(izquierda);
@@ -153,10 +162,13 @@ void FrmDatosIni::construir() {
 
     // Tab order follows the layout: range, scales, quality, proportional, list, buttons.
     QWidget* anterior = nullptr;
-    for (const char* n : {"txtRanXi", "txtRanXf", "txtRanYi", "txtRanYf", "txtEscalaX",
-                          "txtEscalaY", "Slider1", "chkProporcional", "listaG", "CmdAgregar",
-                          "CmdModificar", "CmdBorrar", "CmdGraficarLista"}) {
-        QWidget* w = controles_[n];
+    for (std::string_view n :
+         {controlPrincipal::txtRanXi, controlPrincipal::txtRanXf, controlPrincipal::txtRanYi,
+          controlPrincipal::txtRanYf, controlPrincipal::txtEscalaX, controlPrincipal::txtEscalaY,
+          controlPrincipal::Slider1, controlPrincipal::chkProporcional, controlPrincipal::listaG,
+          controlPrincipal::CmdAgregar, controlPrincipal::CmdModificar, controlPrincipal::CmdBorrar,
+          controlPrincipal::CmdGraficarLista}) {
+        QWidget* w = control(n);
         if (anterior) setTabOrder(anterior, w);
         anterior = w;
     }
@@ -179,7 +191,7 @@ void FrmDatosIni::construirMenus() {
             padre->addSeparator();
             continue;
         }
-        if (nombre == "mLenguaje") {
+        if (nombre == controlPrincipal::mLenguaje) {
             QMenu* m = padre->addMenu(QString());
             m->setObjectName(qt(nombre));
             menus[nombre] = m;
@@ -191,23 +203,25 @@ void FrmDatosIni::construirMenus() {
         if (!e.atajo.empty()) a->setShortcut(QKeySequence(qt(e.atajo)));
         acciones_[nombre] = a;
     }
-    auto conectar = [this](const char* nombre, void (NucleoPrincipal::*f)()) {
-        connect(acciones_[nombre], &QAction::triggered, this,
+    auto conectar = [this](std::string_view nombre, void (NucleoPrincipal::*f)()) {
+        connect(accion(nombre), &QAction::triggered, this,
                 [this, f] { hacer([&] { (nucleo_.*f)(); }); });
     };
-    conectar("mNuevo", &NucleoPrincipal::mNuevo);
-    conectar("mAbrir", &NucleoPrincipal::mAbrir);
-    conectar("mGuardar", &NucleoPrincipal::mGuardar);
-    conectar("mGuardarComo", &NucleoPrincipal::mGuardarComo);
-    conectar("mSalir", &NucleoPrincipal::mSalir);
-    conectar("mEspanol", &NucleoPrincipal::mEspanol);
-    conectar("mEnglish", &NucleoPrincipal::mEnglish);
-    conectar("mConfirmarBorrado", &NucleoPrincipal::mConfirmarBorrado);
-    conectar("mTemasDeAyuda", &NucleoPrincipal::mTemasDeAyuda);
-    conectar("mComoConseguirEstePrograma", &NucleoPrincipal::mComoConseguirEstePrograma);
-    conectar("mAcercaDeOrv", &NucleoPrincipal::mAcercaDeOrv);
-    for (const char* n : {"mEspanol", "mEnglish", "mConfirmarBorrado"})
-        acciones_[n]->setCheckable(true);
+    conectar(controlPrincipal::mNuevo, &NucleoPrincipal::mNuevo);
+    conectar(controlPrincipal::mAbrir, &NucleoPrincipal::mAbrir);
+    conectar(controlPrincipal::mGuardar, &NucleoPrincipal::mGuardar);
+    conectar(controlPrincipal::mGuardarComo, &NucleoPrincipal::mGuardarComo);
+    conectar(controlPrincipal::mSalir, &NucleoPrincipal::mSalir);
+    conectar(controlPrincipal::mEspanol, &NucleoPrincipal::mEspanol);
+    conectar(controlPrincipal::mEnglish, &NucleoPrincipal::mEnglish);
+    conectar(controlPrincipal::mConfirmarBorrado, &NucleoPrincipal::mConfirmarBorrado);
+    conectar(controlPrincipal::mTemasDeAyuda, &NucleoPrincipal::mTemasDeAyuda);
+    conectar(controlPrincipal::mComoConseguirEstePrograma,
+             &NucleoPrincipal::mComoConseguirEstePrograma);
+    conectar(controlPrincipal::mAcercaDeOrv, &NucleoPrincipal::mAcercaDeOrv);
+    for (std::string_view n : {controlPrincipal::mEspanol, controlPrincipal::mEnglish,
+                               controlPrincipal::mConfirmarBorrado})
+        accion(n)->setCheckable(true);
 }
 
 void FrmDatosIni::cargar(const std::string& lineaOrdenes) {
@@ -272,12 +286,12 @@ void FrmDatosIni::seleccionCambiada() {
     hacer([&] { nucleo_.fijarSeleccion(std::move(elegidos), actual); });
 }
 
-QWidget* FrmDatosIni::control(const std::string& nombre) const {
+QWidget* FrmDatosIni::control(std::string_view nombre) const {
     const auto it = controles_.find(nombre);
     return it == controles_.end() ? nullptr : it->second;
 }
 
-QAction* FrmDatosIni::accion(const std::string& nombre) const {
+QAction* FrmDatosIni::accion(std::string_view nombre) const {
     const auto it = acciones_.find(nombre);
     return it == acciones_.end() ? nullptr : it->second;
 }

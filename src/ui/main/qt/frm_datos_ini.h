@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/cajas_qt.h"
 #include "platform/dialogos_qt.h"
@@ -49,8 +50,8 @@ class FrmDatosIni : public QMainWindow, public Ventana, public VentanasPrincipal
     NucleoPrincipal& nucleo() { return nucleo_; }
     // Every widget from the core's state: texts, captions, enabled states, the list.
     void refrescar();
-    QWidget* control(const std::string& nombre) const;
-    QAction* accion(const std::string& nombre) const;
+    QWidget* control(std::string_view nombre) const;
+    QAction* accion(std::string_view nombre) const;
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -76,8 +77,8 @@ class FrmDatosIni : public QMainWindow, public Ventana, public VentanasPrincipal
     bool refrescando_ = false;
 
     std::map<std::string, QLineEdit*> campos_;
-    std::map<std::string, QWidget*> controles_;
-    std::map<std::string, QAction*> acciones_;
+    std::map<std::string, QWidget*, std::less<>> controles_;
+    std::map<std::string, QAction*, std::less<>> acciones_;
     QListWidget* lista_ = nullptr;
     QSlider* slider_ = nullptr;
     QLabel* ctDef_ = nullptr;

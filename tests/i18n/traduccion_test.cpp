@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -35,6 +36,29 @@ std::string visible(std::string_view s) {
     }
     return r;
 }
+
+// A parameterised case's name in the test list: its number, its language and the start of
+// its text, letters and digits only. The same in every build, so `ctest -R` can pick one.
+struct NombreCaso {
+    template <class Caso>
+    std::string operator()(const ::testing::TestParamInfo<Caso>& info) const {
+        std::string r = std::to_string(info.index);
+        for (std::string_view parte :
+             {std::string_view(info.param.idioma), std::string_view(info.param.texto)}) {
+            r += '_';
+            if (parte.empty()) r += "vacio";
+            for (char c : parte.substr(0, 32)) {
+                const bool alfanumerico =
+                    (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+                if (alfanumerico)
+                    r += c;
+                else if (r.back() != '_')
+                    r += '_';
+            }
+        }
+        return r;
+    }
+};
 
 // ---------------------------------------------------------------------------------------
 // The catalogue against the reference file: one line per row, Spanish TAB English, with
@@ -237,6 +261,10 @@ struct CasoTraducir {
     std::string esperado;
 };
 
+void PrintTo(const CasoTraducir& c, std::ostream* os) {
+    *os << c.idioma << " \"" << visible(c.texto) << "\" -> \"" << visible(c.esperado) << '"';
+}
+
 class Traducir : public ::testing::TestWithParam<CasoTraducir> {};
 
 TEST_P(Traducir, GivesTheExpectedText) {
@@ -277,7 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTraducir{"EN", "ORV - Reporte de errores críticos",
                      "ORV - Reporte de errores críticos"},
         CasoTraducir{"EN", "Memoria inestable. Se recomienda reiniciar.",
-                     "Memoria inestable. Se recomienda reiniciar."}));
+                     "Memoria inestable. Se recomienda reiniciar."}),
+    NombreCaso{});
 
 INSTANTIATE_TEST_SUITE_P(
     UnknownTextsAndLanguages, Traducir,
@@ -290,7 +319,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTraducir{"FR", "Error de sintaxis.", "Error de sintaxis."},
                       CasoTraducir{"en", "Causa: ", "Causa: "},
                       CasoTraducir{"EN ", "Causa: ", "Causa: "},
-                      CasoTraducir{"", "Causa: ", "Causa: "}));
+                      CasoTraducir{"", "Causa: ", "Causa: "}),
+    NombreCaso{});
 
 // Multi-line rows are found only whole, with their CR LF line breaks.
 INSTANTIATE_TEST_SUITE_P(
@@ -311,7 +341,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTraducir{"EN", kFila58, std::string(filaEsperada(58).en)},
         CasoTraducir{"EN", kFila62, std::string(filaEsperada(62).en)},
         CasoTraducir{"EN", kFila63, std::string(filaEsperada(63).en)},
-        CasoTraducir{"EN", kFila66, std::string(filaEsperada(66).en)}));
+        CasoTraducir{"EN", kFila66, std::string(filaEsperada(66).en)}),
+    NombreCaso{});
 
 TEST(TraducirFila63, EnglishTextHasNoEmptyLine) {
     const std::string ingles = enIdioma("EN").traducir(kFila63);
@@ -331,6 +362,11 @@ struct CasoParametro {
     std::string_view valor;
     std::string_view esperado;
 };
+
+void PrintTo(const CasoParametro& c, std::ostream* os) {
+    *os << c.idioma << " \"" << c.texto << "\" with \"" << c.valor << "\" -> \"" << c.esperado
+        << '"';
+}
 
 class TraducirConParametro : public ::testing::TestWithParam<CasoParametro> {};
 
@@ -362,7 +398,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoParametro{"EN", "%1 y %1", "ab", "ab y ab"}, CasoParametro{"EN", "%1%1", "q", "qq"},
         CasoParametro{"EN", "%%1", "a", "%a"}, CasoParametro{"EN", "100%", "a", "100%"},
         CasoParametro{"EN", "%2", "a", "%2"}, CasoParametro{"EN", "Causa: ", "a", "Reason: "},
-        CasoParametro{"EN", "", "a", ""}));
+        CasoParametro{"EN", "", "a", ""}),
+    NombreCaso{});
 
 // ---------------------------------------------------------------------------------------
 // esErrorCritico: one of three translated texts anywhere in the text, exact case.
@@ -372,6 +409,10 @@ struct CasoCritico {
     std::string texto;
     bool esperado;
 };
+
+void PrintTo(const CasoCritico& c, std::ostream* os) {
+    *os << c.idioma << " \"" << visible(c.texto) << "\" -> " << (c.esperado ? "critical" : "not");
+}
 
 class EsErrorCritico : public ::testing::TestWithParam<CasoCritico> {};
 
@@ -400,7 +441,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCritico{"ES", "El resultado es demasiado grande.", false},
                       CasoCritico{"ES", "Syntax error.", false},
                       CasoCritico{"ES", "Cannot understand expression: x", false},
-                      CasoCritico{"ES", "", false}));
+                      CasoCritico{"ES", "", false}),
+    NombreCaso{});
 
 INSTANTIATE_TEST_SUITE_P(
     English, EsErrorCritico,
@@ -413,12 +455,35 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCritico{"EN", "Cannot graph because interval range is too small.", true},
         CasoCritico{"EN", "x Cannot graph because interval range is too small. y", true},
         CasoCritico{"EN", kFila58, false}, CasoCritico{"EN", "Error en Función", false},
-        CasoCritico{"EN", "Error in function", false}, CasoCritico{"EN", "", false}));
+        CasoCritico{"EN", "Error in function", false}, CasoCritico{"EN", "", false}),
+    NombreCaso{});
 
 // Any language other than "EN" looks for the Spanish texts.
 INSTANTIATE_TEST_SUITE_P(OtherLanguage, EsErrorCritico,
                          ::testing::Values(CasoCritico{"FR", "Error de sintaxis.", true},
-                                           CasoCritico{"FR", "Syntax error.", false}));
+                                           CasoCritico{"FR", "Syntax error.", false}),
+                         NombreCaso{});
+
+TEST(NombresDeCasos, EveryParameterisedCaseHasAReadableStableName) {
+    const ::testing::UnitTest& unidad = *::testing::UnitTest::GetInstance();
+    int parametrizados = 0;
+    for (int i = 0; i < unidad.total_test_suite_count(); ++i) {
+        const ::testing::TestSuite& suite = *unidad.GetTestSuite(i);
+        for (int j = 0; j < suite.total_test_count(); ++j) {
+            const ::testing::TestInfo& prueba = *suite.GetTestInfo(j);
+            if (!prueba.value_param()) continue;
+            ++parametrizados;
+            const std::string nombre = prueba.name();
+            const std::string caso = nombre.substr(nombre.rfind('/') + 1);
+            EXPECT_NE(caso.find_first_not_of("0123456789"), std::string::npos) << nombre;
+            EXPECT_EQ(caso.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                             "0123456789_"),
+                      std::string::npos)
+                << nombre;
+        }
+    }
+    EXPECT_GT(parametrizados, 0);
+}
 
 TEST(EsErrorCriticoTraducido, TheTranslatedCriticalTextsAreCriticalInTheirLanguage) {
     for (const char* idioma : {"ES", "EN"}) {

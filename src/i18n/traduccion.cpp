@@ -113,9 +113,14 @@ constexpr std::array<FilaMensaje, 66> kTabla{{
      "folder before installing a new version."},
 }};
 
-constexpr std::array<FilaMensaje, 1> kPropios{{
+constexpr std::array<FilaMensaje, 6> kPropios{{
     {"La expresión es demasiado larga o tiene demasiados paréntesis anidados.",
      "The expression is too long or too deeply nested."},
+    {"No hay ninguna impresora instalada.", "No printer is installed."},
+    {"La impresora no informa el tamaño de la página.", "The printer does not tell its page size."},
+    {"La página de la impresora no tiene tamaño.", "The printer's page has no size."},
+    {"El gráfico no tiene imagen.", "The graphic has no picture."},
+    {"No hay ningún gráfico para imprimir.", "There is no graphic to print."},
 }};
 
 using Indice = std::unordered_map<std::string_view, std::string_view>;

@@ -243,7 +243,8 @@ TEST(TablaMensajes, EveryRowTranslatesToItsOwnEnglishText) {
 
 TEST(TablaMensajes, OwnRowsHoldTheNestingMessage) {
     const auto propios = mensajesPropios();
-    ASSERT_EQ(propios.size(), 1u);
+    // Other windows add their own rows after it.
+    ASSERT_FALSE(propios.empty());
     EXPECT_EQ(propios[0].es,
               "La expresión es demasiado larga o tiene demasiados paréntesis anidados.");
     EXPECT_EQ(propios[0].en, "The expression is too long or too deeply nested.");

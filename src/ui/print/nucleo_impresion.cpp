@@ -1,0 +1,203 @@
+#include "ui/print/nucleo_impresion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+namespace orv {
+
+namespace {
+
+// A whole number of twips, halves to the even neighbour.
+double entero(double v) {
+    return std::nearbyint(v);
+}
+
+// The box's side for a page side: the longer page side gets ladoCaja, in whole pixels.
+double ladoDeCaja(double paginaLado, double paginaMayor) {
+    const double pixeles = std::nearbyint(ladoCaja / twipsPorPixel * paginaLado / paginaMayor);
+    return std::max(3.0, pixeles) * twipsPorPixel;
+}
+
+}  // namespace
+
+NucleoImpresion::NucleoImpresion(Programa& programa, Mensajes& mensajes, Impresora& impresora,
+                                 VentanaImpresion& ventana, RedibujoImpresion* redibujo)
+    : programa_(programa),
+      mensajes_(mensajes),
+      impresora_(impresora),
+      ventana_(ventana),
+      redibujo_(redibujo) {}
+
+void NucleoImpresion::cargar() {
+    aplicarIdiomaImpresion();
+}
+
+void NucleoImpresion::aplicarIdiomaImpresion() {
+    const std::string& idioma = programa_.traduccion.idioma;
+    // The language last applied, not the one at load: a switch back must show again too.
+    idiomaAplicado_ = idioma;
+    if (idioma != "ES" && idioma != "EN") return;
+    idiomaCaptions_ = idioma;
+    textoMensaje_ = std::string(*captionImpresion(ControlImpresion::LblMensaje, idioma));
+}
+
+std::string_view NucleoImpresion::caption(ControlImpresion c) const {
+    if (c == ControlImpresion::LblMensaje && !textoMensaje_.empty()) return textoMensaje_;
+    return captionImpresion(c, idiomaCaptions_).value_or(std::string_view());
+}
+
+bool NucleoImpresion::habilitado(ControlImpresion c) const {
+    return c != ControlImpresion::cmdImprimir || imprimirHabilitado_;
+}
+
+void NucleoImpresion::activar() {
+    if (programa_.traduccion.idioma != idiomaAplicado_) aplicarIdiomaImpresion();
+    const ValorParametro* llamador = programa_.parametros.find(parametro::llamador);
+    Ventana* const* ventana = llamador ? std::get_if<Ventana*>(llamador) : nullptr;
+    llamador_ = ventana ? *ventana : nullptr;
+    const ValorParametro* imprimir = programa_.parametros.find(parametro::imprimir);
+    Superficie* const* superficie = imprimir ? std::get_if<Superficie*>(imprimir) : nullptr;
+    if (!superficie || !*superficie) {
+        origenImpresion_ = nullptr;
+        imprimirHabilitado_ = false;
+        // Nothing to print: back to whoever opened this window, so that one stays in view.
+        cerrar();
+        return;
+    }
+    origenImpresion_ = *superficie;
+    arrastrando_ = false;
+    punteroArrastre_ = false;
+    marcoVisible_ = false;
+    // The label reads "Inicializando..." while the preview is built, not an earlier error.
+    textoMensaje_ =
+        std::string(captionImpresion(ControlImpresion::LblMensaje, idiomaCaptions_).value());
+    mensajeVisible_ = true;
+    imprimirHabilitado_ = false;
+    ventana_.procesarEventos();
+    const bool ok = construirVistaPrevia();
+    imprimirHabilitado_ = ok;
+    mensajeVisible_ = !ok;
+}
+
+bool NucleoImpresion::construirVistaPrevia() {
+    const Traduccion& t = programa_.traduccion;
+    auto fallar = [&](std::string_view causa) {
+        textoMensaje_ = t.traducir("Error: No se puede mostrar vista previa.") + "\r\n" +
+                        t.traducir("Causa: ") + t.traducir(causa);
+        return false;
+    };
+    if (!origenImpresion_) return fallar("No hay ningún gráfico para imprimir.");
+    MedidasPagina pagina;
+    FalloImpresion fallo;
+    if (!impresora_.medirPagina(pagina, fallo)) return fallar(fallo.descripcion);
+    if (!(pagina.ancho > 0 && pagina.alto > 0 && std::isfinite(pagina.ancho) &&
+          std::isfinite(pagina.alto)))
+        return fallar("La página de la impresora no tiene tamaño.");
+    const double mayor = std::max(pagina.ancho, pagina.alto);
+    anchoExteriorCaja_ = ladoDeCaja(pagina.ancho, mayor);
+    altoExteriorCaja_ = ladoDeCaja(pagina.alto, mayor);
+    const Superficie& origen = *origenImpresion_;
+    copia_.alto = entero(origen.altoExterior() * altoExteriorCaja_ / pagina.alto);
+    copia_.ancho = entero(origen.anchoExterior() * anchoExteriorCaja_ / pagina.ancho);
+    std::string motivo;
+    if (!ventana_.mostrarCopia(*origenImpresion_, motivo)) return fallar(motivo);
+    centrarImagen();
+    marco_ = copia_;
+    return true;
+}
+
+void NucleoImpresion::centrarImagen() {
+    auto mitad = [](double v) { return static_cast<long long>(std::nearbyint(v)) / 2; };
+    copia_.izquierda = static_cast<double>(mitad(anchoInteriorCaja()) - mitad(copia_.ancho));
+    copia_.arriba = static_cast<double>(mitad(altoInteriorCaja()) - mitad(copia_.alto));
+}
+
+bool NucleoImpresion::punteroDentro(double X, double Y) const {
+    const double x = copia_.izquierda + X;
+    const double y = copia_.arriba + Y;
+    return 0 <= x && x <= anchoInteriorCaja() && 0 <= y && y <= altoInteriorCaja();
+}
+
+void NucleoImpresion::ratonAbajo(double X, double Y) {
+    agarreX_ = static_cast<float>(X);
+    agarreY_ = static_cast<float>(Y);
+    arrastrando_ = true;
+    punteroArrastre_ = true;
+    marcoVisible_ = true;
+}
+
+void NucleoImpresion::ratonMovido(double X, double Y, bool botonPulsado) {
+    if (!botonPulsado || !arrastrando_ || !punteroDentro(X, Y)) return;
+    marco_.izquierda = X - agarreX_ + copia_.izquierda;
+    marco_.arriba = Y - agarreY_ + copia_.arriba;
+}
+
+void NucleoImpresion::ratonArriba(double X, double Y) {
+    if (!arrastrando_) return;
+    arrastrando_ = false;
+    if (punteroDentro(X, Y)) {
+        copia_.izquierda = X - agarreX_ + copia_.izquierda;
+        copia_.arriba = Y - agarreY_ + copia_.arriba;
+    } else {
+        centrarImagen();
+    }
+    // The outline waits on the copy, wherever the copy went, for the next drag.
+    marco_ = copia_;
+    marcoVisible_ = false;
+    punteroArrastre_ = false;
+}
+
+void NucleoImpresion::mostrarFallo(const FalloImpresion& fallo) {
+    const Traduccion& t = programa_.traduccion;
+    if (fallo.deImpresora)
+        mensajes_.mostrarAtencion(t.traducir("Trabajo de impresión cancelado."));
+    else
+        mensajes_.mostrarAtencion(t.traducir("No se puede imprimir.") + "\r\n" +
+                                  t.traducir("Causa: ") + fallo.descripcion);
+}
+
+void NucleoImpresion::imprimir() {
+    if (!imprimirHabilitado_ || !origenImpresion_) return;
+    FalloImpresion fallo;
+    MedidasPagina pagina;
+    if (!impresora_.medirPagina(pagina, fallo)) {
+        mostrarFallo(fallo);
+        return;
+    }
+    const double PH = pagina.altoImprimible;
+    const double PW = pagina.anchoImprimible;
+    const double y = entero(PH - PH * (altoExteriorCaja_ - copia_.arriba) / altoExteriorCaja_);
+    const double x = entero(PW - PW * (anchoExteriorCaja_ - copia_.izquierda) / anchoExteriorCaja_);
+    const RectanguloPagina destino{x, y, origenImpresion_->anchoDibujable(),
+                                   origenImpresion_->altoDibujable()};
+    if (!dibujarPagina(destino, fallo) || !impresora_.terminarDocumento(fallo)) mostrarFallo(fallo);
+}
+
+bool NucleoImpresion::dibujarPagina(const RectanguloPagina& destino, FalloImpresion& fallo) {
+    Superficie& origen = *origenImpresion_;
+    if (redibujo_ && redibujo_->puedeRedibujar(origen)) {
+        Superficie* pagina = impresora_.superficieEn(destino, fallo);
+        if (!pagina) return false;
+        if (redibujo_->redibujar(*pagina)) return true;
+        // The picture then covers whatever the failed drawing left.
+    }
+    return impresora_.dibujarImagen(origen, destino, fallo);
+}
+
+void NucleoImpresion::elegirImpresora() {
+    if (!impresora_.elegirImpresora() || !origenImpresion_) return;
+    const bool ok = construirVistaPrevia();
+    imprimirHabilitado_ = ok;
+    mensajeVisible_ = !ok;
+}
+
+void NucleoImpresion::cerrar() {
+    arrastrando_ = false;
+    punteroArrastre_ = false;
+    marcoVisible_ = false;
+    ventana_.ocultar();
+    if (llamador_) llamador_->mostrarVentana();
+}
+
+}  // namespace orv

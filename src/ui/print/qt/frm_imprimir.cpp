@@ -1,0 +1,267 @@
+#include "ui/print/qt/frm_imprimir.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "platform/superficie_qt.h"
+#include "ui/comun/texto_qt.h"
+
+namespace orv {
+
+namespace {
+
+// Twips to logical pixels of the screen.
+double px(double twips) {
+    return twips / twipsPorPixel;
+}
+
+QString qt(std::string_view s) {
+    QString t = aQString(s);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+QString nombre(ControlImpresion c) {
+    return aQString(nombreControl(c));
+}
+
+}  // namespace
+
+// Picture2: the page, with the copy of the plot (Image3) and, during a drag, the outline that
+// follows the pointer (Shape1). The pointer is handed to the core in twips from the copy's
+// corner, as the core places it, so no pixel rounding of a child widget gets in between.
+class CajaPagina : public QWidget {
+  public:
+    CajaPagina(FrmImprimir& ventana, QWidget* padre) : QWidget(padre), ventana_(ventana) {
+        setObjectName(nombre(ControlImpresion::Picture2));
+        setToolTip(aQString(tooltipCaja));
+        setAccessibleName(aQString(tooltipCaja));
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        const NucleoImpresion& n = ventana_.nucleo();
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.setPen(QPen(palette().color(QPalette::Mid), 0));
+        p.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+        p.translate(px(bordeCaja), px(bordeCaja));
+        p.setClipRect(QRectF(0, 0, px(n.anchoInteriorCaja()), px(n.altoInteriorCaja())));
+        if (!n.mensajeVisible() && !ventana_.imagenCopia().isNull()) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(enPixeles(n.copia()), ventana_.imagenCopia());
+        }
+        if (n.marcoVisible()) {
+            p.setPen(QPen(palette().color(QPalette::Highlight), 0, Qt::DashLine));
+            p.setBrush(Qt::NoBrush);
+            const QRectF m = enPixeles(n.marco());
+            p.drawRect(m.adjusted(0.5, 0.5, -0.5, -0.5));
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton || !sobreCopia(e->position())) return;
+        const QPointF t = enCopia(e->position());
+        ventana_.nucleo().ratonAbajo(t.x(), t.y());
+        ventana_.refrescar();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        NucleoImpresion& n = ventana_.nucleo();
+        if (!n.punteroArrastre()) {
+            setCursor(sobreCopia(e->position()) ? Qt::OpenHandCursor : Qt::ArrowCursor);
+            return;
+        }
+        const QPointF t = enCopia(e->position());
+        n.ratonMovido(t.x(), t.y(), e->buttons() != Qt::NoButton);
+        ventana_.refrescar();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        NucleoImpresion& n = ventana_.nucleo();
+        if (e->button() != Qt::LeftButton || !n.punteroArrastre()) return;
+        const QPointF t = enCopia(e->position());
+        n.ratonArriba(t.x(), t.y());
+        ventana_.refrescar();
+    }
+
+  private:
+    static QRectF enPixeles(const Rectangulo& r) {
+        return QRectF(px(r.izquierda), px(r.arriba), px(r.ancho), px(r.alto));
+    }
+    // The pointer in twips from the copy's top left corner.
+    QPointF enCopia(QPointF pixel) const {
+        const Rectangulo& c = ventana_.nucleo().copia();
+        return QPointF((pixel.x() - px(bordeCaja)) * twipsPorPixel - c.izquierda,
+                       (pixel.y() - px(bordeCaja)) * twipsPorPixel - c.arriba);
+    }
+    bool sobreCopia(QPointF pixel) const {
+        const NucleoImpresion& n = ventana_.nucleo();
+        if (n.mensajeVisible()) return false;
+        const QPointF t = enCopia(pixel);
+        const Rectangulo& c = n.copia();
+        return t.x() >= 0 && t.y() >= 0 && t.x() <= c.ancho && t.y() <= c.alto;
+    }
+
+    FrmImprimir& ventana_;
+};
+
+FrmImprimir::FrmImprimir(Programa& programa, Mensajes& mensajes, Impresora& impresora,
+                         RedibujoImpresion* redibujo)
+    : QWidget(nullptr, Qt::Window), nucleo_(programa, mensajes, impresora, *this, redibujo) {
+    setObjectName(nombre(ControlImpresion::frmImprimir));
+    auto* raiz = new QVBoxLayout(this);
+
+    marco_ = new QGroupBox(this);
+    marco_->setObjectName(nombre(ControlImpresion::FraVistaPrevia));
+    auto* columna = new QVBoxLayout(marco_);
+    // The page box's largest size, so that the window keeps its size for every page.
+    auto* area = new QWidget(marco_);
+    const int lado = static_cast<int>(px(ladoCaja));
+    area->setFixedSize(lado + 16, lado + 16);
+    auto* centro = new QGridLayout(area);
+    centro->setContentsMargins(0, 0, 0, 0);
+    caja_ = new CajaPagina(*this, area);
+    centro->addWidget(caja_, 0, 0, Qt::AlignCenter);
+    mensaje_ = new QLabel(area);
+    mensaje_->setObjectName(nombre(ControlImpresion::LblMensaje));
+    mensaje_->setWordWrap(true);
+    mensaje_->setAlignment(Qt::AlignCenter);
+    mensaje_->setMargin(12);
+    mensaje_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    centro->addWidget(mensaje_, 0, 0);
+    columna->addWidget(area, 0, Qt::AlignCenter);
+    raiz->addWidget(marco_);
+
+    auto* botones = new QHBoxLayout;
+    imprimir_ = new QPushButton(this);
+    imprimir_->setObjectName(nombre(ControlImpresion::cmdImprimir));
+    imprimir_->setDefault(true);
+    impresora_ = new QPushButton(this);
+    impresora_->setObjectName(nombre(ControlImpresion::cmdImpresora));
+    salir_ = new QPushButton(this);
+    salir_->setObjectName(nombre(ControlImpresion::cmdSalir));
+    botones->addWidget(imprimir_);
+    botones->addWidget(impresora_);
+    botones->addStretch(1);
+    botones->addWidget(salir_);
+    raiz->addLayout(botones);
+    connect(imprimir_, &QPushButton::clicked, this, [this] { hacer([&] { nucleo_.imprimir(); }); });
+    connect(impresora_, &QPushButton::clicked, this,
+            [this] { hacer([&] { nucleo_.elegirImpresora(); }); });
+    connect(salir_, &QPushButton::clicked, this, [this] { hacer([&] { nucleo_.cerrar(); }); });
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    nucleo_.cargar();
+    refrescar();
+}
+
+FrmImprimir::~FrmImprimir() = default;
+
+QWidget* FrmImprimir::control(ControlImpresion c) const {
+    switch (c) {
+        case ControlImpresion::frmImprimir:
+            return const_cast<FrmImprimir*>(this);
+        case ControlImpresion::FraVistaPrevia:
+            return marco_;
+        case ControlImpresion::Picture2:
+            return caja_;
+        case ControlImpresion::LblMensaje:
+            return mensaje_;
+        case ControlImpresion::cmdImprimir:
+            return imprimir_;
+        case ControlImpresion::cmdImpresora:
+            return impresora_;
+        case ControlImpresion::cmdSalir:
+            return salir_;
+        case ControlImpresion::Image3:
+        case ControlImpresion::Shape1:
+            break;
+    }
+    // Drawn inside the page box, not widgets of their own.
+    return caja_;
+}
+
+void FrmImprimir::refrescar() {
+    setWindowTitle(qt(nucleo_.caption(ControlImpresion::frmImprimir)));
+    marco_->setTitle(qt(nucleo_.caption(ControlImpresion::FraVistaPrevia)));
+    for (QPushButton* b : {imprimir_, impresora_, salir_}) {
+        const ControlImpresion c = controlImpresion(b->objectName().toStdString());
+        b->setText(qt(nucleo_.caption(c)));
+        // The caption without its access-key marker.
+        b->setAccessibleName(b->text().remove(QLatin1Char('&')));
+        b->setEnabled(nucleo_.habilitado(c));
+    }
+    mensaje_->setText(qt(nucleo_.caption(ControlImpresion::LblMensaje)));
+    mensaje_->setVisible(nucleo_.mensajeVisible());
+    caja_->setFixedSize(static_cast<int>(std::lround(px(nucleo_.anchoExteriorCaja()))),
+                        static_cast<int>(std::lround(px(nucleo_.altoExteriorCaja()))));
+    if (nucleo_.punteroArrastre())
+        caja_->setCursor(Qt::ClosedHandCursor);
+    else if (caja_->cursor().shape() == Qt::ClosedHandCursor)
+        caja_->setCursor(Qt::ArrowCursor);
+    caja_->update();
+}
+
+void FrmImprimir::mostrarVentana() {
+    ocultando_ = false;
+    refrescar();
+    show();
+    raise();
+    activateWindow();
+    nucleo_.activar();
+    refrescar();
+}
+
+void FrmImprimir::procesarEventos() {
+    refrescar();
+    // The label is drawn; the user's clicks wait until the preview stands.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool FrmImprimir::mostrarCopia(Superficie& origen, std::string& fallo) {
+    auto* superficie = dynamic_cast<SuperficieImagen*>(&origen);
+    const QImage imagen = superficie ? superficie->imagen() : QImage();
+    if (imagen.isNull()) {
+        fallo = "El gráfico no tiene imagen.";
+        return false;
+    }
+    // Reduced once, smoothly, from the image at its full resolution.
+    const double proporcion = devicePixelRatioF();
+    const Rectangulo& c = nucleo_.copia();
+    const QSize tamano(std::max(1, static_cast<int>(std::lround(px(c.ancho) * proporcion))),
+                       std::max(1, static_cast<int>(std::lround(px(c.alto) * proporcion))));
+    copia_ = imagen.scaled(tamano, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    copia_.setDevicePixelRatio(proporcion);
+    return true;
+}
+
+void FrmImprimir::ocultar() {
+    ocultando_ = true;
+    hide();
+}
+
+void FrmImprimir::closeEvent(QCloseEvent* e) {
+    if (!ocultando_) nucleo_.cerrar();
+    e->accept();
+}
+
+void FrmImprimir::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        hacer([&] { nucleo_.cerrar(); });
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+}  // namespace orv

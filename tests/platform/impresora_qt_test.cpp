@@ -1,0 +1,148 @@
+// The printer on Qt's print support, printing into PDF files: one page of the printer's size
+// for each document, the picture as an image and a drawing as vectors; and the failures.
+#include "platform/impresora_qt.h"
+
+#include <gtest/gtest.h>
+
+#include <QPageSize>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "files/carpeta_temporal.h"
+#include "platform/superficie_qt.h"
+
+namespace orv {
+namespace {
+
+std::string leer(const std::filesystem::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+int paginas(const std::string& pdf) {
+    // Each page object, not the page tree ("/Pages").
+    static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    return static_cast<int>(QString::fromLatin1(pdf).count(pagina));
+}
+
+// The page's size in points from its media box.
+QSizeF tamanoPagina(const std::string& pdf) {
+    static const QRegularExpression caja(QStringLiteral(
+        "/MediaBox\\s*\\[\\s*([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s*\\]"));
+    const QRegularExpressionMatch m = caja.match(QString::fromLatin1(pdf));
+    if (!m.hasMatch()) return {};
+    return QSizeF(m.captured(3).toDouble() - m.captured(1).toDouble(),
+                  m.captured(4).toDouble() - m.captured(2).toDouble());
+}
+
+struct Banco {
+    Traduccion traduccion;
+    ImpresoraQt impresora{traduccion};
+    CarpetaTemporal carpeta;
+    std::filesystem::path ruta = carpeta.ruta() / "grafico.pdf";
+    SuperficieImagen plot{600, 400};
+
+    Banco() {
+        impresora.imprimirEnArchivo(ruta.string());
+        impresora.qprinter().setPageSize(QPageSize(QPageSize::A4));
+        plot.limpiar();
+        plot.linea(0, 3000, 9000, 3000, negro);
+    }
+};
+
+TEST(ImpresoraQt, MeasuresTheChosenPageInTwips) {
+    Banco b;
+    MedidasPagina m;
+    FalloImpresion f;
+    ASSERT_TRUE(b.impresora.medirPagina(m, f));
+    // A4 is 210 by 297 mm; the toolkit keeps page sizes to the point, 20 twips.
+    EXPECT_NEAR(m.ancho, 210 / 25.4 * 1440, 20);
+    EXPECT_NEAR(m.alto, 297 / 25.4 * 1440, 20);
+    EXPECT_GT(m.anchoImprimible, 0);
+    EXPECT_LE(m.anchoImprimible, m.ancho);
+    EXPECT_LE(m.altoImprimible, m.alto);
+}
+
+TEST(ImpresoraQt, PrintsThePictureOnOnePageOfThePrintersSize) {
+    Banco b;
+    FalloImpresion f;
+    ASSERT_TRUE(b.impresora.dibujarImagen(b.plot, {1440, 1440, 9000, 6000}, f));
+    ASSERT_TRUE(b.impresora.terminarDocumento(f)) << f.descripcion;
+    const std::string pdf = leer(b.ruta);
+    ASSERT_EQ(pdf.rfind("%PDF", 0), 0u);
+    EXPECT_EQ(paginas(pdf), 1);
+    const QSizeF tamano = tamanoPagina(pdf);
+    EXPECT_NEAR(tamano.width(), 210 / 25.4 * 72, 1);
+    EXPECT_NEAR(tamano.height(), 297 / 25.4 * 72, 1);
+    EXPECT_NE(pdf.find("/Subtype /Image"), std::string::npos);
+}
+
+TEST(ImpresoraQt, ADrawingOnThePageStaysVectorsAndEachDocumentIsOnePage) {
+    Banco b;
+    for (int vez = 0; vez < 2; ++vez) {
+        FalloImpresion f;
+        Superficie* pagina = b.impresora.superficieEn({720, 720, 9000, 6000}, f);
+        ASSERT_NE(pagina, nullptr);
+        EXPECT_EQ(pagina->anchoDibujable(), 9000);
+        EXPECT_EQ(pagina->altoDibujable(), 6000);
+        EXPECT_EQ(pagina->anchoPixeles(), 600);
+        pagina->linea(0, 0, 9000, 6000, 0x0000FF);
+        pagina->fijarPuntoActual(0, 6000);
+        pagina->lineaContinua(4500, 0, negro);
+        pagina->lineaContinua(9000, 6000, negro);
+        ASSERT_TRUE(b.impresora.terminarDocumento(f)) << f.descripcion;
+        const std::string pdf = leer(b.ruta);
+        EXPECT_EQ(paginas(pdf), 1) << "document " << vez;
+        EXPECT_EQ(pdf.find("/Subtype /Image"), std::string::npos);
+    }
+}
+
+TEST(ImpresoraQt, AFileThatCannotBeWrittenIsAFailureWithItsReason) {
+    Banco b;
+    const std::string ruta = (b.carpeta.ruta() / "no-such-folder" / "x.pdf").string();
+    b.impresora.imprimirEnArchivo(ruta);
+    FalloImpresion f;
+    EXPECT_FALSE(b.impresora.dibujarImagen(b.plot, {0, 0, 9000, 6000}, f));
+    EXPECT_FALSE(f.deImpresora);
+    EXPECT_NE(f.descripcion.find("x.pdf"), std::string::npos) << f.descripcion;
+    // Nothing began, so the end fails the same way instead of printing an empty page.
+    FalloImpresion g;
+    EXPECT_FALSE(b.impresora.terminarDocumento(g));
+    EXPECT_FALSE(g.deImpresora);
+    EXPECT_FALSE(std::filesystem::exists(ruta));
+}
+
+TEST(ImpresoraQt, WithoutAnyPrinterPrintingFailsWithTheReasonNeverSilently) {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer; nothing is sent to it";
+    Traduccion t;
+    t.idioma = "EN";
+    ImpresoraQt impresora(t);
+    MedidasPagina m;
+    FalloImpresion f;
+    // The page is still known, so the preview stands and the dialog can choose a file.
+    ASSERT_TRUE(impresora.medirPagina(m, f));
+    EXPECT_GT(m.ancho, 0);
+    SuperficieImagen plot(100, 100);
+    EXPECT_FALSE(impresora.dibujarImagen(plot, {0, 0, 1500, 1500}, f));
+    EXPECT_FALSE(f.deImpresora);
+    EXPECT_EQ(f.descripcion, "No printer is installed.");
+    FalloImpresion g;
+    EXPECT_FALSE(impresora.terminarDocumento(g));
+    EXPECT_EQ(g.descripcion, "No printer is installed.");
+}
+
+TEST(ImpresoraQt, OnlyAnImageSurfaceHasAPictureToPrint) {
+    Banco b;
+    SuperficieSvg svg(100, 100);
+    FalloImpresion f;
+    EXPECT_FALSE(b.impresora.dibujarImagen(svg, {0, 0, 1500, 1500}, f));
+    EXPECT_FALSE(f.deImpresora);
+    EXPECT_EQ(f.descripcion, "El gráfico no tiene imagen.");
+}
+
+}  // namespace
+}  // namespace orv

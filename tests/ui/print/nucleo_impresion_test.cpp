@@ -1,0 +1,512 @@
+// The print window's core with the fake printer: the page box and the centred copy, the drag
+// with its bounds, where the plot lands on the page, the failures, captions and the hand-back.
+#include "ui/print/nucleo_impresion.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+
+#include "programa/plataforma_falsa.h"
+#include "apoyo/impresora_falsa.h"
+#include "ui/dobles_qt.h"
+#include "ui/plot/superficie_grabadora.h"
+
+namespace orv {
+namespace {
+
+using prueba::ImpresoraFalsa;
+using prueba::VentanaContada;
+
+class VentanaImpresionFalsa : public VentanaImpresion {
+  public:
+    std::function<void()> alProcesarEventos;
+    std::string falloCopia;  // mostrarCopia fails with it when not empty
+    int eventos = 0, copias = 0, ocultada = 0;
+
+    void procesarEventos() override {
+        ++eventos;
+        if (alProcesarEventos) alProcesarEventos();
+    }
+    bool mostrarCopia(Superficie&, std::string& fallo) override {
+        ++copias;
+        fallo = falloCopia;
+        return falloCopia.empty();
+    }
+    void ocultar() override { ++ocultada; }
+};
+
+class RedibujoFalso : public RedibujoImpresion {
+  public:
+    bool puede = true;
+    bool logra = true;
+    std::vector<Superficie*> destinos;
+    bool puedeRedibujar(const Superficie&) const override { return puede; }
+    bool redibujar(Superficie& destino) override {
+        destinos.push_back(&destino);
+        destino.linea(0, 0, 100, 100, negro);
+        return logra;
+    }
+};
+
+// The plot window's hand-over: its view, its surface of 600 by 400 pixels and itself.
+struct Banco {
+    Programa programa;
+    MensajesFalsos mensajes;
+    ImpresoraFalsa impresora;
+    VentanaImpresionFalsa ventana;
+    VentanaContada grafico;
+    SuperficieGrabadora superficie{9000, 6000};
+    RedibujoFalso redibujo;
+    NucleoImpresion nucleo;
+
+    explicit Banco(const char* idioma = "ES", bool conRedibujo = false)
+        : nucleo(programa, mensajes, impresora, ventana, conRedibujo ? &redibujo : nullptr) {
+        programa.traduccion.idioma = idioma;
+        nucleo.cargar();
+        entregar();
+    }
+
+    void entregar() {
+        Parametros& p = programa.parametros;
+        p.clear();
+        p.set(parametro::xi, -10.0);
+        p.set(parametro::xf, 10.0);
+        p.set(parametro::yi, -5.0);
+        p.set(parametro::yf, 5.0);
+        p.set(parametro::definicion, 25.0);
+        p.set(parametro::mantener_prop, false);
+        p.set(parametro::imprimir, static_cast<Superficie*>(&superficie));
+        p.set(parametro::llamador, static_cast<Ventana*>(&grafico));
+        nucleo.activar();
+    }
+
+    // Drags the copy with the pointer from (100, 50) inside it to the point (x, y) of the
+    // box's inner area.
+    void soltarEn(double x, double y) {
+        const Rectangulo c = nucleo.copia();
+        nucleo.ratonAbajo(100, 50);
+        nucleo.ratonMovido(x - c.izquierda, y - c.arriba, true);
+        nucleo.ratonArriba(x - c.izquierda, y - c.arriba);
+    }
+
+    const ImpresoraFalsa::Dibujo& unicoDibujo() const {
+        EXPECT_EQ(impresora.paginas.size(), 1u);
+        EXPECT_EQ(impresora.paginas.at(0).size(), 1u);
+        return impresora.paginas.at(0).at(0);
+    }
+};
+
+TEST(VistaPrevia, FirstDisplayCentresACopySizedAsThePlotIsToThePage) {
+    Banco b;
+    const double W = b.nucleo.anchoExteriorCaja();
+    const double H = b.nucleo.altoExteriorCaja();
+    // The box stands for the Letter page: its longer side the box's side, the other in ratio.
+    EXPECT_EQ(H, ladoCaja);
+    EXPECT_NEAR(W / H, 12240.0 / 15840.0, twipsPorPixel / H);
+    const Rectangulo c = b.nucleo.copia();
+    EXPECT_NEAR(c.ancho / W, 9000.0 / 12240.0, 0.5 / W);
+    EXPECT_NEAR(c.alto / H, 6000.0 / 15840.0, 0.5 / H);
+    EXPECT_EQ(c.ancho, std::nearbyint(c.ancho));
+    EXPECT_EQ(c.alto, std::nearbyint(c.alto));
+    // Centred in the inner area, to the twip that the integer halves allow.
+    EXPECT_NEAR(c.izquierda + c.ancho / 2, b.nucleo.anchoInteriorCaja() / 2, 1);
+    EXPECT_NEAR(c.arriba + c.alto / 2, b.nucleo.altoInteriorCaja() / 2, 1);
+    EXPECT_EQ(b.nucleo.marco(), c);
+    EXPECT_FALSE(b.nucleo.marcoVisible());
+    EXPECT_TRUE(b.nucleo.habilitado(ControlImpresion::cmdImprimir));
+    EXPECT_FALSE(b.nucleo.mensajeVisible());
+    EXPECT_EQ(b.ventana.copias, 1);
+}
+
+TEST(VistaPrevia, TheLabelReadsInitialisingWhileThePreviewIsBuilt) {
+    for (const char* idioma : {"ES", "EN"}) {
+        Banco b(idioma);
+        std::vector<std::string> vistos;
+        b.ventana.alProcesarEventos = [&] {
+            EXPECT_TRUE(b.nucleo.mensajeVisible());
+            EXPECT_FALSE(b.nucleo.habilitado(ControlImpresion::cmdImprimir));
+            EXPECT_EQ(b.ventana.copias, 1) << "the label is drawn before the preview is built";
+            vistos.emplace_back(b.nucleo.caption(ControlImpresion::LblMensaje));
+        };
+        // A failed preview first, so that the label holds an error before the next activation.
+        b.ventana.falloCopia = "x";
+        b.entregar();
+        b.ventana.falloCopia.clear();
+        b.ventana.copias = 0;
+        b.ventana.alProcesarEventos = [&] {
+            vistos.emplace_back(b.nucleo.caption(ControlImpresion::LblMensaje));
+        };
+        b.entregar();
+        ASSERT_EQ(vistos.size(), 2u);
+        const std::string esperado =
+            std::string(idioma) == "ES" ? "Inicializando..." : "initializing...";
+        EXPECT_EQ(vistos[0], esperado);
+        EXPECT_EQ(vistos[1], esperado);
+        EXPECT_FALSE(b.nucleo.mensajeVisible());
+    }
+}
+
+TEST(VistaPrevia, FailureShowsItsTextAndLeavesPrintingDisabled) {
+    struct Caso {
+        const char* idioma;
+        bool falloPagina;  // else the picture
+        const char* causa;
+        const char* esperado;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {"ES", true,  "No hay ninguna impresora instalada.",
+         "Error: No se puede mostrar vista previa.\r\nCausa: No hay ninguna impresora instalada."},
+        {"EN", true,  "No hay ninguna impresora instalada.",
+         "Error: Cannot show preview.\r\nReason: No printer is installed."},
+        {"EN", false, "El gráfico no tiene imagen.",
+         "Error: Cannot show preview.\r\nReason: The graphic has no picture."},
+        {"ES", true,  "paper jam", "Error: No se puede mostrar vista previa.\r\nCausa: paper jam"},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        Banco b(c.idioma);
+        if (c.falloPagina)
+            b.impresora.falloMedir = FalloImpresion{false, c.causa};
+        else
+            b.ventana.falloCopia = c.causa;
+        b.entregar();
+        EXPECT_EQ(b.nucleo.caption(ControlImpresion::LblMensaje), c.esperado);
+        EXPECT_TRUE(b.nucleo.mensajeVisible());
+        EXPECT_FALSE(b.nucleo.habilitado(ControlImpresion::cmdImprimir));
+        b.nucleo.imprimir();
+        EXPECT_TRUE(b.impresora.paginas.empty());
+        EXPECT_TRUE(b.mensajes.atenciones.empty());
+    }
+}
+
+TEST(VistaPrevia, APageWithoutSizeIsAFailureNotADivisionByZero) {
+    Banco b("EN");
+    b.impresora.medidas = {0, 15840, 0, 15120};
+    b.entregar();
+    EXPECT_EQ(b.nucleo.caption(ControlImpresion::LblMensaje),
+              "Error: Cannot show preview.\r\nReason: The printer's page has no size.");
+    EXPECT_FALSE(b.nucleo.habilitado(ControlImpresion::cmdImprimir));
+}
+
+TEST(Arrastre, TheDropTestsThePointerWithTheBoundsIncluded) {
+    struct Caso {
+        const char* donde;
+        int x, y;  // 0 the box's left or top edge, 1 its right or bottom edge, 2 inside
+        double mas;
+        bool mueve;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {"right edge",         1, 2,  0, true},
+        {"a twip past right",  1, 2,  1, false},
+        {"left edge",          0, 2,  0, true},
+        {"a twip past left",   0, 2, -1, false},
+        {"bottom edge",        2, 1,  0, true},
+        {"a twip past bottom", 2, 1,  1, false},
+        {"top edge",           2, 0,  0, true},
+        {"a twip past top",    2, 0, -1, false},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        Banco b;
+        const Rectangulo centrada = b.nucleo.copia();
+        const double W = b.nucleo.anchoInteriorCaja();
+        const double H = b.nucleo.altoInteriorCaja();
+        auto punto = [&](int lado, double fin, double medio) {
+            return lado == 0 ? c.mas : lado == 1 ? fin + c.mas : medio;
+        };
+        const double x = punto(c.x, W, W / 3);
+        const double y = punto(c.y, H, H / 3);
+        b.soltarEn(x, y);
+        const Rectangulo r = b.nucleo.copia();
+        if (c.mueve) {
+            // The grab point stays under the pointer.
+            EXPECT_EQ(r.izquierda, x - 100) << c.donde;
+            EXPECT_EQ(r.arriba, y - 50) << c.donde;
+        } else {
+            EXPECT_EQ(r, centrada) << c.donde;
+        }
+        EXPECT_EQ(r.ancho, centrada.ancho);
+        EXPECT_FALSE(b.nucleo.marcoVisible()) << c.donde;
+        EXPECT_EQ(b.nucleo.marco(), r) << c.donde;
+        EXPECT_FALSE(b.nucleo.punteroArrastre()) << c.donde;
+    }
+}
+
+TEST(Arrastre, TheOutlineFollowsThePointerOnlyInsideTheBoxWithAButtonHeld) {
+    Banco b;
+    const Rectangulo c = b.nucleo.copia();
+    b.nucleo.ratonAbajo(100, 50);
+    EXPECT_TRUE(b.nucleo.marcoVisible());
+    EXPECT_TRUE(b.nucleo.punteroArrastre());
+    b.nucleo.ratonMovido(400, 80, true);
+    EXPECT_EQ(b.nucleo.marco().izquierda, c.izquierda + 300);
+    EXPECT_EQ(b.nucleo.marco().arriba, c.arriba + 30);
+    EXPECT_EQ(b.nucleo.marco().ancho, c.ancho);
+    // Outside the box, and without a button, the outline stays where it was.
+    const Rectangulo antes = b.nucleo.marco();
+    b.nucleo.ratonMovido(b.nucleo.anchoInteriorCaja() - c.izquierda + 1, 80, true);
+    EXPECT_EQ(b.nucleo.marco(), antes);
+    b.nucleo.ratonMovido(500, 90, false);
+    EXPECT_EQ(b.nucleo.marco(), antes);
+    // The copy itself moves only on the drop.
+    EXPECT_EQ(b.nucleo.copia(), c);
+    b.nucleo.ratonArriba(400, 80);
+    EXPECT_EQ(b.nucleo.copia().izquierda, c.izquierda + 300);
+}
+
+TEST(Arrastre, AReleaseWithoutAPressMovesNothing) {
+    Banco b;
+    const Rectangulo c = b.nucleo.copia();
+    b.nucleo.ratonArriba(10, 10);
+    b.nucleo.ratonMovido(400, 80, true);
+    EXPECT_EQ(b.nucleo.copia(), c);
+    EXPECT_EQ(b.nucleo.marco(), c);
+}
+
+TEST(Imprimir, TheTopLeftCornerOfTheBoxPrintsAtThePrintableAreasTopLeft) {
+    Banco b;
+    b.soltarEn(100, 50);
+    ASSERT_EQ(b.nucleo.copia().izquierda, 0);
+    ASSERT_EQ(b.nucleo.copia().arriba, 0);
+    b.nucleo.imprimir();
+    const auto& d = b.unicoDibujo();
+    EXPECT_EQ(d.imagen, &b.superficie);
+    // At the plot's size on screen: its inner size.
+    EXPECT_EQ(d.destino, (RectanguloPagina{0, 0, 9000, 6000}));
+    EXPECT_TRUE(b.mensajes.atenciones.empty());
+}
+
+TEST(Imprimir, WithoutADragThePlotLandsAboutInTheMiddle) {
+    Banco b;
+    b.nucleo.imprimir();
+    const auto& d = b.unicoDibujo();
+    const double PW = b.impresora.medidas.anchoImprimible;
+    const double PH = b.impresora.medidas.altoImprimible;
+    const Rectangulo c = b.nucleo.copia();
+    const double W = b.nucleo.anchoExteriorCaja();
+    const double H = b.nucleo.altoExteriorCaja();
+    EXPECT_EQ(d.destino.x, std::nearbyint(PW - PW * (W - c.izquierda) / W));
+    EXPECT_EQ(d.destino.y, std::nearbyint(PH - PH * (H - c.arriba) / H));
+    EXPECT_NEAR(d.destino.x + 4500, PW / 2, PW / 20);
+    EXPECT_NEAR(d.destino.y + 3000, PH / 2, PH / 20);
+    EXPECT_EQ(d.destino.ancho, 9000);
+    EXPECT_EQ(d.destino.alto, 6000);
+}
+
+TEST(Imprimir, APositionHalfwayBetweenTwoTwipsGoesToTheEvenOne) {
+    // A printable width of twice the box's outer width: a quarter twip in the box is half a
+    // twip on the page.
+    struct Caso {
+        double izquierda;
+        double x;
+    };
+    const Caso casos[] = {{1.25, 2}, {1.75, 4}, {2.25, 4}, {0.25, 0}};
+    for (const Caso& c : casos) {
+        Banco b;
+        b.impresora.medidas.anchoImprimible = 2 * b.nucleo.anchoExteriorCaja();
+        b.soltarEn(100 + c.izquierda, 50);
+        ASSERT_EQ(b.nucleo.copia().izquierda, c.izquierda);
+        b.nucleo.imprimir();
+        EXPECT_EQ(b.unicoDibujo().destino.x, c.x) << c.izquierda;
+    }
+}
+
+TEST(Imprimir, TwoPressesPrintTwoPagesAndTheWindowStays) {
+    Banco b;
+    b.soltarEn(300, 200);
+    const Rectangulo c = b.nucleo.copia();
+    b.nucleo.imprimir();
+    b.nucleo.imprimir();
+    ASSERT_EQ(b.impresora.paginas.size(), 2u);
+    EXPECT_EQ(b.impresora.paginas[0].at(0).destino, b.impresora.paginas[1].at(0).destino);
+    EXPECT_EQ(b.nucleo.copia(), c);
+    EXPECT_EQ(b.ventana.ocultada, 0);
+    EXPECT_EQ(b.grafico.mostrada, 0);
+}
+
+TEST(Imprimir, FailuresShowTheirTextInTheAttentionBoxAndChangeNothing) {
+    enum class Etapa { medir, dibujar, terminar };
+    struct Caso {
+        const char* idioma;
+        Etapa etapa;
+        FalloImpresion fallo;
+        const char* esperado;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {"ES", Etapa::terminar, {true, ""},            "Trabajo de impresión cancelado."},
+        {"EN", Etapa::terminar, {true, "ignored"},     "Impression job canceled."},
+        {"ES", Etapa::dibujar,  {true, ""},            "Trabajo de impresión cancelado."},
+        {"ES", Etapa::terminar, {false, "sin papel"},  "No se puede imprimir.\r\nCausa: sin papel"},
+        {"EN", Etapa::dibujar,  {false, "sin papel"},  "Cannot print.\r\nReason: sin papel"},
+        {"EN", Etapa::medir,    {false, "offline"},    "Cannot print.\r\nReason: offline"},
+        // The platform's description is shown as it comes, not translated again.
+        {"EN", Etapa::terminar, {false, "No se puede imprimir."},
+         "Cannot print.\r\nReason: No se puede imprimir."},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        Banco b(c.idioma);
+        const Rectangulo copia = b.nucleo.copia();
+        (c.etapa == Etapa::medir     ? b.impresora.falloMedir
+         : c.etapa == Etapa::dibujar ? b.impresora.falloDibujar
+                                     : b.impresora.falloTerminar) = c.fallo;
+        b.nucleo.imprimir();
+        ASSERT_EQ(b.mensajes.atenciones.size(), 1u) << c.esperado;
+        EXPECT_EQ(b.mensajes.atenciones[0], c.esperado);
+        EXPECT_TRUE(b.impresora.paginas.empty());
+        EXPECT_EQ(b.nucleo.copia(), copia);
+        EXPECT_TRUE(b.nucleo.habilitado(ControlImpresion::cmdImprimir));
+        EXPECT_EQ(b.ventana.ocultada, 0);
+    }
+}
+
+TEST(Imprimir, DrawsThePlotAgainWhenItCanAndThePictureOtherwise) {
+    {
+        Banco b("ES", true);
+        b.nucleo.imprimir();
+        const auto& d = b.unicoDibujo();
+        EXPECT_EQ(d.imagen, nullptr);
+        ASSERT_NE(d.dibujo, nullptr);
+        ASSERT_EQ(b.redibujo.destinos.size(), 1u);
+        EXPECT_EQ(b.redibujo.destinos[0], d.dibujo.get());
+        EXPECT_EQ(d.dibujo->anchoDibujable(), 9000);
+        EXPECT_EQ(d.dibujo->altoDibujable(), 6000);
+        EXPECT_EQ(d.dibujo->trazos().size(), 1u);
+    }
+    {
+        // A drawing stopped early is printed as the picture it is.
+        Banco b("ES", true);
+        b.redibujo.puede = false;
+        b.nucleo.imprimir();
+        EXPECT_EQ(b.unicoDibujo().imagen, &b.superficie);
+        EXPECT_TRUE(b.redibujo.destinos.empty());
+    }
+    {
+        // A drawing that fails on the page is covered by the picture.
+        Banco b("ES", true);
+        b.redibujo.logra = false;
+        b.nucleo.imprimir();
+        ASSERT_EQ(b.impresora.paginas.size(), 1u);
+        ASSERT_EQ(b.impresora.paginas[0].size(), 2u);
+        EXPECT_NE(b.impresora.paginas[0][0].dibujo, nullptr);
+        EXPECT_EQ(b.impresora.paginas[0][1].imagen, &b.superficie);
+        EXPECT_EQ(b.impresora.paginas[0][1].destino, b.impresora.paginas[0][0].destino);
+    }
+}
+
+TEST(Impresora, AnotherChoiceBuildsThePreviewForItsPageAndACancelChangesNothing) {
+    Banco b;
+    b.soltarEn(300, 200);
+    const Rectangulo movida = b.nucleo.copia();
+    b.impresora.elecciones = {false};
+    b.nucleo.elegirImpresora();
+    EXPECT_EQ(b.impresora.dialogos, 1);
+    EXPECT_EQ(b.nucleo.copia(), movida);
+
+    b.impresora.elecciones = {true};
+    b.impresora.medidasElegidas = MedidasPagina{15840, 12240, 15120, 11520};  // landscape
+    b.nucleo.elegirImpresora();
+    EXPECT_EQ(b.nucleo.anchoExteriorCaja(), ladoCaja);
+    EXPECT_LT(b.nucleo.altoExteriorCaja(), ladoCaja);
+    const Rectangulo c = b.nucleo.copia();
+    EXPECT_NEAR(c.ancho / ladoCaja, 9000.0 / 15840.0, 0.5 / ladoCaja);
+    EXPECT_NEAR(c.izquierda + c.ancho / 2, b.nucleo.anchoInteriorCaja() / 2, 1);
+    b.nucleo.imprimir();
+    EXPECT_EQ(b.impresora.paginas.size(), 1u);
+}
+
+TEST(Impresora, AChoiceMendsAPreviewThatHadFailed) {
+    Banco b;
+    b.impresora.falloMedir = FalloImpresion{false, "No hay ninguna impresora instalada."};
+    b.entregar();
+    ASSERT_FALSE(b.nucleo.habilitado(ControlImpresion::cmdImprimir));
+    b.impresora.falloMedir.reset();
+    b.impresora.elecciones = {true};
+    b.nucleo.elegirImpresora();
+    EXPECT_TRUE(b.nucleo.habilitado(ControlImpresion::cmdImprimir));
+    EXPECT_FALSE(b.nucleo.mensajeVisible());
+}
+
+TEST(Cerrar, HidesAndShowsThePlotWindowWithItsViewStillInParametros) {
+    Banco b;
+    b.soltarEn(300, 200);
+    b.nucleo.imprimir();
+    b.nucleo.cerrar();
+    EXPECT_EQ(b.ventana.ocultada, 1);
+    EXPECT_EQ(b.grafico.mostrada, 1);
+    // The plot window reads its view back from the map.
+    ASSERT_NE(b.programa.parametros.find(parametro::xf), nullptr);
+    EXPECT_EQ(std::get<double>(*b.programa.parametros.find(parametro::xf)), 10.0);
+    EXPECT_EQ(std::get<double>(*b.programa.parametros.find(parametro::definicion)), 25.0);
+}
+
+TEST(Activar, WithoutASurfaceToPrintTheWindowHidesAndItsCallerShows) {
+    Banco b;
+    b.programa.parametros.clear();
+    b.programa.parametros.set(parametro::llamador, static_cast<Ventana*>(&b.grafico));
+    b.nucleo.activar();
+    EXPECT_EQ(b.ventana.ocultada, 1);
+    EXPECT_EQ(b.grafico.mostrada, 1);
+    EXPECT_FALSE(b.nucleo.habilitado(ControlImpresion::cmdImprimir));
+    b.nucleo.imprimir();
+    EXPECT_TRUE(b.impresora.paginas.empty());
+    // A null surface is no surface either.
+    b.programa.parametros.set(parametro::imprimir, static_cast<Superficie*>(nullptr));
+    b.nucleo.activar();
+    EXPECT_EQ(b.ventana.ocultada, 2);
+}
+
+TEST(Captions, BothLanguagesAndBackAndNothingForAnotherLanguage) {
+    using C = ControlImpresion;
+    struct Caso {
+        C control;
+        const char* es;
+        const char* en;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {C::frmImprimir,    "Imprimir Gráfico", "Print graphics"},
+        {C::cmdImprimir,    "&Imprimir",        "&Print"},
+        {C::cmdSalir,       "&Cerrar",          "&Close"},
+        {C::FraVistaPrevia, "Vista Previa",     "Preview"},
+        {C::cmdImpresora,   "Impre&sora...",    "P&rinter..."},
+    };
+    // clang-format on
+    Banco b("ES");
+    auto comprobar = [&](bool espanol) {
+        for (const Caso& c : casos) EXPECT_EQ(b.nucleo.caption(c.control), espanol ? c.es : c.en);
+    };
+    comprobar(true);
+    b.programa.traduccion.idioma = "EN";
+    b.entregar();
+    comprobar(false);
+    // Back to Spanish: the captions follow again.
+    b.programa.traduccion.idioma = "ES";
+    b.entregar();
+    comprobar(true);
+    b.programa.traduccion.idioma = "EN";
+    b.entregar();
+    b.programa.traduccion.idioma = "XX";
+    b.entregar();
+    comprobar(false);
+    b.nucleo.aplicarIdiomaImpresion();
+    comprobar(false);
+}
+
+TEST(Controles, EveryNameIsKnownAndAnUnknownNameIsAnError) {
+    for (const CaptionImpresion& c : controlesImpresion())
+        EXPECT_EQ(controlImpresion(c.nombre), c.control);
+    EXPECT_EQ(nombreControl(ControlImpresion::LblMensaje), "LblMensaje");
+    EXPECT_THROW(controlImpresion("cmdImprimirr"), std::invalid_argument);
+    EXPECT_THROW(controlImpresion(""), std::invalid_argument);
+    EXPECT_EQ(captionImpresion(ControlImpresion::cmdSalir, "XX"), std::nullopt);
+    EXPECT_EQ(tooltipCaja, "Puede arrastrar y soltar el gráfico en la posición que desee");
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,154 @@
+// The print window on Qt, offscreen, with the fake printer: its captions, the page box with
+// the reduced copy, dragging the copy with the mouse, printing and closing.
+#include "ui/print/qt/frm_imprimir.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/superficie_qt.h"
+#include "apoyo/impresora_falsa.h"
+#include "ui/dobles_qt.h"
+
+namespace orv {
+namespace {
+
+using C = ControlImpresion;
+
+class FrmImprimirTest : public ::testing::Test {
+  protected:
+    Programa programa;
+    prueba::CajasGrabadas grabadas{programa.traduccion};
+    prueba::ImpresoraFalsa impresora;
+    prueba::VentanaContada grafico;
+    SuperficieImagen plot{600, 400};
+
+    void entregar() {
+        plot.limpiar();
+        plot.linea(0, 3000, 9000, 3000, negro);
+        Parametros& p = programa.parametros;
+        p.clear();
+        p.set(parametro::xi, -10.0);
+        p.set(parametro::imprimir, static_cast<Superficie*>(&plot));
+        p.set(parametro::llamador, static_cast<Ventana*>(&grafico));
+    }
+
+    QPushButton* boton(FrmImprimir& v, C c) { return qobject_cast<QPushButton*>(v.control(c)); }
+
+    // A mouse event on the page box at a point in pixels of the box.
+    static void raton(QWidget* caja, QEvent::Type tipo, QPointF p, Qt::MouseButtons botones) {
+        QMouseEvent e(tipo, p, caja->mapToGlobal(p), Qt::LeftButton, botones, Qt::NoModifier);
+        QApplication::sendEvent(caja, &e);
+    }
+};
+
+TEST_F(FrmImprimirTest, ShowsTheCaptionsAndTheCopyInsideThePageBox) {
+    for (const char* idioma : {"ES", "EN"}) {
+        programa.traduccion.idioma = idioma;
+        FrmImprimir v(programa, grabadas.cajas, impresora);
+        entregar();
+        v.mostrarVentana();
+        const bool es = std::string(idioma) == "ES";
+        EXPECT_EQ(v.windowTitle(), es ? QString("Imprimir Gráfico") : QString("Print graphics"));
+        EXPECT_EQ(boton(v, C::cmdImprimir)->text(), es ? "&Imprimir" : "&Print");
+        EXPECT_EQ(boton(v, C::cmdSalir)->text(), es ? "&Cerrar" : "&Close");
+        EXPECT_EQ(boton(v, C::cmdImpresora)->text(), es ? "Impre&sora..." : "P&rinter...");
+        EXPECT_EQ(boton(v, C::cmdImpresora)->accessibleName(), es ? "Impresora..." : "Printer...");
+        EXPECT_EQ(qobject_cast<QGroupBox*>(v.control(C::FraVistaPrevia))->title(),
+                  es ? "Vista Previa" : "Preview");
+        EXPECT_TRUE(boton(v, C::cmdImprimir)->isEnabled());
+        EXPECT_FALSE(v.control(C::LblMensaje)->isVisible());
+        QWidget* caja = v.control(C::Picture2);
+        EXPECT_EQ(caja->width() * twipsPorPixel, v.nucleo().anchoExteriorCaja());
+        EXPECT_EQ(caja->height() * twipsPorPixel, v.nucleo().altoExteriorCaja());
+        EXPECT_FALSE(caja->toolTip().isEmpty());
+        // The copy reduced from the plot's picture to the copy's size.
+        EXPECT_NEAR(v.imagenCopia().width(), v.nucleo().copia().ancho / twipsPorPixel, 1);
+        EXPECT_NEAR(v.imagenCopia().height(), v.nucleo().copia().alto / twipsPorPixel, 1);
+    }
+}
+
+TEST_F(FrmImprimirTest, DraggingTheCopyWithTheMouseMovesItWhereItIsDropped) {
+    FrmImprimir v(programa, grabadas.cajas, impresora);
+    entregar();
+    v.mostrarVentana();
+    QWidget* caja = v.control(C::Picture2);
+    const Rectangulo antes = v.nucleo().copia();
+    // A pixel inside the copy, the border of the box included.
+    const QPointF desde(1 + antes.izquierda / twipsPorPixel + 10,
+                        1 + antes.arriba / twipsPorPixel + 10);
+    raton(caja, QEvent::MouseButtonPress, desde, Qt::LeftButton);
+    EXPECT_TRUE(v.nucleo().marcoVisible());
+    EXPECT_EQ(caja->cursor().shape(), Qt::ClosedHandCursor);
+    raton(caja, QEvent::MouseMove, desde + QPointF(30, 20), Qt::LeftButton);
+    EXPECT_EQ(v.nucleo().marco().izquierda, antes.izquierda + 30 * twipsPorPixel);
+    raton(caja, QEvent::MouseButtonRelease, desde + QPointF(30, 20), Qt::NoButton);
+    EXPECT_EQ(v.nucleo().copia().izquierda, antes.izquierda + 30 * twipsPorPixel);
+    EXPECT_EQ(v.nucleo().copia().arriba, antes.arriba + 20 * twipsPorPixel);
+    EXPECT_FALSE(v.nucleo().marcoVisible());
+    EXPECT_NE(caja->cursor().shape(), Qt::ClosedHandCursor);
+
+    // A press beside the copy drags nothing.
+    raton(caja, QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton);
+    EXPECT_FALSE(v.nucleo().marcoVisible());
+    raton(caja, QEvent::MouseButtonRelease, QPointF(2, 2), Qt::NoButton);
+
+    QTest::mouseClick(boton(v, C::cmdImprimir), Qt::LeftButton);
+    ASSERT_EQ(impresora.paginas.size(), 1u);
+    EXPECT_EQ(impresora.paginas[0].at(0).imagen, &plot);
+}
+
+TEST_F(FrmImprimirTest, APrintingFailureShowsTheAttentionBox) {
+    programa.traduccion.idioma = "EN";
+    FrmImprimir v(programa, grabadas.cajas, impresora);
+    entregar();
+    v.mostrarVentana();
+    impresora.falloTerminar = FalloImpresion{false, "No printer is installed."};
+    QTest::mouseClick(boton(v, C::cmdImprimir), Qt::LeftButton);
+    ASSERT_EQ(grabadas.mostradas.size(), 1u);
+    EXPECT_EQ(grabadas.mostradas[0].texto, "Cannot print.\r\nReason: No printer is installed.");
+    EXPECT_TRUE(v.isVisible());
+}
+
+TEST_F(FrmImprimirTest, APreviewThatCannotBeBuiltShowsItsTextInTheLabel) {
+    impresora.falloMedir = FalloImpresion{false, "No hay ninguna impresora instalada."};
+    FrmImprimir v(programa, grabadas.cajas, impresora);
+    entregar();
+    v.mostrarVentana();
+    auto* etiqueta = qobject_cast<QLabel*>(v.control(C::LblMensaje));
+    EXPECT_TRUE(etiqueta->isVisible());
+    EXPECT_EQ(etiqueta->text(), QString("Error: No se puede mostrar vista previa.\nCausa: No hay "
+                                        "ninguna impresora instalada."));
+    EXPECT_FALSE(boton(v, C::cmdImprimir)->isEnabled());
+    // "Impresora..." is still there to choose a printer or a file.
+    EXPECT_TRUE(boton(v, C::cmdImpresora)->isEnabled());
+    impresora.falloMedir.reset();
+    impresora.elecciones = {true};
+    QTest::mouseClick(boton(v, C::cmdImpresora), Qt::LeftButton);
+    EXPECT_EQ(impresora.dialogos, 1);
+    EXPECT_TRUE(boton(v, C::cmdImprimir)->isEnabled());
+    EXPECT_FALSE(etiqueta->isVisible());
+}
+
+TEST_F(FrmImprimirTest, CloseAndTheCloseBoxHideItAndShowThePlotWindowOnce) {
+    FrmImprimir v(programa, grabadas.cajas, impresora);
+    entregar();
+    v.mostrarVentana();
+    QTest::mouseClick(boton(v, C::cmdSalir), Qt::LeftButton);
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(grafico.mostrada, 1);
+    entregar();
+    v.mostrarVentana();
+    ASSERT_TRUE(v.isVisible());
+    v.close();
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(grafico.mostrada, 2);
+}
+
+}  // namespace
+}  // namespace orv

@@ -8,8 +8,8 @@
 #include <functional>
 #include <stdexcept>
 
-#include "programa/plataforma_falsa.h"
 #include "apoyo/impresora_falsa.h"
+#include "programa/plataforma_falsa.h"
 #include "ui/dobles_qt.h"
 #include "ui/plot/superficie_grabadora.h"
 

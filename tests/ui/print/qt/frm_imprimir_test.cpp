@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/superficie_qt.h"
 #include "apoyo/impresora_falsa.h"
+#include "platform/superficie_qt.h"
 #include "ui/dobles_qt.h"
 
 namespace orv {

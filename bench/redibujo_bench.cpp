@@ -13,7 +13,7 @@
 #include "model/tipos_grafico.h"
 #include "platform/superficie_qt.h"
 #include "ui/editor/aceptar.h"
-#include "ui/plot/nucleo_grafico.h"
+#include "ui/plot/nucleo_ventana_grafico.h"
 #include "ui/plot/superficie_grabadora.h"
 
 namespace {
@@ -22,18 +22,6 @@ using namespace orv;
 
 constexpr int ancho = 1920;
 constexpr int alto = 1080;
-
-class SinVentana : public VentanaGrafico {
-  public:
-    void mostrarEstado(const std::string&, const std::string&, const std::string&,
-                       const std::string&) override {}
-    void procesarEventos() override {}
-    void graficoActivado(const Grafico&) override {}
-    void mostrarAtencion(const std::string&) override { fallos++; }
-    void reportarErrorCritico(const std::string&, char) override { fallos++; }
-    void volverADatos() override {}
-    int fallos = 0;
-};
 
 // Measures what is drawn without painting it.
 class SuperficieNula : public Superficie {
@@ -107,27 +95,60 @@ void definirDocumento(TablaGraficos& g) {
                      tipoParabola, {{"a", "0,5"}, {"h", "-2"}, {"k", "-6"}});
 }
 
-// The program, the document and one surface; each iteration is one redibujar.
+// Stands in for the plot window's toolkit and services: nothing is shown or asked.
+class SinPantalla : public PantallaGrafico,
+                    public CajaEntrada,
+                    public Portapapeles,
+                    public ArchivoImagen,
+                    public Ventana,
+                    public Mensajes {
+  public:
+    void procesarEventos() override {}
+    void redimensionarSuperficie(double, double) override {}
+    void reportarErrorCritico(const std::string&, char) override { fallos++; }
+    void ocultar() override {}
+    std::string pedirTexto(std::string_view, std::string_view, std::string_view) override {
+        return {};
+    }
+    void copiarGrafico(Superficie&, const DibujoGrafico&) override {}
+    bool guardarImagen(const std::string&, int, int, const DibujoGrafico&, std::string&) override {
+        return false;
+    }
+    void mostrarVentana() override {}
+    void mostrarAtencion(std::string_view) override { fallos++; }
+    void mostrarInformacion(std::string_view) override {}
+    void reportarError(std::string_view) override {}
+    bool preguntarAceptarCancelar(std::string_view, std::string_view) override { return false; }
+    int fallos = 0;
+};
+
+class SinDialogo : public DialogoArchivo {
+  public:
+    std::string elegirParaAbrir(const OpcionesDialogo&) override { return {}; }
+    std::string elegirParaGuardar(const OpcionesDialogo&) override { return {}; }
+};
+
+// The program, the document and one surface, drawn by the plot window's core as it becomes
+// active; each iteration is one redibujar.
 template <class S>
 struct Banco {
-    Traduccion traduccion;
-    TablaGraficos graficos;
-    Evaluador evaluador{traduccion, graficos};
-    ValoresInicioGrafico inicio{1, 1, true, true};
-    Grafico activo;
-    SinVentana ventana;
+    Programa programa;
+    SinPantalla pantalla;
+    SinDialogo dialogo;
     S& superficie;
-    NucleoGrafico nucleo{superficie, ventana, evaluador, graficos, traduccion, inicio, activo};
+    NucleoVentanaGrafico ventana{programa,
+                                 superficie,
+                                 pantalla,
+                                 {pantalla, pantalla, pantalla, dialogo, pantalla},
+                                 pantalla};
+    NucleoGrafico& nucleo = ventana.nucleo();
 
     explicit Banco(S& s) : superficie(s) {
-        definirDocumento(graficos);
-        activo = graficos.anteriorGrafico();
-        nucleo.cargarVista({{"xi", -10.0},
-                            {"xf", 10.0},
-                            {"yi", -10.0},
-                            {"yf", 10.0},
-                            {"definicion", 100.0},
-                            {"mantener_prop", false}});
+        definirDocumento(programa.graficos);
+        programa.parametros = {{"xi", -10.0}, {"xf", 10.0},          {"yi", -10.0},
+                               {"yf", 10.0},  {"definicion", 100.0}, {"mantener_prop", false}};
+        ventana.cargar();
+        ventana.activar();
     }
 };
 
@@ -139,9 +160,23 @@ void BM_Redibujo(benchmark::State& estado) {
         benchmark::DoNotOptimize(imagen.imagen().constBits());
     }
     estado.counters["samples"] = banco.nucleo.vista.muestras;
-    estado.counters["failures"] = banco.ventana.fallos;
+    estado.counters["failures"] = banco.pantalla.fallos;
 }
 BENCHMARK(BM_Redibujo)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A navigation step from the toolbar: the view moves by a sixth and is redrawn in full.
+void BM_PasoNavegacion(benchmark::State& estado) {
+    SuperficieImagen imagen(ancho, alto);
+    Banco banco(imagen);
+    bool derecha = true;
+    for (auto _ : estado) {
+        banco.ventana.pulsarBoton(derecha ? botonDerecha : botonIzquierda);
+        derecha = !derecha;
+        benchmark::DoNotOptimize(imagen.imagen().constBits());
+    }
+    estado.counters["failures"] = banco.pantalla.fallos;
+}
+BENCHMARK(BM_PasoNavegacion)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The core and the evaluator alone: every sample computed and mapped, nothing painted.
 void BM_RedibujoSinPintar(benchmark::State& estado) {

@@ -17,7 +17,7 @@
 #include "platform/superficie_qt.h"
 #include "programa/programa.h"
 #include "ui/main/nucleo_principal.h"
-#include "ui/plot/nucleo_grafico.h"
+#include "ui/plot/nucleo_ventana_grafico.h"
 
 namespace orv {
 
@@ -51,23 +51,32 @@ bool salidaAdmitida(const std::string& ruta) {
     return ::stat(ruta.c_str(), &st) != 0 || S_ISREG(st.st_mode);
 }
 
-class VentanaRender : public VentanaGrafico {
+// The plot window as a console sees it: nothing to show, the critical report on the error
+// stream, and no user who could ask for a value, copy or save.
+class PantallaRender : public PantallaGrafico,
+                       public CajaEntrada,
+                       public Portapapeles,
+                       public ArchivoImagen,
+                       public Ventana {
   public:
-    VentanaRender(std::ostream& err, const Traduccion& t) : err_(err), t_(t) {}
+    PantallaRender(std::ostream& err, const Traduccion& t) : err_(err), t_(t) {}
 
-    void mostrarEstado(const std::string&, const std::string&, const std::string&,
-                       const std::string&) override {}
     void procesarEventos() override {}
-    void graficoActivado(const Grafico&) override {}
-    void mostrarAtencion(const std::string& texto) override {
-        if (const auto caja = cajaAtencion(t_, texto)) escribirCaja(err_, caja->texto);
-    }
-    void reportarErrorCritico(const std::string& texto, char nombreActivo) override {
+    void redimensionarSuperficie(double, double) override {}
+    void reportarErrorCritico(const std::string& texto, char nombre) override {
         criticoReportado = true;
-        const std::string nombre = nombreActivo ? std::string(1, nombreActivo) : std::string();
-        if (const auto caja = cajaErrorCritico(t_, texto, nombre)) escribirCaja(err_, caja->texto);
+        const std::string n = nombre ? std::string(1, nombre) : std::string();
+        if (const auto caja = cajaErrorCritico(t_, texto, n)) escribirCaja(err_, caja->texto);
     }
-    void volverADatos() override {}
+    void ocultar() override {}
+    std::string pedirTexto(std::string_view, std::string_view, std::string_view) override {
+        return {};
+    }
+    void copiarGrafico(Superficie&, const DibujoGrafico&) override {}
+    bool guardarImagen(const std::string&, int, int, const DibujoGrafico&, std::string&) override {
+        return false;
+    }
+    void mostrarVentana() override {}
 
     bool criticoReportado = false;
 
@@ -132,20 +141,25 @@ int ordenRender(const std::vector<std::string>& args, std::ostream&, std::ostrea
             err << "orv-cli: " << a.posicionales[0] << " has no graphs to plot\n";
         return 1;
     }
-    // As the plot window does when it becomes active.
+    // The plot window becoming active, with the bounds that no user can stop here.
     std::unique_ptr<SuperficiePintor> superficie = crearSuperficieArchivo(*formato, ancho, alto);
-    VentanaRender ventana(err, t);
-    programa.graficoActivo = programa.graficos.anteriorGrafico();
-    NucleoGrafico nucleo(*superficie, ventana, programa.evaluador, programa.graficos, t,
-                         programa.valoresInicio, programa.graficoActivo);
-    nucleo.cargarVista(programa.parametros);
-    if (!nucleo.redibujar()) return 1;
+    PantallaRender pantalla(err, t);
+    const ServiciosGrafico servicios{cajas, pantalla, pantalla, dialogo, pantalla};
+    NucleoVentanaGrafico ventana(programa, *superficie, pantalla, servicios, pantalla);
+    ventana.nucleo().limiteMiembros = limiteMiembrosHaz;
+    ventana.nucleo().limiteMuestras = limiteMuestrasParametricas;
+    ventana.cargar();
+    const bool dibujado = ventana.activar();
+    for (const Recorte& r : ventana.nucleo().recortes)
+        err << "orv-cli: graph " << r.nombre << ": only the first " << r.dibujados
+            << (r.tipo == tipoHaz ? " members" : " samples") << " were drawn\n";
+    if (!dibujado) return 1;
     if (!superficie->guardar(destino, fallo)) {
         err << "orv-cli: cannot write " << destino << ": " << fallo << '\n';
         return 1;
     }
     // The picture is written, but a script must see that a graph failed.
-    return ventana.criticoReportado ? 1 : 0;
+    return pantalla.criticoReportado ? 1 : 0;
 }
 
 }  // namespace orv

@@ -41,6 +41,7 @@ class Evaluador {
     void fijarT(double v);
     void fijarP(double v);
     double valorDeP() const;
+    double valorDeT() const { return t_; }
 
     // The code at x, with the current t and p. On failure the message is replaced by the
     // failure text.

@@ -1,7 +1,9 @@
 #include "platform/cajas_qt.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QString>
 
 namespace orv {
@@ -17,9 +19,14 @@ QString aQt(const std::string& texto) {
 
 }  // namespace
 
-bool mostrarCaja(const Caja& caja, QWidget* padre) {
-    if (!padre) padre = QApplication::activeWindow();
-    QMessageBox box(padre);
+int anchoTituloCaja(const QString& titulo) {
+    // The title bar's font is the window system's; the application's font stands in for it,
+    // with room for the title bar's icon and buttons.
+    constexpr int botonesTitulo = 160;
+    return QFontMetrics(QApplication::font()).horizontalAdvance(titulo) + botonesTitulo;
+}
+
+void prepararCaja(QMessageBox& box, const Caja& caja) {
     box.setWindowTitle(aQt(caja.titulo));
     box.setText(aQt(caja.texto));
     box.setIcon(caja.icono == Caja::Icono::critico ? QMessageBox::Critical : QMessageBox::NoIcon);
@@ -30,6 +37,17 @@ bool mostrarCaja(const Caja& caja, QWidget* padre) {
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    // A short text (a graph's code) would make the box narrower than its title.
+    if (auto* rejilla = qobject_cast<QGridLayout*>(box.layout()))
+        rejilla->addItem(new QSpacerItem(anchoTituloCaja(box.windowTitle()), 0,
+                                         QSizePolicy::Minimum, QSizePolicy::Expanding),
+                         rejilla->rowCount(), 0, 1, rejilla->columnCount());
+}
+
+bool mostrarCaja(const Caja& caja, QWidget* padre) {
+    if (!padre) padre = QApplication::activeWindow();
+    QMessageBox box(padre);
+    prepararCaja(box, caja);
     return box.exec() == QMessageBox::Ok;
 }
 

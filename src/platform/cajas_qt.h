@@ -7,12 +7,18 @@
 #include "i18n/traduccion.h"
 #include "platform/mensajes.h"
 
+class QMessageBox;
+class QString;
 class QWidget;
 
 namespace orv {
 
 // Shows a box modally over the parent (or the active window); true when OK was pressed.
 bool mostrarCaja(const Caja& caja, QWidget* padre);
+// Gives the box the caja's title, text, icon and buttons, and a width that shows its title.
+void prepararCaja(QMessageBox& box, const Caja& caja);
+// The width that a box needs for its title to show whole.
+int anchoTituloCaja(const QString& titulo);
 
 class CajasQt : public Mensajes {
   public:

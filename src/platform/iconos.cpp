@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPolygonF>
 #include <cmath>
 #include <string>
 
@@ -134,6 +135,117 @@ class MotorIcono : public QIconEngine {
         } else if (k == "igual") {
             p.drawLine(QPointF(2, 6), QPointF(14, 6));
             p.drawLine(QPointF(2, 10), QPointF(14, 10));
+        } else {
+            dibujarBoton(p, k);
+        }
+    }
+
+    // The toolbar's pictures, in the same pen and colours as the type pictures.
+    void dibujarBoton(QPainter& p, const std::string& k) {
+        const QPen tinta = p.pen();
+        QPen fino = tinta;
+        fino.setWidthF(1);
+        auto onda = [&] {
+            QPen gris = tinta;
+            gris.setColor(QColor(150, 150, 150));
+            gris.setWidthF(1);
+            p.setPen(gris);
+            curva(
+                p, [](double x) { return 3 * std::sin(x * 0.6); }, -7, 7);
+            p.setPen(tinta);
+        };
+        auto mira = [&](QPointF c) {
+            p.setPen(fino);
+            p.drawLine(c - QPointF(3, 0), c + QPointF(3, 0));
+            p.drawLine(c - QPointF(0, 3), c + QPointF(0, 3));
+            p.setPen(tinta);
+        };
+        auto lupa = [&](bool mas, bool menos) {
+            p.drawEllipse(QPointF(6.5, 6.5), 4.5, 4.5);
+            p.drawLine(QPointF(10, 10), QPointF(14.5, 14.5));
+            if (mas || menos) p.drawLine(QPointF(4.5, 6.5), QPointF(8.5, 6.5));
+            if (mas) p.drawLine(QPointF(6.5, 4.5), QPointF(6.5, 8.5));
+        };
+        if (k == "Recorrer_Atras") {
+            onda();
+            mira(QPointF(9, 8 - 3 * std::sin(0.6)));
+            flecha(p, QPointF(7, 13.5), QPointF(1.5, 13.5));
+        } else if (k == "Recorrer") {
+            onda();
+            mira(QPointF(8, 8));
+        } else if (k == "Recorrer_Adelante") {
+            onda();
+            mira(QPointF(7, 8 + 3 * std::sin(0.6)));
+            flecha(p, QPointF(9, 13.5), QPointF(14.5, 13.5));
+        } else if (k == "Parar") {
+            p.setBrush(p.pen().color());
+            p.drawRoundedRect(QRectF(3.5, 3.5, 9, 9), 1.5, 1.5);
+        } else if (k == "Configurar") {
+            for (int i = 0; i < 3; ++i) {
+                const double y = 3.5 + 4.5 * i;
+                const double x = i == 1 ? 10 : 5.5;
+                p.drawLine(QPointF(1.5, y), QPointF(14.5, y));
+                p.setBrush(Qt::white);
+                p.drawEllipse(QPointF(x, y), 1.8, 1.8);
+                p.setBrush(Qt::NoBrush);
+            }
+        } else if (k == "Arriba") {
+            flecha(p, QPointF(8, 14), QPointF(8, 2));
+        } else if (k == "Abajo") {
+            flecha(p, QPointF(8, 2), QPointF(8, 14));
+        } else if (k == "Izquierda") {
+            flecha(p, QPointF(14, 8), QPointF(2, 8));
+        } else if (k == "Derecha") {
+            flecha(p, QPointF(2, 8), QPointF(14, 8));
+        } else if (k == "Acercar") {
+            lupa(true, false);
+        } else if (k == "Alejar") {
+            lupa(false, true);
+        } else if (k == "Calcular_Y") {
+            onda();
+            QPen guiones = fino;
+            guiones.setDashPattern({1.5, 1.5});
+            p.setPen(guiones);
+            const QPointF punto(3, 8 - 3 * std::sin(-5 * 0.6));
+            p.drawLine(QPointF(3, 15), punto);
+            p.drawLine(punto, QPointF(1, punto.y()));
+            p.setPen(tinta);
+            p.setBrush(p.pen().color());
+            p.drawEllipse(punto, 1.3, 1.3);
+        } else if (k == "Buscar_Max_Min") {
+            curva(
+                p, [](double x) { return 5 - 0.3 * x * x; }, -6, 6);
+            p.setBrush(p.pen().color());
+            p.drawPolygon(QPolygonF({QPointF(6.3, 0.3), QPointF(9.7, 0.3), QPointF(8, 2.2)}));
+            flecha(p, QPointF(9, 14.5), QPointF(15, 14.5));
+        } else if (k == "Zoom_a_Medida") {
+            QPen guiones = fino;
+            guiones.setDashPattern({2, 1.5});
+            p.setPen(guiones);
+            p.drawRect(QRectF(1.5, 1.5, 10, 8));
+            p.setPen(tinta);
+            p.drawEllipse(QPointF(11, 10.5), 2.8, 2.8);
+            p.drawLine(QPointF(13, 12.5), QPointF(15, 14.5));
+        } else if (k == "Copiar_Grafico") {
+            p.drawRect(QRectF(1.5, 1.5, 8.5, 10));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(6, 4.5, 8.5, 10));
+            p.setBrush(Qt::NoBrush);
+            p.setPen(fino);
+            curva(
+                p, [](double x) { return 0.8 * x - 3.5; }, -1, 5);
+        } else if (k == "Imprimir") {
+            p.drawRect(QRectF(4.5, 1.5, 7, 4));
+            p.drawRoundedRect(QRectF(1.5, 5.5, 13, 6), 1, 1);
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(4.5, 9, 7, 5.5));
+        } else if (k == "Guardar_Imagen") {
+            p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1.5, 1.5);
+            p.setPen(fino);
+            curva(
+                p, [](double x) { return 2 * std::sin(x * 0.9) + 2; }, -5.5, 5.5);
+            p.setPen(tinta);
+            p.drawLine(QPointF(1.5, 11), QPointF(14.5, 11));
         }
     }
 
@@ -152,7 +264,24 @@ bool claveConocida(std::string_view k) {
                                                   "creciente_izq",
                                                   "decreciente_der",
                                                   "decreciente_izq",
-                                                  "igual"};
+                                                  "igual",
+                                                  "Recorrer_Atras",
+                                                  "Recorrer",
+                                                  "Recorrer_Adelante",
+                                                  "Parar",
+                                                  "Configurar",
+                                                  "Arriba",
+                                                  "Abajo",
+                                                  "Izquierda",
+                                                  "Derecha",
+                                                  "Acercar",
+                                                  "Alejar",
+                                                  "Calcular_Y",
+                                                  "Buscar_Max_Min",
+                                                  "Zoom_a_Medida",
+                                                  "Copiar_Grafico",
+                                                  "Imprimir",
+                                                  "Guardar_Imagen"};
     for (std::string_view c : claves)
         if (c == k) return true;
     return false;

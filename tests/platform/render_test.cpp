@@ -209,6 +209,19 @@ TEST_F(Render, AnOutputThatIsNoRegularFileIsRefusedBeforeDrawing) {
     }
 }
 
+TEST_F(Render, ASheafCutByTheBoundSaysHowManyMembersWereDrawn) {
+    TablaGraficos g;
+    g.definirGrafico('s', "P+100", {}, 0, tipoHaz,
+                     {{"parametro", "P"}, {"inicio", "0"}, {"fin", "20000"}, {"variacion", "1"}});
+    g.definirGrafico('t', "x", {}, 0, tipoFuncion, {});
+    const std::filesystem::path salida = carpeta / "haz.png";
+    const Salida s = correr({"render", documento(VistaPrincipal{}, g, "haz.orv"), salida.string(),
+                             "--size", "200x100"});
+    EXPECT_EQ(s.estado, 0);
+    EXPECT_EQ(s.err, "orv-cli: graph s: only the first 10000 members were drawn\n");
+    EXPECT_TRUE(std::filesystem::exists(salida));
+}
+
 TEST_F(Render, ATinyMarkStepRendersAtOnce) {
     VistaPrincipal vista;
     vista.escala_x = "1E-300";

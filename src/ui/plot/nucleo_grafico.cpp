@@ -100,6 +100,8 @@ void NucleoGrafico::calcularEscalas() {
 bool NucleoGrafico::redibujar() {
     if (redibujando_) return false;
     redibujando_ = true;
+    cancelado_ = false;
+    recortes.clear();
     std::string_view mensaje;
     try {
         superficie_.limpiar();
@@ -177,16 +179,16 @@ void NucleoGrafico::dibujarTodo() {
 
 void NucleoGrafico::graficarConReporte() {
     std::string fallo;
+    nombreFallo_ = '\0';
     dibujarGraficos(fallo);
-    if (esErrorCritico(traduccion_, fallo))
-        ventana_.reportarErrorCritico(fallo, graficoActivo_.nombre);
+    if (esErrorCritico(traduccion_, fallo)) ventana_.reportarErrorCritico(fallo, nombreFallo_);
 }
 
 void NucleoGrafico::dibujarGraficos(std::string& fallo) {
     const Grafico copia = graficoActivo_;
     const std::string definidos = std::to_string(graficos_.numeroGraficos());
     const std::string graficando = " [" + traduccion_.traducir("GRAFICANDO") + "]... ";
-    for (char letra = 'a'; letra <= 'z'; ++letra) {
+    for (char letra = 'a'; letra <= 'z' && !cancelado_; ++letra) {
         const Grafico& g = graficos_.obtenerGrafico(letra);
         if (!g.definido) continue;
         graficoActivo_ = g;
@@ -256,8 +258,12 @@ void NucleoGrafico::dibujarFuncion(std::string& fallo) {
 
 void NucleoGrafico::dibujarHaz(double inicio, double fin, double variacion, std::string& fallo) {
     dibujando = true;
-    int miembros = 0;
-    for (double p = inicio; p <= fin && miembros < limiteMiembrosHaz; ++miembros) {
+    long miembros = 0;
+    for (double p = inicio; p <= fin; ++miembros) {
+        if (limiteMiembros > 0 && miembros == limiteMiembros) {
+            recortes.push_back({graficoActivo_.nombre, graficoActivo_.tipo, miembros});
+            break;
+        }
         evaluador_.fijarP(p);
         dibujarFuncion(fallo);
         ventana_.procesarEventos();
@@ -275,8 +281,12 @@ void NucleoGrafico::dibujarParametrica(std::string_view codigoXt, std::string_vi
     bool plumaArriba = true;
     double X = 0;
     double Y = 0;
-    int muestras = 0;
-    for (double t = inicio; t <= fin && muestras < limiteMuestrasParametricas; ++muestras) {
+    long muestras = 0;
+    for (double t = inicio; t <= fin; ++muestras) {
+        if (limiteMuestras > 0 && muestras == limiteMuestras) {
+            recortes.push_back({graficoActivo_.nombre, graficoActivo_.tipo, muestras});
+            break;
+        }
         evaluador_.fijarT(t);
         double xt = 0;
         double yt = 0;
@@ -382,7 +392,10 @@ void NucleoGrafico::escribirFallo(std::string& fallo) {
     // The evaluator depends only on the code, x, t, p and the graph table, none of which has
     // changed since: the same evaluation fails again, with the same text.
     double y = 0;
-    if (!evaluador_.evaluar(xFallo_, codigoFallo_, y)) fallo = evaluador_.textoFallo();
+    if (!evaluador_.evaluar(xFallo_, codigoFallo_, y)) {
+        fallo = evaluador_.textoFallo();
+        nombreFallo_ = graficoActivo_.nombre;
+    }
 }
 
 void NucleoGrafico::mostrarRango() {
@@ -393,6 +406,38 @@ void NucleoGrafico::mostrarRango() {
 void NucleoGrafico::activarGrafico(const Grafico& g) {
     graficoActivo_ = g;
     ventana_.graficoActivado(g);
+}
+
+namespace {
+
+// Another surface's redraw shows nothing: its status texts and labels are the window's own.
+class SinVentanaGrafico : public VentanaGrafico {
+  public:
+    void mostrarEstado(const std::string&, const std::string&, const std::string&,
+                       const std::string&) override {}
+    void procesarEventos() override {}
+    void graficoActivado(const Grafico&) override {}
+    void mostrarAtencion(const std::string&) override {}
+    void reportarErrorCritico(const std::string&, char) override {}
+    void volverADatos() override {}
+};
+
+}  // namespace
+
+bool dibujarVistaEn(Superficie& superficie, const Vista& vista, Evaluador& evaluador,
+                    const TablaGraficos& graficos, const Traduccion& traduccion,
+                    const ValoresInicioGrafico& valoresInicio, const Grafico& activo) {
+    SinVentanaGrafico ventana;
+    Grafico copia = activo;
+    const double p = evaluador.valorDeP();
+    const double t = evaluador.valorDeT();
+    NucleoGrafico nucleo(superficie, ventana, evaluador, graficos, traduccion, valoresInicio,
+                         copia);
+    nucleo.vista = vista;
+    const bool bien = nucleo.redibujar();
+    evaluador.fijarP(p);
+    evaluador.fijarT(t);
+    return bien;
 }
 
 }  // namespace orv

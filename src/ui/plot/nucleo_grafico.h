@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/evaluador.h"
 #include "i18n/traduccion.h"
@@ -27,10 +28,21 @@ inline constexpr std::string_view mensajeRangoElevado =
 inline constexpr std::string_view mensajeNoGraficable =
     "Error: No se puede graficar con la ecuación y rango elegidos.";
 
-// A sheaf or a parametric curve from a hand-edited document may step so finely that its
-// loop would never end; no real graph comes near these counts.
-inline constexpr int limiteMiembrosHaz = 10000;
-inline constexpr int limiteMuestrasParametricas = 1000000;
+// The bounds that a drawing without a user to stop it (orv-cli render) keeps: a sheaf or a
+// parametric curve from a hand-edited document may step so finely that its loop would
+// never end. The window has none: Esc or Space stop the drawing there.
+inline constexpr long limiteMiembrosHaz = 10000;
+inline constexpr long limiteMuestrasParametricas = 1000000;
+
+// A sheaf or parametric curve that a bound cut short: how many members or samples of it
+// were drawn.
+struct Recorte {
+    char nombre = '\0';
+    char tipo = '\0';
+    long dibujados = 0;
+
+    friend bool operator==(const Recorte&, const Recorte&) = default;
+};
 
 // Half-length of an axis mark and radius of a parametric sample's dot, in surface units.
 inline constexpr double mitadMarca = 40;
@@ -60,6 +72,11 @@ class NucleoGrafico {
     Vista vista;
     // Set while a sheaf or a parametric curve is being drawn.
     bool dibujando = false;
+    // Members of one sheaf and samples of one parametric curve drawn at most; none when 0.
+    long limiteMiembros = 0;
+    long limiteMuestras = 0;
+    // The graphs that the bounds cut short in the last redraw, in letter order.
+    std::vector<Recorte> recortes;
 
     // The view from the window parameter map: xi, xf, yi, yf and definicion, which must be
     // there (std::logic_error otherwise), and mantener_prop (false when missing); then the
@@ -103,6 +120,14 @@ class NucleoGrafico {
     void activarGrafico(const Grafico& g);
     // Esc or Space: a sheaf or parametric drawing in progress stops.
     void detenerDibujo() { dibujando = false; }
+    // The redraw in progress, if any, ends as soon as it can: the graphs not drawn yet are
+    // left out. For a window that closes while it draws.
+    void cancelarRedibujo() {
+        dibujando = false;
+        cancelado_ = redibujando_;
+    }
+    // Whether a redraw is running (pending user events may run meanwhile).
+    bool redibujando() const { return redibujando_; }
 
     const Grafico& graficoActivo() const { return graficoActivo_; }
 
@@ -122,9 +147,20 @@ class NucleoGrafico {
     const ValoresInicioGrafico& valoresInicio_;
     Grafico& graficoActivo_;
     bool redibujando_ = false;
+    bool cancelado_ = false;
     bool falloPendiente_ = false;
+    // The graph being drawn when the failure text was last written: the critical report
+    // names it, not the graph that was active before the plot.
+    char nombreFallo_ = '\0';
     std::string codigoFallo_;
     double xFallo_ = 0;
 };
+
+// The view drawn again on another surface (a printer, a vector picture, the clipboard),
+// with no window to report to: the evaluator's p and t and the active graph stay as they
+// were. The sample count is the view's own. False when the redraw failed.
+bool dibujarVistaEn(Superficie& superficie, const Vista& vista, Evaluador& evaluador,
+                    const TablaGraficos& graficos, const Traduccion& traduccion,
+                    const ValoresInicioGrafico& valoresInicio, const Grafico& activo);
 
 }  // namespace orv

@@ -34,6 +34,13 @@ class SuperficieGrabadora : public Superficie {
     SuperficieGrabadora(double ancho, double alto, double anchoExterior, double altoExterior)
         : ancho_(ancho), alto_(alto), anchoExterior_(anchoExterior), altoExterior_(altoExterior) {}
 
+    // A new size (no border), and the surface cleared.
+    void fijarTamano(double ancho, double alto) {
+        ancho_ = anchoExterior_ = ancho;
+        alto_ = altoExterior_ = alto;
+        limpiar();
+    }
+
     // What has been drawn since the last clear.
     const std::vector<Trazo>& trazos() const { return trazos_; }
     int limpiezas() const { return limpiezas_; }

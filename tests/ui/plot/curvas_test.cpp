@@ -227,6 +227,8 @@ TEST(PasosDiminutos, SheavesAndCurvesFromHandEditedDocumentsStillEnd) {
         'z', "P*x+100", {}, rojo, tipoHaz,
         {{"parametro", "P"}, {"inicio", "0"}, {"fin", "1"}, {"variacion", "1E-300"}});
     b.cargar(-10, 10, -10, 10);
+    b.nucleo.limiteMiembros = limiteMiembrosHaz;
+    b.nucleo.limiteMuestras = limiteMuestrasParametricas;
     int eventos = 0;
     b.ventana.alProcesarEventos = [&] { ++eventos; };
     ASSERT_TRUE(b.nucleo.redibujar());
@@ -390,8 +392,14 @@ TEST(Reporte, TheLastFailureOfThePlotIsReportedOnceWhenCritical) {
          "EN",
          ingles.traducir("Error: No se entiende el elemento: ") + "'x$'",
          'b'},
-        // The report names the active graph, which the plot has restored by then.
-        {"names the restored active graph", {{'a', "x"}, {'b', "x$"}}, 'a', "ES", noEntendido, 'a'},
+        // The report names the graph that failed, not the active one the plot restored.
+        {"names the failed graph", {{'a', "x"}, {'b', "x$"}}, 'a', "ES", noEntendido, 'b'},
+        {"names the failed graph before the active one",
+         {{'b', "x$"}, {'f', "x"}},
+         'f',
+         "ES",
+         noEntendido,
+         'b'},
         {"a later domain failure is the last one",
          {{'a', "x$"}, {'b', "raiz2(x)"}},
          'a',

@@ -6,15 +6,16 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
-#include "model/colores.h"
-#include "model/tipos_grafico.h"
 #include "platform/iconos.h"
 #include "ui/comun/fuentes.h"
 #include "ui/comun/texto_qt.h"
@@ -23,7 +24,7 @@ namespace orv {
 
 namespace {
 
-QString qt(const std::string& s) {
+QString qt(std::string_view s) {
     return aQString(s);
 }
 
@@ -31,14 +32,35 @@ QColor colorDe(std::int32_t c) {
     return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
 }
 
+// A label whose width never follows its text: a long equation is cut with an ellipsis and
+// shows whole in the tooltip, so the window keeps its size.
+class EtiquetaRecortada : public QLabel {
+  public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override { return {40, QLabel::minimumSizeHint().height()}; }
+    QSize sizeHint() const override { return {40, QLabel::sizeHint().height()}; }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        const QRect r = contentsRect();
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
+                   fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
+    }
+};
+
 }  // namespace
 
-// The drawing surface on screen: copies the plot's image; keys go to the window.
+// The drawing surface on screen: the plot's image, and over it the crosshair and the rubber
+// band, which are therefore never part of the image.
 class LienzoGrafico : public QWidget {
   public:
-    explicit LienzoGrafico(FrmGrafico& ventana) : QWidget(&ventana), ventana_(ventana) {
+    LienzoGrafico(FrmGrafico& ventana, QWidget* padre) : QWidget(padre), ventana_(ventana) {
+        setObjectName(QString::fromUtf8(ctlSuperficie.data(), ctlSuperficie.size()));
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
         setMinimumSize(200, 150);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
@@ -48,32 +70,121 @@ class LienzoGrafico : public QWidget {
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
         p.drawImage(QPoint(0, 0), ventana_.imagen());
+        const NucleoVentanaGrafico& n = ventana_.nucleo();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        if (n.mira().visible) {
+            const QPointF c(n.mira().X / twipsPorPixel + 0.5, n.mira().Y / twipsPorPixel + 0.5);
+            const double m = mitadMira / twipsPorPixel;
+            p.setPen(QPen(QColor(200, 0, 0), 1));
+            p.drawLine(c - QPointF(m, 0), c + QPointF(m, 0));
+            p.drawLine(c - QPointF(0, m), c + QPointF(0, m));
+        }
+        const Recuadro& r = n.recuadro();
+        if (r.visible) {
+            QPen pen(QColor(0, 90, 200), 1, Qt::DashLine);
+            p.setPen(pen);
+            p.setBrush(QColor(0, 90, 200, 30));
+            p.drawRect(QRectF(r.left / twipsPorPixel + 0.5, r.top / twipsPorPixel + 0.5,
+                              r.ancho / twipsPorPixel, r.alto / twipsPorPixel));
+        }
     }
-    void resizeEvent(QResizeEvent*) override {
-        ventana_.lienzoRedimensionado(size(), devicePixelRatioF());
-    }
+    void resizeEvent(QResizeEvent*) override { ventana_.lienzoRedimensionado(size()); }
     void keyPressEvent(QKeyEvent* e) override { ventana_.teclaEnLienzo(e->key(), e->text()); }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (const auto b = boton(e->button())) {
+            ventana_.nucleo().pulsarRaton(*b, X(e), Y(e));
+            ventana_.mostrarNucleo();
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        ventana_.nucleo().moverRaton(botones(e->buttons()), X(e), Y(e));
+        ventana_.mostrarNucleo();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (const auto b = boton(e->button())) {
+            ventana_.nucleo().soltarRaton(*b, X(e), Y(e));
+            ventana_.mostrarNucleo();
+        }
+    }
+    void wheelEvent(QWheelEvent* e) override {
+        // Touchpads send small steps: they add up to whole notches.
+        giro_ += e->angleDelta().y();
+        const int pasos = giro_ / 120;
+        giro_ -= pasos * 120;
+        if (pasos != 0) {
+            ventana_.nucleo().girarRueda(pasos, e->position().x() * twipsPorPixel,
+                                         e->position().y() * twipsPorPixel);
+            ventana_.mostrarNucleo();
+        }
+        e->accept();
+    }
 
   private:
+    static double X(QMouseEvent* e) { return e->position().x() * twipsPorPixel; }
+    static double Y(QMouseEvent* e) { return e->position().y() * twipsPorPixel; }
+    static std::optional<BotonRaton> boton(Qt::MouseButton b) {
+        switch (b) {
+            case Qt::LeftButton:
+                return ratonIzquierdo;
+            case Qt::RightButton:
+                return ratonDerecho;
+            case Qt::MiddleButton:
+                return ratonMedio;
+            default:
+                return std::nullopt;
+        }
+    }
+    static int botones(Qt::MouseButtons b) {
+        return (b & Qt::LeftButton ? ratonIzquierdo : 0) |
+               (b & Qt::RightButton ? ratonDerecho : 0) | (b & Qt::MiddleButton ? ratonMedio : 0);
+    }
+
     FrmGrafico& ventana_;
+    int giro_ = 0;
 };
 
-FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal)
+FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
+                       const ServiciosGrafico* servicios)
     : programa_(programa),
       cajas_(cajas),
-      principal_(principal),
       superficie_(std::make_unique<SuperficieImagen>(800, 500, qApp->devicePixelRatio())) {
-    nucleo_ = std::make_unique<NucleoGrafico>(*superficie_, *this, programa_.evaluador,
-                                              programa_.graficos, programa_.traduccion,
-                                              programa_.valoresInicio, programa_.graficoActivo);
+    setObjectName(QString::fromUtf8(ctlVentana.data(), ctlVentana.size()));
+    if (!servicios) {
+        serviciosQt_ = std::make_unique<ServiciosQt>();
+        serviciosQt_->entrada.fijarPadre(this);
+        serviciosQt_->dialogo.fijarPadre(this);
+    }
+    const ServiciosGrafico propios =
+        servicios ? *servicios
+                  : ServiciosGrafico{cajas_, serviciosQt_->entrada, serviciosQt_->portapapeles,
+                                     serviciosQt_->dialogo, serviciosQt_->archivos};
+    PantallaGrafico& pantalla = *this;
+    nucleo_ = std::make_unique<NucleoVentanaGrafico>(programa_, *superficie_, pantalla, propios,
+                                                     principal, this);
 
-    barra_ = addToolBar(QStringLiteral("Toolbar1"));
+    barra_ = addToolBar(QString::fromUtf8(ctlBarra.data(), ctlBarra.size()));
+    barra_->setObjectName(QString::fromUtf8(ctlBarra.data(), ctlBarra.size()));
     barra_->setMovable(false);
-    barra_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    accionConfigurar_ = barra_->addAction(QString());
-    accionConfigurar_->setObjectName(QStringLiteral("Configurar"));
-    accionConfigurar_->setShortcut(QKeySequence(Qt::Key_F2));
-    connect(accionConfigurar_, &QAction::triggered, this, [this] { volverADatos(); });
+    barra_->setIconSize(QSize(24, 24));
+    for (const BotonGrafico& b : botonesGrafico()) {
+        if (b.clave == botonZoomAMedida || b.clave == botonCopiarGrafico ||
+            b.clave == botonBuscarMaxMin || b.clave == botonConfigurar || b.clave == botonArriba ||
+            b.clave == botonCalcularY)
+            barra_->addSeparator();
+        QAction* a = barra_->addAction(iconoCurva(b.clave), QString());
+        const std::string clave(b.clave);
+        a->setObjectName(QString::fromStdString(clave));
+        a->setCheckable(b.clave == botonZoomAMedida);
+        connect(a, &QAction::triggered, this, [this, clave] {
+            nucleo_->pulsarBoton(clave);
+            mostrarNucleo();
+        });
+        acciones_.push_back(a);
+    }
+    accion(botonConfigurar)->setShortcut(QKeySequence(Qt::Key_F2));
+    accion(botonCopiarGrafico)->setShortcut(QKeySequence::Copy);
+    accion(botonImprimir)->setShortcut(QKeySequence::Print);
+    accion(botonGuardarImagen)->setShortcut(QKeySequence::Save);
 
     auto* central = new QWidget(this);
     auto* columna = new QVBoxLayout(central);
@@ -81,6 +192,9 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal)
     auto* fila = new QHBoxLayout;
     cmdAnterior_ = new QPushButton(QStringLiteral("<"), central);
     cmdSiguiente_ = new QPushButton(QStringLiteral(">"), central);
+    cmdAnterior_->setObjectName(QString::fromUtf8(ctlGrafAnterior.data(), ctlGrafAnterior.size()));
+    cmdSiguiente_->setObjectName(
+        QString::fromUtf8(ctlGrafSiguiente.data(), ctlGrafSiguiente.size()));
     for (QPushButton* b : {cmdAnterior_, cmdSiguiente_}) {
         b->setFixedWidth(32);
         b->setFocusPolicy(Qt::TabFocus);
@@ -90,185 +204,167 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal)
     connect(cmdAnterior_, &QPushButton::clicked, this, [this] { cambiarGrafico(-1); });
     connect(cmdSiguiente_, &QPushButton::clicked, this, [this] { cambiarGrafico(+1); });
     imgTipo_ = new QLabel(central);
+    imgTipo_->setObjectName(QString::fromUtf8(ctlImgTipo.data(), ctlImgTipo.size()));
     imgTipo_->setFixedSize(24, 24);
-    lblModo_ = new QLabel(QStringLiteral("Estado"), central);
-    lblModo_->setToolTip(QStringLiteral("Modo de trabajo sobre el gráfico actual"));
+    lblModo_ = new QLabel(central);
+    lblModo_->setObjectName(QString::fromUtf8(ctlLblModo.data(), ctlLblModo.size()));
     lblModo_->setMinimumWidth(110);
-    lblEcuacion_ = new QLabel(QStringLiteral("Ecuación"), central);
+    lblEcuacion_ = new EtiquetaRecortada(central);
+    lblEcuacion_->setObjectName(QString::fromUtf8(ctlLblEcuacion.data(), ctlLblEcuacion.size()));
     lblEcuacion_->setFont(fuenteMonoespaciada());
-    lblEcuacion_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblEcuacion_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     fila->addWidget(cmdAnterior_);
     fila->addWidget(cmdSiguiente_);
     fila->addWidget(imgTipo_);
     fila->addWidget(lblModo_);
     fila->addWidget(lblEcuacion_, 1);
     columna->addLayout(fila);
-    lienzo_ = new LienzoGrafico(*this);
+    lienzo_ = new LienzoGrafico(*this, central);
     columna->addWidget(lienzo_, 1);
     setCentralWidget(central);
 
+    statusBar()->setObjectName(QString::fromUtf8(ctlEstado.data(), ctlEstado.size()));
     for (auto*& p : paneles_) {
         p = new QLabel(this);
         p->setFont(fuenteMonoespaciada());
+        p->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         statusBar()->addWidget(p, 1);
     }
     resize(960, 680);
-    aplicarIdiomaGrafico();
-    idiomaCargado_ = programa_.traduccion.idioma;
+    nucleo_->cargar();
+    mostrarNucleo();
 }
 
 FrmGrafico::~FrmGrafico() = default;
 
+QWidget* FrmGrafico::lienzo() const {
+    return lienzo_;
+}
+
+QAction* FrmGrafico::accion(std::string_view clave) const {
+    const auto botones = botonesGrafico();
+    const BotonGrafico& b = botonGrafico(clave);
+    return acciones_[static_cast<std::size_t>(&b - botones.data())];
+}
+
 void FrmGrafico::mostrarVentana() {
-    volviendo_ = false;
     show();
     raise();
     activateWindow();
+    // After the layout has given the surface its size.
+    mostrarPendiente_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (!mostrarPendiente_ || !isVisible()) return;
+        mostrarPendiente_ = false;
+        lienzo_->setFocus();
+        nucleo_->activar();
+        mostrarNucleo();
+    });
 }
 
 void FrmGrafico::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
-    // After the layout has given the surface its size.
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible()) alActivarse();
-    });
 }
 
 void FrmGrafico::closeEvent(QCloseEvent* e) {
-    if (!volviendo_) volverADatos();
+    if (!ocultando_) nucleo_->descargar();
     e->accept();
 }
 
-void FrmGrafico::alActivarse() {
-    activa_ = true;
-    if (programa_.traduccion.idioma != idiomaCargado_) aplicarIdiomaGrafico();
-    nucleo_->cargarVista(programa_.parametros);
-    const bool varios = programa_.graficos.numeroGraficos() >= 2;
-    cmdAnterior_->setEnabled(varios);
-    cmdSiguiente_->setEnabled(varios);
-    if (programa_.graficos.numeroGraficos() > 0)
-        nucleo_->activarGrafico(programa_.graficos.anteriorGrafico());
-    fijarModo("NORMAL");
-    lienzo_->setFocus();
-    nucleo_->redibujar();
-    lienzo_->update();
-}
-
-void FrmGrafico::lienzoRedimensionado(QSize tamano, qreal) {
-    superficie_->redimensionar(tamano.width(), tamano.height());
-    // The sample count stays the one measured when the window became active.
-    if (activa_ && isVisible() && tamano.width() * twipsPorPixel >= 1000 &&
-        tamano.height() * twipsPorPixel >= 1000) {
-        fijarModo("NORMAL");
-        nucleo_->redibujar();
-    }
-    lienzo_->update();
-}
-
-void FrmGrafico::aplicarIdiomaGrafico() {
-    const std::string& i = programa_.traduccion.idioma;
-    // Another language keeps what is shown; the first time that is the Spanish design.
-    if (i != "ES" && i != "EN" && !accionConfigurar_->text().isEmpty()) return;
-    const bool es = i != "EN";
-    setWindowTitle(es ? QStringLiteral("ORV - Gráficos") : QStringLiteral("ORV - Graphics"));
-    accionConfigurar_->setText(es ? QStringLiteral("&Configurar") : QStringLiteral("&Configure"));
-    accionConfigurar_->setToolTip(es ? QStringLiteral("Configurar") : QStringLiteral("Configure"));
-    cmdAnterior_->setToolTip(es ? QStringLiteral("Gráfico anterior")
-                                : QStringLiteral("Previous graphic"));
-    cmdSiguiente_->setToolTip(es ? QStringLiteral("Gráfico siguiente")
-                                 : QStringLiteral("Next graphic"));
-    idiomaCargado_ = i;
-}
-
-void FrmGrafico::fijarModo(const std::string& modo) {
-    if (modo == "NORMAL" || modo == "RECORRIDO" || modo == "ZOOM") modoTrabajo_ = modo;
-    lienzo_->setCursor(modoTrabajo_ == "ZOOM" ? Qt::CrossCursor : Qt::ArrowCursor);
-    habilitarBotones();
-    mostrarGraficoActivo(programa_.graficoActivo);
-}
-
-void FrmGrafico::habilitarBotones() {
-    accionConfigurar_->setEnabled(true);
-}
-
-void FrmGrafico::mostrarGraficoActivo(const Grafico& g) {
-    lblEcuacion_->setText(qt(textoGrafico(g)));
-    QPalette paleta = lblEcuacion_->palette();
-    paleta.setColor(QPalette::WindowText, colorDe(colorDibujo(g)));
-    lblEcuacion_->setPalette(paleta);
-    lblModo_->setText(qt(programa_.traduccion.traducir(modoTrabajo_)));
-    const QIcon icono = iconoCurva(std::string(1, g.tipo));
-    imgTipo_->setPixmap(icono.isNull() ? QPixmap()
-                                       : icono.pixmap(QSize(24, 24), devicePixelRatioF()));
-}
-
-void FrmGrafico::graficoActivado(const Grafico& g) {
-    mostrarGraficoActivo(g);
-    habilitarBotones();
-}
-
 void FrmGrafico::cambiarGrafico(int direccion) {
-    fijarModo("NORMAL");
-    if (programa_.graficos.numeroGraficos() == 0) return;
-    const char nombre = programa_.graficoActivo.nombre;
-    const std::optional<char> desde =
-        esNombreGrafico(nombre) ? std::optional<char>(nombre) : std::nullopt;
-    nucleo_->activarGrafico(direccion < 0 ? programa_.graficos.anteriorGrafico(desde)
-                                          : programa_.graficos.siguienteGrafico(desde));
+    nucleo_->cambiarGrafico(direccion);
+    mostrarNucleo();
 }
 
-void FrmGrafico::mostrarEstado(const std::string& t1, const std::string& t2, const std::string& t3,
-                               const std::string& t4) {
-    const std::string* textos[4] = {&t1, &t2, &t3, &t4};
-    for (int i = 0; i < 4; ++i) {
-        paneles_[i]->setText(qt(*textos[i]));
-        if (i > 0) paneles_[i]->setVisible(!textos[i]->empty());
+void FrmGrafico::lienzoRedimensionado(QSize tamano) {
+    nucleo_->redimensionar(tamano.width() * twipsPorPixel, tamano.height() * twipsPorPixel);
+    mostrarNucleo();
+}
+
+void FrmGrafico::redimensionarSuperficie(double ancho, double alto) {
+    superficie_->redimensionar(static_cast<int>(std::lround(ancho / twipsPorPixel)),
+                               static_cast<int>(std::lround(alto / twipsPorPixel)));
+}
+
+void FrmGrafico::aplicarCaptions() {
+    const NucleoVentanaGrafico& n = *nucleo_;
+    setWindowTitle(qt(n.titulo()));
+    for (const BotonGrafico& b : botonesGrafico()) {
+        QAction* a = accion(b.clave);
+        const QString texto = qt(n.tooltip(b.clave));
+        a->setText(texto);
+        a->setToolTip(texto);
+        if (QWidget* w = barra_->widgetForAction(a)) w->setAccessibleName(texto);
     }
+    lblModo_->setToolTip(qt(n.caption("LblModo.ToolTipText")));
+    cmdAnterior_->setToolTip(qt(n.caption("CmdGrafAnterior.ToolTipText")));
+    cmdSiguiente_->setToolTip(qt(n.caption("CmdGrafSiguiente.ToolTipText")));
+    cmdAnterior_->setAccessibleName(cmdAnterior_->toolTip());
+    cmdSiguiente_->setAccessibleName(cmdSiguiente_->toolTip());
 }
 
-void FrmGrafico::limpiarEstado() {
-    for (QLabel* p : paneles_) p->clear();
+void FrmGrafico::mostrarNucleo() {
+    const NucleoVentanaGrafico& n = *nucleo_;
+    if (windowTitle() != qt(n.titulo())) aplicarCaptions();
+    for (const BotonGrafico& b : botonesGrafico()) {
+        QAction* a = accion(b.clave);
+        a->setEnabled(n.habilitado(b.clave));
+        if (a->isCheckable()) a->setChecked(n.zoomPresionado());
+    }
+    cmdAnterior_->setEnabled(n.anteriorSiguienteHabilitados());
+    cmdSiguiente_->setEnabled(n.anteriorSiguienteHabilitados());
+    const QString ecuacion = qt(n.textoEcuacion());
+    if (lblEcuacion_->text() != ecuacion) {
+        lblEcuacion_->setText(ecuacion);
+        lblEcuacion_->setToolTip(ecuacion);
+        lblEcuacion_->setAccessibleName(ecuacion);
+    }
+    QPalette paleta = lblEcuacion_->palette();
+    if (paleta.color(QPalette::WindowText) != colorDe(n.colorEcuacion())) {
+        paleta.setColor(QPalette::WindowText, colorDe(n.colorEcuacion()));
+        lblEcuacion_->setPalette(paleta);
+    }
+    lblModo_->setText(qt(n.textoModo()));
+    if (imagenMostrada_ != n.imagenTipo()) {
+        imagenMostrada_ = n.imagenTipo();
+        const QIcon icono = iconoCurva(imagenMostrada_);
+        imgTipo_->setPixmap(icono.isNull() ? QPixmap()
+                                           : icono.pixmap(QSize(24, 24), devicePixelRatioF()));
+    }
+    for (int i = 0; i < 4; ++i) {
+        const PanelEstado& e = n.panel(i);
+        paneles_[static_cast<std::size_t>(i)]->setText(qt(e.texto));
+        paneles_[static_cast<std::size_t>(i)]->setVisible(e.visible);
+    }
+    lienzo_->setCursor(n.punteroCruz() ? Qt::CrossCursor : Qt::ArrowCursor);
+    lienzo_->update();
 }
 
 void FrmGrafico::procesarEventos() {
-    lienzo_->update();
+    mostrarNucleo();
     QCoreApplication::processEvents();
 }
 
-void FrmGrafico::mostrarAtencion(const std::string& texto) {
-    cajas_.mostrarAtencion(texto);
+void FrmGrafico::reportarErrorCritico(const std::string& texto, char nombre) {
+    cajas_.reportarErrorCritico(texto, std::string_view(&nombre, nombre ? 1 : 0));
 }
 
-void FrmGrafico::reportarErrorCritico(const std::string& texto, char nombreActivo) {
-    cajas_.reportarErrorCritico(texto, std::string_view(&nombreActivo, nombreActivo ? 1 : 0));
-}
-
-void FrmGrafico::pasarVista() {
-    const Vista& v = nucleo_->vista;
-    Parametros& p = programa_.parametros;
-    p.clear();
-    p.set(parametro::xi, v.xi);
-    p.set(parametro::xf, v.xf);
-    p.set(parametro::yi, v.yi);
-    p.set(parametro::yf, v.yf);
-    p.set(parametro::definicion, static_cast<double>(v.definicion));
-    p.set(parametro::mantener_prop, v.mantenerProporcion);
-}
-
-void FrmGrafico::volverADatos() {
-    pasarVista();
-    volviendo_ = true;
-    activa_ = false;
+void FrmGrafico::ocultar() {
+    mostrarPendiente_ = false;
+    ocultando_ = true;
     hide();
-    principal_.mostrarVentana();
+    ocultando_ = false;
 }
 
 void FrmGrafico::teclaEnLienzo(int tecla, const QString& texto) {
-    if (tecla == Qt::Key_Escape || tecla == Qt::Key_Space) {
-        nucleo_->detenerDibujo();
-    } else if (texto == QStringLiteral("C")) {
-        cajas_.mostrarInformacion(programa_.graficoActivo.codigo);
+    if (tecla == Qt::Key_Escape) {
+        nucleo_->tecla(27);
+    } else if (tecla == Qt::Key_Space) {
+        nucleo_->tecla(32);
+    } else if (texto.size() == 1 && texto[0].unicode() < 128) {
+        nucleo_->tecla(texto[0].unicode());
     }
+    mostrarNucleo();
 }
 
 }  // namespace orv

@@ -1,84 +1,91 @@
-// The plot window: shows the plot that the plot core draws on its image, the active graph's
-// labels and the status bar, and hands its view back when it closes.
+// The plot window on Qt: the toolbar, the active graph's labels, the drawing surface with its
+// crosshair and rubber band painted over the plot's image, and the status bar, all shown from
+// the plot window's core, which gets every event.
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <memory>
 #include <string>
 
-#include "model/grafico.h"
+#include "platform/caja_entrada_qt.h"
 #include "platform/cajas_qt.h"
+#include "platform/dialogos_qt.h"
+#include "platform/portapapeles_qt.h"
 #include "platform/superficie_qt.h"
 #include "platform/ventana.h"
 #include "programa/programa.h"
-#include "ui/plot/nucleo_grafico.h"
-#include "ui/plot/ventana_grafico.h"
+#include "ui/plot/nucleo_ventana_grafico.h"
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QToolBar;
-class QAction;
 
 namespace orv {
 
 class LienzoGrafico;
 
-class FrmGrafico : public QMainWindow, public VentanaGrafico, public Ventana {
+// The platform services the window uses by default; tests give their own.
+struct ServiciosQt {
+    CajaEntradaQt entrada;
+    PortapapelesQt portapapeles;
+    DialogoArchivoQt dialogo;
+    ArchivoImagenQt archivos;
+};
+
+class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
   public:
-    // `principal` is the main window, shown again when this one closes.
-    FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal);
+    // `principal` is the main window, shown again when this one closes. Without services the
+    // window's own Qt ones serve.
+    FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
+               const ServiciosGrafico* servicios = nullptr);
     ~FrmGrafico() override;
 
-    // Ventana: shown by "Graficar" after it filled parametros with the view.
+    // Ventana: shown by "Graficar" and by the print window after they filled parametros.
     void mostrarVentana() override;
+    // The window that "Imprimir" hands the plot to; none means "Imprimir" does nothing.
+    void fijarVentanaImpresion(Ventana* ventana) { nucleo_->fijarVentanaImpresion(ventana); }
 
-    // VentanaGrafico, for the plot core.
-    void mostrarEstado(const std::string& t1, const std::string& t2, const std::string& t3,
-                       const std::string& t4) override;
-    void procesarEventos() override;
-    void graficoActivado(const Grafico& g) override;
-    void mostrarAtencion(const std::string& texto) override;
-    void reportarErrorCritico(const std::string& texto, char nombreActivo) override;
-    void volverADatos() override;
-
-    void aplicarIdiomaGrafico();
-    void fijarModo(const std::string& modo);
-    void habilitarBotones();
-    void mostrarGraficoActivo(const Grafico& g);
+    NucleoVentanaGrafico& nucleo() { return *nucleo_; }
+    const Grafico& graficoActivo() const { return nucleo_->graficoActivo(); }
+    const std::string modoTrabajo() const { return std::string(nucleo_->modoTrabajo()); }
     void cambiarGrafico(int direccion);
-    void pasarVista();
-    void limpiarEstado();
-
-    const std::string& modoTrabajo() const { return modoTrabajo_; }
-    const Grafico& graficoActivo() const { return programa_.graficoActivo; }
-    NucleoGrafico& nucleo() { return *nucleo_; }
     const QImage& imagen() { return superficie_->imagen(); }
+    SuperficieImagen& superficie() { return *superficie_; }
+    QWidget* lienzo() const;
     QLabel* etiquetaEcuacion() const { return lblEcuacion_; }
     QLabel* etiquetaModo() const { return lblModo_; }
-    QLabel* panel(int i) const { return paneles_[i]; }
+    QLabel* panel(int i) const { return paneles_[static_cast<std::size_t>(i)]; }
+    QAction* accion(std::string_view clave) const;
 
     // The key handling of the drawing surface.
     void teclaEnLienzo(int tecla, const QString& texto);
-    // The surface changed size: a new image and, once shown, a redraw.
-    void lienzoRedimensionado(QSize tamano, qreal proporcion);
+    // The surface changed size.
+    void lienzoRedimensionado(QSize tamano);
+    // Copies the core's state into the controls.
+    void mostrarNucleo();
 
   protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
   private:
-    void alActivarse();
+    // PantallaGrafico, for the core.
+    void procesarEventos() override;
+    void redimensionarSuperficie(double ancho, double alto) override;
+    void reportarErrorCritico(const std::string& texto, char nombre) override;
+    void ocultar() override;
+
+    void aplicarCaptions();
 
     Programa& programa_;
     CajasQt& cajas_;
-    Ventana& principal_;
+    std::unique_ptr<ServiciosQt> serviciosQt_;
     std::unique_ptr<SuperficieImagen> superficie_;
-    std::unique_ptr<NucleoGrafico> nucleo_;
-    std::string modoTrabajo_ = "NORMAL";
-    std::string idiomaCargado_;
-    bool volviendo_ = false;
-    // Became active since it was last shown: from then on a new size redraws.
-    bool activa_ = false;
+    std::unique_ptr<NucleoVentanaGrafico> nucleo_;
+    bool ocultando_ = false;
+    bool mostrarPendiente_ = false;
 
     LienzoGrafico* lienzo_ = nullptr;
     QLabel* lblEcuacion_ = nullptr;
@@ -87,8 +94,9 @@ class FrmGrafico : public QMainWindow, public VentanaGrafico, public Ventana {
     QPushButton* cmdAnterior_ = nullptr;
     QPushButton* cmdSiguiente_ = nullptr;
     QToolBar* barra_ = nullptr;
-    QAction* accionConfigurar_ = nullptr;
-    QLabel* paneles_[4] = {};
+    std::vector<QAction*> acciones_;
+    std::array<QLabel*, 4> paneles_{};
+    std::string imagenMostrada_;
 };
 
 }  // namespace orv

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <cstdlib>
 
@@ -140,6 +141,31 @@ TEST_F(FrmGraficoTest, CapitalCShowsTheCode) {
     v.teclaEnLienzo(Qt::Key_C, QStringLiteral("C"));
     ASSERT_EQ(mostradas.size(), 1u);
     EXPECT_EQ(mostradas[0].texto, "10@(x)");
+}
+
+TEST_F(FrmGraficoTest, ALongEquationNeitherWidensTheWindowNorHidesThePlot) {
+    std::string larga = "x";
+    for (int i = 0; i < 500; ++i) larga += "+0";
+    programa.graficos.definirGrafico('a', larga, "", 0x0000FF, 'F', {});
+    vista(-10, 10, -10, 10);
+    FrmGrafico v(programa, cajas, principal);
+    const int ancho = v.width();
+    mostrar(v);
+    EXPECT_EQ(v.width(), ancho);
+    EXPECT_LT(v.minimumSizeHint().width(), 800);
+    // The whole text is still there, in the tooltip too; the plot fills the surface.
+    EXPECT_EQ(v.etiquetaEcuacion()->toolTip().size(), static_cast<qsizetype>(larga.size() + 5));
+    EXPECT_EQ(v.imagen().width(), v.lienzo()->width() * v.imagen().devicePixelRatio());
+    EXPECT_GT(pixelesRojos(v.imagen()), 100);
+}
+
+TEST(CajaQt, AShortTextLeavesTheBoxWideEnoughForItsTitle) {
+    const Traduccion t;
+    const Caja caja = cajaInformacion(t, "10@(x)");
+    QMessageBox box;
+    prepararCaja(box, caja);
+    EXPECT_GE(box.sizeHint().width(), anchoTituloCaja(box.windowTitle()));
+    EXPECT_EQ(box.text(), QStringLiteral("10@(x)"));
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+// The input box on Qt: a modal QInputDialog.
+#pragma once
+
+#include "platform/caja_entrada.h"
+
+class QWidget;
+
+namespace orv {
+
+class CajaEntradaQt : public CajaEntrada {
+  public:
+    explicit CajaEntradaQt(QWidget* padre = nullptr) : padre_(padre) {}
+    std::string pedirTexto(std::string_view indicacion, std::string_view titulo,
+                           std::string_view inicial) override;
+    void fijarPadre(QWidget* padre) { padre_ = padre; }
+
+  private:
+    QWidget* padre_;
+};
+
+}  // namespace orv

@@ -1,0 +1,34 @@
+// The system clipboard and picture files as the plot window uses them. The plot is handed
+// over as its surface (for the bitmap as drawn) and as a way to draw it again on another
+// surface (for vectors), so this layer needs to know nothing about plotting.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace orv {
+
+class Superficie;
+
+// Draws the plot again on the surface given, at that surface's size.
+using DibujoGrafico = std::function<void(Superficie&)>;
+
+class Portapapeles {
+  public:
+    virtual ~Portapapeles() = default;
+    // Empties the clipboard and puts the plot on it: the surface's own image as a bitmap at
+    // its device pixels and, for programs that paste vectors sharp, the same plot as SVG.
+    virtual void copiarGrafico(Superficie& superficie, const DibujoGrafico& dibujar) = 0;
+};
+
+class ArchivoImagen {
+  public:
+    virtual ~ArchivoImagen() = default;
+    // Writes the plot drawn on a surface of the given logical size in pixels into a file of
+    // the format its extension names (".png", ".svg", ".pdf"). False with a reason when the
+    // path names no such format or the file cannot be written.
+    virtual bool guardarImagen(const std::string& ruta, int ancho, int alto,
+                               const DibujoGrafico& dibujar, std::string& fallo) = 0;
+};
+
+}  // namespace orv

@@ -1,0 +1,481 @@
+#include "ui/plot/nucleo_ventana_grafico.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/numeros.h"
+#include "model/colores.h"
+#include "model/tipos_grafico.h"
+
+namespace orv {
+
+namespace {
+
+// Twips below which the surface would be too small to plot on.
+constexpr double ladoMinimo = 1000;
+
+std::size_t indiceBoton(std::string_view clave) {
+    const auto botones = botonesGrafico();
+    const BotonGrafico& b = botonGrafico(clave);
+    return static_cast<std::size_t>(&b - botones.data());
+}
+
+}  // namespace
+
+NucleoVentanaGrafico::NucleoVentanaGrafico(Programa& programa, Superficie& superficie,
+                                           PantallaGrafico& pantalla,
+                                           const ServiciosGrafico& servicios, Ventana& principal,
+                                           Ventana* propia)
+    : programa_(programa),
+      superficie_(superficie),
+      pantalla_(pantalla),
+      servicios_(servicios),
+      principal_(principal),
+      propia_(propia),
+      activo_(programa.graficoActivo),
+      nucleo_(superficie, *this, programa.evaluador, programa.graficos, programa.traduccion,
+              programa.valoresInicio, programa.graficoActivo) {
+    aplicarIdiomaGrafico();
+    habilitarBotones();
+    textoModo_ = "Estado";
+    textoEcuacion_ = "Ecuación";
+}
+
+// ---- Window events
+
+void NucleoVentanaGrafico::cargar() {
+    aplicarIdiomaGrafico();
+    idiomaCargado_ = programa_.traduccion.idioma;
+    anteriorSiguiente_ = programa_.graficos.numeroGraficos() >= 2;
+}
+
+bool NucleoVentanaGrafico::activar() {
+    if (nucleo_.redibujando()) {
+        // Shown again while the last redraw still runs (it was closed meanwhile): the view
+        // is read and drawn once that redraw has ended.
+        activacionPendiente_ = true;
+        activa_ = true;
+        return true;
+    }
+    activa_ = true;
+    if (programa_.traduccion.idioma != idiomaCargado_) {
+        aplicarIdiomaGrafico();
+        idiomaCargado_ = programa_.traduccion.idioma;
+    }
+    nucleo_.cargarVista(programa_.parametros);
+    anteriorSiguiente_ = programa_.graficos.numeroGraficos() >= 2;
+    activarGrafico(programa_.graficos.anteriorGrafico());
+    fijarModo(modoNormal);
+    return redibujar();
+}
+
+void NucleoVentanaGrafico::redimensionar(double ancho, double alto) {
+    if (!(ancho >= ladoMinimo && alto >= ladoMinimo)) return;
+    if (nucleo_.redibujando()) {
+        tamanoPendiente_ = {ancho, alto};
+        return;
+    }
+    pantalla_.redimensionarSuperficie(ancho, alto);
+    if (!activa_) return;
+    fijarModo(modoNormal);
+    redibujar();
+}
+
+void NucleoVentanaGrafico::descargar() {
+    volverADatos();
+}
+
+bool NucleoVentanaGrafico::redibujar() {
+    if (nucleo_.redibujando()) return false;
+    bool bien = nucleo_.redibujar();
+    // What came while it ran, now that the image may change: the last size asked for, and
+    // the activation of a window shown again meanwhile.
+    for (;;) {
+        if (tamanoPendiente_) {
+            pantalla_.redimensionarSuperficie(tamanoPendiente_->first, tamanoPendiente_->second);
+            tamanoPendiente_.reset();
+            if (activa_ && !activacionPendiente_) {
+                fijarModo(modoNormal);
+                bien = nucleo_.redibujar();
+                continue;
+            }
+        }
+        if (activacionPendiente_) {
+            activacionPendiente_ = false;
+            return activar();
+        }
+        return bien;
+    }
+}
+
+// ---- Captions, modes and buttons
+
+void NucleoVentanaGrafico::aplicarIdiomaGrafico() {
+    const std::string& i = programa_.traduccion.idioma;
+    if (i != "ES" && i != "EN") {
+        // Another language keeps what is shown; the first time that is the Spanish list.
+        if (!titulo_.empty()) return;
+        idiomaCaptions_ = "ES";
+    } else {
+        idiomaCaptions_ = i;
+    }
+    titulo_ = std::string(captionGrafico(ctlVentana, idiomaCaptions_));
+}
+
+std::string_view NucleoVentanaGrafico::tooltip(std::string_view clave) const {
+    return tooltipBoton(clave, idiomaCaptions_);
+}
+
+std::string_view NucleoVentanaGrafico::caption(std::string_view control) const {
+    return captionGrafico(control, idiomaCaptions_);
+}
+
+void NucleoVentanaGrafico::fijarModo(std::string_view modo) {
+    const std::string_view m = modoGrafico(modo);
+    zoomPresionado_ = false;
+    modoTrabajo_ = std::string(m);
+    punteroCruz_ = m == modoZoom;
+    if (m == modoZoom) zoomPresionado_ = true;
+    if (m != modoRecorrido) ocultarMira();
+    habilitarBotones();
+    mostrarGraficoActivo(activo_);
+}
+
+void NucleoVentanaGrafico::habilitarBotones() {
+    const auto botones = botonesGrafico();
+    for (std::size_t i = 0; i < botones.size(); ++i) {
+        const BotonGrafico& b = botones[i];
+        habilitados_[i] = modoTrabajo_ == modoRecorrido ? b.recorrido
+                          : modoTrabajo_ == modoZoom    ? b.zoom
+                                                        : b.normal;
+    }
+    if (activo_.tipo == tipoParametrica) {
+        habilitados_[indiceBoton(botonRecorrer)] = false;
+        habilitados_[indiceBoton(botonCalcularY)] = false;
+    }
+}
+
+bool NucleoVentanaGrafico::habilitado(std::string_view clave) const {
+    return habilitados_[indiceBoton(clave)];
+}
+
+void NucleoVentanaGrafico::activarGrafico(const Grafico& g) {
+    nucleo_.activarGrafico(g);
+}
+
+void NucleoVentanaGrafico::graficoActivado(const Grafico& g) {
+    mostrarGraficoActivo(g);
+    habilitarBotones();
+}
+
+void NucleoVentanaGrafico::mostrarGraficoActivo(const Grafico& g) {
+    textoEcuacion_ = textoGrafico(g);
+    colorEcuacion_ = colorDibujo(g);
+    textoModo_ = traducir(modoTrabajo_);
+    imagenTipo_ = g.tipo ? std::string(1, g.tipo) : std::string();
+}
+
+void NucleoVentanaGrafico::cambiarGrafico(int direccion) {
+    if (ocupado()) return;
+    fijarModo(modoNormal);
+    if (programa_.graficos.numeroGraficos() == 0) return;
+    const char nombre = activo_.nombre;
+    const std::optional<char> desde =
+        esNombreGrafico(nombre) ? std::optional<char>(nombre) : std::nullopt;
+    activarGrafico(direccion < 0 ? programa_.graficos.anteriorGrafico(desde)
+                                 : programa_.graficos.siguienteGrafico(desde));
+}
+
+// ---- Status bar
+
+void NucleoVentanaGrafico::mostrarEstado(const std::string& t1, const std::string& t2,
+                                         const std::string& t3, const std::string& t4) {
+    const std::string* textos[4] = {&t1, &t2, &t3, &t4};
+    for (std::size_t i = 0; i < 4; ++i) {
+        paneles_[i].texto = *textos[i];
+        if (i > 0) paneles_[i].visible = !textos[i]->empty();
+    }
+}
+
+void NucleoVentanaGrafico::mostrarRango() {
+    nucleo_.mostrarRango();
+}
+
+void NucleoVentanaGrafico::limpiarEstado() {
+    for (PanelEstado& p : paneles_) p.texto.clear();
+}
+
+void NucleoVentanaGrafico::ocultarMira() {
+    mira_.visible = false;
+    mostrarRango();
+}
+
+// ---- Hand-over
+
+void NucleoVentanaGrafico::pasarVista(bool aImpresion) {
+    const Vista& v = nucleo_.vista;
+    Parametros& p = programa_.parametros;
+    p.clear();
+    p.set(parametro::xi, v.xi);
+    p.set(parametro::xf, v.xf);
+    p.set(parametro::yi, v.yi);
+    p.set(parametro::yf, v.yf);
+    p.set(parametro::definicion, static_cast<double>(v.definicion));
+    p.set(parametro::mantener_prop, v.mantenerProporcion);
+    if (aImpresion) {
+        p.set(parametro::imprimir, &superficie_);
+        p.set(parametro::llamador, propia_);
+    }
+}
+
+void NucleoVentanaGrafico::volverADatos() {
+    // A redraw that still runs is not wanted any more; it ends soon, unseen.
+    if (nucleo_.redibujando()) nucleo_.cancelarRedibujo();
+    pasarVista(false);
+    activa_ = false;
+    recuadro_.visible = false;
+    arrastre_.activo = false;
+    pantalla_.ocultar();
+    principal_.mostrarVentana();
+}
+
+void NucleoVentanaGrafico::imprimirGrafico() {
+    if (!impresion_) return;
+    pasarVista(true);
+    activa_ = false;
+    pantalla_.ocultar();
+    impresion_->mostrarVentana();
+}
+
+// ---- VentanaGrafico
+
+void NucleoVentanaGrafico::procesarEventos() {
+    pantalla_.procesarEventos();
+}
+
+void NucleoVentanaGrafico::mostrarAtencion(const std::string& texto) {
+    servicios_.mensajes.mostrarAtencion(texto);
+}
+
+void NucleoVentanaGrafico::reportarErrorCritico(const std::string& texto, char nombre) {
+    pantalla_.reportarErrorCritico(texto, nombre);
+}
+
+// ---- Toolbar, keys and mouse
+
+void NucleoVentanaGrafico::pulsarBoton(std::string_view clave) {
+    const BotonGrafico& b = botonGrafico(clave);
+    if (!habilitado(clave) || ocupado()) return;
+    const Vista& v = nucleo_.vista;
+    const double dx = (v.xf - v.xi) / 6;
+    const double dy = (v.yf - v.yi) / 6;
+    const double marca = xMarca_;
+    const std::string_view k = b.clave;
+    if (k == botonRecorrerAtras) {
+        fijarModo(modoRecorrido);
+        recorrer(xMarca_, -1);
+    } else if (k == botonRecorrer) {
+        fijarModo(modoRecorrido);
+        recorrer(v.xi, +1);
+    } else if (k == botonRecorrerAdelante) {
+        fijarModo(modoRecorrido);
+        recorrer(xMarca_, +1);
+    } else if (k == botonParar) {
+        fijarModo(modoNormal);
+        ocultarMira();
+    } else if (k == botonConfigurar) {
+        volverADatos();
+    } else if (k == botonArriba) {
+        moverArriba(dy);
+        redibujarYVolverAMarca(marca);
+    } else if (k == botonAbajo) {
+        moverAbajo(dy);
+        redibujarYVolverAMarca(marca);
+    } else if (k == botonIzquierda) {
+        moverIzquierda(dx);
+        redibujarYVolverAMarca(marca);
+    } else if (k == botonDerecha) {
+        moverDerecha(dx);
+        redibujarYVolverAMarca(marca);
+    } else if (k == botonAcercar || k == botonAlejar) {
+        acercarAlejar(k == botonAcercar ? 1.0f : -1.0f);
+        ocultarMira();
+        fijarModo(modoNormal);
+        redibujar();
+    } else if (k == botonZoomAMedida) {
+        alternarZoom();
+    } else if (k == botonCalcularY) {
+        if (activo_.tipo != tipoParametrica) calcularValor();
+    } else if (k == botonBuscarMaxMin) {
+        fijarModo(modoRecorrido);
+        buscarMaxMin(xMarca_);
+    } else if (k == botonCopiarGrafico) {
+        copiarGrafico();
+    } else if (k == botonImprimir) {
+        imprimirGrafico();
+    } else if (k == botonGuardarImagen) {
+        guardarImagen();
+    }
+}
+
+void NucleoVentanaGrafico::redibujarYVolverAMarca(double xMarcaGuardada) {
+    if (!redibujar()) return;
+    if (modoTrabajo_ == modoRecorrido) recorrer(xMarcaGuardada, 0);
+}
+
+void NucleoVentanaGrafico::tecla(int caracter) {
+    if (caracter == 27 || caracter == 32) {
+        nucleo_.detenerDibujo();
+    } else if (caracter == 'C' && !ocupado()) {
+        servicios_.mensajes.mostrarInformacion(activo_.codigo);
+    }
+}
+
+void NucleoVentanaGrafico::pulsarRaton(BotonRaton boton, double X, double Y) {
+    if (ocupado()) return;
+    if (boton == ratonIzquierdo) {
+        if (modoTrabajo_ == modoZoom) {
+            iniciarRecuadro(X, Y);
+        } else {
+            fijarModo(modoRecorrido);
+            if (!seleccionarCurvaEnPunto(X, Y)) fijarModo(modoNormal);
+        }
+    } else if (boton == ratonDerecho) {
+        alternarZoom();
+    } else if (boton == ratonMedio) {
+        arrastre_ = {true, X, Y, nucleo_.vista};
+    }
+}
+
+void NucleoVentanaGrafico::moverRaton(int botones, double X, double Y) {
+    if (ocupado()) return;
+    if (modoTrabajo_ == modoZoom) {
+        double x = 0;
+        double y = 0;
+        nucleo_.vista.pantallaAMundo(X, Y, x, y);
+        mostrarEstado("X=" + aTexto(x), "Y=" + aTexto(y), {}, {});
+        if (botones != 0) {
+            recuadro_.ancho = std::fabs(X - recuadro_.left);
+            recuadro_.alto = std::fabs(Y - recuadro_.top);
+        }
+    }
+    if (arrastre_.activo && (botones & ratonMedio)) {
+        // The view moves with the pointer: the world point under the press stays under it.
+        const Vista& inicio = arrastre_.vista;
+        if (!(inicio.escalaPantallaX > 0) || !(inicio.escalaPantallaY > 0)) return;
+        const double dx = (X - arrastre_.X) / inicio.escalaPantallaX;
+        const double dy = (Y - arrastre_.Y) / inicio.escalaPantallaY;
+        Vista& v = nucleo_.vista;
+        const double marca = xMarca_;
+        v.xi = inicio.xi - dx;
+        v.xf = inicio.xf - dx;
+        v.yi = inicio.yi + dy;
+        v.yf = inicio.yf + dy;
+        redibujarYVolverAMarca(marca);
+    }
+}
+
+void NucleoVentanaGrafico::soltarRaton(BotonRaton boton, double, double) {
+    recuadro_.visible = false;
+    if (boton == ratonMedio) arrastre_.activo = false;
+    if (ocupado()) return;
+    if (boton == ratonIzquierdo && modoTrabajo_ == modoZoom && recuadro_.ancho > minimoRecuadro &&
+        recuadro_.alto > minimoRecuadro) {
+        Vista& v = nucleo_.vista;
+        const Vista antes = v;
+        antes.pantallaAMundo(recuadro_.left, recuadro_.top, v.xi, v.yf);
+        antes.pantallaAMundo(recuadro_.left + recuadro_.ancho, recuadro_.top + recuadro_.alto, v.xf,
+                             v.yi);
+        redibujar();
+    }
+}
+
+void NucleoVentanaGrafico::girarRueda(int pasos, double X, double Y) {
+    if (pasos == 0 || ocupado()) return;
+    Vista& v = nucleo_.vista;
+    double x = 0;
+    double y = 0;
+    v.pantallaAMundo(X, Y, x, y);
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    // Each notch as "Acercar" or "Alejar", but around (x, y) instead of the centre.
+    const double k = pasos > 0 ? 2.0 / 3.0 : 4.0 / 3.0;
+    for (int i = 0; i < std::abs(pasos); ++i) {
+        v.xi = x + (v.xi - x) * k;
+        v.xf = x + (v.xf - x) * k;
+        v.yi = y + (v.yi - y) * k;
+        v.yf = y + (v.yf - y) * k;
+    }
+    ocultarMira();
+    fijarModo(modoNormal);
+    redibujar();
+}
+
+// ---- Navigation
+
+void NucleoVentanaGrafico::moverArriba(double d) {
+    nucleo_.vista.yi += d;
+    nucleo_.vista.yf += d;
+}
+
+void NucleoVentanaGrafico::moverAbajo(double d) {
+    nucleo_.vista.yi -= d;
+    nucleo_.vista.yf -= d;
+}
+
+void NucleoVentanaGrafico::moverIzquierda(double d) {
+    nucleo_.vista.xi -= d;
+    nucleo_.vista.xf -= d;
+}
+
+void NucleoVentanaGrafico::moverDerecha(double d) {
+    nucleo_.vista.xi += d;
+    nucleo_.vista.xf += d;
+}
+
+void NucleoVentanaGrafico::acercarAlejar(float f) {
+    Vista& v = nucleo_.vista;
+    const double dx = (v.xf - v.xi) / 6;
+    const double dy = (v.yf - v.yi) / 6;
+    v.xi += f * dx;
+    v.xf -= f * dx;
+    v.yi += f * dy;
+    v.yf -= f * dy;
+}
+
+void NucleoVentanaGrafico::alternarZoom() {
+    fijarModo(modoTrabajo_ == modoZoom ? modoNormal : modoZoom);
+}
+
+void NucleoVentanaGrafico::iniciarRecuadro(double X, double Y) {
+    recuadro_ = {true, X, Y, 1, 1};
+}
+
+// ---- Clipboard and files
+
+bool NucleoVentanaGrafico::dibujarEn(Superficie& superficie) const {
+    return dibujarVistaEn(superficie, nucleo_.vista, programa_.evaluador, programa_.graficos,
+                          programa_.traduccion, programa_.valoresInicio, activo_);
+}
+
+void NucleoVentanaGrafico::copiarGrafico() {
+    servicios_.portapapeles.copiarGrafico(superficie_, [this](Superficie& s) { dibujarEn(s); });
+    servicios_.mensajes.mostrarInformacion(
+        "Se ha copiado el gráfico de funciones al Portapapeles de Windows.");
+}
+
+void NucleoVentanaGrafico::guardarImagen() {
+    OpcionesDialogo opciones;
+    opciones.extension = ".png";
+    opciones.filtro = std::string(caption("dlgGuardarImagen.Filter")) + "|*.png;*.svg;*.pdf";
+    const std::string ruta = servicios_.dialogo.elegirParaGuardar(opciones);
+    if (ruta.empty()) return;
+    std::string fallo;
+    const int ancho = static_cast<int>(std::lround(superficie_.anchoDibujable() / twipsPorPixel));
+    const int alto = static_cast<int>(std::lround(superficie_.altoDibujable() / twipsPorPixel));
+    if (!servicios_.archivos.guardarImagen(
+            ruta, ancho, alto, [this](Superficie& s) { dibujarEn(s); }, fallo))
+        servicios_.mensajes.reportarError(traducir("No se pudo salvar el archivo.") + " " + ruta +
+                                          (fallo.empty() ? "" : "\r\n" + fallo));
+}
+
+}  // namespace orv

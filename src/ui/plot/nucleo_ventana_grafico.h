@@ -1,0 +1,263 @@
+// The plot window frmGrafico without its toolkit: load, activation, resize and close, the
+// working modes, the toolbar, the active graph with its labels, the status bar, moving and
+// zooming, the trace, the value query, the extremum search, the clipboard and the hand-over
+// to the other windows. The toolkit window passes every event in and shows what it reads
+// back; the command line, the benchmarks and the tests drive it alike.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/grafico.h"
+#include "platform/caja_entrada.h"
+#include "platform/dialogo_archivo.h"
+#include "platform/mensajes.h"
+#include "platform/portapapeles.h"
+#include "platform/ventana.h"
+#include "programa/programa.h"
+#include "ui/plot/controles_grafico.h"
+#include "ui/plot/nucleo_grafico.h"
+
+namespace orv {
+
+// What the core asks of the toolkit window.
+class PantallaGrafico {
+  public:
+    virtual ~PantallaGrafico() = default;
+    // Shows what the core holds now (labels, panels, buttons, crosshair, the image drawn so
+    // far) and lets pending user events run.
+    virtual void procesarEventos() = 0;
+    // The drawing surface takes this size, in twips; it is cleared.
+    virtual void redimensionarSuperficie(double ancho, double alto) = 0;
+    // The critical error report for a failure text, naming the graph.
+    virtual void reportarErrorCritico(const std::string& texto, char nombre) = 0;
+    // Hides the plot window (it hands over to another window).
+    virtual void ocultar() = 0;
+};
+
+// The platform services behind the toolbar's commands.
+struct ServiciosGrafico {
+    Mensajes& mensajes;
+    CajaEntrada& entrada;
+    Portapapeles& portapapeles;
+    DialogoArchivo& dialogo;
+    ArchivoImagen& archivos;
+};
+
+// Mouse buttons, also as a mask of the buttons held.
+enum BotonRaton : int { ratonIzquierdo = 1, ratonDerecho = 2, ratonMedio = 4 };
+
+struct PanelEstado {
+    std::string texto;
+    bool visible = true;
+};
+
+// The trace's crosshair MiraH and MiraV, centred on (X, Y), each 240 twips long.
+struct Mira {
+    bool visible = false;
+    double X = 0;
+    double Y = 0;
+};
+inline constexpr double mitadMira = 120;
+
+// The rubber band shpZoom.
+struct Recuadro {
+    bool visible = false;
+    double left = 0;
+    double top = 0;
+    double ancho = 0;
+    double alto = 0;
+};
+// A dragged rectangle must be wider and higher than this to zoom into.
+inline constexpr double minimoRecuadro = 50;
+
+// The extremum that a change of direction shows: "MAX", "Min" or nothing, from the sign of
+// the last change of y and the sign of the one before.
+std::string_view clasificarExtremo(int signo, int signoAnterior);
+
+class NucleoVentanaGrafico : private VentanaGrafico {
+  public:
+    // principal is shown again when the window hands back; propia is this window as the
+    // print window's "llamador". Every reference must outlive the core.
+    NucleoVentanaGrafico(Programa& programa, Superficie& superficie, PantallaGrafico& pantalla,
+                         const ServiciosGrafico& servicios, Ventana& principal,
+                         Ventana* propia = nullptr);
+
+    // The print window that "Imprimir" hands over to; without one "Imprimir" does nothing.
+    void fijarVentanaImpresion(Ventana* ventana) { impresion_ = ventana; }
+
+    // ---- Window events
+    // Once, when the window is made: captions and the previous/next buttons.
+    void cargar();
+    // Each time the window is shown by another window: captions when the language changed,
+    // the view from parametros, the first graph, "NORMAL", the redraw. False when the redraw
+    // failed (the window then went back to the main window).
+    bool activar();
+    // The drawing surface would get this size, in twips. Both sides must be at least 1000;
+    // a smaller size changes nothing. While a redraw runs the image stays and the new size
+    // is taken, with one redraw, when it ends.
+    void redimensionar(double ancho, double alto);
+    // The user closes the window.
+    void descargar();
+
+    // A toolbar button by its key; a disabled button does nothing; std::invalid_argument for
+    // an unknown key.
+    void pulsarBoton(std::string_view clave);
+    // CmdGrafAnterior (-1) and CmdGrafSiguiente (+1).
+    void cambiarGrafico(int direccion);
+    // A key on the drawing surface, as its character code: Esc and Space stop a drawing,
+    // "C" shows the active graph's code.
+    void tecla(int caracter);
+    // The mouse on the drawing surface, in twips; botones is the mask of the buttons held.
+    void pulsarRaton(BotonRaton boton, double X, double Y);
+    void moverRaton(int botones, double X, double Y);
+    void soltarRaton(BotonRaton boton, double X, double Y);
+    // Wheel notches: positive zooms in, negative zooms out, around the point under the
+    // pointer, a sixth of the range a notch.
+    void girarRueda(int pasos, double X, double Y);
+
+    // ---- Procedures of the window
+    void aplicarIdiomaGrafico();
+    // "NORMAL", "RECORRIDO" or "ZOOM"; std::invalid_argument for any other text.
+    void fijarModo(std::string_view modo);
+    void habilitarBotones();
+    void activarGrafico(const Grafico& g);
+    void mostrarGraficoActivo(const Grafico& g);
+    void mostrarEstado(const std::string& t1, const std::string& t2, const std::string& t3,
+                       const std::string& t4) override;
+    void mostrarRango();
+    void limpiarEstado();
+    void ocultarMira();
+    // Empties parametros and puts the view; for the print window also "imprimir" (the
+    // surface) and "llamador" (this window).
+    void pasarVista(bool aImpresion);
+    void volverADatos() override;
+    void imprimirGrafico();
+    // The full redraw; once more after it when a resize or activation came meanwhile.
+    bool redibujar();
+
+    // Navigation.
+    void moverArriba(double d);
+    void moverAbajo(double d);
+    void moverIzquierda(double d);
+    void moverDerecha(double d);
+    void acercarAlejar(float f);
+    void alternarZoom();
+    void iniciarRecuadro(double X, double Y);
+
+    // Trace.
+    void recorrer(double x, float direccion);
+    void moverMarca(double x, float direccion);
+    void ponerMira(double X, double Y);
+    void indicarTendencia(double X, double Y, double pX, double pY);
+    bool seleccionarCurvaEnPunto(double X, double Y);
+    // The curve of a defined graph whose value at x is vertically nearest to y.
+    bool curvaMasCercana(double x, double y, double& parametro, Grafico& elegido);
+    // The next curve of g to visit: its code, and whether g has more curves after it.
+    void siguienteCurva(const Grafico& g, bool& mas, bool primera, std::string& codigo);
+
+    // Value query and extremum search.
+    void calcularValor();
+    void buscarMaxMin(double inicio);
+
+    // Clipboard and picture files.
+    void copiarGrafico();
+    void guardarImagen();
+
+    // ---- What the window shows
+    std::string_view modoTrabajo() const { return modoTrabajo_; }
+    bool habilitado(std::string_view clave) const;
+    // Button 14 shown pressed.
+    bool zoomPresionado() const { return zoomPresionado_; }
+    bool punteroCruz() const { return punteroCruz_; }
+    bool anteriorSiguienteHabilitados() const { return anteriorSiguiente_; }
+    const std::string& titulo() const { return titulo_; }
+    std::string_view tooltip(std::string_view clave) const;
+    std::string_view caption(std::string_view control) const;
+    const std::string& textoEcuacion() const { return textoEcuacion_; }
+    Color colorEcuacion() const { return colorEcuacion_; }
+    const std::string& textoModo() const { return textoModo_; }
+    // The key of the picture ImgTipo shows: a type letter or a trend key.
+    const std::string& imagenTipo() const { return imagenTipo_; }
+    const PanelEstado& panel(int i) const { return paneles_.at(static_cast<std::size_t>(i)); }
+    const Mira& mira() const { return mira_; }
+    const Recuadro& recuadro() const { return recuadro_; }
+    double xMarca() const { return xMarca_; }
+
+    NucleoGrafico& nucleo() { return nucleo_; }
+    const Vista& vista() const { return nucleo_.vista; }
+    const Grafico& graficoActivo() const { return programa_.graficoActivo; }
+    // Draws the current view again on another surface (clipboard, files, printing).
+    bool dibujarEn(Superficie& superficie) const;
+
+  private:
+    // VentanaGrafico, for the plot core.
+    void procesarEventos() override;
+    void graficoActivado(const Grafico& g) override;
+    void mostrarAtencion(const std::string& texto) override;
+    void reportarErrorCritico(const std::string& texto, char nombre) override;
+
+    std::string traducir(std::string_view texto) const {
+        return programa_.traduccion.traducir(texto);
+    }
+    // A redraw after a change of the view, then the marker put back in "RECORRIDO".
+    void redibujarYVolverAMarca(double xMarcaGuardada);
+    // Whether commands on the surface and the toolbar are ignored now: a drawing runs.
+    bool ocupado() const { return nucleo_.redibujando() || nucleo_.dibujando; }
+    bool evaluarActivo(double x, double& y);
+
+    Programa& programa_;
+    Superficie& superficie_;
+    PantallaGrafico& pantalla_;
+    ServiciosGrafico servicios_;
+    Ventana& principal_;
+    Ventana* propia_;
+    Ventana* impresion_ = nullptr;
+
+    Grafico& activo_;  // the program's graficoActivo
+    NucleoGrafico nucleo_;
+
+    std::string modoTrabajo_{modoNormal};
+    std::string idiomaCargado_;
+    std::string idiomaCaptions_ = "ES";
+    bool activa_ = false;  // shown and not handed over since
+    std::optional<std::pair<double, double>> tamanoPendiente_;
+    bool activacionPendiente_ = false;
+
+    std::string titulo_;
+    std::array<bool, 17> habilitados_{};
+    bool zoomPresionado_ = false;
+    bool punteroCruz_ = false;
+    bool anteriorSiguiente_ = false;
+    std::string textoEcuacion_;
+    Color colorEcuacion_ = negro;
+    std::string textoModo_;
+    std::string imagenTipo_;
+    std::array<PanelEstado, 4> paneles_{};
+    Mira mira_;
+    Recuadro recuadro_;
+
+    double xMarca_ = 0;
+    struct IteradorCurvas {
+        char letra = '\0';
+        double siguienteP = 0;
+    } iterador_;
+    struct MarcaAnterior {
+        bool hay = false;
+        double X = 0;
+        double Y = 0;
+        std::string codigo;
+    } marcaAnterior_;
+
+    // The middle-button drag: the press point and the view then.
+    struct Arrastre {
+        bool activo = false;
+        double X = 0;
+        double Y = 0;
+        Vista vista;
+    } arrastre_;
+};
+
+}  // namespace orv

@@ -1,0 +1,275 @@
+// The plot window's questions about a curve: the trace of the marker along the active graph,
+// the pick of the curve nearest to a click, the value query and the extremum search.
+#include <cmath>
+
+#include "engine/numeros.h"
+#include "model/tipos_grafico.h"
+#include "ui/editor/validaciones.h"
+#include "ui/plot/nucleo_ventana_grafico.h"
+
+namespace orv {
+
+namespace {
+
+// A pick visits at most this many members of one sheaf: a sheaf that steps so finely would
+// keep a click waiting for minutes.
+constexpr long miembrosVisitadosMaximo = 1000000;
+
+double numeroDe(const Grafico& g, std::string_view clave) {
+    const std::string* texto = g.parametrosGrafico.find(clave);
+    double v = 0;
+    if (texto) aNumero(*texto, v);
+    return v;
+}
+
+int signo(double v) {
+    return (v > 0) - (v < 0);
+}
+
+}  // namespace
+
+bool NucleoVentanaGrafico::evaluarActivo(double x, double& y) {
+    return programa_.evaluador.evaluar(x, activo_.codigo, y);
+}
+
+// ---- Trace
+
+void NucleoVentanaGrafico::recorrer(double x, float direccion) {
+    if (nucleo_.dibujando) return;
+    moverMarca(x, direccion);
+}
+
+void NucleoVentanaGrafico::moverMarca(double x, float d) {
+    const Vista& v = nucleo_.vista;
+    double X = 0;
+    double Y = 0;
+    double y = 0;
+    bool visible = false;
+    for (;;) {
+        const double antes = x;
+        x = x + d * v.pasoX;
+        double valor = 0;
+        if (evaluarActivo(x, valor)) {
+            y = valor;
+            v.mundoAPantalla(x, y, X, Y, visible);
+        }
+        if (d == 0 || visible) break;
+        if (d > 0 && !(x <= v.xf)) break;
+        if (d < 0 && x < v.xi) break;
+        // A step too small for x would never reach either end.
+        if (x == antes) break;
+    }
+    if (!visible) {
+        fijarModo(modoNormal);
+        return;
+    }
+    xMarca_ = x;
+    ponerMira(X, Y);
+    limpiarEstado();
+    mostrarEstado("X=" + aTexto(x), "Y=" + aTexto(y),
+                  activo_.tipo == tipoHaz ? "P=" + aTexto(programa_.evaluador.valorDeP()) : "", {});
+}
+
+void NucleoVentanaGrafico::ponerMira(double X, double Y) {
+    mira_ = {true, X, Y};
+    if (modoTrabajo_ == modoRecorrido && marcaAnterior_.hay &&
+        marcaAnterior_.codigo == activo_.codigo)
+        indicarTendencia(X, Y, marcaAnterior_.X, marcaAnterior_.Y);
+    marcaAnterior_ = {true, X, Y, activo_.codigo};
+}
+
+void NucleoVentanaGrafico::indicarTendencia(double X, double Y, double pX, double pY) {
+    const Vista& v = nucleo_.vista;
+    const float paso =
+        static_cast<float>(signo(X - pX) * std::nearbyint(v.pasoX * v.escalaPantallaX));
+    if (std::fabs(pX + paso - X) > 1) {
+        imagenTipo_ = activo_.tipo ? std::string(1, activo_.tipo) : std::string();
+        return;
+    }
+    const double subida = pY - Y;
+    const bool derecha = X - pX > 0;
+    if (subida > 0)
+        imagenTipo_ = derecha ? "creciente_der" : "creciente_izq";
+    else if (subida < 0)
+        imagenTipo_ = derecha ? "decreciente_der" : "decreciente_izq";
+    else
+        imagenTipo_ = "igual";
+}
+
+bool NucleoVentanaGrafico::seleccionarCurvaEnPunto(double X, double Y) {
+    const Vista& v = nucleo_.vista;
+    double x = 0;
+    double y = 0;
+    v.pantallaAMundo(X, Y, x, y);
+    double parametro = 0;
+    Grafico elegido;
+    if (!curvaMasCercana(x, y, parametro, elegido)) return false;
+    activarGrafico(elegido);
+    if (elegido.tipo == tipoHaz) programa_.evaluador.fijarP(parametro);
+    recorrer(X / v.escalaPantallaX + v.xi, +1);
+    return true;
+}
+
+bool NucleoVentanaGrafico::curvaMasCercana(double x, double y, double& parametro,
+                                           Grafico& elegido) {
+    const TablaGraficos& tabla = programa_.graficos;
+    if (tabla.numeroGraficos() == 0 || !tabla[activo_.nombre].definido) return false;
+    const Vista& v = nucleo_.vista;
+    const bool enVista = v.enVista(x, y);
+    double mejor = -1;
+    bool encontrado = false;
+    bool mas = false;
+    std::string codigo;
+    siguienteCurva(activo_, mas, true, codigo);
+    Grafico g = activo_;
+    long visitados = 0;
+    for (;;) {
+        siguienteCurva(g, mas, false, codigo);
+        if (mas && ++visitados >= miembrosVisitadosMaximo) mas = false;
+        double valor = 0;
+        if (programa_.evaluador.evaluar(x, codigo, valor)) {
+            const double d = std::fabs(y - valor);
+            if ((enVista && d < mejor) || mejor == -1) {
+                mejor = d;
+                encontrado = true;
+                elegido = g;
+                if (g.tipo == tipoHaz) parametro = programa_.evaluador.valorDeP();
+            }
+        }
+        if (!mas) {
+            g = tabla.siguienteGrafico(g.nombre);
+            visitados = 0;
+        }
+        if (g.nombre == activo_.nombre && !mas) break;
+    }
+    return encontrado;
+}
+
+void NucleoVentanaGrafico::siguienteCurva(const Grafico& g, bool& mas, bool primera,
+                                          std::string& codigo) {
+    codigo = g.codigo;
+    if (primera) {
+        iterador_.letra = '\0';
+        return;
+    }
+    mas = false;
+    switch (g.tipo) {
+        case tipoCircunferencia:
+        case tipoElipse:
+        case tipoHiperbola:
+            mas = g.nombre != iterador_.letra;
+            codigo = g.parametrosGrafico.get(mas ? "codigo1" : "codigo2").value_or("");
+            break;
+        case tipoHaz: {
+            if (g.nombre != iterador_.letra) iterador_.siguienteP = numeroDe(g, "inicio");
+            programa_.evaluador.fijarP(iterador_.siguienteP);
+            const double siguiente = iterador_.siguienteP + numeroDe(g, "variacion");
+            // A step that does not move the parameter on gives no further member.
+            mas = siguiente > iterador_.siguienteP && numeroDe(g, "fin") >= siguiente;
+            iterador_.siguienteP = siguiente;
+            break;
+        }
+        default:
+            break;
+    }
+    iterador_.letra = g.nombre;
+}
+
+// ---- Value query
+
+void NucleoVentanaGrafico::calcularValor() {
+    for (;;) {
+        const std::string indicacion = traducir("Gráfico") + ": " + textoGrafico(activo_) + "\r\n" +
+                                       traducir("Ingrese un valor de X para evaluar la función.") +
+                                       "\r\n" + traducir("Para salir presione 'Cancelar'.");
+        const std::string texto = servicios_.entrada.pedirTexto(
+            indicacion, traducir("Cálculo de un valor específico"), aTexto(nucleo_.vista.xi));
+        if (texto.empty()) return;
+        double x = 0;
+        if (!valorNumerico(texto, x)) continue;
+        double y = 0;
+        if (evaluarActivo(x, y)) {
+            servicios_.mensajes.mostrarInformacion("X=" + texto + "\r\nY=" + aTexto(y));
+        } else {
+            servicios_.mensajes.mostrarInformacion(
+                "X=" + texto + "\r\nY= " + traducir("DESCONOCIDO") + "\r\n" + traducir("Causa: ") +
+                traducir(programa_.evaluador.textoFallo()));
+        }
+    }
+}
+
+// ---- Extremum search
+
+std::string_view clasificarExtremo(int s, int p) {
+    if ((s <= 0 && p > 0) || (s < 0 && p == 0)) return "MAX";
+    if ((s >= 0 && p < 0) || (s > 0 && p == 0)) return "Min";
+    return {};
+}
+
+void NucleoVentanaGrafico::buscarMaxMin(double inicio) {
+    const Vista& v = nucleo_.vista;
+    double x = inicio;
+    const double h = v.pasoX / 2;
+    bool dioLaVuelta = false;
+    double seguidas = 0;
+    int signoActual = 0;
+    int signoAnterior = 0;
+    struct Muestra {
+        double x = 0, y = 0, X = 0, Y = 0;
+    } anterior;
+    double marcaX = 0;
+    double marcaY = 0;
+    double X = 0;  // changed only by visible samples
+    double Y = 0;
+    std::string_view etiqueta;
+    for (;;) {
+        const double antes = x;
+        x = x + h;
+        if (!(x <= v.xf)) {
+            // A start right of the view would never be passed again: one wrap is the whole
+            // view, a second one ends the search.
+            if (dioLaVuelta) break;
+            x = v.xi;
+            dioLaVuelta = true;
+            signoActual = 0;
+            signoAnterior = 0;
+            seguidas = 0;
+        } else if (x == antes) {
+            break;  // a step too small for x
+        }
+        double y = 0;
+        if (evaluarActivo(x, y)) {
+            bool visible = false;
+            v.mundoAPantalla(x, y, X, Y, visible);
+            signoActual = signo(y - anterior.y);
+            if (seguidas >= 3 && visible) {
+                etiqueta = clasificarExtremo(signoActual, signoAnterior);
+                if (!etiqueta.empty()) {
+                    marcaX = anterior.X;
+                    marcaY = anterior.Y;
+                }
+            }
+            if (etiqueta.empty()) {
+                anterior = {x, y, X, Y};
+                seguidas = seguidas + 1;
+                signoAnterior = signoActual;
+                if (!visible) seguidas = 0;
+            }
+        } else {
+            seguidas = 0;
+        }
+        if (!etiqueta.empty()) break;
+        if (dioLaVuelta && x > inicio) break;
+    }
+    if (!etiqueta.empty()) {
+        xMarca_ = anterior.x;
+        ponerMira(marcaX, marcaY);
+        mostrarEstado(traducir("Posible") + " " + std::string(etiqueta), "X=" + aTexto(anterior.x),
+                      "Y=" + aTexto(anterior.y),
+                      activo_.tipo == tipoHaz ? "P=" + aTexto(programa_.evaluador.valorDeP()) : "");
+    } else {
+        mostrarEstado(traducir("No se encuentran MÁXIMOS ni Mínimos."), {}, {}, {});
+    }
+}
+
+}  // namespace orv

@@ -1,0 +1,335 @@
+// The plot window's core: activation, the enabling table, the toolbar's keys, the captions,
+// the status bar, the hand-over to the other windows, resizes, the bounds of long drawings.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "ui/plot/banco_ventana.h"
+
+namespace orv {
+namespace {
+
+constexpr Color rojo = 0x0000FF;
+
+TEST(VentanaGrafico, BecomingActiveShowsThePreviousGraphOfNoLetterAndDraws) {
+    BancoVentana b;
+    b.definir('f', "x^2", rojo);
+    b.definir('g', "sen(x)");
+    b.definir('h', "x");
+    b.vista(-10, 10, -5, 5);
+    ASSERT_TRUE(b.mostrar());
+    EXPECT_EQ(b.ventana.graficoActivo().nombre, 'h');
+    EXPECT_EQ(b.ventana.textoEcuacion(), "h(x)=x");
+    EXPECT_EQ(b.ventana.imagenTipo(), "F");
+    EXPECT_EQ(b.ventana.textoModo(), "NORMAL");
+    EXPECT_TRUE(b.ventana.anteriorSiguienteHabilitados());
+    EXPECT_FALSE(b.superficie.trazos().empty());
+    // The status bar shows the range, every panel visible again after the plot's progress.
+    const char* rango[] = {" Xmin=-10  ", " XMAX=10  ", " Ymin=-5  ", " YMAX=5  "};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(b.ventana.panel(i).texto, rango[i]);
+        EXPECT_TRUE(b.ventana.panel(i).visible);
+    }
+    // Previous and next wrap around the defined graphs.
+    b.ventana.cambiarGrafico(-1);
+    EXPECT_EQ(b.ventana.graficoActivo().nombre, 'g');
+    b.ventana.cambiarGrafico(+1);
+    b.ventana.cambiarGrafico(+1);
+    EXPECT_EQ(b.ventana.graficoActivo().nombre, 'f');
+    EXPECT_EQ(b.ventana.colorEcuacion(), rojo);
+    b.ventana.cambiarGrafico(-1);
+    EXPECT_EQ(b.ventana.graficoActivo().nombre, 'h');
+}
+
+TEST(VentanaGrafico, OneGraphDisablesPreviousAndNext) {
+    BancoVentana b;
+    b.definir('a', "x");
+    b.vista(-10, 10, -10, 10);
+    ASSERT_TRUE(b.mostrar());
+    EXPECT_FALSE(b.ventana.anteriorSiguienteHabilitados());
+}
+
+TEST(VentanaGrafico, EnablingTableInEveryModeAndTheParametricRule) {
+    // The enabled buttons by mode: function graph first, then a parametric one.
+    struct Fila {
+        std::string_view clave;
+        bool normal, recorrido, zoom;
+    };
+    // clang-format off
+    const Fila tabla[] = {
+        {botonRecorrerAtras,    false, true,  false},
+        {botonRecorrer,         true,  false, true},
+        {botonRecorrerAdelante, false, true,  false},
+        {botonParar,            false, true,  true},
+        {botonConfigurar,       true,  true,  true},
+        {botonArriba,           true,  true,  true},
+        {botonAbajo,            true,  true,  true},
+        {botonIzquierda,        true,  true,  true},
+        {botonDerecha,          true,  true,  true},
+        {botonAcercar,          true,  true,  true},
+        {botonAlejar,           true,  true,  true},
+        {botonCalcularY,        true,  true,  true},
+        {botonBuscarMaxMin,     false, true,  false},
+        {botonZoomAMedida,      true,  true,  true},
+        {botonCopiarGrafico,    true,  true,  true},
+        {botonImprimir,         true,  true,  true},
+        {botonGuardarImagen,    true,  true,  true},
+    };
+    // clang-format on
+    BancoVentana b;
+    b.definir('a', "x");
+    b.definir('b', "", 0, tipoParametrica, parametrosParametrica("cos(t)", "sen(t)"));
+    b.vista(-10, 10, -10, 10);
+    ASSERT_TRUE(b.mostrar());
+    ASSERT_EQ(b.ventana.graficoActivo().nombre, 'a');
+    for (bool parametrica : {false, true}) {
+        if (parametrica) b.ventana.cambiarGrafico(+1);
+        ASSERT_EQ(b.ventana.graficoActivo().tipo, parametrica ? tipoParametrica : tipoFuncion);
+        for (std::string_view modo : {modoNormal, modoRecorrido, modoZoom}) {
+            b.ventana.fijarModo(modo);
+            for (const Fila& f : tabla) {
+                SCOPED_TRACE(std::string(f.clave) + " in " + std::string(modo) +
+                             (parametrica ? ", parametric" : ""));
+                bool esperado = modo == modoNormal ? f.normal
+                                : modo == modoZoom ? f.zoom
+                                                   : f.recorrido;
+                if (parametrica && (f.clave == botonRecorrer || f.clave == botonCalcularY))
+                    esperado = false;
+                EXPECT_EQ(b.ventana.habilitado(f.clave), esperado);
+            }
+            EXPECT_EQ(b.ventana.zoomPresionado(), modo == modoZoom);
+            EXPECT_EQ(b.ventana.punteroCruz(), modo == modoZoom);
+        }
+    }
+    // Back to the function graph with "next": "Recorrer" and "Calcular_Y" again.
+    b.ventana.cambiarGrafico(+1);
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoNormal);
+    EXPECT_TRUE(b.ventana.habilitado(botonRecorrer));
+    EXPECT_TRUE(b.ventana.habilitado(botonCalcularY));
+}
+
+TEST(VentanaGrafico, UnknownKeysAndModesAreProgrammingErrors) {
+    BancoVentana b;
+    b.definir('a', "x");
+    b.vista(-10, 10, -10, 10);
+    ASSERT_TRUE(b.mostrar());
+    EXPECT_THROW(b.ventana.pulsarBoton("Recorrer_atras"), std::invalid_argument);
+    EXPECT_THROW(b.ventana.habilitado("Zoom"), std::invalid_argument);
+    EXPECT_THROW(b.ventana.fijarModo("TRACE"), std::invalid_argument);
+    EXPECT_THROW(b.ventana.caption("LblNada"), std::invalid_argument);
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoNormal);
+    // The sixteen in the order of the toolbar, then ours.
+    const auto botones = botonesGrafico();
+    ASSERT_EQ(botones.size(), 17u);
+    EXPECT_EQ(botones[0].clave, botonRecorrerAtras);
+    EXPECT_EQ(botones[13].clave, botonZoomAMedida);
+    EXPECT_EQ(botones[15].clave, botonImprimir);
+    EXPECT_EQ(botones[16].clave, botonGuardarImagen);
+}
+
+TEST(VentanaGrafico, CaptionsAndTooltipsByLanguage) {
+    BancoVentana b;
+    b.definir('a', "x");
+    b.vista(-10, 10, -10, 10);
+    ASSERT_TRUE(b.mostrar());
+    EXPECT_EQ(b.ventana.titulo(), "ORV - Gráficos");
+    EXPECT_EQ(b.ventana.tooltip(botonRecorrer), "Recorrer Función");
+    EXPECT_EQ(b.ventana.caption("LblModo.ToolTipText"), "Modo de trabajo sobre el gráfico actual");
+    b.ventana.fijarModo(modoRecorrido);
+    EXPECT_EQ(b.ventana.textoModo(), "RECORRIDO");
+
+    // The language changes while the window is hidden: it applies when shown again.
+    b.programa.traduccion.idioma = "EN";
+    EXPECT_EQ(b.ventana.titulo(), "ORV - Gráficos");
+    b.vista(-10, 10, -10, 10);
+    ASSERT_TRUE(b.ventana.activar());
+    EXPECT_EQ(b.ventana.titulo(), "ORV - Graphics");
+    EXPECT_EQ(b.ventana.tooltip(botonRecorrer), "Rove");
+    EXPECT_EQ(b.ventana.tooltip(botonBuscarMaxMin), "Find Maximun or Minimun value forward");
+    b.ventana.fijarModo(modoRecorrido);
+    EXPECT_EQ(b.ventana.textoModo(), "PATH");
+    b.ventana.fijarModo(modoZoom);
+    EXPECT_EQ(b.ventana.textoModo(), "ZOOM");
+
+    // Any other code keeps what is shown.
+    b.programa.traduccion.idioma = "FR";
+    b.vista(-10, 10, -10, 10);
+    ASSERT_TRUE(b.ventana.activar());
+    EXPECT_EQ(b.ventana.titulo(), "ORV - Graphics");
+}
+
+TEST(VentanaGrafico, ConfigurarAndClosingHandTheViewBack) {
+    for (bool cerrar : {false, true}) {
+        SCOPED_TRACE(cerrar ? "close box" : "Configurar");
+        BancoVentana b;
+        b.definir('a', "x");
+        b.vista(-3, 7, -2, 2, 50, false);
+        ASSERT_TRUE(b.mostrar());
+        b.ventana.pulsarBoton(botonAcercar);
+        if (cerrar)
+            b.ventana.descargar();
+        else
+            b.ventana.pulsarBoton(botonConfigurar);
+        EXPECT_EQ(b.principal.mostrada, 1);
+        EXPECT_EQ(b.pantalla.ocultada, 1);
+        const Parametros& p = b.programa.parametros;
+        EXPECT_DOUBLE_EQ(b.parametroNumero("xi"), -3 + 10.0 / 6);
+        EXPECT_DOUBLE_EQ(b.parametroNumero("yf"), 2 - 4.0 / 6);
+        EXPECT_EQ(b.parametroNumero("definicion"), 50);
+        EXPECT_EQ(std::get<bool>(*p.find("mantener_prop")), false);
+        EXPECT_FALSE(p.contains("llamador"));
+        EXPECT_FALSE(p.contains("imprimir"));
+    }
+}
+
+TEST(VentanaGrafico, ImprimirHandsOverToThePrintWindowAndReadsTheViewBack) {
+    BancoVentana b;
+    b.definir('a', "x");
+    b.vista(-10, 10, -10, 10);
+    ASSERT_TRUE(b.mostrar());
+    // No print window yet: nothing happens.
+    b.ventana.pulsarBoton(botonImprimir);
+    EXPECT_EQ(b.pantalla.ocultada, 0);
+    EXPECT_FALSE(b.programa.parametros.contains("imprimir"));
+
+    VentanaContada impresion;
+    b.ventana.fijarVentanaImpresion(&impresion);
+    b.ventana.pulsarBoton(botonDerecha);
+    b.ventana.pulsarBoton(botonImprimir);
+    EXPECT_EQ(b.pantalla.ocultada, 1);
+    EXPECT_EQ(impresion.mostrada, 1);
+    EXPECT_EQ(b.principal.mostrada, 0);
+    const Parametros& p = b.programa.parametros;
+    EXPECT_EQ(std::get<Superficie*>(*p.find("imprimir")), &b.superficie);
+    EXPECT_EQ(std::get<Ventana*>(*p.find("llamador")), &b.propia);
+    EXPECT_DOUBLE_EQ(b.parametroNumero("xi"), -10 + 20.0 / 6);
+    EXPECT_EQ(b.parametroNumero("definicion"), 25);
+
+    // The print window changes the view and shows the plot window again.
+    b.vista(0, 5, 0, 5);
+    ASSERT_TRUE(b.ventana.activar());
+    EXPECT_EQ(b.ventana.vista().xi, 0);
+    EXPECT_EQ(b.ventana.vista().yf, 5);
+    EXPECT_EQ(b.ventana.panel(1).texto, " XMAX=5  ");
+}
+
+TEST(VentanaGrafico, CapitalCShowsTheCodeAndEscStopsADrawing) {
+    BancoVentana b;
+    b.definir('f', "sen(x)");
+    b.definir('z', "P*x", 0, tipoHaz, parametrosHaz("0", "100", "1"));
+    b.vista(-10, 10, -10, 10);
+    int miembros = 0;
+    b.pantalla.alProcesarEventos = [&] {
+        if (b.ventana.nucleo().dibujando && ++miembros == 3) b.ventana.tecla(27);
+    };
+    ASSERT_TRUE(b.mostrar());
+    EXPECT_EQ(miembros, 3);
+    b.pantalla.alProcesarEventos = nullptr;
+    b.ventana.cambiarGrafico(-1);
+    ASSERT_EQ(b.ventana.graficoActivo().nombre, 'f');
+    b.ventana.tecla('c');
+    EXPECT_TRUE(b.mensajes.informaciones.empty());
+    b.ventana.tecla('C');
+    ASSERT_EQ(b.mensajes.informaciones.size(), 1u);
+    EXPECT_EQ(b.mensajes.informaciones[0], "10@(x)");
+}
+
+TEST(VentanaGrafico, AFailedRedrawGoesBackToTheMainWindow) {
+    BancoVentana b;
+    b.definir('a', "x");
+    b.vista(1, 1 + 1e-15, -10, 10);
+    EXPECT_FALSE(b.mostrar());
+    ASSERT_EQ(b.mensajes.atenciones.size(), 1u);
+    EXPECT_EQ(b.mensajes.atenciones[0].rfind("Error: No se puede graficar.\r\nCausa:", 0), 0u);
+    EXPECT_EQ(b.principal.mostrada, 1);
+    EXPECT_EQ(b.pantalla.ocultada, 1);
+}
+
+TEST(Redimensionar, ASizeBelowTheMinimumChangesNothingAndALargerOneRedraws) {
+    BancoVentana b;
+    b.definir('a', "x");
+    b.vista(-10, 10, -10, 10);
+    ASSERT_TRUE(b.mostrar());
+    b.ventana.fijarModo(modoZoom);
+    const int limpiezas = b.superficie.limpiezas();
+    b.ventana.redimensionar(999, 5000);
+    EXPECT_TRUE(b.pantalla.tamanos.empty());
+    EXPECT_EQ(b.superficie.limpiezas(), limpiezas);
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoZoom);
+    b.ventana.redimensionar(1000, 5000);
+    ASSERT_EQ(b.pantalla.tamanos.size(), 1u);
+    EXPECT_EQ(b.superficie.anchoDibujable(), 1000);
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoNormal);
+    // The axis through the new centre: a redraw at the new size.
+    const Trazo eje{Trazo::Clase::linea, 500, 0, 500, 5000, negro, 0};
+    EXPECT_EQ(b.superficie.trazos().front(), eje);
+}
+
+TEST(Redimensionar, WhileASheafIsDrawnTheImageStaysAndOneRedrawFollows) {
+    BancoVentana b;
+    b.definir('a', "x", rojo);
+    b.definir('z', "P", 0, tipoHaz, parametrosHaz("0", "5", "1"));
+    b.vista(-10, 10, -10, 10);
+    int durante = 0;
+    b.pantalla.alProcesarEventos = [&] {
+        if (!b.ventana.nucleo().dibujando) return;
+        ++durante;
+        // The user drags the window's border twice while the members are drawn.
+        if (durante == 2) b.ventana.redimensionar(6000, 3000);
+        if (durante == 3) b.ventana.redimensionar(9000, 4500);
+        if (b.pantalla.tamanos.empty())
+            EXPECT_EQ(b.superficie.anchoDibujable(), 800 * twipsPorPixel) << "image replaced";
+    };
+    const int limpiezas = b.superficie.limpiezas();
+    ASSERT_TRUE(b.mostrar());
+    // Only the last size, and one more full redraw at it: axes, "a" and every member.
+    ASSERT_EQ(b.pantalla.tamanos.size(), 1u);
+    EXPECT_EQ(b.pantalla.tamanos[0], std::make_pair(9000.0, 4500.0));
+    EXPECT_EQ(b.superficie.limpiezas(), limpiezas + 3);  // two redraws, one new image
+    const Trazo eje{Trazo::Clase::linea, 4500, 0, 4500, 4500, negro, 0};
+    EXPECT_EQ(b.superficie.trazos().front(), eje);
+    int miembros = 0;
+    for (const Trazo& t : b.superficie.trazos()) miembros += t.clase == Trazo::Clase::punto;
+    EXPECT_EQ(miembros, 1 + 6) << "a and the six members, each from its first dot";
+}
+
+TEST(Limites, TheWindowDrawsEveryMemberAndABoundedDrawingSaysWhereItCut) {
+    for (bool acotado : {false, true}) {
+        SCOPED_TRACE(acotado ? "bounded" : "window");
+        BancoVentana b;
+        b.definir('s', "P+100", 0, tipoHaz, parametrosHaz("0", "20000", "1"));  // off the view
+        b.definir('t', "", 0, tipoParametrica,
+                  {{"ecuacion_xt", "t+100"},
+                   {"ecuacion_yt", "t"},
+                   {"inicio", "0"},
+                   {"fin", "1100000"},
+                   {"variacion", "1"}});
+        b.vista(-10, 10, -10, 10, 1);
+        if (acotado) {
+            b.ventana.nucleo().limiteMiembros = limiteMiembrosHaz;
+            b.ventana.nucleo().limiteMuestras = limiteMuestrasParametricas;
+        }
+        long miembros = 0;
+        long muestras = 0;
+        b.pantalla.alProcesarEventos = [&] {
+            const Grafico& g = b.ventana.nucleo().graficoActivo();
+            if (!b.ventana.nucleo().dibujando) return;
+            ++(g.nombre == 's' ? miembros : muestras);
+        };
+        ASSERT_TRUE(b.mostrar());
+        if (!acotado) {
+            EXPECT_EQ(miembros, 20001);
+            EXPECT_EQ(muestras, 1100001);
+            EXPECT_TRUE(b.ventana.nucleo().recortes.empty());
+        } else {
+            EXPECT_EQ(miembros, limiteMiembrosHaz);
+            EXPECT_EQ(muestras, limiteMuestrasParametricas);
+            const std::vector<Recorte> esperado{{'s', tipoHaz, limiteMiembrosHaz},
+                                                {'t', tipoParametrica, limiteMuestrasParametricas}};
+            EXPECT_EQ(b.ventana.nucleo().recortes, esperado);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,8 +1,18 @@
 #include "cli/argumentos.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/numeros.h"
+#include "files/configuracion.h"
+#include "files/documento.h"
+#include "files/texto.h"
 
 namespace orv {
 
@@ -45,6 +55,50 @@ void fijarIdioma(Traduccion& traduccion, const Argumentos& a) {
     for (char& c : i) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
     if (i != "ES" && i != "EN") throw ErrorUso{"--lang takes ES or EN"};
     traduccion.idioma = i;
+}
+
+std::string idiomaPorDefecto(const std::filesystem::path& carpetaConfiguracion, const char* lcAll,
+                             const char* lcMessages, const char* lang) {
+    Configuracion configuracion;
+    if (cargarConfiguracion(carpetaConfiguracion, configuracion))
+        return configuracion.idioma == "EN" ? "EN" : "ES";
+    const char* escritorio = nullptr;
+    for (const char* v : {lcAll, lcMessages, lang})
+        if (v && *v) {
+            escritorio = v;
+            break;
+        }
+    const std::string_view e = escritorio ? escritorio : "";
+    const bool espanol = e.size() >= 2 && e.substr(0, 2) == "es" &&
+                         (e.size() == 2 || e[2] == '_' || e[2] == '.' || e[2] == '@');
+    return espanol ? "ES" : "EN";
+}
+
+std::string idiomaDelUsuario() {
+    return idiomaPorDefecto(carpetaConfiguracionUsuario(), std::getenv("LC_ALL"),
+                            std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+}
+
+void nombrarDocumento(std::ostream& err, const std::string& ruta, std::string_view fallo) {
+    std::string motivo;
+    if (fallo == falloAbrirArchivo) {
+        const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        struct stat st;
+        if (fd < 0)
+            motivo = std::strerror(errno);
+        else if (::fstat(fd, &st) != 0)
+            motivo = std::strerror(errno);
+        else if (S_ISDIR(st.st_mode))
+            motivo = std::strerror(EISDIR);
+        else if (!S_ISREG(st.st_mode))
+            motivo = "not a regular file";
+        else if (st.st_size == 0)
+            motivo = "empty file";
+        else if (static_cast<std::uintmax_t>(st.st_size) > limiteTexto)
+            motivo = "larger than " + std::to_string(limiteTexto >> 20) + " MiB";
+        if (fd >= 0) ::close(fd);
+    }
+    err << "orv-cli: " << ruta << (motivo.empty() ? "" : ": ") << motivo << '\n';
 }
 
 double numeroDeOpcion(const Argumentos& a, std::string_view nombre, double siFalta) {

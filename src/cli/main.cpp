@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/argumentos.h"
 #include "cli/orden.h"
 #include "files/texto.h"
 
@@ -9,7 +10,7 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     orv::ignorarLimiteTamano();
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const int estado = orv::ejecutarOrden(args, std::cout, std::cerr);
+    const int estado = orv::ejecutarOrden(args, std::cout, std::cerr, orv::idiomaDelUsuario());
     std::cout.flush();
     return estado;
 }

@@ -28,6 +28,7 @@ constexpr const char* uso =
     "  orv-cli render FILE.orv OUT.png|OUT.svg|OUT.pdf [--size WxH] [--lang ES|EN]\n"
     "      Draws a document's plot into a picture; exits 1 after a critical error report,\n"
     "      with the picture written.\n"
+    "Without --lang the language is the one of the user's settings, else the desktop's.\n"
     "Numbers take a decimal comma or point. Exit status: 0 success, 1 failure, 2 bad "
     "arguments.\n";
 
@@ -43,15 +44,20 @@ constexpr Entrada ordenes[] = {
 
 }  // namespace
 
-int ejecutarOrden(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int ejecutarOrden(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                  std::string_view idioma) {
     try {
         if (args.empty()) throw ErrorUso{"missing command"};
         if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
             out << uso;
             return 0;
         }
+        // Every command takes --lang, and the last one given counts: the default stands
+        // first, so that the command line's own wins.
+        std::vector<std::string> conIdioma{args[0], "--lang", std::string(idioma)};
+        conIdioma.insert(conIdioma.end(), args.begin() + 1, args.end());
         for (const Entrada& e : ordenes)
-            if (args[0] == e.nombre) return e.orden(args, out, err);
+            if (args[0] == e.nombre) return e.orden(conIdioma, out, err);
         throw ErrorUso{"unknown command " + args[0]};
     } catch (const ErrorUso& e) {
         err << "orv-cli: " << e.motivo << "\n" << uso;

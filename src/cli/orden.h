@@ -3,12 +3,15 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orv {
 
 // Runs one command line (without the program name). Returns the exit status: 0 success,
 // 1 a failure of the engine or of a document, 2 bad arguments (the usage goes to err).
-int ejecutarOrden(const std::vector<std::string>& argumentos, std::ostream& out, std::ostream& err);
+// `idioma` ("ES" or "EN") is the language of a command line without --lang.
+int ejecutarOrden(const std::vector<std::string>& argumentos, std::ostream& out, std::ostream& err,
+                  std::string_view idioma = "ES");
 
 }  // namespace orv

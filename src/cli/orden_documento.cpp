@@ -20,21 +20,23 @@ void comprobarLinea(const std::string& valor, const char* opcion) {
         throw ErrorUso{std::string(opcion) + " takes no line breaks"};
 }
 
-bool cargarOImprimir(Programa& programa, const std::string& ruta, std::ostream& out) {
+bool cargarOImprimir(Programa& programa, const std::string& ruta, std::ostream& out,
+                     std::ostream& err) {
     std::string fallo;
     if (cargarDocumento(ruta, programa.vista, programa.graficos, fallo)) return true;
-    out << programa.traduccion.traducir(fallo) << '\n';
+    out << programa.traduccion.traducir(fallo) << std::endl;
+    nombrarDocumento(err, ruta, fallo);
     return false;
 }
 
 }  // namespace
 
-int ordenCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
+int ordenCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Argumentos a = leerArgumentos(args, {"--lang"});
     if (a.posicionales.size() != 1) throw ErrorUso{"check takes one FILE.orv"};
     Programa programa;
     fijarIdioma(programa.traduccion, a);
-    if (!cargarOImprimir(programa, a.posicionales[0], out)) return 1;
+    if (!cargarOImprimir(programa, a.posicionales[0], out, err)) return 1;
     for (std::string_view clave : clavesVista)
         out << clave << '=' << valorVista(programa.vista, clave) << '\n';
     for (char nombre = 'a'; nombre <= 'z'; ++nombre) {
@@ -46,7 +48,7 @@ int ordenCheck(const std::vector<std::string>& args, std::ostream& out, std::ost
     return 0;
 }
 
-int ordenSave(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
+int ordenSave(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Argumentos a = leerArgumentos(args, {"--lang", "--from", "--graph", "--view"});
     if (a.posicionales.size() != 1) throw ErrorUso{"save takes one FILE.orv"};
     const std::string& destino = a.posicionales[0];
@@ -72,7 +74,7 @@ int ordenSave(const std::vector<std::string>& args, std::ostream& out, std::ostr
     }
 
     if (const std::string* desde = a.opcion("--from"))
-        if (!cargarOImprimir(programa, *desde, out)) return 1;
+        if (!cargarOImprimir(programa, *desde, out, err)) return 1;
     for (const std::string& g : a.todas("--graph"))
         programa.graficos.definirGrafico(g[0], g.substr(2), {}, 0, tipoFuncion, {});
     for (const std::string& v : a.todas("--view")) {

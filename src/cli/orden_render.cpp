@@ -122,6 +122,7 @@ int ordenRender(const std::vector<std::string>& args, std::ostream&, std::ostrea
     std::string fallo;
     if (!cargarDocumento(a.posicionales[0], programa.vista, programa.graficos, fallo)) {
         escribirCaja(err, t.traducir(fallo));
+        nombrarDocumento(err, a.posicionales[0], fallo);
         return 1;
     }
 

@@ -9,7 +9,9 @@
 #include <sstream>
 #include <streambuf>
 
+#include "cli/argumentos.h"
 #include "engine/compilador.h"
+#include "files/carpeta_temporal.h"
 
 namespace orv {
 namespace {
@@ -183,6 +185,71 @@ TEST(OrdenCode, PrintsTheCompiledCode) {
     const Salida s = correr({"code", "log(x*10-0,2)+sen(90)+sig x!"});
     EXPECT_EQ(s.estado, 0);
     EXPECT_EQ(s.out, "5@(x*10-0,2)+10@(90)+3@x#0\n");
+}
+
+TEST(IdiomaPorDefecto, TheUsersSettingsFirstThenTheDesktop) {
+    CarpetaTemporal conIngles, conEspanol, conOtro, sinArchivo;
+    escribirBytes(conIngles / "config.ini", "EN\r\nTrue");
+    escribirBytes(conEspanol / "config.ini", "ES\r\nFalse");
+    escribirBytes(conOtro / "config.ini", "FR\r\nFalse");
+    struct Caso {
+        const CarpetaTemporal* carpeta;
+        const char *lcAll, *lcMessages, *lang;
+        const char* idioma;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {&conIngles,  nullptr, nullptr, "es_ES.UTF-8", "EN"},
+        {&conEspanol, nullptr, nullptr, "en_US.UTF-8", "ES"},
+        {&conOtro,    nullptr, nullptr, "en_US.UTF-8", "ES"},  // taken as Spanish
+        {&sinArchivo, nullptr, nullptr, "es_AR.UTF-8", "ES"},
+        {&sinArchivo, nullptr, nullptr, "es",          "ES"},
+        {&sinArchivo, nullptr, nullptr, "es@euro",     "ES"},
+        {&sinArchivo, nullptr, nullptr, "en_GB.UTF-8", "EN"},
+        {&sinArchivo, nullptr, nullptr, "C",           "EN"},
+        {&sinArchivo, nullptr, nullptr, "est_EE",      "EN"},
+        {&sinArchivo, nullptr, nullptr, nullptr,       "EN"},
+        {&sinArchivo, "es_MX.UTF-8", nullptr, "en_US", "ES"},
+        {&sinArchivo, "", "es_ES", "en_US",            "ES"},
+        {&sinArchivo, "", "", "es_ES",                 "ES"},
+        {&sinArchivo, "C", "es_ES", "es_ES",           "EN"},
+        {nullptr,     nullptr, nullptr, "es_CL.UTF-8", "ES"},  // no settings folder
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        const std::filesystem::path carpeta = c.carpeta ? c.carpeta->ruta() : "";
+        EXPECT_EQ(idiomaPorDefecto(carpeta, c.lcAll, c.lcMessages, c.lang), c.idioma)
+            << carpeta << " " << (c.lang ? c.lang : "-");
+    }
+    // The settings are read, never made.
+    EXPECT_TRUE(sinArchivo.nombres().empty());
+}
+
+TEST(IdiomaPorDefecto, ACommandLineWithoutLangSpeaksTheDefaultAndLangWins) {
+    struct Caso {
+        std::vector<std::string> args;
+        const char* idioma;
+        const char* out;
+    };
+    const Caso casos[] = {
+        {{"eval", "1/0"}, "EN", "Error: Operador /: denominator cannot be zero.\n"},
+        {{"eval", "1/0"}, "ES", "Error: Operador /: El denominador debe ser distinto de cero.\n"},
+        {{"eval", "--lang", "ES", "1/0"},
+         "EN",
+         "Error: Operador /: El denominador debe ser distinto de cero.\n"},
+        {{"eval", "--lang", "en", "1/0"}, "ES", "Error: Operador /: denominator cannot be zero.\n"},
+        {{"eval", "--", "--lang"}, "EN", "Cannot understand expression: '-'\n"},
+        {{"check", std::string(ORV_TEST_DATA) + "/documentos/roto_sin_version.orv"},
+         "EN",
+         "File you try to open is uncompatible with that program version.\n"},
+    };
+    for (const Caso& c : casos) {
+        std::ostringstream out, err;
+        ejecutarOrden(c.args, out, err, c.idioma);
+        EXPECT_EQ(out.str(), c.out) << c.args.back() << " " << c.idioma;
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(ejecutarOrden({"eval", "--lang", "FR", "1"}, out, err, "EN"), 2);
 }
 
 TEST(OrdenSelftest, Passes) {

@@ -78,6 +78,38 @@ TEST(OrdenCheck, FailureTextsInBothLanguages) {
     }
 }
 
+TEST(OrdenCheck, ADocumentThatCannotBeLoadedIsNamedOnTheErrorStream) {
+    CarpetaTemporal c;
+    fs::create_directory(c / "carpeta.orv");
+    escribirBytes(c / "vacio.orv", "");
+    ASSERT_EQ(::mkfifo((c / "tubo.orv").c_str(), 0600), 0);
+    const std::string abrir = "Error: No se pudo abrir el archivo.\n";
+    struct Caso {
+        std::string ruta;
+        std::string out, err;
+    };
+    const Caso casos[] = {
+        {(c / "no.orv").string(), abrir, ": No such file or directory"},
+        {(c / "carpeta.orv").string(), abrir, ": Is a directory"},
+        {(c / "vacio.orv").string(), abrir, ": empty file"},
+        {(c / "tubo.orv").string(), abrir, ": not a regular file"},
+        {datos + "roto_sin_version.orv",
+         "El archivo no es compatible con esta versión del programa.\n", ""},
+    };
+    for (const Caso& k : casos) {
+        const Salida s = correr({"check", k.ruta});
+        EXPECT_EQ(s.estado, 1) << k.ruta;
+        EXPECT_EQ(s.out, k.out) << k.ruta;
+        EXPECT_EQ(s.err, "orv-cli: " + k.ruta + k.err + "\n");
+        const Salida desde = correr({"save", (c / "d.orv").string(), "--from", k.ruta});
+        EXPECT_EQ(desde.estado, 1) << k.ruta;
+        EXPECT_EQ(desde.out, k.out) << k.ruta;
+        EXPECT_EQ(desde.err, "orv-cli: " + k.ruta + k.err + "\n");
+    }
+    EXPECT_FALSE(fs::exists(c / "d.orv"));
+    EXPECT_FALSE(fs::exists(c / "no.orv"));
+}
+
 TEST(OrdenSave, RoundTripThroughCheckKeepsEverythingAndTheBytes) {
     CarpetaTemporal c;
     for (const char* doc : {"completo.orv", "sin_graficos.orv", "vista_desconocida.orv"}) {

@@ -166,7 +166,8 @@ TEST_F(Render, FailuresGoToTheErrorStreamAndWriteNoFile) {
     const Salida ausente =
         correr({"render", (carpeta / "no.orv").string(), (carpeta / "x.png").string()});
     EXPECT_EQ(ausente.estado, 1);
-    EXPECT_EQ(ausente.err, "Error: No se pudo abrir el archivo.\n");
+    EXPECT_EQ(ausente.err, "Error: No se pudo abrir el archivo.\norv-cli: " +
+                               (carpeta / "no.orv").string() + ": No such file or directory\n");
 }
 
 TEST_F(Render, ACriticalFailureIsReportedAfterThePlotIsDrawnAndExitsWithOne) {

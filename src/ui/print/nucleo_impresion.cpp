@@ -4,6 +4,8 @@
 #include <cmath>
 #include <variant>
 
+#include "base/nombres.h"
+
 namespace orv {
 
 namespace {
@@ -39,16 +41,18 @@ void NucleoImpresion::aplicarIdiomaImpresion() {
     idiomaAplicado_ = idioma;
     if (idioma != "ES" && idioma != "EN") return;
     idiomaCaptions_ = idioma;
-    textoMensaje_ = std::string(*captionImpresion(ControlImpresion::LblMensaje, idioma));
+    textoMensaje_ = std::string(*captionImpresion(controlImpresion::LblMensaje, idioma));
 }
 
-std::string_view NucleoImpresion::caption(ControlImpresion c) const {
-    if (c == ControlImpresion::LblMensaje && !textoMensaje_.empty()) return textoMensaje_;
-    return captionImpresion(c, idiomaCaptions_).value_or(std::string_view());
+std::string_view NucleoImpresion::caption(std::string_view control) const {
+    const std::string_view fijo = captionImpresion(control, idiomaCaptions_).value_or("");
+    if (control == controlImpresion::LblMensaje && !textoMensaje_.empty()) return textoMensaje_;
+    return fijo;
 }
 
-bool NucleoImpresion::habilitado(ControlImpresion c) const {
-    return c != ControlImpresion::cmdImprimir || imprimirHabilitado_;
+bool NucleoImpresion::habilitado(std::string_view control) const {
+    exigirNombre(controlImpresion::todos, control, controlImpresion::frmImprimir);
+    return control != controlImpresion::cmdImprimir || imprimirHabilitado_;
 }
 
 void NucleoImpresion::activar() {
@@ -71,7 +75,7 @@ void NucleoImpresion::activar() {
     marcoVisible_ = false;
     // The label reads "Inicializando..." while the preview is built, not an earlier error.
     textoMensaje_ =
-        std::string(captionImpresion(ControlImpresion::LblMensaje, idiomaCaptions_).value());
+        std::string(captionImpresion(controlImpresion::LblMensaje, idiomaCaptions_).value());
     mensajeVisible_ = true;
     imprimirHabilitado_ = false;
     ventana_.procesarEventos();

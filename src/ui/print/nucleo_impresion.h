@@ -78,8 +78,8 @@ class NucleoImpresion {
     void aplicarIdiomaImpresion();
 
     // ---- What the window shows
-    std::string_view caption(ControlImpresion c) const;
-    bool habilitado(ControlImpresion c) const;
+    std::string_view caption(std::string_view control) const;
+    bool habilitado(std::string_view control) const;
     // The page box: outer size, and the inner size within its border.
     double anchoExteriorCaja() const { return anchoExteriorCaja_; }
     double altoExteriorCaja() const { return altoExteriorCaja_; }

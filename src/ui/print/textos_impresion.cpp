@@ -1,55 +1,39 @@
 #include "ui/print/textos_impresion.h"
 
 #include <array>
-#include <stdexcept>
-#include <string>
+
+#include "base/nombres.h"
 
 namespace orv {
 
 namespace {
 
-using C = ControlImpresion;
+namespace c = controlImpresion;
 
 // clang-format off
-constexpr std::array<CaptionImpresion, 9> kControles{{
-    {C::frmImprimir,    "frmImprimir",    "Imprimir Gráfico", "Print graphics"},
-    {C::FraVistaPrevia, "FraVistaPrevia", "Vista Previa",     "Preview"},
-    {C::Picture2,       "Picture2",       "",                 ""},
-    {C::Image3,         "Image3",         "",                 ""},
-    {C::Shape1,         "Shape1",         "",                 ""},
-    {C::LblMensaje,     "LblMensaje",     "Inicializando...", "initializing..."},
-    {C::cmdImprimir,    "cmdImprimir",    "&Imprimir",        "&Print"},
-    {C::cmdSalir,       "cmdSalir",       "&Cerrar",          "&Close"},
-    {C::cmdImpresora,   "cmdImpresora",   "Impre&sora...",    "P&rinter..."},
+constexpr std::array<CaptionImpresion, 6> kCaptions{{
+    {c::frmImprimir,    "Imprimir Gráfico", "Print graphics"},
+    {c::cmdImprimir,    "&Imprimir",        "&Print"},
+    {c::cmdSalir,       "&Cerrar",          "&Close"},
+    {c::FraVistaPrevia, "Vista Previa",     "Preview"},
+    {c::LblMensaje,     "Inicializando...", "initializing..."},
+    {c::cmdImpresora,   "Impre&sora...",    "P&rinter..."},
 }};
 // clang-format on
 
-const CaptionImpresion& fila(ControlImpresion c) {
-    for (const CaptionImpresion& f : kControles)
-        if (f.control == c) return f;
-    throw std::invalid_argument("control without a row");
-}
-
 }  // namespace
 
-std::span<const CaptionImpresion> controlesImpresion() {
-    return kControles;
+std::span<const CaptionImpresion> captionsImpresion() {
+    return kCaptions;
 }
 
-std::string_view nombreControl(ControlImpresion c) {
-    return fila(c).nombre;
-}
-
-ControlImpresion controlImpresion(std::string_view nombre) {
-    for (const CaptionImpresion& f : kControles)
-        if (f.nombre == nombre) return f.control;
-    throw std::invalid_argument("no control of the print window is named " + std::string(nombre));
-}
-
-std::optional<std::string_view> captionImpresion(ControlImpresion c, std::string_view idioma) {
+std::optional<std::string_view> captionImpresion(std::string_view control,
+                                                 std::string_view idioma) {
+    exigirNombre(c::todos, control, c::frmImprimir);
     if (idioma != "ES" && idioma != "EN") return std::nullopt;
-    const CaptionImpresion& f = fila(c);
-    return idioma == "ES" ? f.es : f.en;
+    for (const CaptionImpresion& f : kCaptions)
+        if (f.control == control) return idioma == "ES" ? f.es : f.en;
+    return std::string_view();
 }
 
 }  // namespace orv

@@ -115,7 +115,7 @@ TEST(VistaPrevia, FirstDisplayCentresACopySizedAsThePlotIsToThePage) {
     EXPECT_NEAR(c.arriba + c.alto / 2, b.nucleo.altoInteriorCaja() / 2, 1);
     EXPECT_EQ(b.nucleo.marco(), c);
     EXPECT_FALSE(b.nucleo.marcoVisible());
-    EXPECT_TRUE(b.nucleo.habilitado(ControlImpresion::cmdImprimir));
+    EXPECT_TRUE(b.nucleo.habilitado(controlImpresion::cmdImprimir));
     EXPECT_FALSE(b.nucleo.mensajeVisible());
     EXPECT_EQ(b.ventana.copias, 1);
 }
@@ -126,9 +126,9 @@ TEST(VistaPrevia, TheLabelReadsInitialisingWhileThePreviewIsBuilt) {
         std::vector<std::string> vistos;
         b.ventana.alProcesarEventos = [&] {
             EXPECT_TRUE(b.nucleo.mensajeVisible());
-            EXPECT_FALSE(b.nucleo.habilitado(ControlImpresion::cmdImprimir));
+            EXPECT_FALSE(b.nucleo.habilitado(controlImpresion::cmdImprimir));
             EXPECT_EQ(b.ventana.copias, 1) << "the label is drawn before the preview is built";
-            vistos.emplace_back(b.nucleo.caption(ControlImpresion::LblMensaje));
+            vistos.emplace_back(b.nucleo.caption(controlImpresion::LblMensaje));
         };
         // A failed preview first, so that the label holds an error before the next activation.
         b.ventana.falloCopia = "x";
@@ -136,7 +136,7 @@ TEST(VistaPrevia, TheLabelReadsInitialisingWhileThePreviewIsBuilt) {
         b.ventana.falloCopia.clear();
         b.ventana.copias = 0;
         b.ventana.alProcesarEventos = [&] {
-            vistos.emplace_back(b.nucleo.caption(ControlImpresion::LblMensaje));
+            vistos.emplace_back(b.nucleo.caption(controlImpresion::LblMensaje));
         };
         b.entregar();
         ASSERT_EQ(vistos.size(), 2u);
@@ -173,9 +173,9 @@ TEST(VistaPrevia, FailureShowsItsTextAndLeavesPrintingDisabled) {
         else
             b.ventana.falloCopia = c.causa;
         b.entregar();
-        EXPECT_EQ(b.nucleo.caption(ControlImpresion::LblMensaje), c.esperado);
+        EXPECT_EQ(b.nucleo.caption(controlImpresion::LblMensaje), c.esperado);
         EXPECT_TRUE(b.nucleo.mensajeVisible());
-        EXPECT_FALSE(b.nucleo.habilitado(ControlImpresion::cmdImprimir));
+        EXPECT_FALSE(b.nucleo.habilitado(controlImpresion::cmdImprimir));
         b.nucleo.imprimir();
         EXPECT_TRUE(b.impresora.paginas.empty());
         EXPECT_TRUE(b.mensajes.atenciones.empty());
@@ -186,9 +186,9 @@ TEST(VistaPrevia, APageWithoutSizeIsAFailureNotADivisionByZero) {
     Banco b("EN");
     b.impresora.medidas = {0, 15840, 0, 15120};
     b.entregar();
-    EXPECT_EQ(b.nucleo.caption(ControlImpresion::LblMensaje),
+    EXPECT_EQ(b.nucleo.caption(controlImpresion::LblMensaje),
               "Error: Cannot show preview.\r\nReason: The printer's page has no size.");
-    EXPECT_FALSE(b.nucleo.habilitado(ControlImpresion::cmdImprimir));
+    EXPECT_FALSE(b.nucleo.habilitado(controlImpresion::cmdImprimir));
 }
 
 TEST(Arrastre, TheDropTestsThePointerWithTheBoundsIncluded) {
@@ -360,7 +360,7 @@ TEST(Imprimir, FailuresShowTheirTextInTheAttentionBoxAndChangeNothing) {
         EXPECT_EQ(b.mensajes.atenciones[0], c.esperado);
         EXPECT_TRUE(b.impresora.paginas.empty());
         EXPECT_EQ(b.nucleo.copia(), copia);
-        EXPECT_TRUE(b.nucleo.habilitado(ControlImpresion::cmdImprimir));
+        EXPECT_TRUE(b.nucleo.habilitado(controlImpresion::cmdImprimir));
         EXPECT_EQ(b.ventana.ocultada, 0);
     }
 }
@@ -424,11 +424,11 @@ TEST(Impresora, AChoiceMendsAPreviewThatHadFailed) {
     Banco b;
     b.impresora.falloMedir = FalloImpresion{false, "No hay ninguna impresora instalada."};
     b.entregar();
-    ASSERT_FALSE(b.nucleo.habilitado(ControlImpresion::cmdImprimir));
+    ASSERT_FALSE(b.nucleo.habilitado(controlImpresion::cmdImprimir));
     b.impresora.falloMedir.reset();
     b.impresora.elecciones = {true};
     b.nucleo.elegirImpresora();
-    EXPECT_TRUE(b.nucleo.habilitado(ControlImpresion::cmdImprimir));
+    EXPECT_TRUE(b.nucleo.habilitado(controlImpresion::cmdImprimir));
     EXPECT_FALSE(b.nucleo.mensajeVisible());
 }
 
@@ -452,7 +452,7 @@ TEST(Activar, WithoutASurfaceToPrintTheWindowHidesAndItsCallerShows) {
     b.nucleo.activar();
     EXPECT_EQ(b.ventana.ocultada, 1);
     EXPECT_EQ(b.grafico.mostrada, 1);
-    EXPECT_FALSE(b.nucleo.habilitado(ControlImpresion::cmdImprimir));
+    EXPECT_FALSE(b.nucleo.habilitado(controlImpresion::cmdImprimir));
     b.nucleo.imprimir();
     EXPECT_TRUE(b.impresora.paginas.empty());
     // A null surface is no surface either.
@@ -462,9 +462,9 @@ TEST(Activar, WithoutASurfaceToPrintTheWindowHidesAndItsCallerShows) {
 }
 
 TEST(Captions, BothLanguagesAndBackAndNothingForAnotherLanguage) {
-    using C = ControlImpresion;
+    namespace C = controlImpresion;
     struct Caso {
-        C control;
+        std::string_view control;
         const char* es;
         const char* en;
     };
@@ -498,13 +498,19 @@ TEST(Captions, BothLanguagesAndBackAndNothingForAnotherLanguage) {
     comprobar(false);
 }
 
-TEST(Controles, EveryNameIsKnownAndAnUnknownNameIsAnError) {
-    for (const CaptionImpresion& c : controlesImpresion())
-        EXPECT_EQ(controlImpresion(c.nombre), c.control);
-    EXPECT_EQ(nombreControl(ControlImpresion::LblMensaje), "LblMensaje");
-    EXPECT_THROW(controlImpresion("cmdImprimirr"), std::invalid_argument);
-    EXPECT_THROW(controlImpresion(""), std::invalid_argument);
-    EXPECT_EQ(captionImpresion(ControlImpresion::cmdSalir, "XX"), std::nullopt);
+TEST(Controles, EveryNameIsKnownAndAnUnknownNameIsAFaultOfTheProgram) {
+    Banco b;
+    for (std::string_view c : controlImpresion::todos) {
+        EXPECT_NO_THROW(b.nucleo.caption(c)) << c;
+        EXPECT_TRUE(b.nucleo.habilitado(c) || c == controlImpresion::cmdImprimir) << c;
+    }
+    for (const CaptionImpresion& c : captionsImpresion())
+        EXPECT_FALSE(b.nucleo.caption(c.control).empty()) << c.control;
+    EXPECT_THROW(b.nucleo.caption("cmdImprimirr"), std::logic_error);
+    EXPECT_THROW(b.nucleo.habilitado("CmdImprimir"), std::logic_error);
+    EXPECT_THROW(captionImpresion("", "ES"), std::logic_error);
+    EXPECT_EQ(captionImpresion(controlImpresion::cmdSalir, "XX"), std::nullopt);
+    EXPECT_EQ(captionImpresion(controlImpresion::Picture2, "ES"), "");
     EXPECT_EQ(tooltipCaja, "Puede arrastrar y soltar el gráfico en la posición que desee");
 }
 

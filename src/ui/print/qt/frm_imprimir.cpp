@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "base/nombres.h"
 #include "platform/superficie_qt.h"
 #include "ui/comun/texto_qt.h"
 
@@ -31,8 +32,8 @@ QString qt(std::string_view s) {
     return t;
 }
 
-QString nombre(ControlImpresion c) {
-    return aQString(nombreControl(c));
+QString nombre(std::string_view control) {
+    return aQString(control);
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ QString nombre(ControlImpresion c) {
 class CajaPagina : public QWidget {
   public:
     CajaPagina(FrmImprimir& ventana, QWidget* padre) : QWidget(padre), ventana_(ventana) {
-        setObjectName(nombre(ControlImpresion::Picture2));
+        setObjectName(nombre(controlImpresion::Picture2));
         setToolTip(aQString(tooltipCaja));
         setAccessibleName(aQString(tooltipCaja));
         setMouseTracking(true);
@@ -119,11 +120,11 @@ class CajaPagina : public QWidget {
 FrmImprimir::FrmImprimir(Programa& programa, Mensajes& mensajes, Impresora& impresora,
                          RedibujoImpresion* redibujo)
     : QWidget(nullptr, Qt::Window), nucleo_(programa, mensajes, impresora, *this, redibujo) {
-    setObjectName(nombre(ControlImpresion::frmImprimir));
+    setObjectName(nombre(controlImpresion::frmImprimir));
     auto* raiz = new QVBoxLayout(this);
 
     marco_ = new QGroupBox(this);
-    marco_->setObjectName(nombre(ControlImpresion::FraVistaPrevia));
+    marco_->setObjectName(nombre(controlImpresion::FraVistaPrevia));
     auto* columna = new QVBoxLayout(marco_);
     // The page box's largest size, so that the window keeps its size for every page.
     auto* area = new QWidget(marco_);
@@ -134,7 +135,7 @@ FrmImprimir::FrmImprimir(Programa& programa, Mensajes& mensajes, Impresora& impr
     caja_ = new CajaPagina(*this, area);
     centro->addWidget(caja_, 0, 0, Qt::AlignCenter);
     mensaje_ = new QLabel(area);
-    mensaje_->setObjectName(nombre(ControlImpresion::LblMensaje));
+    mensaje_->setObjectName(nombre(controlImpresion::LblMensaje));
     mensaje_->setWordWrap(true);
     mensaje_->setAlignment(Qt::AlignCenter);
     mensaje_->setMargin(12);
@@ -145,12 +146,12 @@ FrmImprimir::FrmImprimir(Programa& programa, Mensajes& mensajes, Impresora& impr
 
     auto* botones = new QHBoxLayout;
     imprimir_ = new QPushButton(this);
-    imprimir_->setObjectName(nombre(ControlImpresion::cmdImprimir));
+    imprimir_->setObjectName(nombre(controlImpresion::cmdImprimir));
     imprimir_->setDefault(true);
     impresora_ = new QPushButton(this);
-    impresora_->setObjectName(nombre(ControlImpresion::cmdImpresora));
+    impresora_->setObjectName(nombre(controlImpresion::cmdImpresora));
     salir_ = new QPushButton(this);
-    salir_->setObjectName(nombre(ControlImpresion::cmdSalir));
+    salir_->setObjectName(nombre(controlImpresion::cmdSalir));
     botones->addWidget(imprimir_);
     botones->addWidget(impresora_);
     botones->addStretch(1);
@@ -168,41 +169,29 @@ FrmImprimir::FrmImprimir(Programa& programa, Mensajes& mensajes, Impresora& impr
 
 FrmImprimir::~FrmImprimir() = default;
 
-QWidget* FrmImprimir::control(ControlImpresion c) const {
-    switch (c) {
-        case ControlImpresion::frmImprimir:
-            return const_cast<FrmImprimir*>(this);
-        case ControlImpresion::FraVistaPrevia:
-            return marco_;
-        case ControlImpresion::Picture2:
-            return caja_;
-        case ControlImpresion::LblMensaje:
-            return mensaje_;
-        case ControlImpresion::cmdImprimir:
-            return imprimir_;
-        case ControlImpresion::cmdImpresora:
-            return impresora_;
-        case ControlImpresion::cmdSalir:
-            return salir_;
-        case ControlImpresion::Image3:
-        case ControlImpresion::Shape1:
-            break;
-    }
-    // Drawn inside the page box, not widgets of their own.
+QWidget* FrmImprimir::control(std::string_view nombre) const {
+    namespace c = controlImpresion;
+    exigirNombre(c::todos, nombre, c::frmImprimir);
+    if (nombre == c::frmImprimir) return const_cast<FrmImprimir*>(this);
+    if (nombre == c::FraVistaPrevia) return marco_;
+    if (nombre == c::LblMensaje) return mensaje_;
+    if (nombre == c::cmdImprimir) return imprimir_;
+    if (nombre == c::cmdImpresora) return impresora_;
+    if (nombre == c::cmdSalir) return salir_;
     return caja_;
 }
 
 void FrmImprimir::refrescar() {
-    setWindowTitle(qt(nucleo_.caption(ControlImpresion::frmImprimir)));
-    marco_->setTitle(qt(nucleo_.caption(ControlImpresion::FraVistaPrevia)));
+    setWindowTitle(qt(nucleo_.caption(controlImpresion::frmImprimir)));
+    marco_->setTitle(qt(nucleo_.caption(controlImpresion::FraVistaPrevia)));
     for (QPushButton* b : {imprimir_, impresora_, salir_}) {
-        const ControlImpresion c = controlImpresion(b->objectName().toStdString());
+        const std::string c = b->objectName().toStdString();
         b->setText(qt(nucleo_.caption(c)));
         // The caption without its access-key marker.
         b->setAccessibleName(b->text().remove(QLatin1Char('&')));
         b->setEnabled(nucleo_.habilitado(c));
     }
-    mensaje_->setText(qt(nucleo_.caption(ControlImpresion::LblMensaje)));
+    mensaje_->setText(qt(nucleo_.caption(controlImpresion::LblMensaje)));
     mensaje_->setVisible(nucleo_.mensajeVisible());
     caja_->setFixedSize(static_cast<int>(std::lround(px(nucleo_.anchoExteriorCaja()))),
                         static_cast<int>(std::lround(px(nucleo_.altoExteriorCaja()))));

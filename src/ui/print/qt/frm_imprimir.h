@@ -38,7 +38,8 @@ class FrmImprimir : public QWidget, public Ventana, public VentanaImpresion {
     NucleoImpresion& nucleo() { return nucleo_; }
     // Every widget from the core's state.
     void refrescar();
-    QWidget* control(ControlImpresion c) const;
+    // The widget of a control; Image3 and Shape1 are drawn inside the page box.
+    QWidget* control(std::string_view nombre) const;
     // The reduced picture that the box shows as the copy.
     const QImage& imagenCopia() const { return copia_; }
 

@@ -18,7 +18,7 @@
 namespace orv {
 namespace {
 
-using C = ControlImpresion;
+namespace C = controlImpresion;
 
 class FrmImprimirTest : public ::testing::Test {
   protected:
@@ -38,7 +38,9 @@ class FrmImprimirTest : public ::testing::Test {
         p.set(parametro::llamador, static_cast<Ventana*>(&grafico));
     }
 
-    QPushButton* boton(FrmImprimir& v, C c) { return qobject_cast<QPushButton*>(v.control(c)); }
+    QPushButton* boton(FrmImprimir& v, std::string_view c) {
+        return qobject_cast<QPushButton*>(v.control(c));
+    }
 
     // A mouse event on the page box at a point in pixels of the box.
     static void raton(QWidget* caja, QEvent::Type tipo, QPointF p, Qt::MouseButtons botones) {

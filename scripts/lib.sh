@@ -8,6 +8,7 @@ orv_packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
+    qt6-translations-l10n
 )
 
 orv_install_missing() {

@@ -1,11 +1,14 @@
 #include "platform/impresora_qt.h"
 
+#include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPicture>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QTranslator>
 #include <cmath>
 
 #include "platform/superficie_qt.h"
@@ -112,6 +115,8 @@ bool ImpresoraQt::empezar(FalloImpresion& fallo) {
     }
     pintor_.setRenderHint(QPainter::Antialiasing);
     pintor_.setRenderHint(QPainter::SmoothPixmapTransform);
+    // A plot's picture is lines on white: JPEG would blur them.
+    pintor_.setRenderHint(QPainter::LosslessImageRendering);
     return true;
 }
 
@@ -155,6 +160,12 @@ bool ImpresoraQt::terminarDocumento(FalloImpresion& fallo) {
 
 bool ImpresoraQt::elegirImpresora() {
     if (pintor_.isActive()) return false;
+    // Qt's own dialog speaks the interface's language; the translator lives as long as it.
+    QTranslator textosQt;
+    const QLocale idioma(traduccion_.idioma == "EN" ? QLocale::English : QLocale::Spanish);
+    if (textosQt.load(idioma, QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&textosQt);
     QPrintDialog dialogo(&printer_, padre_);
     dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);

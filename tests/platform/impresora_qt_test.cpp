@@ -78,6 +78,8 @@ TEST(ImpresoraQt, PrintsThePictureOnOnePageOfThePrintersSize) {
     EXPECT_NEAR(tamano.width(), 210 / 25.4 * 72, 1);
     EXPECT_NEAR(tamano.height(), 297 / 25.4 * 72, 1);
     EXPECT_NE(pdf.find("/Subtype /Image"), std::string::npos);
+    // Kept without loss: JPEG would blur the lines of the picture.
+    EXPECT_EQ(pdf.find("/DCTDecode"), std::string::npos);
 }
 
 TEST(ImpresoraQt, ADrawingOnThePageStaysVectorsAndEachDocumentIsOnePage) {

@@ -191,9 +191,24 @@ bool NucleoImpresion::dibujarPagina(const RectanguloPagina& destino, FalloImpres
 
 void NucleoImpresion::elegirImpresora() {
     if (!impresora_.elegirImpresora() || !origenImpresion_) return;
+    const bool habia = imprimirHabilitado_;
+    const double W = anchoInteriorCaja();
+    const double H = altoInteriorCaja();
+    const Rectangulo antes = copia_;
     const bool ok = construirVistaPrevia();
     imprimirHabilitado_ = ok;
     mensajeVisible_ = !ok;
+    if (!ok || !habia) return;
+    // The copy keeps its place on the page: where it was dropped, for a page of another size
+    // at the same place relative to the page.
+    if (anchoInteriorCaja() == W && altoInteriorCaja() == H) {
+        copia_.izquierda = antes.izquierda;
+        copia_.arriba = antes.arriba;
+    } else {
+        copia_.izquierda = antes.izquierda * anchoInteriorCaja() / W;
+        copia_.arriba = antes.arriba * altoInteriorCaja() / H;
+    }
+    marco_ = copia_;
 }
 
 void NucleoImpresion::cerrar() {

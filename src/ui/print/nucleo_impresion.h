@@ -66,7 +66,8 @@ class NucleoImpresion {
     void imprimir();
     // "&Cerrar" and the close box: hides this window and shows the one that opened it.
     void cerrar();
-    // "Impresora...": the system's dialog; a new choice builds the preview again.
+    // "Impresora...": the system's dialog; a new choice builds the preview again for its
+    // page, the copy staying where it was on the page.
     void elegirImpresora();
     // The pointer on the copy, (X, Y) from the copy's top left corner.
     void ratonAbajo(double X, double Y);

@@ -399,25 +399,33 @@ TEST(Imprimir, DrawsThePlotAgainWhenItCanAndThePictureOtherwise) {
     }
 }
 
-TEST(Impresora, AnotherChoiceBuildsThePreviewForItsPageAndACancelChangesNothing) {
+TEST(Impresora, AnotherChoiceKeepsTheCopyWhereItWasDroppedOnThePage) {
     Banco b;
     b.soltarEn(300, 200);
     const Rectangulo movida = b.nucleo.copia();
-    b.impresora.elecciones = {false};
+    b.impresora.elecciones = {false, true, true};
     b.nucleo.elegirImpresora();
     EXPECT_EQ(b.impresora.dialogos, 1);
     EXPECT_EQ(b.nucleo.copia(), movida);
+    // Another printer with the same page (a PDF file, say): the copy stays to the twip.
+    b.nucleo.elegirImpresora();
+    EXPECT_EQ(b.impresora.dialogos, 2);
+    EXPECT_EQ(b.nucleo.copia(), movida);
+    b.nucleo.imprimir();
+    EXPECT_EQ(b.unicoDibujo().destino.x,
+              std::nearbyint(11520 * movida.izquierda / b.nucleo.anchoExteriorCaja()));
 
-    b.impresora.elecciones = {true};
-    b.impresora.medidasElegidas = MedidasPagina{15840, 12240, 15120, 11520};  // landscape
+    // A landscape page: the box turns, the copy takes its size for that page and keeps its
+    // place relative to the page.
+    const double W = b.nucleo.anchoInteriorCaja();
+    b.impresora.medidasElegidas = MedidasPagina{15840, 12240, 15120, 11520};
     b.nucleo.elegirImpresora();
     EXPECT_EQ(b.nucleo.anchoExteriorCaja(), ladoCaja);
     EXPECT_LT(b.nucleo.altoExteriorCaja(), ladoCaja);
     const Rectangulo c = b.nucleo.copia();
     EXPECT_NEAR(c.ancho / ladoCaja, 9000.0 / 15840.0, 0.5 / ladoCaja);
-    EXPECT_NEAR(c.izquierda + c.ancho / 2, b.nucleo.anchoInteriorCaja() / 2, 1);
-    b.nucleo.imprimir();
-    EXPECT_EQ(b.impresora.paginas.size(), 1u);
+    EXPECT_DOUBLE_EQ(c.izquierda / b.nucleo.anchoInteriorCaja(), movida.izquierda / W);
+    EXPECT_EQ(b.nucleo.marco(), c);
 }
 
 TEST(Impresora, AChoiceMendsAPreviewThatHadFailed) {

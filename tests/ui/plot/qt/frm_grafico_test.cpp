@@ -4,9 +4,12 @@
 
 #include "ui/dobles_qt.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTest>
 #include <cstdlib>
 
@@ -157,6 +160,80 @@ TEST_F(FrmGraficoTest, ALongEquationNeitherWidensTheWindowNorHidesThePlot) {
     EXPECT_EQ(v.etiquetaEcuacion()->toolTip().size(), static_cast<qsizetype>(larga.size() + 5));
     EXPECT_EQ(v.imagen().width(), v.lienzo()->width() * v.imagen().devicePixelRatio());
     EXPECT_GT(pixelesRojos(v.imagen()), 100);
+}
+
+// Pixels of the crosshair's red on a grab of the surface.
+int pixelesMira(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == QColor(200, 0, 0);
+    return n;
+}
+
+TEST_F(FrmGraficoTest, AClickOnACurveShowsTheCrosshairAndItsCoordinates) {
+    programa.graficos.definirGrafico('f', "x", "", 0, 'F', {});
+    vista(-10, 10, -10, 10);
+    FrmGrafico v(programa, cajas, principal);
+    mostrar(v);
+    QWidget* lienzo = v.lienzo();
+    EXPECT_EQ(pixelesMira(lienzo->grab().toImage()), 0);
+    // The point (1, 1) of the line y = x.
+    const QPoint punto(lienzo->width() * 11 / 20, lienzo->height() * 9 / 20);
+    QTest::mouseClick(lienzo, Qt::LeftButton, {}, punto);
+    EXPECT_EQ(v.modoTrabajo(), "RECORRIDO");
+    EXPECT_EQ(v.etiquetaModo()->text(), QStringLiteral("RECORRIDO"));
+    EXPECT_TRUE(v.panel(0)->text().startsWith(QStringLiteral("X=")));
+    EXPECT_TRUE(v.panel(1)->text().startsWith(QStringLiteral("Y=")));
+    EXPECT_FALSE(v.panel(2)->isVisibleTo(&v));
+    EXPECT_GT(pixelesMira(lienzo->grab().toImage()), 20);
+    EXPECT_EQ(pixelesMira(v.imagen()), 0) << "the crosshair is never drawn into the image";
+    EXPECT_TRUE(v.accion(botonRecorrerAdelante)->isEnabled());
+    EXPECT_FALSE(v.accion(botonRecorrer)->isEnabled());
+    // The right button: "ZOOM", button 14 pressed, the cross pointer, the crosshair gone.
+    QTest::mouseClick(lienzo, Qt::RightButton, {}, punto);
+    EXPECT_TRUE(v.accion(botonZoomAMedida)->isChecked());
+    EXPECT_EQ(lienzo->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(pixelesMira(lienzo->grab().toImage()), 0);
+}
+
+TEST_F(FrmGraficoTest, TheToolbarHasItsButtonsWithTooltipsInEitherLanguage) {
+    programa.graficos.definirGrafico('f', "x", "", 0, 'F', {});
+    vista(-10, 10, -10, 10);
+    FrmGrafico v(programa, cajas, principal);
+    mostrar(v);
+    for (const BotonGrafico& b : botonesGrafico()) {
+        QAction* a = v.accion(b.clave);
+        EXPECT_EQ(a->toolTip().toStdString(), std::string(b.es));
+        EXPECT_FALSE(a->icon().isNull()) << b.clave;
+    }
+    v.close();
+    programa.traduccion.idioma = "EN";
+    mostrar(v);
+    EXPECT_EQ(v.accion(botonRecorrer)->toolTip(), QStringLiteral("Rove"));
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("ORV - Graphics"));
+}
+
+TEST_F(FrmGraficoTest, TheClipboardHoldsTheImageAtItsPixelsWithoutTheCrosshair) {
+    programa.graficos.definirGrafico('f', "x^2", "", 0x0000FF, 'F', {});
+    vista(-10, 10, -10, 10);
+    FrmGrafico v(programa, cajas, principal);
+    mostrar(v);
+    v.nucleo().pulsarBoton(botonRecorrer);
+    v.mostrarNucleo();
+    ASSERT_TRUE(v.nucleo().mira().visible);
+    v.accion(botonCopiarGrafico)->trigger();
+    const QMimeData* datos = QApplication::clipboard()->mimeData();
+    ASSERT_NE(datos, nullptr);
+    const QImage copia = qvariant_cast<QImage>(datos->imageData());
+    EXPECT_EQ(copia.size(), v.imagen().size());
+    EXPECT_EQ(copia.convertToFormat(QImage::Format_RGB32),
+              v.imagen().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(pixelesMira(copia), 0);
+    EXPECT_GT(pixelesRojos(copia), 100);
+    EXPECT_TRUE(datos->data(QStringLiteral("image/svg+xml")).contains("<svg"));
+    ASSERT_EQ(mostradas.size(), 1u);
+    EXPECT_EQ(mostradas[0].texto,
+              "Se ha copiado el gráfico de funciones al Portapapeles de Windows.");
 }
 
 TEST(CajaQt, AShortTextLeavesTheBoxWideEnoughForItsTitle) {

@@ -1,0 +1,207 @@
+// Moving and zooming the plot: the toolbar's moves and zooms, the rubber band, the right
+// button, the marker put back after a move, the wheel and the middle-button drag.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/numeros.h"
+
+#include "ui/plot/banco_ventana.h"
+
+namespace orv {
+namespace {
+
+struct Rango {
+    double xi, xf, yi, yf;
+};
+
+void esperarRango(const Vista& v, const Rango& r) {
+    EXPECT_NEAR(v.xi, r.xi, 1e-12);
+    EXPECT_NEAR(v.xf, r.xf, 1e-12);
+    EXPECT_NEAR(v.yi, r.yi, 1e-12);
+    EXPECT_NEAR(v.yf, r.yf, 1e-12);
+}
+
+TEST(Navegacion, ToolbarMovesAndZoomsBySixths) {
+    struct Caso {
+        std::vector<std::string_view> botones;
+        Rango esperado;
+    };
+    const double t = 10.0 / 3;  // a sixth of 20
+    // clang-format off
+    const Caso casos[] = {
+        {{botonAcercar},                            {-20.0 / 3, 20.0 / 3, -20.0 / 3, 20.0 / 3}},
+        {{botonAlejar},                             {-40.0 / 3, 40.0 / 3, -40.0 / 3, 40.0 / 3}},
+        {{botonDerecha, botonDerecha, botonDerecha}, {0, 20, -10, 10}},
+        {{botonIzquierda},                          {-10 - t, 10 - t, -10, 10}},
+        {{botonArriba},                             {-10, 10, -10 + t, 10 + t}},
+        {{botonAbajo},                              {-10, 10, -10 - t, 10 - t}},
+        // In then out: 8/9 of the width, not the same.
+        {{botonAcercar, botonAlejar},               {-80.0 / 9, 80.0 / 9, -80.0 / 9, 80.0 / 9}},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        BancoVentana b;
+        b.definir('a', "x");
+        b.vista(-10, 10, -10, 10);
+        ASSERT_TRUE(b.mostrar());
+        const int limpiezas = b.superficie.limpiezas();
+        for (std::string_view boton : c.botones) b.ventana.pulsarBoton(boton);
+        SCOPED_TRACE(std::string(c.botones.front()));
+        esperarRango(b.ventana.vista(), c.esperado);
+        // Each command is one full redraw, which ends in the range on the status bar.
+        EXPECT_EQ(b.superficie.limpiezas(), limpiezas + static_cast<int>(c.botones.size()));
+        EXPECT_EQ(b.ventana.panel(0).texto, " Xmin=" + aTexto(b.ventana.vista().xi) + "  ");
+    }
+}
+
+TEST(Navegacion, ZoomingInTraceHidesTheCrosshairAndEndsTheTrace) {
+    BancoVentana b;
+    b.definir('a', "x");
+    b.vista(-10, 10, -10, 10);
+    ASSERT_TRUE(b.mostrar());
+    b.ventana.pulsarBoton(botonRecorrer);
+    ASSERT_EQ(b.ventana.modoTrabajo(), modoRecorrido);
+    ASSERT_TRUE(b.ventana.mira().visible);
+    b.ventana.pulsarBoton(botonAcercar);
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoNormal);
+    EXPECT_FALSE(b.ventana.mira().visible);
+}
+
+TEST(Navegacion, AMoveInTracePutsTheMarkerBackOrEndsTheTrace) {
+    BancoVentana b;
+    b.definir('a', "x");
+    b.vista(-10, 10, -10, 10);
+    ASSERT_TRUE(b.mostrar());
+    // The marker at x = 2: a click on the line there, one step left of 2.
+    const Vista& v = b.ventana.vista();
+    b.ventana.pulsarRaton(ratonIzquierdo, std::floor((1.9 - v.xi) * v.escalaPantallaX),
+                          std::floor((10 - 1.9) * v.escalaPantallaY));
+    ASSERT_EQ(b.ventana.modoTrabajo(), modoRecorrido);
+    ASSERT_NEAR(b.ventana.xMarca(), 2, 1e-9);
+    b.ventana.pulsarBoton(botonIzquierda);
+    esperarRango(v, {-40.0 / 3, 20.0 / 3, -10, 10});
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoRecorrido);
+    EXPECT_NEAR(b.ventana.xMarca(), 2, 1e-9);
+    EXPECT_TRUE(b.ventana.mira().visible);
+    EXPECT_EQ(b.ventana.mira().X, v.pantallaX(b.ventana.xMarca()));
+    EXPECT_EQ(b.ventana.panel(0).texto.rfind("X=", 0), 0u);
+    // Right until x = 2 leaves the view at its left.
+    int pasos = 0;
+    while (b.ventana.modoTrabajo() == modoRecorrido && pasos < 10) {
+        b.ventana.pulsarBoton(botonDerecha);
+        ++pasos;
+    }
+    EXPECT_GT(v.xi, 2 - v.pasoX);
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoNormal);
+    EXPECT_FALSE(b.ventana.mira().visible);
+    EXPECT_EQ(b.ventana.panel(0).texto, " Xmin=" + aTexto(v.xi) + "  ");
+}
+
+TEST(Recuadro, TheRightButtonTogglesZoomAndOnlyARectangleOverFiftyZooms) {
+    BancoVentana b(800, 400);
+    b.definir('a', "x");
+    b.vista(-10, 10, -10, 10);
+    ASSERT_TRUE(b.mostrar());
+    b.ventana.pulsarRaton(ratonDerecho, 10, 10);
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoZoom);
+    EXPECT_TRUE(b.ventana.zoomPresionado());
+    EXPECT_TRUE(b.ventana.punteroCruz());
+    b.ventana.pulsarRaton(ratonDerecho, 10, 10);
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoNormal);
+    EXPECT_FALSE(b.ventana.zoomPresionado());
+    b.ventana.pulsarBoton(botonZoomAMedida);
+    ASSERT_EQ(b.ventana.modoTrabajo(), modoZoom);
+
+    // 50 x 200 twips: not more than 50 wide, nothing changes.
+    const Vista antes = b.ventana.vista();
+    b.ventana.pulsarRaton(ratonIzquierdo, 3000, 1500);
+    EXPECT_TRUE(b.ventana.recuadro().visible);
+    b.ventana.moverRaton(ratonIzquierdo, 3050, 1700);
+    EXPECT_EQ(b.ventana.recuadro().ancho, 50);
+    EXPECT_EQ(b.ventana.recuadro().alto, 200);
+    // The X= and Y= panels follow the pointer: 3050 twips of 12000 across -10..10.
+    EXPECT_EQ(b.ventana.panel(0).texto, "X=" + aTexto(3050.0 / 600 - 10));
+    EXPECT_EQ(b.ventana.panel(1).texto, "Y=" + aTexto(10 - 1700.0 / 300));
+    EXPECT_FALSE(b.ventana.panel(2).visible);
+    b.ventana.soltarRaton(ratonIzquierdo, 3050, 1700);
+    EXPECT_FALSE(b.ventana.recuadro().visible);
+    esperarRango(b.ventana.vista(), {antes.xi, antes.xf, antes.yi, antes.yf});
+
+    // 51 x 51, dragged up and left: the rectangle keeps its corner at the press point.
+    b.ventana.pulsarRaton(ratonIzquierdo, 6000, 3000);
+    b.ventana.moverRaton(ratonIzquierdo, 5949, 2949);
+    EXPECT_EQ(b.ventana.recuadro().left, 6000);
+    b.ventana.soltarRaton(ratonIzquierdo, 5949, 2949);
+    esperarRango(b.ventana.vista(), {0, 51.0 / 600, 10 - 3051.0 / 300, 0});
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoZoom) << "ready for the next rectangle";
+}
+
+TEST(Recuadro, KeepingProportionTheXRangeDecidesTheHeight) {
+    BancoVentana b(800, 400);
+    b.definir('a', "x");
+    b.vista(-10, 10, -5, 5, 25, true);
+    ASSERT_TRUE(b.mostrar());
+    b.ventana.alternarZoom();
+    // A tall narrow rectangle: 1200 twips wide (2 units), 3000 high (10 units).
+    b.ventana.pulsarRaton(ratonIzquierdo, 6000, 0);
+    b.ventana.moverRaton(ratonIzquierdo, 7200, 3000);
+    b.ventana.soltarRaton(ratonIzquierdo, 7200, 3000);
+    // x from the width; y centred on the rectangle's centre (2.5), 2 units * 400 / 800 high.
+    esperarRango(b.ventana.vista(), {0, 2, 2, 3});
+}
+
+TEST(RuedaYArrastre, TheWheelZoomsAroundThePointerAndTheMiddleButtonPans) {
+    BancoVentana b(800, 400);
+    b.definir('a', "x");
+    b.vista(-10, 10, -10, 10);
+    ASSERT_TRUE(b.mostrar());
+    // The pointer at world (5, 5): it stays under the pointer, the ranges shrink to 2/3.
+    b.ventana.girarRueda(+1, 9000, 1500);
+    esperarRango(b.ventana.vista(), {-5, 5 + 10.0 / 3, -5, 5 + 10.0 / 3});
+    // Out again around the same point, which the new scales still put under the pointer.
+    b.ventana.girarRueda(-1, 9000, 1500);
+    esperarRango(b.ventana.vista(), {5 - 40.0 / 3, 5 + 40.0 / 9, 5 - 40.0 / 3, 5 + 40.0 / 9});
+
+    BancoVentana c(800, 400);
+    c.definir('a', "x");
+    c.vista(-10, 10, -10, 10);
+    ASSERT_TRUE(c.mostrar());
+    const int limpiezas = c.superficie.limpiezas();
+    c.ventana.pulsarRaton(ratonMedio, 6000, 3000);
+    // 1200 twips right and 300 down: the view moves 2 left and 1 up.
+    c.ventana.moverRaton(ratonMedio, 6600, 3150);
+    c.ventana.moverRaton(ratonMedio, 7200, 3300);
+    esperarRango(c.ventana.vista(), {-12, 8, -9, 11});
+    EXPECT_EQ(c.superficie.limpiezas(), limpiezas + 2);
+    c.ventana.soltarRaton(ratonMedio, 7200, 3300);
+    c.ventana.moverRaton(0, 9000, 3300);
+    esperarRango(c.ventana.vista(), {-12, 8, -9, 11});
+    // The view handed back is the moved one.
+    c.ventana.pulsarBoton(botonConfigurar);
+    EXPECT_DOUBLE_EQ(c.parametroNumero("xi"), -12);
+    EXPECT_DOUBLE_EQ(c.parametroNumero("yf"), 11);
+}
+
+TEST(RuedaYArrastre, NothingOnTheSurfaceActsWhileASheafIsDrawn) {
+    BancoVentana b;
+    b.definir('z', "P", 0, tipoHaz, parametrosHaz("0", "3", "1"));
+    b.vista(-10, 10, -10, 10);
+    bool probado = false;
+    b.pantalla.alProcesarEventos = [&] {
+        if (!b.ventana.nucleo().dibujando || probado) return;
+        probado = true;
+        b.ventana.pulsarRaton(ratonDerecho, 10, 10);
+        b.ventana.pulsarBoton(botonDerecha);
+        b.ventana.girarRueda(1, 100, 100);
+        b.ventana.pulsarRaton(ratonIzquierdo, 6000, 3000);
+    };
+    ASSERT_TRUE(b.mostrar());
+    ASSERT_TRUE(probado);
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoNormal);
+    esperarRango(b.ventana.vista(), {-10, 10, -10, 10});
+    EXPECT_FALSE(b.ventana.mira().visible);
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,223 @@
+// The trace: the marker along the active graph, its trend pictures, the pick of the curve
+// under a click (conic halves, sheaf members), and the end of the trace.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/numeros.h"
+#include "ui/plot/banco_ventana.h"
+
+namespace orv {
+namespace {
+
+// 800 x 400 pixels over -10..10 by -10..10: 600 twips a unit across, 300 up; a step of 0.1.
+struct Recorrido : ::testing::Test {
+    BancoVentana b;
+
+    void mostrar() {
+        b.vista(-10, 10, -10, 10);
+        ASSERT_TRUE(b.mostrar());
+        ASSERT_DOUBLE_EQ(b.ventana.vista().pasoX, 0.1);
+    }
+    // A left click at a world point.
+    void clic(double x, double y) {
+        b.ventana.pulsarRaton(ratonIzquierdo, (x + 10) * 600, (10 - y) * 300);
+        b.ventana.soltarRaton(ratonIzquierdo, (x + 10) * 600, (10 - y) * 300);
+    }
+    double valorEnPanel(int i) {
+        const std::string& t = b.ventana.panel(i).texto;
+        double v = 0;
+        EXPECT_TRUE(aNumero(t.substr(2), v)) << t;
+        return v;
+    }
+};
+
+TEST_F(Recorrido, AParabolaFromRecorrerToItsLowestPoint) {
+    b.definir('a', "x^2");
+    mostrar();
+    b.ventana.pulsarBoton(botonRecorrer);
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoRecorrido);
+    // The first sample after -10 whose value is at most 10.
+    EXPECT_NEAR(b.ventana.xMarca(), -3.1, 1e-9);
+    EXPECT_TRUE(b.ventana.mira().visible);
+    EXPECT_EQ(b.ventana.mira().X, std::floor((b.ventana.xMarca() + 10) * 600));
+    EXPECT_EQ(b.ventana.panel(0).texto, "X=" + aTexto(b.ventana.xMarca()));
+    EXPECT_NEAR(valorEnPanel(1), 9.61, 1e-9);
+    EXPECT_FALSE(b.ventana.panel(2).visible);
+    EXPECT_EQ(b.ventana.imagenTipo(), "F");
+    b.ventana.pulsarBoton(botonRecorrerAdelante);
+    EXPECT_NEAR(b.ventana.xMarca(), -3.0, 1e-9);
+    EXPECT_EQ(b.ventana.imagenTipo(), "decreciente_der");
+    while (b.ventana.xMarca() < -0.05) b.ventana.pulsarBoton(botonRecorrerAdelante);
+    EXPECT_EQ(b.ventana.imagenTipo(), "decreciente_der");
+    b.ventana.pulsarBoton(botonRecorrerAdelante);
+    EXPECT_EQ(b.ventana.imagenTipo(), "creciente_der");
+    b.ventana.pulsarBoton(botonRecorrerAtras);
+    EXPECT_EQ(b.ventana.imagenTipo(), "decreciente_izq");
+    b.ventana.pulsarBoton(botonRecorrerAtras);
+    EXPECT_EQ(b.ventana.imagenTipo(), "creciente_izq");
+    b.ventana.pulsarBoton(botonParar);
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoNormal);
+    EXPECT_FALSE(b.ventana.mira().visible);
+    EXPECT_EQ(b.ventana.panel(0).texto, " Xmin=-10  ");
+}
+
+TEST_F(Recorrido, ALevelStepShowsIgual) {
+    b.definir('a', "3");
+    mostrar();
+    b.ventana.pulsarBoton(botonRecorrer);
+    b.ventana.pulsarBoton(botonRecorrerAdelante);
+    EXPECT_EQ(b.ventana.imagenTipo(), "igual");
+}
+
+TEST_F(Recorrido, StepingBackFromTheFirstVisiblePointEndsTheTrace) {
+    b.definir('a', "x^2");
+    mostrar();
+    b.ventana.pulsarBoton(botonRecorrer);
+    ASSERT_TRUE(b.ventana.mira().visible);
+    b.ventana.pulsarBoton(botonRecorrerAtras);
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoNormal);
+    EXPECT_FALSE(b.ventana.mira().visible);
+    EXPECT_EQ(b.ventana.panel(3).texto, " YMAX=10  ");
+}
+
+TEST_F(Recorrido, AStepAcrossAPoleShowsTheTypeIcon) {
+    b.definir('a', "1/(x^2-4)");
+    mostrar();
+    b.ventana.fijarModo(modoRecorrido);
+    b.ventana.recorrer(1.8, +1);
+    ASSERT_NEAR(b.ventana.xMarca(), 1.9, 1e-9);
+    b.ventana.pulsarBoton(botonRecorrerAdelante);
+    EXPECT_GT(b.ventana.xMarca(), 2.05);
+    EXPECT_EQ(b.ventana.imagenTipo(), "F");
+}
+
+TEST_F(Recorrido, AClickPicksTheVerticallyNearestCurve) {
+    b.definir('a', "2");
+    b.definir('b', "-2");
+    b.definir('c', "x+100");  // evaluates everywhere, never in the view
+    mostrar();
+    ASSERT_EQ(b.ventana.graficoActivo().nombre, 'a');
+    clic(1, -0.5);
+    EXPECT_EQ(b.ventana.graficoActivo().nombre, 'b');
+    EXPECT_EQ(b.ventana.textoEcuacion(), "b(x)=-2");
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoRecorrido);
+    // The marker one step right of the click, on that curve.
+    EXPECT_NEAR(b.ventana.xMarca(), 1.1, 1e-9);
+    EXPECT_EQ(b.ventana.panel(1).texto, "Y=-2");
+    // A tie keeps the curve found first, from the active graph on.
+    clic(3, 0);
+    EXPECT_EQ(b.ventana.graficoActivo().nombre, 'b');
+}
+
+TEST_F(Recorrido, AClickOutsideTheViewTakesTheFirstCurveThatEvaluates) {
+    b.definir('a', "raiz2(x-50)");  // fails all over the view
+    b.definir('b', "x+100");
+    mostrar();
+    ASSERT_EQ(b.ventana.graficoActivo().nombre, 'a');
+    // Below the view: the distance does not count there, the first curve that evaluates does.
+    b.ventana.pulsarRaton(ratonIzquierdo, 3000, 7000);
+    EXPECT_EQ(b.ventana.graficoActivo().nombre, 'b');
+    // Its curve is nowhere in the view: no marker, back to "NORMAL".
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoNormal);
+    EXPECT_FALSE(b.ventana.mira().visible);
+}
+
+TEST_F(Recorrido, AClickFarFromEveryCurveWithNothingEvaluatingPicksNothing) {
+    b.definir('a', "raiz2(x-50)");
+    mostrar();
+    clic(0, 0);
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoNormal);
+    EXPECT_FALSE(b.ventana.mira().visible);
+}
+
+TEST_F(Recorrido, AClickOnACircumferencePicksAHalfAndTracesTheUpperOne) {
+    b.definir('c', "circunferencia", 0, tipoCircunferencia,
+              parametrosConicaDe(tipoCircunferencia, {{"h", "0"}, {"k", "0"}, {"r", "5"}}));
+    b.definir('f', "x-20");
+    mostrar();
+    ASSERT_EQ(b.ventana.graficoActivo().nombre, 'f');
+    // Near the lower half.
+    clic(1, -4.8);
+    EXPECT_EQ(b.ventana.graficoActivo().nombre, 'c');
+    EXPECT_NEAR(b.ventana.xMarca(), 1.1, 1e-9);
+    // The graph's own code is its upper half.
+    EXPECT_NEAR(valorEnPanel(1), std::sqrt(25 - 1.1 * 1.1), 1e-9);
+    EXPECT_EQ(b.ventana.imagenTipo(), "C");
+}
+
+TEST_F(Recorrido, AClickOnASheafMemberFollowsThatMember) {
+    b.definir('z', "x+P", 0, tipoHaz, parametrosHaz("0", "4", "1"));
+    mostrar();
+    clic(0, 2.1);
+    EXPECT_EQ(b.ventana.graficoActivo().nombre, 'z');
+    EXPECT_EQ(b.ventana.panel(2).texto, "P=2");
+    EXPECT_TRUE(b.ventana.panel(2).visible);
+    EXPECT_NEAR(valorEnPanel(1), 2.1, 1e-9);
+    b.ventana.pulsarBoton(botonRecorrerAdelante);
+    EXPECT_NEAR(valorEnPanel(1), 2.2, 1e-9);
+    EXPECT_EQ(b.ventana.panel(2).texto, "P=2");
+    EXPECT_EQ(b.ventana.imagenTipo(), "creciente_der");
+}
+
+TEST_F(Recorrido, SiguienteCurvaGivesConicHalvesAndSheafMembersInTurn) {
+    b.definir('c', "circunferencia", 0, tipoCircunferencia,
+              parametrosConicaDe(tipoCircunferencia, {{"h", "0"}, {"k", "0"}, {"r", "5"}}));
+    b.definir('z', "x+P", 0, tipoHaz, parametrosHaz("1", "2", "0,5"));
+    b.definir('f', "x");
+    mostrar();
+    const Grafico& c = b.programa.graficos['c'];
+    const Grafico& z = b.programa.graficos['z'];
+    bool mas = false;
+    std::string codigo;
+    b.ventana.siguienteCurva(c, mas, true, codigo);
+    b.ventana.siguienteCurva(c, mas, false, codigo);
+    EXPECT_TRUE(mas);
+    EXPECT_EQ(codigo, *c.parametrosGrafico.find("codigo1"));
+    b.ventana.siguienteCurva(c, mas, false, codigo);
+    EXPECT_FALSE(mas);
+    EXPECT_EQ(codigo, *c.parametrosGrafico.find("codigo2"));
+    for (double p : {1.0, 1.5, 2.0}) {
+        b.ventana.siguienteCurva(z, mas, false, codigo);
+        EXPECT_EQ(b.programa.evaluador.valorDeP(), p);
+        EXPECT_EQ(mas, p < 2);
+        EXPECT_EQ(codigo, z.codigo);
+    }
+    b.ventana.siguienteCurva(b.programa.graficos['f'], mas, false, codigo);
+    EXPECT_FALSE(mas);
+}
+
+TEST_F(Recorrido, AClickWhileAParametricCurveIsDrawnDoesNothing) {
+    b.definir('a', "x");
+    b.definir('t', "", 0, tipoParametrica, parametrosParametrica("cos(t)", "sen(t)"));
+    b.vista(-10, 10, -10, 10);
+    bool probado = false;
+    b.pantalla.alProcesarEventos = [&] {
+        if (!b.ventana.nucleo().dibujando || probado) return;
+        probado = true;
+        clic(0, 0);
+        b.ventana.recorrer(-5, +1);
+    };
+    ASSERT_TRUE(b.mostrar());
+    ASSERT_TRUE(probado);
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoNormal);
+    EXPECT_FALSE(b.ventana.mira().visible);
+}
+
+TEST_F(Recorrido, ChangingTheGraphOrResizingEndsTheTrace) {
+    b.definir('a', "x");
+    b.definir('b', "x^2");
+    mostrar();
+    b.ventana.pulsarBoton(botonRecorrer);
+    ASSERT_EQ(b.ventana.modoTrabajo(), modoRecorrido);
+    b.ventana.cambiarGrafico(+1);
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoNormal);
+    EXPECT_FALSE(b.ventana.mira().visible);
+    b.ventana.pulsarBoton(botonRecorrer);
+    b.ventana.redimensionar(9000, 6000);
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoNormal);
+    EXPECT_FALSE(b.ventana.mira().visible);
+}
+
+}  // namespace
+}  // namespace orv

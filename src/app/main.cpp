@@ -1,15 +1,18 @@
 // ORV: start-up, then the windows take over.
 #include <QApplication>
 #include <QLocale>
+#include <cstdio>
 #include <string>
 
 #include "files/configuracion.h"
+#include "files/texto.h"
 #include "platform/cajas_qt.h"
 #include "platform/dialogos_qt.h"
 #include "platform/iconos.h"
 #include "programa/inicio.h"
 #include "programa/programa.h"
 #include "ui/editor/qt/frm_adm_graficos.h"
+#include "ui/main/nucleo_principal.h"
 #include "ui/main/qt/frm_datos_ini.h"
 #include "ui/plot/qt/frm_grafico.h"
 
@@ -42,6 +45,11 @@ int main(int argc, char** argv) {
         linea += argv[i];
     }
     principal.cargar(linea);
+    // A document of the command line that cannot be read is named for the shell too, once
+    // its box is closed.
+    if (const std::string ruta = orv::rutaDeLineaOrdenes(linea); !ruta.empty())
+        if (const std::string motivo = orv::motivoIlegible(ruta); !motivo.empty())
+            std::fprintf(stderr, "orv: %s: %s\n", ruta.c_str(), motivo.c_str());
     principal.show();
     return app.exec();
 }

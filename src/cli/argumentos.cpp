@@ -1,13 +1,7 @@
 #include "cli/argumentos.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include "engine/numeros.h"
 #include "files/configuracion.h"
@@ -80,24 +74,7 @@ std::string idiomaDelUsuario() {
 }
 
 void nombrarDocumento(std::ostream& err, const std::string& ruta, std::string_view fallo) {
-    std::string motivo;
-    if (fallo == falloAbrirArchivo) {
-        const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-        struct stat st;
-        if (fd < 0)
-            motivo = std::strerror(errno);
-        else if (::fstat(fd, &st) != 0)
-            motivo = std::strerror(errno);
-        else if (S_ISDIR(st.st_mode))
-            motivo = std::strerror(EISDIR);
-        else if (!S_ISREG(st.st_mode))
-            motivo = "not a regular file";
-        else if (st.st_size == 0)
-            motivo = "empty file";
-        else if (static_cast<std::uintmax_t>(st.st_size) > limiteTexto)
-            motivo = "larger than " + std::to_string(limiteTexto >> 20) + " MiB";
-        if (fd >= 0) ::close(fd);
-    }
+    const std::string motivo = fallo == falloAbrirArchivo ? motivoIlegible(ruta) : "";
     err << "orv-cli: " << ruta << (motivo.empty() ? "" : ": ") << motivo << '\n';
 }
 

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <random>
 #include <string>
 #include <system_error>
@@ -203,6 +204,20 @@ bool leerTexto(const fs::path& ruta, std::string& texto, std::size_t limite) {
     if (leido.empty()) return false;
     texto = std::move(leido);
     return true;
+}
+
+std::string motivoIlegible(const fs::path& ruta, std::size_t limite) {
+    Descriptor fd(::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat st;
+    if (!fd.valido() || ::fstat(fd.get(), &st) != 0) return std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+    if (!S_ISREG(st.st_mode)) return "not a regular file";
+    if (st.st_size <= 0) return "empty file";
+    if (static_cast<std::uintmax_t>(st.st_size) > limite)
+        return "larger than " + (limite % (std::size_t{1} << 20) == 0
+                                     ? std::to_string(limite >> 20) + " MiB"
+                                     : std::to_string(limite) + " bytes");
+    return {};
 }
 
 bool escribirTexto(const fs::path& ruta, std::string_view texto) {

@@ -34,6 +34,12 @@ TextoAbierto abrirTexto(const std::filesystem::path& ruta, ModoTexto modo);
 bool leerTexto(const std::filesystem::path& ruta, std::string& texto,
                std::size_t limite = limiteTexto);
 
+// Why leerTexto would refuse the path, for a message that names the file: the system's
+// text for a file that cannot be opened ("No such file or directory"), "Is a directory",
+// "not a regular file", "empty file" or "larger than 64 MiB"; empty when nothing is wrong
+// before reading.
+std::string motivoIlegible(const std::filesystem::path& ruta, std::size_t limite = limiteTexto);
+
 // Replaces the file's content with the text, or creates the file. The text goes to a
 // temporary file in the same folder, is flushed to the disk and then renamed over the old
 // file, which keeps its permissions; until the rename the old file stays whole, so a write

@@ -73,6 +73,36 @@ TEST(LeerTexto, RefusesWhatIsNotAWholeRegularFile) {
     EXPECT_TRUE(leerTexto(c / "grande", t, 2000));
 }
 
+TEST(MotivoIlegible, SaysWhyAFileCannotBeReadAndNothingWhenItCan) {
+    CarpetaTemporal c;
+    fs::create_directory(c / "carpeta");
+    ASSERT_EQ(::mkfifo((c / "tubo").c_str(), 0600), 0);
+    escribirBytes(c / "vacio", "");
+    escribirBytes(c / "grande", std::string(2000, 'x'));
+    struct Caso {
+        fs::path ruta;
+        std::size_t limite;
+        std::string motivo;
+    };
+    const Caso casos[] = {
+        {c / "no", limiteTexto, "No such file or directory"},
+        {c / "no" / "hay", limiteTexto, "No such file or directory"},
+        {c / "grande" / "hay", limiteTexto, "Not a directory"},
+        {c / "carpeta", limiteTexto, "Is a directory"},
+        {c / "tubo", limiteTexto, "not a regular file"},
+        {c / "vacio", limiteTexto, "empty file"},
+        {c / "grande", 1999, "larger than 1999 bytes"},
+        {c / "grande", limiteTexto, ""},
+    };
+    for (const Caso& k : casos) {
+        EXPECT_EQ(motivoIlegible(k.ruta, k.limite), k.motivo) << k.ruta;
+        std::string t;
+        EXPECT_EQ(leerTexto(k.ruta, t, k.limite), k.motivo.empty()) << k.ruta;
+    }
+    escribirBytes(c / "grande", std::string((std::size_t{1} << 20) + 1, 'x'));
+    EXPECT_EQ(motivoIlegible(c / "grande", std::size_t{1} << 20), "larger than 1 MiB");
+}
+
 TEST(AbrirTexto, ModesAndExistence) {
     CarpetaTemporal c;
     TextoAbierto ninguno = abrirTexto(c / "a", ModoTexto::ninguno);

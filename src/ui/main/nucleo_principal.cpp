@@ -425,11 +425,16 @@ void NucleoPrincipal::marcarMenuIdioma() {
     temasHabilitado_ = idioma == "ES";
 }
 
+std::string rutaDeLineaOrdenes(std::string_view lineaOrdenes) {
+    std::string ruta;
+    for (char c : lineaOrdenes)
+        if (c != '"') ruta += c;
+    return ruta;
+}
+
 void NucleoPrincipal::abrirArgumento(std::string_view lineaOrdenes) {
     try {
-        std::string ruta;
-        for (char c : lineaOrdenes)
-            if (c != '"') ruta += c;
+        const std::string ruta = rutaDeLineaOrdenes(lineaOrdenes);
         std::string fallo;
         if (!cargarDocumento(ruta, programa_.vista, programa_.graficos, fallo))
             mensajes_.mostrarAtencion(programa_.traduccion.traducir(fallo));

@@ -40,6 +40,9 @@ bool textoANumero(std::string_view texto, double& valor);
 // stands for zero.
 bool usarEscala(std::string_view texto);
 
+// The document path of the program's command line: the whole line, double quotes removed.
+std::string rutaDeLineaOrdenes(std::string_view lineaOrdenes);
+
 // What the main window asks of the windows around it. Every "mostrar" hides the main
 // window and shows the other one without making it modal; that window shows the main
 // window again when it closes, and the main window then becomes active (activar).

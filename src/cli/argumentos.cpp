@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/texto.h"
 #include "engine/numeros.h"
 #include "files/configuracion.h"
 #include "files/documento.h"
@@ -45,8 +46,7 @@ Argumentos leerArgumentos(const std::vector<std::string>& args,
 void fijarIdioma(Traduccion& traduccion, const Argumentos& a) {
     const std::string* idioma = a.opcion("--lang");
     if (!idioma) return;
-    std::string i = *idioma;
-    for (char& c : i) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    const std::string i = mayusculasAscii(*idioma);
     if (i != "ES" && i != "EN") throw ErrorUso{"--lang takes ES or EN"};
     traduccion.idioma = i;
 }

@@ -2,22 +2,12 @@
 
 #include <string>
 
+#include "base/texto.h"
 #include "engine/lenguaje.h"
 
 namespace orv {
 
 namespace {
-
-char minuscula(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool igualSinMayusculas(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (minuscula(a[i]) != minuscula(b[i])) return false;
-    return true;
-}
 
 std::size_t contarSinMayusculas(std::string_view texto, std::string_view buscado) {
     std::size_t n = 0;
@@ -62,7 +52,7 @@ std::string compilar(std::string_view texto) {
     std::string limpio;
     limpio.reserve(texto.size());
     for (char c : texto)
-        if (c != ' ') limpio += minuscula(c);
+        if (c != ' ') limpio += minusculaAscii(c);
     return marcarFunciones(limpio);
 }
 

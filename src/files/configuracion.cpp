@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "base/texto.h"
 #include "files/texto.h"
 
 namespace orv {
@@ -13,22 +14,6 @@ namespace orv {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string_view sinBlancos(std::string_view t) {
-    const std::size_t a = t.find_first_not_of(" \t");
-    if (a == std::string_view::npos) return {};
-    return t.substr(a, t.find_last_not_of(" \t") - a + 1);
-}
-
-bool igualEnMayusculas(std::string_view texto, std::string_view mayusculas) {
-    if (texto.size() != mayusculas.size()) return false;
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        const char c = texto[i];
-        if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != mayusculas[i])
-            return false;
-    }
-    return true;
-}
 
 // mkdir -p, the folders it makes readable only by the user.
 bool crearCarpetas(const fs::path& carpeta) {
@@ -62,9 +47,9 @@ bool cargarConfiguracion(const fs::path& carpeta, Configuracion& configuracion) 
     configuracion.confirmarBorrado = false;
     if (salto != std::string_view::npos) {
         std::string_view segunda = t.substr(salto + saltoLinea.size());
-        segunda = sinBlancos(segunda.substr(0, segunda.find(saltoLinea)));
+        segunda = sinBlancosExteriores(segunda.substr(0, segunda.find(saltoLinea)));
         configuracion.confirmarBorrado =
-            igualEnMayusculas(segunda, "VERDADERO") || igualEnMayusculas(segunda, "TRUE");
+            igualSinMayusculas(segunda, "VERDADERO") || igualSinMayusculas(segunda, "TRUE");
     }
     return true;
 }

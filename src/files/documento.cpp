@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/texto.h"
 #include "files/texto.h"
 
 namespace orv {
@@ -21,10 +22,6 @@ constexpr std::string_view propiedades = "[PROPIEDADES]";
 constexpr std::string_view parametros = "[PARAMETROS]";
 constexpr std::string_view finSeccion = " ";
 constexpr std::string_view marcaVersion = "versiones_compatibles=2.0";
-
-char minuscula(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // The lines of a text split at CRLF, taken one by one from a cursor that only moves on.
 class Lineas {
@@ -168,7 +165,7 @@ bool versionCompatible(std::string_view texto) {
     // this plain search stays linear in the text.
     for (std::size_t i = inicio; i + marcaVersion.size() <= texto.size(); ++i) {
         std::size_t j = 0;
-        while (j < marcaVersion.size() && minuscula(texto[i + j]) == marcaVersion[j]) ++j;
+        while (j < marcaVersion.size() && minusculaAscii(texto[i + j]) == marcaVersion[j]) ++j;
         if (j == marcaVersion.size()) return true;
     }
     return false;

@@ -1,4 +1,5 @@
 #include "files/vista_principal.h"
+#include "base/texto.h"
 
 #include <algorithm>
 #include <charconv>
@@ -45,8 +46,7 @@ CampoVista fijarCampoVista(VistaPrincipal& vista, std::string_view clave, std::s
 }
 
 bool leerEntero(std::string_view texto, std::int32_t& valor) {
-    while (!texto.empty() && texto.front() == ' ') texto.remove_prefix(1);
-    while (!texto.empty() && texto.back() == ' ') texto.remove_suffix(1);
+    texto = sinEspaciosExteriores(texto);
     // from_chars takes a "-" but not a "+".
     if (texto.size() > 1 && texto.front() == '+' && texto[1] != '-') texto.remove_prefix(1);
     if (texto.empty()) return false;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/texto.h"
 #include "engine/lenguaje.h"
 #include "engine/numeros.h"
 
@@ -36,12 +37,6 @@ std::array<TipoGrafico, 26> construirTipos() {
     std::array<TipoGrafico, 26> tabla{};
     for (const TipoGrafico& t : definiciones) tabla[static_cast<std::size_t>(t.tipo - 'A')] = t;
     return tabla;
-}
-
-std::string_view sinBlancos(std::string_view texto) {
-    const auto inicio = texto.find_first_not_of(" \t");
-    if (inicio == std::string_view::npos) return {};
-    return texto.substr(inicio, texto.find_last_not_of(" \t") - inicio + 1);
 }
 
 }  // namespace
@@ -86,7 +81,7 @@ double semiejeGrafico(const Grafico& grafico) {
     if (!clave) return 0;
     const std::string* texto = grafico.parametrosGrafico.find(clave);
     double valor = 0;
-    if (!texto || !leerNumero(sinBlancos(*texto), valor)) return 0;
+    if (!texto || !leerNumero(sinBlancosExteriores(*texto), valor)) return 0;
     return valor;
 }
 

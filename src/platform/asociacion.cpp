@@ -1,4 +1,5 @@
 #include "platform/asociacion.h"
+#include "base/texto.h"
 
 #include <cstdlib>
 #include <vector>
@@ -154,16 +155,10 @@ std::string conPorDefecto(std::string_view mimeapps, std::string_view tipo, std:
         lineas.push_back(mimeapps.substr(i, hasta - i));
         i = hasta + 1;
     }
-    auto sinBlancos = [](std::string_view l) {
-        while (!l.empty() && (l.back() == ' ' || l.back() == '\t' || l.back() == '\r'))
-            l.remove_suffix(1);
-        while (!l.empty() && (l.front() == ' ' || l.front() == '\t')) l.remove_prefix(1);
-        return l;
-    };
     std::string r;
     bool enGrupo = false, hecho = false;
     for (std::string_view l : lineas) {
-        const std::string_view s = sinBlancos(l);
+        const std::string_view s = sinBlancosDeLinea(l);
         if (!s.empty() && s.front() == '[') {
             if (enGrupo && !hecho) {
                 r += linea + "\n";
@@ -171,7 +166,7 @@ std::string conPorDefecto(std::string_view mimeapps, std::string_view tipo, std:
             }
             enGrupo = s == grupo;
         } else if (enGrupo && s.size() > tipo.size() && s.substr(0, tipo.size()) == tipo &&
-                   sinBlancos(s.substr(tipo.size())).substr(0, 1) == "=") {
+                   sinBlancosDeLinea(s.substr(tipo.size())).substr(0, 1) == "=") {
             if (!hecho) r += linea + "\n";
             hecho = true;
             continue;

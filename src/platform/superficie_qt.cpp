@@ -1,4 +1,5 @@
 #include "platform/superficie_qt.h"
+#include "base/texto.h"
 
 #include <algorithm>
 #include <cctype>
@@ -331,8 +332,7 @@ bool SuperficiePdf::guardar(const std::string& ruta, std::string& fallo) {
 std::optional<FormatoArchivo> formatoDeRuta(std::string_view ruta) {
     const auto punto = ruta.rfind('.');
     if (punto == std::string_view::npos) return std::nullopt;
-    std::string extension(ruta.substr(punto + 1));
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string extension = minusculasAscii(ruta.substr(punto + 1));
     if (extension == "png") return FormatoArchivo::png;
     if (extension == "svg") return FormatoArchivo::svg;
     if (extension == "pdf") return FormatoArchivo::pdf;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "base/texto.h"
 #include "engine/compilador.h"
 #include "engine/numeros.h"
 #include "model/tipos_grafico.h"
@@ -15,19 +16,6 @@ namespace orv {
 namespace {
 
 using Estado = ConstruccionGrafico::Estado;
-
-std::string sinBlancos(std::string_view texto) {
-    std::string r;
-    for (char c : texto)
-        if (c != ' ') r += c;
-    return r;
-}
-
-std::string_view sinBlancosExteriores(std::string_view texto) {
-    const auto inicio = texto.find_first_not_of(' ');
-    if (inicio == std::string_view::npos) return {};
-    return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
-}
 
 // The number written as a value text, when that text reads back as a number: a value that
 // 15-digit rounding carries past the double range would leave an unreadable code.
@@ -137,8 +125,8 @@ class Procedimiento {
     bool parametrica() {
         r_.ecuacion =
             e_.nombre + "[" +
-            "X(t)=" + std::string(sinBlancosExteriores(texto(controlEditor::txtTx))) + ";" +
-            "Y(t)=" + std::string(sinBlancosExteriores(texto(controlEditor::txtTy))) + "]";
+            "X(t)=" + std::string(sinEspaciosExteriores(texto(controlEditor::txtTx))) + ";" +
+            "Y(t)=" + std::string(sinEspaciosExteriores(texto(controlEditor::txtTy))) + "]";
         if (!todas({
                 verificarVacio(campo(controlEditor::txtTx), t_, r_.error),
                 verificarVacio(campo(controlEditor::txtTy), t_, r_.error),
@@ -263,7 +251,7 @@ std::string reemplazarParametros(std::string_view formula, const MapaOrdenado<st
     std::string resultado(formula);
     for (const auto& [clave, valor] : mapa) {
         if (clave.empty()) continue;
-        resultado = reemplazarSinMayusculas(resultado, clave, "(" + sinBlancos(valor) + ")");
+        resultado = reemplazarSinMayusculas(resultado, clave, "(" + sinEspacios(valor) + ")");
     }
     return resultado;
 }

@@ -1,5 +1,6 @@
 #include "ui/editor/validaciones.h"
 
+#include "base/texto.h"
 #include "engine/lenguaje.h"
 #include "engine/numeros.h"
 
@@ -8,13 +9,6 @@ namespace orv {
 namespace {
 
 constexpr std::string_view saltoLinea = "\r\n";
-
-// Blanks are spaces, as the compiler drops them; a tab is a character like any other.
-std::string_view sinBlancosExteriores(std::string_view texto) {
-    const auto inicio = texto.find_first_not_of(' ');
-    if (inicio == std::string_view::npos) return {};
-    return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
-}
 
 bool contiene(std::string_view texto, char c) {
     return texto.find(c) != std::string_view::npos;
@@ -35,7 +29,7 @@ bool filtrarTeclaNumerica(char16_t tecla, std::string_view texto, bool rechazarM
 }
 
 bool valorNumerico(std::string_view texto, double& valor) {
-    return leerNumero(sinBlancosExteriores(texto), valor);
+    return leerNumero(sinEspaciosExteriores(texto), valor);
 }
 
 bool esNumerico(std::string_view texto) {
@@ -47,11 +41,11 @@ std::string nombreCampo(std::string_view leyenda) {
     std::string nombre;
     for (char c : leyenda)
         if (c != '=' && c != '<' && c != '>') nombre += c;
-    return std::string(sinBlancosExteriores(nombre));
+    return std::string(sinEspaciosExteriores(nombre));
 }
 
 bool verificarVacio(const Campo& campo, const Traduccion& t, std::string& error) {
-    const bool pasa = !sinBlancosExteriores(campo.texto).empty();
+    const bool pasa = !sinEspaciosExteriores(campo.texto).empty();
     if (!pasa) error += t.traducirConParametro("El campo %1 no puede estar vacío.", campo.nombre);
     if (!error.empty()) error += saltoLinea;
     return pasa;
@@ -65,11 +59,8 @@ bool verificarParentesis(const Campo& campo, const Traduccion& t, std::string& e
 }
 
 bool validarParametro(std::string_view texto, char letra, const Traduccion& t, std::string& error) {
-    const auto minuscula = [](char c) {
-        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    };
     for (char c : texto)
-        if (minuscula(c) == minuscula(letra)) return true;
+        if (minusculaAscii(c) == minusculaAscii(letra)) return true;
     error += saltoLinea;
     error += t.traducir(
         "Debe incluir el nombre del parámetro en la declaración de la función paramétrica.");

@@ -5,6 +5,7 @@
 #include <limits>
 #include <variant>
 
+#include "base/texto.h"
 #include "engine/numeros.h"
 #include "model/colores.h"
 #include "model/tipos_grafico.h"
@@ -44,12 +45,6 @@ double comoNumero(const ValorParametro& v) {
         if (aNumero(*s, d)) return d;
     }
     return 0;
-}
-
-std::string_view sinBlancos(std::string_view texto) {
-    const auto inicio = texto.find_first_not_of(" \t");
-    if (inicio == std::string_view::npos) return {};
-    return texto.substr(inicio, texto.find_last_not_of(" \t") - inicio + 1);
 }
 
 }  // namespace
@@ -207,7 +202,7 @@ void NucleoGrafico::dibujarGraficos(std::string& fallo) {
 double NucleoGrafico::parametroNumerico(std::string_view clave) const {
     const std::string* texto = graficoActivo_.parametrosGrafico.find(clave);
     double valor = 0;
-    if (!texto || !leerNumero(sinBlancos(*texto), valor)) throw FalloCalculo{};
+    if (!texto || !leerNumero(sinBlancosExteriores(*texto), valor)) throw FalloCalculo{};
     return valor;
 }
 

@@ -1,4 +1,5 @@
 #include "ui/shell/documento_ayuda.h"
+#include "base/texto.h"
 
 #include <algorithm>
 #include <array>
@@ -6,13 +7,6 @@
 namespace orv {
 
 namespace {
-
-std::string_view recortar(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
 
 bool empieza(std::string_view s, std::string_view prefijo) {
     return s.substr(0, prefijo.size()) == prefijo;
@@ -58,8 +52,9 @@ struct Enlace {
 
 Enlace partirEnlace(std::string_view dentro) {
     const std::size_t barra = dentro.find('|');
-    if (barra == std::string_view::npos) return {recortar(dentro), {}};
-    return {recortar(dentro.substr(0, barra)), recortar(dentro.substr(barra + 1))};
+    if (barra == std::string_view::npos) return {sinBlancosDeLinea(dentro), {}};
+    return {sinBlancosDeLinea(dentro.substr(0, barra)),
+            sinBlancosDeLinea(dentro.substr(barra + 1))};
 }
 
 }  // namespace
@@ -111,21 +106,21 @@ bool DocumentoAyuda::leer(std::string_view texto, std::string& error) {
         lineas.push_back(l);
         i = fin + 1;
     }
-    if (lineas.empty() ||
-        (recortar(lineas[0]) != "@ayuda es" && recortar(lineas[0]) != "@ayuda en")) {
+    if (lineas.empty() || (sinBlancosDeLinea(lineas[0]) != "@ayuda es" &&
+                           sinBlancosDeLinea(lineas[0]) != "@ayuda en")) {
         error = "falta la línea \"@ayuda es\" o \"@ayuda en\"";
         return false;
     }
-    idioma_ = std::string(recortar(lineas[0]).substr(7));
+    idioma_ = std::string(sinBlancosDeLinea(lineas[0]).substr(7));
     for (std::size_t n = 1; n < lineas.size(); ++n) {
         const std::string_view l = lineas[n];
         if (empieza(l, "= ")) {
             const std::size_t barra = l.find('|');
-            const std::string_view id = recortar(
+            const std::string_view id = sinBlancosDeLinea(
                 l.substr(2, barra == std::string_view::npos ? std::string_view::npos : barra - 2));
             const std::string_view titulo = barra == std::string_view::npos
                                                 ? std::string_view()
-                                                : recortar(l.substr(barra + 1));
+                                                : sinBlancosDeLinea(l.substr(barra + 1));
             if (!idValido(id) || titulo.empty() || tema(id)) {
                 error = "tema mal escrito o repetido en la línea " + std::to_string(n + 1);
                 temas_.clear();
@@ -134,7 +129,7 @@ bool DocumentoAyuda::leer(std::string_view texto, std::string& error) {
             temas_.push_back({std::string(id), std::string(titulo), {}});
         } else if (!temas_.empty()) {
             temas_.back().lineas.emplace_back(l);
-        } else if (!recortar(l).empty()) {
+        } else if (!sinBlancosDeLinea(l).empty()) {
             error = "texto antes del primer tema en la línea " + std::to_string(n + 1);
             return false;
         }
@@ -209,13 +204,13 @@ void enLinea(std::string& r, std::string_view s, const DocumentoAyuda& doc, bool
 }
 
 std::vector<std::string_view> celdas(std::string_view fila) {
-    fila = recortar(fila);
+    fila = sinBlancosDeLinea(fila);
     if (!fila.empty() && fila.front() == '|') fila.remove_prefix(1);
     if (!fila.empty() && fila.back() == '|') fila.remove_suffix(1);
     std::vector<std::string_view> r;
     for (std::size_t i = 0;;) {
         const std::size_t barra = fila.find('|', i);
-        r.push_back(recortar(
+        r.push_back(sinBlancosDeLinea(
             fila.substr(i, barra == std::string_view::npos ? std::string_view::npos : barra - i)));
         if (barra == std::string_view::npos) break;
         i = barra + 1;
@@ -256,7 +251,7 @@ std::string DocumentoAyuda::pagina(const TemaAyuda& t) const {
     };
     for (const std::string& linea : t.lineas) {
         const std::string_view l = linea;
-        const std::string_view s = recortar(l);
+        const std::string_view s = sinBlancosDeLinea(l);
         if (s.empty()) {
             if (bloque != Bloque::pre)
                 cerrar();
@@ -275,7 +270,7 @@ std::string DocumentoAyuda::pagina(const TemaAyuda& t) const {
         } else if (empieza(s, "== ")) {
             cerrar();
             r += "<h2>";
-            enLinea(r, recortar(s.substr(3)), *this, true);
+            enLinea(r, sinBlancosDeLinea(s.substr(3)), *this, true);
             r += "</h2>\n";
         } else if (empieza(s, "- ")) {
             if (bloque == Bloque::lista) {
@@ -285,7 +280,7 @@ std::string DocumentoAyuda::pagina(const TemaAyuda& t) const {
                 r += "<ul>\n<li>";
                 bloque = Bloque::lista;
             }
-            enLinea(r, recortar(s.substr(2)), *this, true);
+            enLinea(r, sinBlancosDeLinea(s.substr(2)), *this, true);
         } else if (s.front() == '|') {
             if (bloque != Bloque::tabla) {
                 cerrar();
@@ -347,7 +342,7 @@ std::vector<std::string> DocumentoAyuda::enlaces(const TemaAyuda& t) const {
 std::string DocumentoAyuda::textoPlano(const TemaAyuda& t) const {
     std::string r;
     for (const std::string& l : t.lineas) {
-        std::string_view s = recortar(l);
+        std::string_view s = sinBlancosDeLinea(l);
         if (empieza(s, "== ")) s.remove_prefix(3);
         if (empieza(s, "- ")) s.remove_prefix(2);
         enLinea(r, s, *this, false);

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QStringList>
 
+#include "platform/color_qt.h"
+
 namespace orv {
 
 namespace {
@@ -43,10 +45,9 @@ std::string DialogoArchivoQt::elegirParaGuardar(const OpcionesDialogo& opciones)
 }
 
 bool elegirColor(std::int32_t& color, QWidget* padre) {
-    const QColor inicial(color & 0xff, (color >> 8) & 0xff, (color >> 16) & 0xff);
-    const QColor c = QColorDialog::getColor(inicial, padre);
+    const QColor c = QColorDialog::getColor(aQColor(color), padre);
     if (!c.isValid()) return false;
-    color = c.red() + 256 * c.green() + 65536 * c.blue();
+    color = deQColor(c);
     return true;
 }
 

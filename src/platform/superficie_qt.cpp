@@ -1,5 +1,6 @@
 #include "platform/superficie_qt.h"
 #include "base/texto.h"
+#include "platform/color_qt.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,10 +19,6 @@
 namespace orv {
 
 namespace {
-
-QColor aQColor(Color c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
 
 QPen pluma(Color c) {
     QPen p(aQColor(c), twipsPorPixel);

@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <variant>
 
+#include "platform/color_qt.h"
 #include "platform/iconos.h"
 #include "ui/comun/fuentes.h"
 #include "ui/editor/aceptar.h"
@@ -515,8 +516,7 @@ char FrmAdmGraficos::nombreGrafico() const {
 }
 
 void FrmAdmGraficos::mostrarColor() {
-    const std::int32_t c = colorDibujo(estado_.color, nombreGrafico());
-    const QColor color(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
+    const QColor color = aQColor(colorDibujo(estado_.color, nombreGrafico()));
     shpColor_->setStyleSheet(
         QStringLiteral("QFrame#shpColor { border: 3px solid %1; }").arg(color.name()));
 }

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "platform/color_qt.h"
 #include "platform/iconos.h"
 #include "ui/comun/fuentes.h"
 #include "ui/comun/texto_qt.h"
@@ -26,10 +27,6 @@ namespace {
 
 QString qt(std::string_view s) {
     return aQString(s);
-}
-
-QColor colorDe(std::int32_t c) {
-    return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
 }
 
 // A label whose width never follows its text: a long equation is cut with an ellipsis and
@@ -320,8 +317,8 @@ void FrmGrafico::mostrarNucleo() {
         lblEcuacion_->setAccessibleName(ecuacion);
     }
     QPalette paleta = lblEcuacion_->palette();
-    if (paleta.color(QPalette::WindowText) != colorDe(n.colorEcuacion())) {
-        paleta.setColor(QPalette::WindowText, colorDe(n.colorEcuacion()));
+    if (paleta.color(QPalette::WindowText) != aQColor(n.colorEcuacion())) {
+        paleta.setColor(QPalette::WindowText, aQColor(n.colorEcuacion()));
         lblEcuacion_->setPalette(paleta);
     }
     lblModo_->setText(qt(n.textoModo()));

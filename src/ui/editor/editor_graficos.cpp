@@ -114,7 +114,7 @@ void cargarEditor(EstadoEditor& e, std::string_view idioma) {
     for (const CampoEditor& c : kCampos) e.textos.set(c.control, "");
     // The captions the window is built with: the Spanish list, the fixed ones and the name
     // labels of the first graph name.
-    for (const FilaLeyenda& f : leyendasEditor()) e.leyendas.set(f.control, std::string(f.es));
+    for (const Leyenda& f : leyendasEditor()) e.leyendas.set(f.control, std::string(f.es));
     for (const LeyendaFija& f : leyendasFijasEditor())
         e.leyendas.set(f.control, std::string(f.leyenda));
     e.leyendas.set(controlEditor::LblFnombre, leyendaNombreFuncion("f"));
@@ -125,8 +125,8 @@ void cargarEditor(EstadoEditor& e, std::string_view idioma) {
 void aplicarIdiomaEditor(EstadoEditor& e, std::string_view idioma) {
     e.idiomaLeyendas = idioma;
     if (idioma != "ES" && idioma != "EN") return;
-    for (const FilaLeyenda& f : leyendasEditor())
-        e.leyendas.set(f.control, std::string(idioma == "ES" ? f.es : f.en));
+    for (const Leyenda& f : leyendasEditor())
+        e.leyendas.set(f.control, std::string(*f.enIdioma(idioma)));
 }
 
 void activarEditor(EstadoEditor& e, const Parametros& parametros, const TablaGraficos& tabla,

@@ -7,7 +7,7 @@ namespace orv {
 
 namespace {
 
-constexpr std::array<FilaLeyenda, 52> kLeyendas{{
+constexpr std::array<Leyenda, 52> kLeyendas{{
     {controlEditor::FraEncabezado, "Encabezado", "Header"},
     {controlEditor::LblEncabColor, "Color", "Color"},
     {controlEditor::LblEncabNombre, "Nombre", "Name"},
@@ -82,15 +82,12 @@ constexpr std::array<LeyendaFija, 14> kFijas{{
 
 }  // namespace
 
-std::span<const FilaLeyenda> leyendasEditor() {
+std::span<const Leyenda> leyendasEditor() {
     return kLeyendas;
 }
 
 std::optional<std::string_view> leyendaEditor(std::string_view control, std::string_view idioma) {
-    if (idioma != "ES" && idioma != "EN") return std::nullopt;
-    for (const FilaLeyenda& f : kLeyendas)
-        if (f.control == control) return idioma == "ES" ? f.es : f.en;
-    return std::nullopt;
+    return buscarLeyenda({kLeyendas}, control, idioma);
 }
 
 std::span<const LeyendaFija> leyendasFijasEditor() {

@@ -7,20 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "i18n/leyendas.h"
 #include "i18n/traduccion.h"
 
 namespace orv {
 
-struct FilaLeyenda {
-    std::string_view control;  // see below for tabs and menu items
-    std::string_view es;
-    std::string_view en;
-};
-
 // Every caption that follows the language, in the order the window sets them. Tabs are
 // named by their type letter and menu items by their array and index (controlEditor::pestana,
 // archivo, insertar); the separators 3 and 8 read "-" in both languages.
-std::span<const FilaLeyenda> leyendasEditor();
+std::span<const Leyenda> leyendasEditor();
 
 // The caption of a control in "ES" or "EN"; nothing for another language or a control not
 // in the list (the fixed ones and the two name labels included).

@@ -1,5 +1,4 @@
 #include "ui/main/textos_principal.h"
-#include "ui/main/controles_principal.h"
 
 #include <array>
 
@@ -7,7 +6,7 @@ namespace orv {
 
 namespace {
 
-constexpr std::array<CaptionPrincipal, 29> kCaptions{{
+constexpr std::array<Leyenda, 29> kCaptions{{
     {controlTitulo, "ORV - Datos iniciales", "ORV - Graphic manager"},
     {controlPrincipal::CmdAgregar, "&Agregar", "&Add"},
     {controlPrincipal::CmdBorrar, "&Borrar", "&Remove"},
@@ -41,7 +40,7 @@ constexpr std::array<CaptionPrincipal, 29> kCaptions{{
     {controlPrincipal::mAcercaDeOrv, "Acerca de ORV", "&About ORV"},
 }};
 
-constexpr std::array<CaptionPrincipal, 2> kFijos{{
+constexpr std::array<Leyenda, 2> kFijos{{
     {controlPrincipal::mEspanol, "&Español", "&Español"},
     {controlPrincipal::mEnglish, "&English", "&English"},
 }};
@@ -77,21 +76,17 @@ std::size_t largoUtf8(unsigned char c) {
 
 }  // namespace
 
-std::span<const CaptionPrincipal> captionsPrincipal() {
+std::span<const Leyenda> captionsPrincipal() {
     return kCaptions;
 }
 
-std::span<const CaptionPrincipal> captionsFijosPrincipal() {
+std::span<const Leyenda> captionsFijosPrincipal() {
     return kFijos;
 }
 
 std::optional<std::string_view> captionPrincipal(std::string_view control,
                                                  std::string_view idioma) {
-    if (idioma != "ES" && idioma != "EN") return std::nullopt;
-    for (auto lista : {captionsPrincipal(), captionsFijosPrincipal()})
-        for (const CaptionPrincipal& c : lista)
-            if (c.control == control) return idioma == "ES" ? c.es : c.en;
-    return std::nullopt;
+    return buscarLeyenda({captionsPrincipal(), captionsFijosPrincipal()}, control, idioma);
 }
 
 std::span<const ElementoMenu> menuPrincipal() {

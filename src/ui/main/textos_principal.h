@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "i18n/leyendas.h"
 #include "ui/main/controles_principal.h"
 
 namespace orv {
@@ -14,18 +15,12 @@ namespace orv {
 // The name under which the window's own title stands in the caption list.
 inline constexpr std::string_view controlTitulo = controlPrincipal::frmDatosIni;
 
-struct CaptionPrincipal {
-    std::string_view control;
-    std::string_view es;
-    std::string_view en;
-};
-
 // The list that the language switch sets, in its order: the title first, then the buttons,
 // labels, frames and menu items.
-std::span<const CaptionPrincipal> captionsPrincipal();
+std::span<const Leyenda> captionsPrincipal();
 
 // Captions that no language changes: the two language items.
-std::span<const CaptionPrincipal> captionsFijosPrincipal();
+std::span<const Leyenda> captionsFijosPrincipal();
 
 // The caption of a control for "ES" or "EN", from either list. Nothing for a control
 // without a caption and for any other language.

@@ -81,7 +81,7 @@ TEST(IdiomaPrincipal, TablesHoldEveryCaptionOfBothLanguages) {
         vistos.insert(r.control);
     }
     for (const auto& lista : {captionsPrincipal(), captionsFijosPrincipal()})
-        for (const CaptionPrincipal& c : lista)
+        for (const Leyenda& c : lista)
             EXPECT_TRUE(vistos.count(std::string(c.control))) << c.control << " is not expected";
     EXPECT_EQ(captionsPrincipal().size() + captionsFijosPrincipal().size(), std::size(kReferencia));
     EXPECT_EQ(captionsPrincipal().front().control, controlTitulo);

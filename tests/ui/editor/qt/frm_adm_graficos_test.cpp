@@ -331,7 +331,7 @@ TEST_F(FrmAdmGraficosTest, CaptionsFollowTheLanguageAtEachOpening) {
     const auto comprobar = [&](const char* idioma) {
         SCOPED_TRACE(idioma);
         const bool es = std::string_view(idioma) == "ES";
-        for (const FilaLeyenda& f : leyendasEditor())
+        for (const Leyenda& f : leyendasEditor())
             EXPECT_EQ(editor.leyendaMostrada(f.control), qt(es ? f.es : f.en)) << f.control;
         for (const LeyendaFija& f : leyendasFijasEditor())
             EXPECT_EQ(editor.leyendaMostrada(f.control), qt(f.leyenda)) << f.control;

@@ -179,8 +179,11 @@ ino_t nodo(const fs::path& p) {
 
 // A read-only folder holding a writable document: the document is written over in place,
 // no new file is made, and a write that cannot be finished puts the old text back.
-bool escribeEnSitioEnCarpetaDeSoloLectura() {
+enum class EnSitio { bien = 0, mal = 1, sinUsuario = 2, sinCarpeta = 3 };
+
+EnSitio escribeEnSitioEnCarpetaDeSoloLectura() {
     CarpetaTemporal c;
+    if (c.ruta().empty()) return EnSitio::sinCarpeta;
     const fs::path p = c / "doc.orv";
     const std::string viejo(5000, 'v');
     escribirBytes(p, viejo);
@@ -197,12 +200,13 @@ bool escribeEnSitioEnCarpetaDeSoloLectura() {
     bien = bien && !escribirTexto(c / "otro.orv", "nuevo");
     bien = bien && nodo(p) == antes && modo(p) == 0640;
     ::chmod(c.ruta().c_str(), 0700);
-    return bien && c.nombres() == std::vector<std::string>{"doc.orv"};
+    bien = bien && c.nombres() == std::vector<std::string>{"doc.orv"};
+    return bien ? EnSitio::bien : EnSitio::mal;
 }
 
 TEST(EscribirTexto, AReadOnlyFolderGetsItsWritableDocumentWrittenInPlace) {
     // The folder's write bits count even for the superuser, so this holds for everyone.
-    EXPECT_TRUE(escribeEnSitioEnCarpetaDeSoloLectura());
+    EXPECT_EQ(escribeEnSitioEnCarpetaDeSoloLectura(), EnSitio::bien);
     if (::geteuid() != 0) return;
     // As the superuser, once more as an ordinary user, for whom the system itself refuses
     // every new file in the folder.
@@ -210,12 +214,17 @@ TEST(EscribirTexto, AReadOnlyFolderGetsItsWritableDocumentWrittenInPlace) {
     ASSERT_GE(hijo, 0);
     if (hijo == 0) {
         const bool cambiado = ::setgid(65534) == 0 && ::setuid(65534) == 0;
-        ::_exit(!cambiado ? 2 : escribeEnSitioEnCarpetaDeSoloLectura() ? 0 : 1);
+        ::_exit(static_cast<int>(cambiado ? escribeEnSitioEnCarpetaDeSoloLectura()
+                                          : EnSitio::sinUsuario));
     }
     int estado = 0;
     ::waitpid(hijo, &estado, 0);
     ASSERT_TRUE(WIFEXITED(estado));
-    EXPECT_EQ(WEXITSTATUS(estado), 0) << "2: the user nobody (65534) could not be taken on";
+    const auto r = static_cast<EnSitio>(WEXITSTATUS(estado));
+    if (r == EnSitio::sinUsuario) GTEST_SKIP() << "this superuser cannot become uid 65534";
+    if (r == EnSitio::sinCarpeta)
+        GTEST_SKIP() << "uid 65534 cannot make a folder under " << fs::temp_directory_path();
+    EXPECT_EQ(r, EnSitio::bien) << "as uid 65534";
 }
 
 TEST(EscribirTexto, FailsForFoldersAndMissingFolders) {
@@ -300,10 +309,9 @@ TEST(EscribirTexto, TheNextWriteRemovesTheTemporaryFilesOfKilledWriters) {
     fs::create_directory(c / quedan.back());
     escribirBytes(c / (".orv-" + m + "-8.tmp"), "abandonado");
     fs::create_symlink("doc.orv", c / (".orv-" + m + "-10.tmp"));
-    if (::geteuid() == 0) {  // another user's file stays, whatever its name
-        escribirBytes(c / (".orv-" + m + "-11.tmp"), "ajeno");
-        ASSERT_EQ(::chown((c / (".orv-" + m + "-11.tmp")).c_str(), 65534, 65534), 0);
-    }
+    // Another user's file stays, whatever its name (where this user can give one away).
+    escribirBytes(c / (".orv-" + m + "-11.tmp"), "ajeno");
+    const bool ajeno = ::chown((c / (".orv-" + m + "-11.tmp")).c_str(), 65534, 65534) == 0;
 
     ASSERT_TRUE(escribirTexto(p, "nuevo"));
     ::kill(vivo, SIGKILL);
@@ -312,7 +320,7 @@ TEST(EscribirTexto, TheNextWriteRemovesTheTemporaryFilesOfKilledWriters) {
     std::vector<std::string> esperados = quedan;
     esperados.push_back("doc.orv");
     esperados.push_back(".orv-" + m + "-10.tmp");
-    if (::geteuid() == 0) esperados.push_back(".orv-" + m + "-11.tmp");
+    if (ajeno) esperados.push_back(".orv-" + m + "-11.tmp");
     std::vector<std::string> nombres = c.nombres();
     std::sort(esperados.begin(), esperados.end());
     std::sort(nombres.begin(), nombres.end());

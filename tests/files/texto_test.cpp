@@ -293,6 +293,13 @@ TEST(EscribirTexto, TheNextWriteRemovesTheTemporaryFilesOfKilledWriters) {
         ::pause();
         ::_exit(0);
     }
+    struct Terminar {
+        pid_t pid;
+        ~Terminar() {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    } terminar{vivo};
     const std::string m = std::to_string(muerto);
     const std::vector<std::string> quedan = {
         ".orv-" + std::to_string(vivo) + "-7.tmp",        // its writer runs
@@ -314,8 +321,6 @@ TEST(EscribirTexto, TheNextWriteRemovesTheTemporaryFilesOfKilledWriters) {
     const bool ajeno = ::chown((c / (".orv-" + m + "-11.tmp")).c_str(), 65534, 65534) == 0;
 
     ASSERT_TRUE(escribirTexto(p, "nuevo"));
-    ::kill(vivo, SIGKILL);
-    ::waitpid(vivo, nullptr, 0);
     EXPECT_EQ(leerBytes(p), "nuevo");
     std::vector<std::string> esperados = quedan;
     esperados.push_back("doc.orv");

@@ -22,12 +22,12 @@ struct Configuracion {
 // never looked for in the working folder.
 std::filesystem::path carpetaConfiguracionUsuario();
 
-// Reads "config.ini" in the folder. A missing file is created empty (when the folder exists);
-// a missing or empty file, or one that cannot be read, changes nothing and gives false. The
-// language is the first two characters of the first line; the confirmation is on when the
-// second line, blanks removed and in upper case, is "VERDADERO" or "TRUE". A file with a first
-// line and no second line, as an interrupted write of the old format left it, sets the
-// language and turns the confirmation off. An empty folder path reads nothing.
+// Reads "config.ini" in the folder; reading never makes the file. A missing or empty file,
+// or one that cannot be read, changes nothing and gives false. The language is the first
+// two characters of the first line; the confirmation is on when the second line, blanks
+// removed and in upper case, is "VERDADERO" or "TRUE". A file with a first line and no
+// second line, as an interrupted write of the old format left it, sets the language and
+// turns the confirmation off. An empty folder path reads nothing.
 bool cargarConfiguracion(const std::filesystem::path& carpeta, Configuracion& configuracion);
 
 // Writes the language, CRLF and "True" or "False", creating the folder when missing; the old

@@ -12,7 +12,6 @@
 #include "model/tabla_graficos.h"
 #include "model/tipos_grafico.h"
 #include "platform/superficie_qt.h"
-#include "ui/editor/aceptar.h"
 #include "ui/plot/nucleo_ventana_grafico.h"
 #include "ui/plot/superficie_grabadora.h"
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/texto.h"
+#include "engine/compilador.h"
 #include "engine/lenguaje.h"
 #include "engine/numeros.h"
 
@@ -50,6 +51,20 @@ const TipoGrafico& obtenerTipo(char letra) {
     static const TipoGrafico vacio;
     if (letra < 'A' || letra > 'Z') return vacio;
     return tiposGrafico()[static_cast<std::size_t>(letra - 'A')];
+}
+
+std::string reemplazarParametros(std::string_view formula, const MapaOrdenado<std::string>& mapa) {
+    std::string resultado(formula);
+    for (const auto& [clave, valor] : mapa) {
+        if (clave.empty()) continue;
+        resultado = reemplazarSinMayusculas(resultado, clave, "(" + sinEspacios(valor) + ")");
+    }
+    return resultado;
+}
+
+void agregarCodigosConica(const TipoGrafico& plantilla, MapaOrdenado<std::string>& mapa) {
+    mapa.set("codigo1", reemplazarParametros(plantilla.formula1, mapa));
+    mapa.set("codigo2", reemplazarParametros(plantilla.formula2, mapa));
 }
 
 std::string textoGrafico(const Grafico& grafico) {

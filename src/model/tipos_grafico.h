@@ -3,8 +3,10 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "model/grafico.h"
+#include "model/mapa_ordenado.h"
 
 namespace orv {
 
@@ -24,6 +26,16 @@ const std::array<TipoGrafico, 26>& tiposGrafico();
 // The template of a type letter; an empty record for a letter without one and for any
 // character other than "A" to "Z".
 const TipoGrafico& obtenerTipo(char letra);
+
+// Every occurrence of each key, in the map's order and without regard to case, replaced
+// by its value in parentheses; later keys act on what earlier ones left. The value goes in
+// without blanks: the result is code, in which the evaluator takes no blank, and a field
+// text may carry some that its numeric check ignored.
+std::string reemplazarParametros(std::string_view formula, const MapaOrdenado<std::string>& mapa);
+
+// The two codes of a circumference, ellipse or hyperbola: the formulas of its template with
+// the map's parameters substituted, added to the map as "codigo1" and "codigo2".
+void agregarCodigosConica(const TipoGrafico& plantilla, MapaOrdenado<std::string>& mapa);
 
 // The text that stands for the graph in the lists and labels: "f(x)=x^2+1" for a function,
 // "g(x,P)=P*x [1<=P<=5]" for a sheaf, the equation itself for the other types.

@@ -129,5 +129,33 @@ TEST(TiposGrafico, SemiAxisReadsTheNumberOfItsKey) {
     }
 }
 
+TEST(ReemplazarParametros, EachKeyInOrderWithoutRegardToCase) {
+    struct Caso {
+        const char* formula;
+        Mapa mapa;
+        const char* resultado;
+    };
+    const Caso casos[] = {
+        {"7@(r^2-(h-x)^2)+k", {{"h", "1"}, {"k", "2"}, {"r", "3"}}, "7@((3)^2-((1)-x)^2)+(2)"},
+        {"H*h+K", {{"h", "1"}, {"k", "-2"}}, "(1)*(1)+(-2)"},
+        // Later keys act on what earlier ones left; what a key put in is not scanned again
+        // by that key.
+        {"a+b", {{"a", "b"}, {"b", "2"}}, "((2))+(2)"},
+        {"aa", {{"a", "a"}}, "(a)(a)"},
+        {"codigo1+c", {{"codigo1", "x"}, {"c", "5"}}, "(x)+(5)"},
+        // Blanks of a field text do not reach the code.
+        {"r^2", {{"r", " 2 "}}, "(2)^2"},
+        {"x", {{"h", "1"}}, "x"},
+        {"h", {}, "h"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(reemplazarParametros(c.formula, c.mapa), c.resultado) << c.formula;
+
+    // The template itself is left as it was.
+    const std::string antes = obtenerTipo(tipoCircunferencia).formula1;
+    reemplazarParametros(obtenerTipo(tipoCircunferencia).formula1, {{"r", "1"}});
+    EXPECT_EQ(obtenerTipo(tipoCircunferencia).formula1, antes);
+}
+
 }  // namespace
 }  // namespace orv

@@ -21,7 +21,6 @@
 #include "files/carpeta_temporal.h"
 #include "files/documento.h"
 #include "model/tipos_grafico.h"
-#include "ui/editor/aceptar.h"
 
 namespace orv {
 namespace {

@@ -247,20 +247,6 @@ class Procedimiento {
 
 }  // namespace
 
-std::string reemplazarParametros(std::string_view formula, const MapaOrdenado<std::string>& mapa) {
-    std::string resultado(formula);
-    for (const auto& [clave, valor] : mapa) {
-        if (clave.empty()) continue;
-        resultado = reemplazarSinMayusculas(resultado, clave, "(" + sinEspacios(valor) + ")");
-    }
-    return resultado;
-}
-
-void agregarCodigosConica(const TipoGrafico& plantilla, MapaOrdenado<std::string>& mapa) {
-    mapa.set("codigo1", reemplazarParametros(plantilla.formula1, mapa));
-    mapa.set("codigo2", reemplazarParametros(plantilla.formula2, mapa));
-}
-
 ConstruccionGrafico construirGrafico(const EstadoEditor& e, Evaluador& evaluador,
                                      const Traduccion& t) {
     ConstruccionGrafico r;

@@ -15,16 +15,6 @@
 
 namespace orv {
 
-// Every occurrence of each key, in the map's order and without regard to case, replaced
-// by its value in parentheses; later keys act on what earlier ones left. The value goes in
-// without blanks: the result is code, in which the evaluator takes no blank, and a field
-// text may carry some that its numeric check ignored.
-std::string reemplazarParametros(std::string_view formula, const MapaOrdenado<std::string>& mapa);
-
-// The two codes of a circumference, ellipse or hyperbola: the formulas of its template with
-// the map's parameters substituted, added to the map as "codigo1" and "codigo2".
-void agregarCodigosConica(const TipoGrafico& plantilla, MapaOrdenado<std::string>& mapa);
-
 // What the checks and the building of one type give.
 struct ConstruccionGrafico {
     enum class Estado {

@@ -14,8 +14,8 @@
 #include "model/mapa_ordenado.h"
 #include "model/tabla_graficos.h"
 #include "programa/parametros.h"
+#include "ui/campos/validaciones.h"
 #include "ui/editor/controles_editor.h"
-#include "ui/editor/validaciones.h"
 
 namespace orv {
 

@@ -12,7 +12,7 @@
 #include "platform/dialogo_archivo.h"
 #include "platform/mensajes.h"
 #include "programa/programa.h"
-#include "ui/editor/validaciones.h"
+#include "ui/campos/validaciones.h"
 
 namespace orv {
 

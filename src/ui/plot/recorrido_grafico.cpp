@@ -4,7 +4,7 @@
 
 #include "engine/numeros.h"
 #include "model/tipos_grafico.h"
-#include "ui/editor/validaciones.h"
+#include "ui/campos/validaciones.h"
 #include "ui/plot/nucleo_ventana_grafico.h"
 
 namespace orv {

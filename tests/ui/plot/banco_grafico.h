@@ -10,7 +10,6 @@
 #include "i18n/traduccion.h"
 #include "model/tabla_graficos.h"
 #include "model/tipos_grafico.h"
-#include "ui/editor/aceptar.h"
 #include "ui/plot/nucleo_grafico.h"
 #include "ui/plot/superficie_grabadora.h"
 #include "ui/plot/ventana_falsa.h"

@@ -8,7 +8,6 @@
 #include "model/tipos_grafico.h"
 #include "programa/plataforma_falsa.h"
 #include "programa/programa.h"
-#include "ui/editor/aceptar.h"
 #include "ui/plot/nucleo_ventana_grafico.h"
 #include "ui/plot/superficie_grabadora.h"
 

@@ -1,4 +1,4 @@
-#include "ui/editor/validaciones.h"
+#include "ui/campos/validaciones.h"
 
 #include <string>
 #include <vector>

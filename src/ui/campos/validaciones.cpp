@@ -1,4 +1,4 @@
-#include "ui/editor/validaciones.h"
+#include "ui/campos/validaciones.h"
 
 #include "base/texto.h"
 #include "engine/lenguaje.h"

@@ -1,6 +1,5 @@
 // ORV: start-up, then the windows take over.
 #include <QApplication>
-#include <QLocale>
 #include <cstdio>
 #include <string>
 
@@ -8,48 +7,70 @@
 #include "files/texto.h"
 #include "platform/cajas_qt.h"
 #include "platform/dialogos_qt.h"
-#include "platform/iconos.h"
+#include "platform/escritorio_qt.h"
 #include "programa/inicio.h"
 #include "programa/programa.h"
 #include "ui/editor/qt/frm_adm_graficos.h"
 #include "ui/main/nucleo_principal.h"
 #include "ui/main/qt/frm_datos_ini.h"
 #include "ui/plot/qt/frm_grafico.h"
+#include "ui/shell/ayuda.h"
+#include "ui/shell/qt/cascaron.h"
+#include "ui/shell/qt/imagen_svg.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orv"));
-    QApplication::setWindowIcon(orv::iconoCurva("F"));
+    const std::filesystem::path datos = orv::carpetaDatosPrograma();
+    const orv::RutasPrograma rutas =
+        orv::rutasPrograma(QCoreApplication::applicationFilePath().toStdString(), datos);
+    QApplication::setWindowIcon(QIcon(orv::imagenSvg(rutas.iconoPrograma, 256, nullptr)));
 
     orv::Programa programa;
     programa.carpetaConfiguracion = orv::carpetaConfiguracionUsuario();
     orv::CajasQt cajas(programa.traduccion);
     const orv::Arranque arranque = orv::Main(programa, cajas);
     if (arranque == orv::Arranque::terminado) return 1;
-    if (arranque == orv::Arranque::primeraEjecucion) {
-        // Until the first-run window asks, the language of the desktop decides.
-        programa.traduccion.idioma = QLocale::system().language() == QLocale::Spanish ? "ES" : "EN";
-    }
 
+    orv::EscritorioQt escritorio;
+    escritorio.fijarCarpetaAyuda(datos / "ayuda");
     orv::DialogoArchivoQt dialogo;
     orv::FrmDatosIni principal(programa, cajas, dialogo);
     orv::FrmGrafico grafico(programa, cajas, principal);
     orv::FrmAdmGraficos editor(programa, cajas);
     principal.fijarVentanas(&grafico, &editor);
     dialogo.fijarPadre(&principal);
+    orv::Cascaron cascaron(programa, escritorio, rutas, &principal);
+    principal.fijarMenuAyuda(&cascaron);
+    escritorio.fijarVisor(&cascaron.ayuda());
+    cascaron.instalarTeclaAyuda(app);
 
-    // The whole command line is the path of a document to open.
+    // The whole command line is the path of a document to open; the main window's load
+    // opens it.
     std::string linea;
     for (int i = 1; i < argc; ++i) {
         if (i > 1) linea += ' ';
         linea += argv[i];
     }
-    principal.cargar(linea);
-    // A document of the command line that cannot be read is named for the shell too, once
-    // its box is closed.
-    if (const std::string ruta = orv::rutaDeLineaOrdenes(linea); !ruta.empty())
-        if (const std::string motivo = orv::motivoIlegible(ruta); !motivo.empty())
-            std::fprintf(stderr, "orv: %s: %s\n", ruta.c_str(), motivo.c_str());
-    principal.show();
+    // The main window's load opens the command line's document; one that cannot be read is
+    // named for the shell too, once its box is closed.
+    auto cargarPrincipal = [&] {
+        principal.cargar(linea);
+        if (const std::string ruta = orv::rutaDeLineaOrdenes(linea); !ruta.empty())
+            if (const std::string motivo = orv::motivoIlegible(ruta); !motivo.empty())
+                std::fprintf(stderr, "orv: %s: %s\n", ruta.c_str(), motivo.c_str());
+    };
+    // A first run loads no window before it is needed: the main window loads when the splash
+    // hands over to it.
+    orv::VentanaPorCargar principalPorCargar(principal, cargarPrincipal);
+    if (arranque == orv::Arranque::primeraEjecucion) {
+        cascaron.primeraEjecucion(&principalPorCargar);
+    } else {
+        cascaron.mostrarPresentacion(true, &principal);
+        // precargarVentanas: every window is built above; the main window's load runs while
+        // the splash is up.
+        cargarPrincipal();
+    }
+    cascaron.fijarArchivoAyuda(orv::archivoAyuda(programa.traduccion.idioma));
     return app.exec();
 }

@@ -101,15 +101,18 @@ std::string idEntrada(const TipoDocumento& tipo) {
 }
 
 std::optional<std::string> argumentoExec(std::string_view argumento) {
-    if (!esUtf8(argumento) || argumento.find('\0') != std::string_view::npos) return std::nullopt;
-    std::string citado = "\"";
+    if (argumento.empty() || !esUtf8(argumento) || argumento.find('\0') != std::string_view::npos)
+        return std::nullopt;
+    constexpr std::string_view reservados = " \t\n\"'\\><~|&;$*?#()`";
+    const bool citar = argumento.find_first_of(reservados) != std::string_view::npos;
+    std::string r = citar ? "\"" : "";
     for (char c : argumento) {
-        if (c == '"' || c == '`' || c == '$' || c == '\\') citado += '\\';
-        if (c == '%') citado += '%';
-        citado += c;
+        if (citar && (c == '"' || c == '`' || c == '$' || c == '\\')) r += '\\';
+        if (c == '%') r += '%';
+        r += c;
     }
-    citado += '"';
-    return valorEntrada(citado);
+    if (citar) r += '"';
+    return valorEntrada(r);
 }
 
 std::optional<std::string> entradaEscritorio(const TipoDocumento& tipo) {

@@ -18,13 +18,14 @@ std::string iconoMime(const TipoDocumento& tipo);
 // The desktop entry's file name, which is also its id: "orv.desktop".
 std::string idEntrada(const TipoDocumento& tipo);
 
-// One argument of an Exec line: quoted when it holds a reserved character, with '"', '`',
-// '$' and '\' escaped inside the quotes and '%' doubled, then escaped as a desktop entry's
-// string value ('\' doubled, line breaks and tabs as "\n", "\r", "\t"). Nothing for a text
-// that is not UTF-8 or holds a NUL.
+// One argument of an Exec line: quoted only when it holds a reserved character (a blank,
+// a quote, "$", ...), with '"', '`', '$' and '\' escaped inside the quotes, '%' doubled, then
+// escaped as a desktop entry's string value ('\' doubled, line breaks and tabs as "\n",
+// "\r", "\t"). Plain paths stay unquoted, as the simpler readers of Exec lines expect.
+// Nothing for an empty text, one that is not UTF-8 or one that holds a NUL.
 std::optional<std::string> argumentoExec(std::string_view argumento);
 
-// The desktop entry: Exec runs the program (always quoted) with the document's path ("%f",
+// The desktop entry: Exec runs the program with the document's path ("%f",
 // one path passed whole, blanks and all). The unlocalised texts are in the language chosen,
 // the other language's stand under its code. Nothing when the program's path cannot be put
 // in an Exec line.

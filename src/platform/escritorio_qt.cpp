@@ -48,7 +48,6 @@ void ejecutarHerramienta(const QString& programa, const QStringList& argumentos)
     const QString ruta = QStandardPaths::findExecutable(programa);
     if (ruta.isEmpty()) return;
     QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(ruta, argumentos);
     if (!p.waitForFinished(20000)) p.kill();
 }

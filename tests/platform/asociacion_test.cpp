@@ -26,9 +26,11 @@ std::string leerArgumentoExec(std::string_view valor) {
             s += valor[i];
         }
     }
-    EXPECT_GE(s.size(), 2u);
-    EXPECT_EQ(s.front(), '"');
-    EXPECT_EQ(s.back(), '"');
+    const bool citado = s.size() >= 2 && s.front() == '"' && s.back() == '"';
+    if (!citado) {
+        EXPECT_EQ(s.find_first_of(" \t\n\"'\\><~|&;$*?#()`"), std::string::npos) << s;
+        s = "\"" + s + "\"";
+    }
     std::string r;
     for (std::size_t i = 1; i + 1 < s.size(); ++i) {
         if (s[i] == '\\') {
@@ -49,15 +51,16 @@ TEST(Asociacion, ExecArgumentsAreQuotedAndEscaped) {
     // clang-format off
     struct Fila { const char* ruta; const char* exec; };
     const Fila filas[] = {
-        {"/usr/bin/orv",            R"("/usr/bin/orv")"},
+        {"/usr/bin/orv",            "/usr/bin/orv"},
         {"/opt/Mis programas/orv",  R"("/opt/Mis programas/orv")"},
         {"/a\"b/orv",               R"("/a\\"b/orv")"},
         {"/a$HOME`x`/orv",          R"("/a\\$HOME\\`x\\`/orv")"},
         {"/a\\b/orv",               R"("/a\\\\b/orv")"},
-        {"/100%f/orv",              R"("/100%%f/orv")"},
+        {"/100%f/orv",              "/100%%f/orv"},
+        {"/a b/100%/orv",           R"("/a b/100%%/orv")"},
         {"/a\nb/orv",               R"("/a\nb/orv")"},
         {"/tab\tx;|&<>*?#()~'/orv", "\"/tab\\tx;|&<>*?#()~'/orv\""},
-        {"/año/ñandú/orv",          R"("/año/ñandú/orv")"},
+        {"/año/ñandú/orv",          "/año/ñandú/orv"},
     };
     // clang-format on
     for (const Fila& f : filas) {
@@ -68,6 +71,7 @@ TEST(Asociacion, ExecArgumentsAreQuotedAndEscaped) {
         EXPECT_EQ(exec->find('\n'), std::string::npos);
     }
     EXPECT_FALSE(argumentoExec("/a\xff/orv"));
+    EXPECT_FALSE(argumentoExec(""));
     EXPECT_FALSE(argumentoExec(std::string_view("/a\0b", 4)));
 }
 

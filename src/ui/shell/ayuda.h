@@ -39,6 +39,18 @@ bool registrarTipoArchivo(Escritorio& escritorio, const Traduccion& traduccion,
                           std::string_view extension, std::string_view descripcion,
                           const RutasPrograma& rutas);
 
+// What the main window's help menu and its exit ask of the shell.
+class MenuAyuda {
+  public:
+    virtual ~MenuAyuda() = default;
+    // The About box in place of the main window, which it shows again when it closes.
+    virtual void mostrarAcercaDe() = 0;
+    virtual void mostrarTemasAyuda() = 0;
+    virtual void abrirSitioWeb() = 0;
+    virtual void fijarArchivoAyuda(std::string_view archivo) = 0;
+    virtual void cerrarAyuda() = 0;
+};
+
 // The document type's description, a Spanish text that registrarTipoArchivo translates.
 inline constexpr std::string_view descripcionDocumento = "Gráfico de funciones";
 

@@ -203,18 +203,27 @@ void enLinea(std::string& r, std::string_view s, const DocumentoAyuda& doc, bool
     }
 }
 
+// The cells of a table row; a "|" inside a link or code does not split.
 std::vector<std::string_view> celdas(std::string_view fila) {
     fila = sinBlancosDeLinea(fila);
     if (!fila.empty() && fila.front() == '|') fila.remove_prefix(1);
     if (!fila.empty() && fila.back() == '|') fila.remove_suffix(1);
     std::vector<std::string_view> r;
-    for (std::size_t i = 0;;) {
-        const std::size_t barra = fila.find('|', i);
-        r.push_back(sinBlancosDeLinea(
-            fila.substr(i, barra == std::string_view::npos ? std::string_view::npos : barra - i)));
-        if (barra == std::string_view::npos) break;
-        i = barra + 1;
+    std::size_t desde = 0;
+    bool enCodigo = false, enEnlace = false;
+    for (std::size_t i = 0; i < fila.size(); ++i) {
+        if (fila[i] == '`' && !enEnlace) {
+            enCodigo = !enCodigo;
+        } else if (!enCodigo && fila.substr(i, 2) == "[[") {
+            enEnlace = true;
+        } else if (!enCodigo && fila.substr(i, 2) == "]]") {
+            enEnlace = false;
+        } else if (fila[i] == '|' && !enCodigo && !enEnlace) {
+            r.push_back(sinBlancosDeLinea(fila.substr(desde, i - desde)));
+            desde = i + 1;
+        }
     }
+    r.push_back(sinBlancosDeLinea(fila.substr(desde)));
     return r;
 }
 

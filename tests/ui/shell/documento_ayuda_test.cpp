@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include "engine/lenguaje.h"
 
 namespace orv {
 namespace {
@@ -22,6 +27,7 @@ constexpr std::string_view kDoc =
     "\r\n"
     "| nombre | función |\r\n"
     "| `ln` | logaritmo |\r\n"
+    "| `a|b` | ver [[teclas|las teclas]] |\r\n"
     "= teclas | Teclas\r\n"
     "== F1\r\n"
     "Abre esta Ayuda.";
@@ -67,6 +73,7 @@ TEST(DocumentoAyuda, MarkupBecomesEscapedHtml) {
              "<pre>sen(90) = 1 &lt; 2\n</pre>",
              "<th>nombre</th><th>función</th>",
              "<td><code>ln</code></td><td>logaritmo</td>",
+             "<td><code>a|b</code></td><td>ver <a href=\"tema:teclas\">las teclas</a></td>",
          })
         EXPECT_NE(p.find(esperado), std::string::npos) << esperado << "\n" << p;
     EXPECT_NE(d.pagina(*d.tema("teclas")).find("<h2>F1</h2>"), std::string::npos);
@@ -74,7 +81,8 @@ TEST(DocumentoAyuda, MarkupBecomesEscapedHtml) {
 
 TEST(DocumentoAyuda, LinksAreListedForChecking) {
     const DocumentoAyuda d = leido();
-    EXPECT_EQ(d.enlaces(*d.tema("funciones")), (std::vector<std::string>{"teclas", "contenido"}));
+    EXPECT_EQ(d.enlaces(*d.tema("funciones")),
+              (std::vector<std::string>{"teclas", "contenido", "teclas"}));
 }
 
 TEST(DocumentoAyuda, SearchIgnoresCaseAndAccentsAndNeedsEveryWord) {
@@ -130,6 +138,55 @@ TEST(DocumentoAyuda, TheViewerSpeaksTheDocumentsLanguage) {
     EXPECT_EQ(captionVisorAyuda(ControlVisorAyuda::frmAyuda, "en"), "ORV Help");
     EXPECT_EQ(captionVisorAyuda(ControlVisorAyuda::cmdContenido, "en"), "&Contents");
     EXPECT_NE(paginaSinAyuda("/a/<b>.hlp", "es").find("/a/&lt;b&gt;.hlp"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+DocumentoAyuda documentoInstalado(const char* nombre) {
+    const std::filesystem::path ruta = std::filesystem::path(ORV_DATOS) / "ayuda" / nombre;
+    std::ifstream f(ruta, std::ios::binary);
+    const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    DocumentoAyuda d;
+    std::string error;
+    EXPECT_TRUE(d.leer(texto, error)) << ruta << ": " << error;
+    return d;
+}
+
+TEST(AyudaInstalada, BothLanguagesHaveTheSameTopicsAndEveryLinkLeadsSomewhere) {
+    const DocumentoAyuda es = documentoInstalado("ayuda_es.hlp");
+    const DocumentoAyuda en = documentoInstalado("ayuda_en.hlp");
+    EXPECT_EQ(es.idioma(), "es");
+    EXPECT_EQ(en.idioma(), "en");
+    ASSERT_GE(es.temas().size(), 10u);
+    ASSERT_EQ(es.temas().size(), en.temas().size());
+    for (std::size_t i = 0; i < es.temas().size(); ++i)
+        EXPECT_EQ(es.temas()[i].id, en.temas()[i].id);
+    for (const DocumentoAyuda* d : {&es, &en})
+        for (const TemaAyuda& t : d->temas()) {
+            for (const std::string& id : d->enlaces(t))
+                EXPECT_TRUE(d->tema(id)) << d->idioma() << " " << t.id << " -> " << id;
+            EXPECT_EQ(d->pagina(t).find("[["), std::string::npos) << t.id;
+        }
+}
+
+TEST(AyudaInstalada, EveryFunctionNameOfTheLanguageIsExplainedInBoth) {
+    for (const char* nombre : {"ayuda_es.hlp", "ayuda_en.hlp"}) {
+        const DocumentoAyuda d = documentoInstalado(nombre);
+        const TemaAyuda* funciones = d.tema("funciones");
+        ASSERT_TRUE(funciones) << nombre;
+        const std::string pagina = d.pagina(*funciones);
+        for (std::string_view f : funcionesPrefijas)
+            EXPECT_NE(pagina.find("<code>" + std::string(f) + "</code>"), std::string::npos)
+                << nombre << ": " << f;
+        for (std::string_view f : funcionesPostfijas)
+            EXPECT_NE(pagina.find("<code>" + std::string(f) + "</code>"), std::string::npos);
+        ASSERT_FALSE(d.buscar("raiz2").empty());
+        EXPECT_EQ(d.buscar("RAIZ2 sqrt").front()->id, "funciones");
+    }
 }
 
 }  // namespace

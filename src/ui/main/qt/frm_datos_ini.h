@@ -12,6 +12,7 @@
 #include "platform/ventana.h"
 #include "programa/programa.h"
 #include "ui/main/nucleo_principal.h"
+#include "ui/shell/ayuda.h"
 
 class QAction;
 class QCheckBox;
@@ -31,6 +32,8 @@ class FrmDatosIni : public QMainWindow, public Ventana, public VentanasPrincipal
 
     // The windows it opens; both show this window again when they close.
     void fijarVentanas(Ventana* grafico, Ventana* editor);
+    // What the help menu opens and the exit closes; without it those items do nothing.
+    void fijarMenuAyuda(MenuAyuda* menu) { menuAyuda_ = menu; }
     // Once, before the window is first shown: the captions and the command line's document.
     void cargar(const std::string& lineaOrdenes);
 
@@ -40,11 +43,23 @@ class FrmDatosIni : public QMainWindow, public Ventana, public VentanasPrincipal
     // VentanasPrincipal, for the core.
     void mostrarGrafico() override;
     void mostrarEditor() override;
-    void mostrarAcercaDe() override {}
-    void mostrarTemasAyuda() override {}
-    void abrirSitioWeb() override {}
-    void fijarArchivoAyuda(std::string_view) override {}
-    void cerrarAyuda() override {}
+    void mostrarAcercaDe() override {
+        if (!menuAyuda_) return;
+        hide();
+        menuAyuda_->mostrarAcercaDe();
+    }
+    void mostrarTemasAyuda() override {
+        if (menuAyuda_) menuAyuda_->mostrarTemasAyuda();
+    }
+    void abrirSitioWeb() override {
+        if (menuAyuda_) menuAyuda_->abrirSitioWeb();
+    }
+    void fijarArchivoAyuda(std::string_view archivo) override {
+        if (menuAyuda_) menuAyuda_->fijarArchivoAyuda(archivo);
+    }
+    void cerrarAyuda() override {
+        if (menuAyuda_) menuAyuda_->cerrarAyuda();
+    }
     void terminar() override;
 
     NucleoPrincipal& nucleo() { return nucleo_; }
@@ -73,6 +88,7 @@ class FrmDatosIni : public QMainWindow, public Ventana, public VentanasPrincipal
     NucleoPrincipal nucleo_;
     Ventana* grafico_ = nullptr;
     Ventana* editor_ = nullptr;
+    MenuAyuda* menuAyuda_ = nullptr;
     bool terminando_ = false;
     bool refrescando_ = false;
 

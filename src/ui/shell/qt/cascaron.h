@@ -1,0 +1,87 @@
+// The shell on Qt: the first run's language window, the splash, the About box and the help
+// viewer, the help menu's services for the main window, and F1 in every window.
+#pragma once
+
+#include <QObject>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/escritorio_qt.h"
+#include "platform/ventana.h"
+#include "programa/programa.h"
+#include "ui/shell/ayuda.h"
+#include "ui/shell/qt/frm_acerca_de.h"
+#include "ui/shell/qt/frm_ayuda.h"
+#include "ui/shell/qt/frm_idioma.h"
+#include "ui/shell/qt/frm_presentacion.h"
+
+class QCoreApplication;
+
+namespace orv {
+
+// The program's pictures in its data folder.
+RutasPrograma rutasPrograma(const std::filesystem::path& ejecutable,
+                            const std::filesystem::path& datos);
+
+// A window whose load runs the first time it is shown: the main window after a first run,
+// which loads no window beforehand.
+class VentanaPorCargar : public Ventana {
+  public:
+    VentanaPorCargar(Ventana& ventana, std::function<void()> cargar)
+        : ventana_(ventana), cargar_(std::move(cargar)) {}
+    void mostrarVentana() override {
+        if (cargar_) std::exchange(cargar_, nullptr)();
+        ventana_.mostrarVentana();
+    }
+
+  private:
+    Ventana& ventana_;
+    std::function<void()> cargar_;
+};
+
+class Cascaron : public QObject, public MenuAyuda {
+  public:
+    // principal: the main window, which the About box shows again.
+    Cascaron(Programa& programa, Escritorio& escritorio, RutasPrograma rutas, Ventana* principal);
+
+    FrmPresentacion& presentacion() { return presentacion_; }
+    FrmAcercaDe& acercaDe() { return acercaDe_; }
+    // The help viewer, for the desktop services to open.
+    FrmAyuda& ayuda() { return ayuda_; }
+    FrmIdioma* idioma() { return idioma_.get(); }
+
+    // The language window; after it, the splash in front of principal. Closing it without a
+    // choice ends the program, which then asks again at its next start.
+    void primeraEjecucion(Ventana* principal);
+    void mostrarPresentacion(bool temporizadorActivo, Ventana* llamador);
+
+    // F1 (and the Help key) in any window of the application opens the help of the language
+    // the program speaks; not while a message box waits for an answer.
+    void instalarTeclaAyuda(QCoreApplication& aplicacion);
+    void teclaAyuda();
+
+    // MenuAyuda
+    void mostrarAcercaDe() override;
+    void mostrarTemasAyuda() override;
+    void abrirSitioWeb() override;
+    void fijarArchivoAyuda(std::string_view archivo) override;
+    void cerrarAyuda() override;
+    const std::string& archivoAplicacion() const { return archivoAplicacion_; }
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    Programa& programa_;
+    Escritorio& escritorio_;
+    RutasPrograma rutas_;
+    FrmAyuda ayuda_;
+    FrmPresentacion presentacion_;
+    FrmAcercaDe acercaDe_;
+    std::unique_ptr<FrmIdioma> idioma_;
+    std::string archivoAplicacion_;
+};
+
+}  // namespace orv

@@ -1,0 +1,122 @@
+#include "ui/shell/qt/frm_acerca_de.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/comun/texto_qt.h"
+#include "ui/shell/qt/imagen_svg.h"
+
+namespace orv {
+
+namespace {
+
+QString lineas(const std::string& s) {
+    return aQString(s).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
+FrmAcercaDe::FrmAcercaDe(const Traduccion& traduccion, Escritorio& escritorio, Ventana* principal,
+                         const std::filesystem::path& imagen)
+    : nucleo_(traduccion, escritorio, *this, principal) {
+    controles_[ControlAcercaDe::frmAcercaDe] = this;
+    auto* raiz = new QHBoxLayout(this);
+    raiz->setContentsMargins(16, 16, 16, 16);
+    raiz->setSpacing(16);
+    auto* picture1 = new QLabel(this);
+    picture1->setPixmap(imagenSvg(imagen, 96, this));
+    picture1->setAlignment(Qt::AlignTop);
+    controles_[ControlAcercaDe::Picture1] = picture1;
+    raiz->addWidget(picture1);
+
+    auto* columna = new QVBoxLayout;
+    auto texto = [&](ControlAcercaDe c) {
+        auto* l = new QLabel(this);
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        controles_[c] = l;
+        columna->addWidget(l);
+        return l;
+    };
+    QFont grande = font();
+    grande.setBold(true);
+    texto(ControlAcercaDe::txtVersion)->setFont(grande);
+    texto(ControlAcercaDe::txtDerechos);
+    columna->addSpacing(8);
+    texto(ControlAcercaDe::txtEncabezadoWeb);
+    auto* web = texto(ControlAcercaDe::txtWeb);
+    columna->addSpacing(4);
+    texto(ControlAcercaDe::txtEncabezadoComentarios);
+    auto* mail = texto(ControlAcercaDe::txtMail);
+    // The two links: a hand over them, the keyboard can reach them, and the core opens them.
+    for (QLabel* l : {web, mail}) {
+        l->setTextFormat(Qt::RichText);
+        l->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        l->setFocusPolicy(Qt::StrongFocus);
+        l->setCursor(Qt::PointingHandCursor);
+    }
+    connect(web, &QLabel::linkActivated, this, [this] { nucleo_.clicWeb(); });
+    connect(mail, &QLabel::linkActivated, this, [this] { nucleo_.clicMail(); });
+    auto* aceptar = new QPushButton(this);
+    aceptar->setDefault(true);
+    controles_[ControlAcercaDe::cmdAceptar] = aceptar;
+    connect(aceptar, &QPushButton::clicked, this, [this] { nucleo_.aceptar(); });
+    auto* fila = new QHBoxLayout;
+    fila->addStretch(1);
+    fila->addWidget(aceptar);
+    columna->addStretch(1);
+    columna->addLayout(fila);
+    raiz->addLayout(columna, 1);
+    for (auto& [c, w] : controles_) w->setObjectName(aQString(nombreControl(c)));
+    setMinimumWidth(420);
+    nucleo_.cargar();
+    refrescar();
+}
+
+void FrmAcercaDe::refrescar() {
+    for (auto& [c, w] : controles_) {
+        const std::string t = nucleo_.texto(c);
+        QString accesible = lineas(t);
+        if (w == this) {
+            setWindowTitle(aQString(t));
+        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+            b->setText(aQString(t));
+            accesible.remove(QLatin1Char('&'));
+        } else if (auto* l = qobject_cast<QLabel*>(w); l && c != ControlAcercaDe::Picture1) {
+            if (c == ControlAcercaDe::txtWeb || c == ControlAcercaDe::txtMail)
+                l->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(lineas(t).toHtmlEscaped()));
+            else
+                l->setText(lineas(t));
+        }
+        w->setAccessibleName(accesible);
+    }
+}
+
+void FrmAcercaDe::mostrarVentana() {
+    visible_ = true;
+    centrarEnPantalla(this);
+    show();
+    raise();
+    activateWindow();
+}
+
+bool FrmAcercaDe::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) {
+        nucleo_.activar();
+        refrescar();
+    } else if (e->type() == QEvent::WindowDeactivate && visible_ && isVisible()) {
+        nucleo_.desactivar();
+    }
+    return QDialog::event(e);
+}
+
+void FrmAcercaDe::closeEvent(QCloseEvent* e) {
+    e->accept();
+    visible_ = false;
+    nucleo_.descargar();
+}
+
+}  // namespace orv

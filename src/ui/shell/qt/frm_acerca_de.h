@@ -1,0 +1,37 @@
+// The About box frmAcercaDe on Qt, over its core.
+#pragma once
+
+#include <QDialog>
+#include <filesystem>
+#include <map>
+
+#include "platform/ventana.h"
+#include "ui/shell/nucleo_acerca_de.h"
+
+namespace orv {
+
+class FrmAcercaDe : public QDialog, public Ventana, private VentanaAcercaDe {
+  public:
+    FrmAcercaDe(const Traduccion& traduccion, Escritorio& escritorio, Ventana* principal,
+                const std::filesystem::path& imagen);
+
+    // Ventana: shown without being modal, in front of the others.
+    void mostrarVentana() override;
+    NucleoAcercaDe& nucleo() { return nucleo_; }
+    QWidget* control(ControlAcercaDe c) const { return controles_.at(c); }
+    void refrescar();
+
+  protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override { close(); }
+
+  private:
+    void descargarAcercaDe() override { close(); }
+
+    NucleoAcercaDe nucleo_;
+    std::map<ControlAcercaDe, QWidget*> controles_;
+    bool visible_ = false;
+};
+
+}  // namespace orv

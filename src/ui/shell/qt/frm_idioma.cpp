@@ -1,0 +1,93 @@
+#include "ui/shell/qt/frm_idioma.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "ui/comun/texto_qt.h"
+#include "ui/shell/qt/imagen_svg.h"
+
+namespace orv {
+
+FrmIdioma::FrmIdioma(Programa& programa, Escritorio& escritorio, RutasPrograma rutas,
+                     std::function<void()> alAceptar, std::function<void()> alCerrar)
+    : nucleo_(programa, escritorio, *this, rutas),
+      alAceptar_(std::move(alAceptar)),
+      alCerrar_(std::move(alCerrar)) {
+    setObjectName(aQString(nombreControl(ControlIdioma::frmIdioma)));
+    controles_[ControlIdioma::frmIdioma] = this;
+    auto* raiz = new QHBoxLayout(this);
+    auto* imagen1 = new QLabel(this);
+    imagen1->setObjectName(QStringLiteral("Picture1"));
+    imagen1->setPixmap(imagenSvg(rutas.iconoPrograma, 64, this));
+    imagen1->setAlignment(Qt::AlignTop);
+    raiz->addWidget(imagen1);
+
+    auto* columna = new QVBoxLayout;
+    auto* marco = new QGroupBox(this);
+    controles_[ControlIdioma::fraIdioma] = marco;
+    auto* opciones = new QVBoxLayout(marco);
+    auto* grupo = new QButtonGroup(this);
+    for (int i = 0; i < 2; ++i) {
+        const ControlIdioma c = i == 0 ? ControlIdioma::optIdioma0 : ControlIdioma::optIdioma1;
+        auto* o = new QRadioButton(marco);
+        controles_[c] = o;
+        grupo->addButton(o, i);
+        opciones->addWidget(o);
+        connect(o, &QRadioButton::clicked, this, [this, i] {
+            nucleo_.clicOpcion(i);
+            refrescar();
+        });
+    }
+    columna->addWidget(marco);
+    auto* aceptar = new QPushButton(this);
+    controles_[ControlIdioma::cmdAceptar] = aceptar;
+    aceptar->setDefault(true);
+    connect(aceptar, &QPushButton::clicked, this, [this] { nucleo_.aceptar(); });
+    auto* fila = new QHBoxLayout;
+    auto* imagen2 = new QLabel(this);
+    imagen2->setObjectName(QStringLiteral("Picture2"));
+    imagen2->setPixmap(imagenSvg(rutas.iconoDocumento, 32, this));
+    fila->addWidget(imagen2);
+    fila->addStretch(1);
+    fila->addWidget(aceptar);
+    columna->addLayout(fila);
+    raiz->addLayout(columna, 1);
+    for (auto& [c, w] : controles_)
+        if (w != this) w->setObjectName(aQString(nombreControl(c)));
+    setMinimumWidth(340);
+    refrescar();
+}
+
+void FrmIdioma::refrescar() {
+    setWindowTitle(aQString(nucleo_.caption(ControlIdioma::frmIdioma)));
+    for (auto& [c, w] : controles_) {
+        const QString t = aQString(nucleo_.caption(c));
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            b->setText(t);
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            g->setTitle(t);
+        w->setAccessibleName(QString(t).remove(QLatin1Char('&')));
+    }
+}
+
+void FrmIdioma::ocultarIdioma() {
+    aceptado_ = true;
+    hide();
+}
+
+void FrmIdioma::mostrarPresentacion() {
+    if (alAceptar_) alAceptar_();
+}
+
+void FrmIdioma::closeEvent(QCloseEvent* e) {
+    e->accept();
+    if (!aceptado_ && alCerrar_) alCerrar_();
+}
+
+}  // namespace orv

@@ -1,0 +1,34 @@
+#include "ui/shell/qt/imagen_svg.h"
+
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QWidget>
+
+#include "platform/iconos.h"
+
+namespace orv {
+
+QPixmap imagenSvg(const std::filesystem::path& ruta, int lado, const QWidget* para) {
+    const qreal razon = para ? para->devicePixelRatioF() : 1.0;
+    QSvgRenderer svg(QString::fromStdString(ruta.string()));
+    if (!svg.isValid()) return iconoCurva("F").pixmap(QSize(lado, lado), razon);
+    QPixmap p(QSize(lado, lado) * razon);
+    p.setDevicePixelRatio(razon);
+    p.fill(Qt::transparent);
+    QPainter pintor(&p);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    svg.render(&pintor, QRectF(0, 0, lado, lado));
+    return p;
+}
+
+void centrarEnPantalla(QWidget* ventana) {
+    const QScreen* pantalla = ventana->screen();
+    if (!pantalla) return;
+    ventana->adjustSize();
+    QRect marco = ventana->frameGeometry();
+    marco.moveCenter(pantalla->availableGeometry().center());
+    ventana->move(marco.topLeft());
+}
+
+}  // namespace orv

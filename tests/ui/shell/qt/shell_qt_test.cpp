@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "apoyo/escritorio_falso.h"
+#include "apoyo/temporizador_falso.h"
+#include "files/carpeta_temporal.h"
+#include "ui/comun/texto_qt.h"
+#include "ui/dobles_qt.h"
+#include "ui/main/qt/frm_datos_ini.h"
+#include "ui/shell/qt/cascaron.h"
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kDatos = ORV_DATOS;
+
+RutasPrograma rutas() {
+    return rutasPrograma("/opt/Mi ORV/bin/orv", kDatos);
+}
+
+QString texto(QWidget* w) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    return w->windowTitle();
+}
+
+TEST(FrmIdiomaQt, EnglishClickedSpeaksEnglishAndAcceptStoresIt) {
+    CarpetaTemporal carpeta;
+    Programa programa;
+    programa.carpetaConfiguracion = carpeta.ruta();
+    programa.traduccion.idioma.clear();
+    prueba::EscritorioFalso escritorio;
+    int aceptado = 0, cerrado = 0;
+    FrmIdioma v(
+        programa, escritorio, rutas(), [&] { ++aceptado; }, [&] { ++cerrado; });
+    for (ControlIdioma c : controlesIdioma())
+        EXPECT_EQ(
+            c == ControlIdioma::frmIdioma ? &v : v.findChild<QWidget*>(aQString(nombreControl(c))),
+            v.control(c));
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Idioma"));
+    EXPECT_EQ(texto(v.control(ControlIdioma::cmdAceptar)), QStringLiteral("&Aceptar"));
+    auto* ingles = static_cast<QRadioButton*>(v.control(ControlIdioma::optIdioma1));
+    EXPECT_FALSE(ingles->isChecked());
+    ingles->click();
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Language"));
+    EXPECT_EQ(texto(v.control(ControlIdioma::fraIdioma)), QStringLiteral("Select your language"));
+    EXPECT_EQ(texto(v.control(ControlIdioma::cmdAceptar)), QStringLiteral("&OK"));
+    EXPECT_EQ(texto(v.control(ControlIdioma::optIdioma0)), QStringLiteral("Español"));
+    v.show();
+    static_cast<QPushButton*>(v.control(ControlIdioma::cmdAceptar))->click();
+    EXPECT_EQ(aceptado, 1);
+    EXPECT_EQ(cerrado, 0);
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(leerBytes(carpeta / "config.ini"), "EN\r\nFalse");
+    ASSERT_EQ(escritorio.registrados.size(), 1u);
+    EXPECT_EQ(escritorio.registrados[0].programa, "/opt/Mi ORV/bin/orv");
+    EXPECT_EQ(escritorio.registrados[0].iconoDocumento, kDatos / "iconos/application-x-orv.svg");
+}
+
+TEST(FrmIdiomaQt, ClosingWithoutAChoiceStoresNothing) {
+    CarpetaTemporal carpeta;
+    Programa programa;
+    programa.carpetaConfiguracion = carpeta.ruta();
+    prueba::EscritorioFalso escritorio;
+    int aceptado = 0, cerrado = 0;
+    FrmIdioma v(
+        programa, escritorio, rutas(), [&] { ++aceptado; }, [&] { ++cerrado; });
+    v.show();
+    v.close();
+    EXPECT_EQ(cerrado, 1);
+    EXPECT_EQ(aceptado, 0);
+    EXPECT_FALSE(fs::exists(carpeta / "config.ini"));
+    EXPECT_TRUE(escritorio.registrados.empty());
+}
+
+struct SplashQt {
+    Traduccion traduccion;
+    prueba::TemporizadorFalso reloj;
+    prueba::VentanaContada principal;
+    FrmPresentacion v{traduccion, kDatos / "iconos/orv.svg", &reloj};
+    SplashQt() {
+        v.nucleo().mostrarPresentacion(true, &principal);
+        v.nucleo().activar();
+        v.refrescar();
+    }
+    QString estado() { return texto(v.control(ControlPresentacion::LblEstado)); }
+};
+
+TEST(FrmPresentacionQt, TextsAndPauseFromTheKeyboard) {
+    SplashQt s;
+    EXPECT_TRUE(s.v.isVisible());
+    EXPECT_EQ(s.v.windowTitle(), QStringLiteral("ORV - Acerca de..."));
+    EXPECT_EQ(texto(s.v.control(ControlPresentacion::LblVersion)), QStringLiteral("ORV 2.8"));
+    EXPECT_EQ(texto(s.v.control(ControlPresentacion::LblQueEsORV)),
+              QStringLiteral("Graficador de funciones matemáticas"));
+    EXPECT_EQ(s.estado(), QStringLiteral("2.8.81.02.2008"));
+    EXPECT_FALSE(s.v.control(ControlPresentacion::bCerrar)->isVisibleTo(&s.v));
+    QTest::keyClick(s.v.control(ControlPresentacion::LblEstado), Qt::Key_P);
+    EXPECT_EQ(s.estado(), QStringLiteral("EN PAUSA..."));
+    EXPECT_FALSE(s.reloj.activo());
+    // A click on the version does nothing while paused; the picture closes.
+    QTest::mouseClick(s.v.control(ControlPresentacion::LblVersion), Qt::LeftButton);
+    EXPECT_TRUE(s.v.isVisible());
+    QTest::mouseClick(s.v.control(ControlPresentacion::Image1), Qt::LeftButton);
+    EXPECT_FALSE(s.v.isVisible());
+    EXPECT_EQ(s.principal.mostrada, 1);
+}
+
+TEST(FrmPresentacionQt, AnyOtherKeyOrTheSecondTickCloses) {
+    SplashQt tecla;
+    QTest::keyClick(&tecla.v, Qt::Key_Escape);
+    EXPECT_FALSE(tecla.v.isVisible());
+    EXPECT_EQ(tecla.principal.mostrada, 1);
+
+    SplashQt solo;
+    solo.reloj.avanzar(2000);
+    EXPECT_TRUE(solo.v.isVisible());
+    solo.reloj.avanzar(2000);
+    EXPECT_FALSE(solo.v.isVisible());
+    EXPECT_EQ(solo.principal.mostrada, 1);
+}
+
+TEST(FrmAcercaDeQt, CaptionsLinksAndTheMainWindowBack) {
+    Traduccion traduccion;
+    traduccion.idioma = "EN";
+    prueba::EscritorioFalso escritorio;
+    prueba::VentanaContada principal;
+    FrmAcercaDe v(traduccion, escritorio, &principal, kDatos / "iconos/orv.svg");
+    for (ControlAcercaDe c : controlesAcercaDe())
+        EXPECT_EQ(c == ControlAcercaDe::frmAcercaDe
+                      ? &v
+                      : v.findChild<QWidget*>(aQString(nombreControl(c))),
+                  v.control(c));
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("About ORV..."));
+    EXPECT_EQ(texto(v.control(ControlAcercaDe::cmdAceptar)), QStringLiteral("&OK"));
+    EXPECT_EQ(texto(v.control(ControlAcercaDe::txtEncabezadoWeb)),
+              QStringLiteral("Oficial Web site:"));
+    EXPECT_TRUE(texto(v.control(ControlAcercaDe::txtVersion)).startsWith("ORV alpha 2.8.81\n"));
+    EXPECT_EQ(v.control(ControlAcercaDe::txtMail)->cursor().shape(), Qt::PointingHandCursor);
+    auto* mail = static_cast<QLabel*>(v.control(ControlAcercaDe::txtMail));
+    auto* web = static_cast<QLabel*>(v.control(ControlAcercaDe::txtWeb));
+    emit mail->linkActivated(QStringLiteral("#"));
+    emit web->linkActivated(QStringLiteral("#"));
+    ASSERT_EQ(escritorio.correos.size(), 1u);
+    EXPECT_EQ(escritorio.correos[0].asunto, "ORV");
+    EXPECT_EQ(escritorio.paginas, std::vector<std::string>{"https://orv.example.org/en_index.htm"});
+    v.mostrarVentana();
+    static_cast<QPushButton*>(v.control(ControlAcercaDe::cmdAceptar))->click();
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_GE(principal.mostrada, 1);
+}
+
+TEST(FrmAyudaQt, OpensOnItsContentsFollowsLinksAndSearches) {
+    FrmAyuda v;
+    v.abrirDocumento(kDatos / "ayuda" / "ayuda_es.hlp");
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(v.temaActual(), "contenido");
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Ayuda de ORV"));
+    EXPECT_TRUE(v.pagina()->toPlainText().contains(QStringLiteral("Funciones incorporadas")));
+    EXPECT_FALSE(v.control(ControlVisorAyuda::cmdAtras)->isEnabled());
+    emit v.pagina()->anchorClicked(QUrl(QStringLiteral("tema:funciones")));
+    EXPECT_EQ(v.temaActual(), "funciones");
+    EXPECT_TRUE(v.pagina()->toPlainText().contains(QStringLiteral("raiz2")));
+    static_cast<QPushButton*>(v.control(ControlVisorAyuda::cmdAtras))->click();
+    EXPECT_EQ(v.temaActual(), "contenido");
+    static_cast<QPushButton*>(v.control(ControlVisorAyuda::cmdAdelante))->click();
+    EXPECT_EQ(v.temaActual(), "funciones");
+    auto* buscar = static_cast<QLineEdit*>(v.control(ControlVisorAyuda::txtBuscar));
+    buscar->setText(QStringLiteral("portapapeles"));
+    static_cast<QPushButton*>(v.control(ControlVisorAyuda::cmdBuscar))->click();
+    EXPECT_EQ(v.temaActual(), "");
+    EXPECT_TRUE(v.pagina()->toPlainText().contains(QStringLiteral("Copiar e imprimir")));
+    // Opening again starts on the contents, in the document's language.
+    v.abrirDocumento(kDatos / "ayuda" / "ayuda_en.hlp");
+    EXPECT_EQ(v.temaActual(), "contenido");
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("ORV Help"));
+    EXPECT_FALSE(v.irATema("no_existe"));
+    v.cerrar();
+    EXPECT_FALSE(v.isVisible());
+}
+
+TEST(FrmAyudaQt, AMissingDocumentIsReportedInTheViewer) {
+    CarpetaTemporal c;
+    FrmAyuda v;
+    v.abrirDocumento(c / "ayuda_en.hlp");
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_TRUE(v.pagina()->toPlainText().contains(QStringLiteral("Help not found")));
+    EXPECT_FALSE(v.control(ControlVisorAyuda::cmdBuscar)->isEnabled());
+    escribirBytes(c / "ayuda_es.hlp", "no es una ayuda");
+    v.abrirDocumento(c / "ayuda_es.hlp");
+    EXPECT_TRUE(v.pagina()->toPlainText().contains(QStringLiteral("No se encuentra la ayuda")));
+}
+
+TEST(EscritorioQtAyuda, HelpGoesToTheViewerInTheHelpFolder) {
+    FrmAyuda visor;
+    EscritorioQt e{fs::path(), fs::path()};
+    EXPECT_FALSE(e.mostrarAyuda("ayuda_es.hlp"));  // no viewer yet
+    e.fijarVisor(&visor);
+    e.fijarCarpetaAyuda(kDatos / "ayuda");
+    EXPECT_FALSE(e.mostrarAyuda(""));
+    EXPECT_TRUE(e.mostrarAyuda("ayuda_en.hlp"));
+    EXPECT_EQ(visor.documento().idioma(), "en");
+    EXPECT_EQ(visor.temaActual(), "contenido");
+    e.cerrarAyuda();
+    EXPECT_FALSE(visor.isVisible());
+    // Pages other than the web's own kinds are not handed to the desktop.
+    EXPECT_FALSE(e.abrirPagina("file:///etc/passwd"));
+    EXPECT_FALSE(e.abrirPagina("javascript:alert(1)"));
+}
+
+// The main window with the shell behind its help menu, and F1 anywhere.
+struct Programa2 {
+    Programa programa;
+    prueba::CajasGrabadas grabadas{programa.traduccion};
+    prueba::EscritorioFalso escritorio;
+    struct Dialogo : DialogoArchivo {
+        std::string elegirParaAbrir(const OpcionesDialogo&) override { return {}; }
+        std::string elegirParaGuardar(const OpcionesDialogo&) override { return {}; }
+    } dialogo;
+    FrmDatosIni principal{programa, grabadas.cajas, dialogo};
+    Cascaron cascaron{programa, escritorio, rutas(), &principal};
+    Programa2() {
+        programa.traduccion.idioma = "ES";
+        principal.fijarMenuAyuda(&cascaron);
+        principal.cargar("");
+        principal.show();
+        cascaron.instalarTeclaAyuda(*QCoreApplication::instance());
+    }
+    ~Programa2() { QCoreApplication::instance()->removeEventFilter(&cascaron); }
+};
+
+TEST(CascaronQt, TheHelpMenuReachesTheShell) {
+    Programa2 p;
+    p.principal.accion("mTemasDeAyuda")->trigger();
+    EXPECT_EQ(p.escritorio.ayudas, std::vector<std::string>{"ayuda_es.hlp"});
+    p.principal.accion("mComoConseguirEstePrograma")->trigger();
+    EXPECT_EQ(p.escritorio.paginas, std::vector<std::string>{"https://orv.example.org/"});
+    p.principal.accion("mAcercaDeOrv")->trigger();
+    EXPECT_FALSE(p.principal.isVisible());
+    EXPECT_TRUE(p.cascaron.acercaDe().isVisible());
+    EXPECT_EQ(p.cascaron.acercaDe().windowTitle(), QStringLiteral("Acerca de ORV..."));
+    p.cascaron.acercaDe().close();
+    EXPECT_TRUE(p.principal.isVisible());
+    p.principal.accion("mSalir")->trigger();
+    EXPECT_EQ(p.escritorio.cierresAyuda, 1);
+}
+
+TEST(CascaronQt, F1InAnyWindowOpensTheHelpOfTheLanguageSpokenNow) {
+    Programa2 p;
+    QTest::keyClick(p.principal.control("txtRanXi"), Qt::Key_F1);
+    p.principal.accion("mEnglish")->trigger();
+    QTest::keyClick(&p.cascaron.presentacion(), Qt::Key_F1);
+    QTest::keyClick(&p.cascaron.acercaDe(), Qt::Key_Help);
+    EXPECT_EQ(p.escritorio.ayudas,
+              (std::vector<std::string>{"ayuda_es.hlp", "ayuda_en.hlp", "ayuda_en.hlp"}));
+    // Shift+F1 is not the help key, and the fields keep what they had.
+    QTest::keyClick(p.principal.control("txtRanXi"), Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(p.escritorio.ayudas.size(), 3u);
+}
+
+}  // namespace
+}  // namespace orv

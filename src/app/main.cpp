@@ -8,12 +8,15 @@
 #include "platform/cajas_qt.h"
 #include "platform/dialogos_qt.h"
 #include "platform/escritorio_qt.h"
+#include "platform/impresora_qt.h"
 #include "programa/inicio.h"
 #include "programa/programa.h"
 #include "ui/editor/qt/frm_adm_graficos.h"
 #include "ui/main/nucleo_principal.h"
 #include "ui/main/qt/frm_datos_ini.h"
 #include "ui/plot/qt/frm_grafico.h"
+#include "ui/print/qt/frm_imprimir.h"
+#include "ui/print/redibujo_grafico.h"
 #include "ui/shell/ayuda.h"
 #include "ui/shell/qt/cascaron.h"
 #include "ui/shell/qt/imagen_svg.h"
@@ -39,6 +42,12 @@ int main(int argc, char** argv) {
     orv::FrmGrafico grafico(programa, cajas, principal);
     orv::FrmAdmGraficos editor(programa, cajas);
     principal.fijarVentanas(&grafico, &editor);
+    // The printer's choice in the print dialog holds until the program ends.
+    orv::ImpresoraQt impresora(programa.traduccion);
+    orv::RedibujoGrafico redibujo(grafico.nucleo(), grafico.superficie());
+    orv::FrmImprimir impresion(programa, cajas, impresora, &redibujo);
+    impresora.fijarPadre(&impresion);
+    grafico.fijarVentanaImpresion(&impresion);
     dialogo.fijarPadre(&principal);
     orv::Cascaron cascaron(programa, escritorio, rutas, &principal);
     principal.fijarMenuAyuda(&cascaron);

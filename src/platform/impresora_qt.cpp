@@ -5,9 +5,9 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPageLayout>
-#include <QPicture>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QSvgRenderer>
 #include <QTranslator>
 #include <cmath>
 
@@ -23,38 +23,13 @@ int pixeles(double twips) {
 
 }  // namespace
 
-// A drawing for the page, kept as the painter's commands in pixels of the screen, so that it
-// can be played at the printer's resolution: lines stay lines on paper.
-class SuperficieImpresora : public SuperficiePintor {
-  public:
-    explicit SuperficieImpresora(const RectanguloPagina& destino)
-        : SuperficiePintor(pixeles(destino.ancho), pixeles(destino.alto)), destino_(destino) {
-        asegurarPintura();
-    }
-    ~SuperficieImpresora() override { terminarPintura(); }
-
-    bool guardar(const std::string&, std::string& fallo) override {
-        fallo = "a printed drawing is not saved";
-        return false;
-    }
-
-    // Plays the drawing onto the page, `escala` device units a twip.
-    void pintarEn(QPainter& p, double escala) {
-        terminarPintura();
-        p.save();
-        p.translate(destino_.x * escala, destino_.y * escala);
-        p.scale(escala * twipsPorPixel, escala * twipsPorPixel);
-        p.setClipRect(QRectF(0, 0, ancho(), alto()));
-        p.drawPicture(QPointF(0, 0), dibujo_);
-        p.restore();
-    }
-
-  protected:
-    QPaintDevice* dispositivo() override { return &dibujo_; }
-
-  private:
-    RectanguloPagina destino_;
-    QPicture dibujo_;
+// A drawing for the page, kept as an SVG picture in pixels of the screen until the page is
+// painted, where it is played at the printer's resolution: lines stay lines on paper.
+struct DibujoPagina {
+    explicit DibujoPagina(const RectanguloPagina& d)
+        : destino(d), superficie(pixeles(d.ancho), pixeles(d.alto)) {}
+    RectanguloPagina destino;
+    SuperficieSvg superficie;
 };
 
 ImpresoraQt::ImpresoraQt(const Traduccion& traduccion)
@@ -137,12 +112,22 @@ bool ImpresoraQt::dibujarImagen(Superficie& origen, const RectanguloPagina& dest
 
 Superficie* ImpresoraQt::superficieEn(const RectanguloPagina& destino, FalloImpresion& fallo) {
     if (!empezar(fallo)) return nullptr;
-    superficies_.push_back(std::make_unique<SuperficieImpresora>(destino));
-    return superficies_.back().get();
+    superficies_.push_back(std::make_unique<DibujoPagina>(destino));
+    return &superficies_.back()->superficie;
 }
 
 void ImpresoraQt::pintarSuperficies() {
-    for (auto& s : superficies_) s->pintarEn(pintor_, escala());
+    const double e = escala();
+    for (auto& d : superficies_) {
+        const RectanguloPagina& r = d->destino;
+        const QRectF destino(r.x * e, r.y * e, d->superficie.ancho() * twipsPorPixel * e,
+                             d->superficie.alto() * twipsPorPixel * e);
+        QSvgRenderer dibujo(d->superficie.documento());
+        pintor_.save();
+        pintor_.setClipRect(destino);
+        dibujo.render(&pintor_, destino);
+        pintor_.restore();
+    }
     superficies_.clear();
 }
 

@@ -15,7 +15,7 @@ class QWidget;
 
 namespace orv {
 
-class SuperficieImpresora;
+struct DibujoPagina;
 
 class ImpresoraQt : public Impresora {
   public:
@@ -50,7 +50,7 @@ class ImpresoraQt : public Impresora {
     QPrinter printer_;
     QPainter pintor_;
     QWidget* padre_ = nullptr;
-    std::vector<std::unique_ptr<SuperficieImpresora>> superficies_;
+    std::vector<std::unique_ptr<DibujoPagina>> superficies_;
 };
 
 }  // namespace orv

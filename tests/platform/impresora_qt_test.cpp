@@ -38,6 +38,31 @@ QSizeF tamanoPagina(const std::string& pdf) {
                   m.captured(4).toDouble() - m.captured(2).toDouble());
 }
 
+// Every compressed stream of the document, inflated: the page's drawing operators.
+std::string flujos(const std::string& pdf) {
+    std::string todo;
+    for (std::size_t desde = 0;;) {
+        std::size_t inicio = pdf.find("stream\n", desde);
+        if (inicio == std::string::npos) break;
+        inicio += 7;
+        const std::size_t fin = pdf.find("endstream", inicio);
+        if (fin == std::string::npos) break;
+        // qUncompress wants the inflated length first; a generous guess serves.
+        QByteArray datos("\x00\x10\x00\x00", 4);
+        datos.append(pdf.data() + inicio, static_cast<qsizetype>(fin - inicio));
+        todo += qUncompress(datos).toStdString();
+        desde = fin;
+    }
+    return todo;
+}
+
+// The number of paths stroked ("S") in the page's operators; the clip is a path too, but
+// one that is not stroked.
+int trazos(const std::string& operadores) {
+    static const QRegularExpression trazo(QStringLiteral("(^|\\n)S\\n"));
+    return static_cast<int>(QString::fromLatin1(operadores).count(trazo));
+}
+
 struct Banco {
     Traduccion traduccion;
     ImpresoraQt impresora{traduccion};
@@ -99,6 +124,8 @@ TEST(ImpresoraQt, ADrawingOnThePageStaysVectorsAndEachDocumentIsOnePage) {
         const std::string pdf = leer(b.ruta);
         EXPECT_EQ(paginas(pdf), 1) << "document " << vez;
         EXPECT_EQ(pdf.find("/Subtype /Image"), std::string::npos);
+        // The line and the polyline stroked on the page (a page left blank has none).
+        EXPECT_EQ(trazos(flujos(pdf)), 2) << "document " << vez;
     }
 }
 

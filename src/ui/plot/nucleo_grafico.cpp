@@ -95,6 +95,7 @@ void NucleoGrafico::calcularEscalas() {
 bool NucleoGrafico::redibujar() {
     if (redibujando_) return false;
     redibujando_ = true;
+    detenido = false;
     cancelado_ = false;
     recortes.clear();
     std::string_view mensaje;

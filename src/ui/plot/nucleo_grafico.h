@@ -119,7 +119,13 @@ class NucleoGrafico {
     // Makes g the active graph and lets the window show it.
     void activarGrafico(const Grafico& g);
     // Esc or Space: a sheaf or parametric drawing in progress stops.
-    void detenerDibujo() { dibujando = false; }
+    void detenerDibujo() {
+        if (dibujando) detenido = true;
+        dibujando = false;
+    }
+    // Set when Esc or Space stopped the last redraw before its end: its picture is not the
+    // whole plot, and printing keeps it as it is instead of drawing the plot again.
+    bool detenido = false;
     // The redraw in progress, if any, ends as soon as it can: the graphs not drawn yet are
     // left out. For a window that closes while it draws.
     void cancelarRedibujo() {

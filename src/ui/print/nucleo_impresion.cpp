@@ -198,10 +198,12 @@ void NucleoImpresion::elegirImpresora() {
     const bool ok = construirVistaPrevia();
     imprimirHabilitado_ = ok;
     mensajeVisible_ = !ok;
-    if (!ok || !habia) return;
+    if (!ok) return;
     // The copy keeps its place on the page: where it was dropped, for a page of another size
     // at the same place relative to the page.
-    if (anchoInteriorCaja() == W && altoInteriorCaja() == H) {
+    if (!habia) {
+        // A preview that had failed has no place to keep: the copy stays centred.
+    } else if (anchoInteriorCaja() == W && altoInteriorCaja() == H) {
         copia_.izquierda = antes.izquierda;
         copia_.arriba = antes.arriba;
     } else {
@@ -209,6 +211,8 @@ void NucleoImpresion::elegirImpresora() {
         copia_.arriba = antes.arriba * altoInteriorCaja() / H;
     }
     marco_ = copia_;
+    // The dialog's own button reads "Print": the page goes out at once.
+    imprimir();
 }
 
 void NucleoImpresion::cerrar() {

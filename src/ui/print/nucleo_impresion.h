@@ -66,8 +66,9 @@ class NucleoImpresion {
     void imprimir();
     // "&Cerrar" and the close box: hides this window and shows the one that opened it.
     void cerrar();
-    // "Impresora...": the system's dialog; a new choice builds the preview again for its
-    // page, the copy staying where it was on the page.
+    // "Impresora...": the system's dialog. Accepting it builds the preview again for the
+    // chosen page, the copy staying where it was on the page, and prints there; the choice
+    // holds for every "&Imprimir" after it.
     void elegirImpresora();
     // The pointer on the copy, (X, Y) from the copy's top left corner.
     void ratonAbajo(double X, double Y);

@@ -399,33 +399,40 @@ TEST(Imprimir, DrawsThePlotAgainWhenItCanAndThePictureOtherwise) {
     }
 }
 
-TEST(Impresora, AnotherChoiceKeepsTheCopyWhereItWasDroppedOnThePage) {
+TEST(Impresora, AChoicePrintsWithTheCopyWhereItWasDroppedOnThePage) {
     Banco b;
     b.soltarEn(300, 200);
     const Rectangulo movida = b.nucleo.copia();
     b.impresora.elecciones = {false, true, true};
+    // Cancelled: nothing changes, nothing is printed.
     b.nucleo.elegirImpresora();
     EXPECT_EQ(b.impresora.dialogos, 1);
     EXPECT_EQ(b.nucleo.copia(), movida);
-    // Another printer with the same page (a PDF file, say): the copy stays to the twip.
+    EXPECT_TRUE(b.impresora.paginas.empty());
+    // Another printer with the same page (a PDF file, say): the copy stays to the twip and
+    // the page is printed at once where it stands.
     b.nucleo.elegirImpresora();
     EXPECT_EQ(b.impresora.dialogos, 2);
     EXPECT_EQ(b.nucleo.copia(), movida);
-    b.nucleo.imprimir();
-    EXPECT_EQ(b.unicoDibujo().destino.x,
-              std::nearbyint(11520 * movida.izquierda / b.nucleo.anchoExteriorCaja()));
+    const auto& d = b.unicoDibujo();
+    const double W = b.nucleo.anchoExteriorCaja();
+    EXPECT_EQ(d.destino.x, std::nearbyint(11520 - 11520 * (W - movida.izquierda) / W));
 
     // A landscape page: the box turns, the copy takes its size for that page and keeps its
     // place relative to the page.
-    const double W = b.nucleo.anchoInteriorCaja();
+    const double anchoAntes = b.nucleo.anchoInteriorCaja();
     b.impresora.medidasElegidas = MedidasPagina{15840, 12240, 15120, 11520};
     b.nucleo.elegirImpresora();
     EXPECT_EQ(b.nucleo.anchoExteriorCaja(), ladoCaja);
     EXPECT_LT(b.nucleo.altoExteriorCaja(), ladoCaja);
     const Rectangulo c = b.nucleo.copia();
     EXPECT_NEAR(c.ancho / ladoCaja, 9000.0 / 15840.0, 0.5 / ladoCaja);
-    EXPECT_DOUBLE_EQ(c.izquierda / b.nucleo.anchoInteriorCaja(), movida.izquierda / W);
+    EXPECT_DOUBLE_EQ(c.izquierda / b.nucleo.anchoInteriorCaja(), movida.izquierda / anchoAntes);
     EXPECT_EQ(b.nucleo.marco(), c);
+    EXPECT_EQ(b.impresora.paginas.size(), 2u);
+    // "&Imprimir" prints on the chosen printer from then on.
+    b.nucleo.imprimir();
+    EXPECT_EQ(b.impresora.paginas.size(), 3u);
 }
 
 TEST(Impresora, AChoiceMendsAPreviewThatHadFailed) {
@@ -438,6 +445,7 @@ TEST(Impresora, AChoiceMendsAPreviewThatHadFailed) {
     b.nucleo.elegirImpresora();
     EXPECT_TRUE(b.nucleo.habilitado(controlImpresion::cmdImprimir));
     EXPECT_FALSE(b.nucleo.mensajeVisible());
+    EXPECT_EQ(b.impresora.paginas.size(), 1u);
 }
 
 TEST(Cerrar, HidesAndShowsThePlotWindowWithItsViewStillInParametros) {

@@ -135,6 +135,8 @@ TEST_F(FrmImprimirTest, APreviewThatCannotBeBuiltShowsItsTextInTheLabel) {
     EXPECT_EQ(impresora.dialogos, 1);
     EXPECT_TRUE(boton(v, C::cmdImprimir)->isEnabled());
     EXPECT_FALSE(etiqueta->isVisible());
+    // Its "Print" button printed.
+    EXPECT_EQ(impresora.paginas.size(), 1u);
 }
 
 TEST_F(FrmImprimirTest, CloseAndTheCloseBoxHideItAndShowThePlotWindowOnce) {

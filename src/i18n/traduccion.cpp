@@ -113,7 +113,7 @@ constexpr std::array<FilaMensaje, 66> kTabla{{
      "folder before installing a new version."},
 }};
 
-constexpr std::array<FilaMensaje, 6> kPropios{{
+constexpr std::array<FilaMensaje, 7> kPropios{{
     {"La expresión es demasiado larga o tiene demasiados paréntesis anidados.",
      "The expression is too long or too deeply nested."},
     {"No hay ninguna impresora instalada.", "No printer is installed."},
@@ -121,6 +121,8 @@ constexpr std::array<FilaMensaje, 6> kPropios{{
     {"La página de la impresora no tiene tamaño.", "The printer's page has no size."},
     {"El gráfico no tiene imagen.", "The graphic has no picture."},
     {"No hay ningún gráfico para imprimir.", "There is no graphic to print."},
+    {"El nombre de la imagen debe terminar en .png, .svg o .pdf.",
+     "The picture's name must end in .png, .svg or .pdf."},
 }};
 
 using Indice = std::unordered_map<std::string_view, std::string_view>;

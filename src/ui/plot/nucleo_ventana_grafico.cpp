@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "base/texto.h"
 #include "engine/numeros.h"
 #include "model/colores.h"
 #include "model/tipos_grafico.h"
@@ -469,6 +470,12 @@ void NucleoVentanaGrafico::guardarImagen() {
     opciones.filtro = std::string(caption("dlgGuardarImagen.Filter")) + "|*.png;*.svg;*.pdf";
     const std::string ruta = servicios_.dialogo.elegirParaGuardar(opciones);
     if (ruta.empty()) return;
+    const std::string extension =
+        minusculasAscii(ruta.substr(ruta.size() < 4 ? 0 : ruta.size() - 4));
+    if (extension != ".png" && extension != ".svg" && extension != ".pdf") {
+        servicios_.mensajes.reportarError(traducir(textoExtensionImagen));
+        return;
+    }
     std::string fallo;
     const int ancho = static_cast<int>(std::lround(superficie_.anchoDibujable() / twipsPorPixel));
     const int alto = static_cast<int>(std::lround(superficie_.altoDibujable() / twipsPorPixel));

@@ -73,6 +73,10 @@ struct Recuadro {
 // A dragged rectangle must be wider and higher than this to zoom into.
 inline constexpr double minimoRecuadro = 50;
 
+// "Guardar imagen" writes only the formats that its name ends in.
+inline constexpr std::string_view textoExtensionImagen =
+    "El nombre de la imagen debe terminar en .png, .svg o .pdf.";
+
 // The extremum that a change of direction shows: "MAX", "Min" or nothing, from the sign of
 // the last change of y and the sign of the one before.
 std::string_view clasificarExtremo(int signo, int signoAnterior);

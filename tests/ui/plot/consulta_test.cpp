@@ -194,6 +194,12 @@ TEST_F(Consulta, GuardarImagenWritesThePlotOrSaysWhyNot) {
     b.ventana.pulsarBoton(botonGuardarImagen);
     ASSERT_EQ(b.mensajes.errores.size(), 1u);
     EXPECT_EQ(b.mensajes.errores[0], "No se pudo salvar el archivo. /tmp/plot.pdf\r\ndisk full");
+    // A name of another format is refused before anything is drawn.
+    b.dialogo.respuestas = {"/tmp/plot.JPG"};
+    b.ventana.pulsarBoton(botonGuardarImagen);
+    EXPECT_EQ(b.archivos.guardados.size(), 2u);
+    ASSERT_EQ(b.mensajes.errores.size(), 2u);
+    EXPECT_EQ(b.mensajes.errores[1], textoExtensionImagen);
 }
 
 }  // namespace

@@ -338,7 +338,13 @@ void FrmGrafico::mostrarNucleo() {
 }
 
 void FrmGrafico::procesarEventos() {
-    mostrarNucleo();
+    // A sheaf calls this after every member: the picture so far is shown a few times a
+    // second, not repainted whole thousands of times.
+    constexpr qint64 intervaloMuestra = 40;  // ms
+    if (!reloj_.isValid() || reloj_.elapsed() >= intervaloMuestra) {
+        mostrarNucleo();
+        reloj_.restart();
+    }
     QCoreApplication::processEvents();
 }
 

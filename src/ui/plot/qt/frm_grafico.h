@@ -3,6 +3,7 @@
 // the plot window's core, which gets every event.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -86,6 +87,7 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
     std::unique_ptr<NucleoVentanaGrafico> nucleo_;
     bool ocultando_ = false;
     bool mostrarPendiente_ = false;
+    QElapsedTimer reloj_;  // since the drawing was last shown
 
     LienzoGrafico* lienzo_ = nullptr;
     QLabel* lblEcuacion_ = nullptr;

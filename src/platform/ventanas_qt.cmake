@@ -7,5 +7,4 @@ add_library(orv_ventanas_qt STATIC
   ${CMAKE_CURRENT_LIST_DIR}/iconos.cpp
   ${CMAKE_CURRENT_LIST_DIR}/caja_entrada_qt.cpp
 )
-target_include_directories(orv_ventanas_qt PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(orv_ventanas_qt PUBLIC orv_i18n Qt6::Widgets)

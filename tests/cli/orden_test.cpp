@@ -9,9 +9,9 @@
 #include <sstream>
 #include <streambuf>
 
+#include "apoyo/carpeta_temporal.h"
 #include "cli/argumentos.h"
 #include "engine/compilador.h"
-#include "files/carpeta_temporal.h"
 
 namespace orv {
 namespace {

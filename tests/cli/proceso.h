@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "files/carpeta_temporal.h"
+#include "apoyo/carpeta_temporal.h"
 
 namespace orv::prueba {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "apoyo/carpeta_temporal.h"
 #include "cli/proceso.h"
-#include "files/carpeta_temporal.h"
 
 namespace orv {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sys/stat.h>
+#include <fstream>
 
 #include <cstdlib>
 #include <optional>
 
-#include "files/carpeta_temporal.h"
+#include "apoyo/carpeta_temporal.h"
 #include "files/escritura_limitada.h"
 
 namespace orv {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "apoyo/carpeta_temporal.h"
 #include "engine/compilador.h"
-#include "files/carpeta_temporal.h"
 #include "files/texto.h"
 
 namespace orv {

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <thread>
 
-#include "files/carpeta_temporal.h"
+#include "apoyo/carpeta_temporal.h"
 #include "files/escritura_limitada.h"
 
 namespace orv {

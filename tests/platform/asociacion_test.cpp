@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "files/carpeta_temporal.h"
+#include "apoyo/carpeta_temporal.h"
 #include "platform/escritorio_qt.h"
 
 namespace orv {

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "files/carpeta_temporal.h"
+#include "apoyo/carpeta_temporal.h"
 #include "platform/superficie_qt.h"
 
 namespace orv {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "files/carpeta_temporal.h"
+#include "apoyo/carpeta_temporal.h"
 #include "files/documento.h"
 #include "files/escritura_limitada.h"
 #include "programa/plataforma_falsa.h"

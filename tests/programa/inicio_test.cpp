@@ -5,7 +5,7 @@
 #include <csignal>
 #include <stdexcept>
 
-#include "files/carpeta_temporal.h"
+#include "apoyo/carpeta_temporal.h"
 #include "programa/plataforma_falsa.h"
 
 namespace orv {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "apoyo/carpeta_temporal.h"
 #include "apoyo/escritorio_falso.h"
-#include "files/carpeta_temporal.h"
 #include "files/configuracion.h"
 
 namespace orv {

@@ -10,9 +10,9 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "apoyo/carpeta_temporal.h"
 #include "apoyo/escritorio_falso.h"
 #include "apoyo/temporizador_falso.h"
-#include "files/carpeta_temporal.h"
 #include "ui/comun/texto_qt.h"
 #include "ui/dobles_qt.h"
 #include "ui/main/qt/frm_datos_ini.h"

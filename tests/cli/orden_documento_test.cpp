@@ -3,9 +3,9 @@
 
 #include <sstream>
 
+#include "apoyo/carpeta_temporal.h"
 #include "cli/correr.h"
 #include "cli/orden.h"
-#include "files/carpeta_temporal.h"
 
 namespace orv {
 namespace {

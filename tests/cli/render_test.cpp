@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "apoyo/carpeta_temporal.h"
 #include "cli/correr.h"
 #include "cli/orden.h"
-#include "files/carpeta_temporal.h"
 #include "files/documento.h"
 #include "model/tipos_grafico.h"
 

@@ -13,6 +13,7 @@
 #include "model/tipos_grafico.h"
 #include "platform/superficie_qt.h"
 #include "ui/plot/nucleo_ventana_grafico.h"
+#include "ui/plot/sin_usuario.h"
 #include "ui/plot/superficie_grabadora.h"
 
 namespace {
@@ -94,26 +95,9 @@ void definirDocumento(TablaGraficos& g) {
                      tipoParabola, {{"a", "0,5"}, {"h", "-2"}, {"k", "-6"}});
 }
 
-// Stands in for the plot window's toolkit and services: nothing is shown or asked.
-class SinPantalla : public PantallaGrafico,
-                    public CajaEntrada,
-                    public Portapapeles,
-                    public ArchivoImagen,
-                    public Ventana,
-                    public Mensajes {
+// The message boxes of a plot that nobody watches: failures are counted.
+class MensajesContados : public Mensajes {
   public:
-    void procesarEventos() override {}
-    void redimensionarSuperficie(double, double) override {}
-    void reportarErrorCritico(const std::string&, char) override { fallos++; }
-    void ocultar() override {}
-    std::string pedirTexto(std::string_view, std::string_view, std::string_view) override {
-        return {};
-    }
-    void copiarGrafico(Superficie&, const DibujoGrafico&) override {}
-    bool guardarImagen(const std::string&, int, int, const DibujoGrafico&, std::string&) override {
-        return false;
-    }
-    void mostrarVentana() override {}
     void mostrarAtencion(std::string_view) override { fallos++; }
     void mostrarInformacion(std::string_view) override {}
     void reportarError(std::string_view) override {}
@@ -121,28 +105,20 @@ class SinPantalla : public PantallaGrafico,
     int fallos = 0;
 };
 
-class SinDialogo : public DialogoArchivo {
-  public:
-    std::string elegirParaAbrir(const OpcionesDialogo&) override { return {}; }
-    std::string elegirParaGuardar(const OpcionesDialogo&) override { return {}; }
-};
-
 // The program, the document and one surface, drawn by the plot window's core as it becomes
 // active; each iteration is one redibujar.
 template <class S>
 struct Banco {
     Programa programa;
-    SinPantalla pantalla;
-    SinDialogo dialogo;
+    PlataformaSinUsuario plataforma;
+    MensajesContados mensajes;
     S& superficie;
-    NucleoVentanaGrafico ventana{programa,
-                                 superficie,
-                                 pantalla,
-                                 {pantalla, pantalla, pantalla, dialogo, pantalla},
-                                 pantalla};
+    NucleoVentanaGrafico ventana{programa, superficie, plataforma, plataforma.servicios(mensajes),
+                                 plataforma};
     NucleoGrafico& nucleo = ventana.nucleo();
 
     explicit Banco(S& s) : superficie(s) {
+        plataforma.alReportarCritico = [this](const std::string&, char) { mensajes.fallos++; };
         definirDocumento(programa.graficos);
         programa.parametros = {{"xi", -10.0}, {"xf", 10.0},          {"yi", -10.0},
                                {"yf", 10.0},  {"definicion", 100.0}, {"mantener_prop", false}};
@@ -159,7 +135,7 @@ void BM_Redibujo(benchmark::State& estado) {
         benchmark::DoNotOptimize(imagen.imagen().constBits());
     }
     estado.counters["samples"] = banco.nucleo.vista.muestras;
-    estado.counters["failures"] = banco.pantalla.fallos;
+    estado.counters["failures"] = banco.mensajes.fallos;
 }
 BENCHMARK(BM_Redibujo)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -173,7 +149,7 @@ void BM_PasoNavegacion(benchmark::State& estado) {
         derecha = !derecha;
         benchmark::DoNotOptimize(imagen.imagen().constBits());
     }
-    estado.counters["failures"] = banco.pantalla.fallos;
+    estado.counters["failures"] = banco.mensajes.fallos;
 }
 BENCHMARK(BM_PasoNavegacion)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -18,6 +18,7 @@
 #include "programa/programa.h"
 #include "ui/main/nucleo_principal.h"
 #include "ui/plot/nucleo_ventana_grafico.h"
+#include "ui/plot/sin_usuario.h"
 
 namespace orv {
 
@@ -50,40 +51,6 @@ bool salidaAdmitida(const std::string& ruta) {
     struct stat st;
     return ::stat(ruta.c_str(), &st) != 0 || S_ISREG(st.st_mode);
 }
-
-// The plot window as a console sees it: nothing to show, the critical report on the error
-// stream, and no user who could ask for a value, copy or save.
-class PantallaRender : public PantallaGrafico,
-                       public CajaEntrada,
-                       public Portapapeles,
-                       public ArchivoImagen,
-                       public Ventana {
-  public:
-    PantallaRender(std::ostream& err, const Traduccion& t) : err_(err), t_(t) {}
-
-    void procesarEventos() override {}
-    void redimensionarSuperficie(double, double) override {}
-    void reportarErrorCritico(const std::string& texto, char nombre) override {
-        criticoReportado = true;
-        const std::string n = nombre ? std::string(1, nombre) : std::string();
-        if (const auto caja = cajaErrorCritico(t_, texto, n)) escribirCaja(err_, caja->texto);
-    }
-    void ocultar() override {}
-    std::string pedirTexto(std::string_view, std::string_view, std::string_view) override {
-        return {};
-    }
-    void copiarGrafico(Superficie&, const DibujoGrafico&) override {}
-    bool guardarImagen(const std::string&, int, int, const DibujoGrafico&, std::string&) override {
-        return false;
-    }
-    void mostrarVentana() override {}
-
-    bool criticoReportado = false;
-
-  private:
-    std::ostream& err_;
-    const Traduccion& t_;
-};
 
 // The windows around the main window: only the plot window is ever asked for.
 class VentanasRender : public VentanasPrincipal {
@@ -144,9 +111,15 @@ int ordenRender(const std::vector<std::string>& args, std::ostream&, std::ostrea
     }
     // The plot window becoming active, with the bounds that no user can stop here.
     std::unique_ptr<SuperficiePintor> superficie = crearSuperficieArchivo(*formato, ancho, alto);
-    PantallaRender pantalla(err, t);
-    const ServiciosGrafico servicios{cajas, pantalla, pantalla, dialogo, pantalla};
-    NucleoVentanaGrafico ventana(programa, *superficie, pantalla, servicios, pantalla);
+    PlataformaSinUsuario plataforma;
+    bool criticoReportado = false;
+    plataforma.alReportarCritico = [&](const std::string& texto, char nombre) {
+        criticoReportado = true;
+        const std::string n = nombre ? std::string(1, nombre) : std::string();
+        if (const auto caja = cajaErrorCritico(t, texto, n)) escribirCaja(err, caja->texto);
+    };
+    NucleoVentanaGrafico ventana(programa, *superficie, plataforma, plataforma.servicios(cajas),
+                                 plataforma);
     ventana.nucleo().limiteMiembros = limiteMiembrosHaz;
     ventana.nucleo().limiteMuestras = limiteMuestrasParametricas;
     ventana.cargar();
@@ -160,7 +133,7 @@ int ordenRender(const std::vector<std::string>& args, std::ostream&, std::ostrea
         return 1;
     }
     // The picture is written, but a script must see that a graph failed.
-    return pantalla.criticoReportado ? 1 : 0;
+    return criticoReportado ? 1 : 0;
 }
 
 }  // namespace orv

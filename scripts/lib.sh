@@ -9,6 +9,7 @@ orv_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
     qt6-translations-l10n
+    desktop-file-utils shared-mime-info
 )
 
 orv_install_missing() {

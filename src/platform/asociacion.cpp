@@ -123,13 +123,13 @@ std::optional<std::string> entradaEscritorio(const TipoDocumento& tipo) {
     r += "Name=" + valorEntrada(tipo.nombrePrograma) + "\n";
     r += "GenericName=" + valorEntrada(tipo.generico) + "\n";
     r += "GenericName[" + tipo.idiomaOtra + "]=" + valorEntrada(tipo.genericoOtro) + "\n";
-    r += "Comment=" + valorEntrada(tipo.generico) + "\n";
-    r += "Comment[" + tipo.idiomaOtra + "]=" + valorEntrada(tipo.genericoOtro) + "\n";
+    r += "Comment=" + valorEntrada(tipo.comentario) + "\n";
+    r += "Comment[" + tipo.idiomaOtra + "]=" + valorEntrada(tipo.comentarioOtro) + "\n";
     r += "Exec=" + *programa + " %f\n";
     r += "Icon=" + tipo.clase + "\n";
     r += "Terminal=false\n";
     r += "MimeType=" + tipoMime(tipo) + ";\n";
-    r += "Categories=Education;Science;Math;\n";
+    r += "Categories=Education;Math;\n";
     return r;
 }
 

@@ -21,6 +21,8 @@ struct TipoDocumento {
     std::string nombrePrograma;  // "ORV"
     std::string generico;        // what the program is, in the language chosen
     std::string genericoOtro;
+    std::string comentario;  // what the program does, in the language chosen
+    std::string comentarioOtro;
     std::filesystem::path programa;        // the program's executable, full path
     std::filesystem::path iconoDocumento;  // the documents' icon (SVG)
     std::filesystem::path iconoPrograma;   // the program's icon (SVG)

@@ -87,6 +87,8 @@ TipoDocumento tipoOrv(const fs::path& programa, bool ingles) {
     t.generico = ingles ? "Mathematical function grapher" : "Graficador de funciones matemáticas";
     t.genericoOtro =
         ingles ? "Graficador de funciones matemáticas" : "Mathematical function grapher";
+    t.comentario = ingles ? "Plot" : "Dibuja";
+    t.comentarioOtro = ingles ? "Dibuja" : "Plot";
     t.programa = programa;
     return t;
 }
@@ -101,8 +103,10 @@ TEST(Asociacion, TheDesktopEntryOpensOneDocumentWithTheProgram) {
              "\nExec=\"/opt/Mis programas/orv/bin/orv\" %f\n",
              "\nIcon=orv\n",
              "\nMimeType=application/x-orv;\n",
-             "\nComment=Graficador de funciones matemáticas\n",
-             "\nComment[en]=Mathematical function grapher\n",
+             "\nGenericName=Graficador de funciones matemáticas\n",
+             "\nGenericName[en]=Mathematical function grapher\n",
+             "\nComment=Dibuja\n",
+             "\nComment[en]=Plot\n",
              "\nTerminal=false\n",
          })
         EXPECT_NE(e->find(linea), std::string::npos) << linea << *e;

@@ -55,6 +55,12 @@ bool registrarTipoArchivo(Escritorio& escritorio, const Traduccion& traduccion,
     constexpr std::string_view generico = "Graficador de funciones matemáticas";
     tipo.generico = traduccion.traducir(generico);
     tipo.genericoOtro = otra.traducir(generico);
+    constexpr std::string_view comentarioEs =
+        "Dibuja funciones, curvas paramétricas, haces y cónicas";
+    constexpr std::string_view comentarioEn =
+        "Plot functions, parametric curves, sheaves and conics";
+    tipo.comentario = ingles ? comentarioEn : comentarioEs;
+    tipo.comentarioOtro = ingles ? comentarioEs : comentarioEn;
     tipo.programa = rutas.programa;
     tipo.iconoDocumento = rutas.iconoDocumento;
     tipo.iconoPrograma = rutas.iconoPrograma;

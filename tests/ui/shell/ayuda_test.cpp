@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "apoyo/escritorio_falso.h"
+#include "platform/asociacion.h"
+#include "ui/shell/producto.h"
 
 namespace orv {
 namespace {
@@ -49,6 +55,35 @@ TEST(Ayuda, TheClassIsTheExtensionWithoutItsPoints) {
     ASSERT_EQ(e.registrados.size(), 1u);
     EXPECT_EQ(e.registrados[0].clase, "orv");
     EXPECT_EQ(e.registrados[0].descripcion, "Gráfico de funciones");
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+std::string leerDatos(const char* relativa) {
+    std::ifstream f(std::filesystem::path(ORV_DATOS) / relativa, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// What the first run registers, in English and for a program found on the PATH, is exactly
+// what the package installs for every user.
+TEST(AsociacionInstalada, TheInstalledFilesAreWhatTheFirstRunWrites) {
+    prueba::EscritorioFalso e;
+    Traduccion t;
+    t.idioma = "EN";
+    registrarTipoArchivo(e, t, ".orv", descripcionDocumento, {"orv", {}, {}});
+    ASSERT_EQ(e.registrados.size(), 1u);
+    EXPECT_EQ(leerDatos("escritorio/orv.xml"), paqueteMime(e.registrados[0]));
+    EXPECT_EQ(leerDatos("escritorio/orv.desktop"), entradaEscritorio(e.registrados[0]));
+    EXPECT_EQ(idEntrada(e.registrados[0]), "orv.desktop");
+}
+
+TEST(AsociacionInstalada, ThePackageCarriesTheVersionTheProgramShows) {
+    EXPECT_EQ(std::string(versionProducto) + "." + std::string(compilacionProducto),
+              ORV_VERSION_PROYECTO);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -81,6 +82,69 @@ TEST(Entrega, ImprimirHandsThePlotToThePrintWindowAndCerrarBringsItBack) {
         EXPECT_EQ(grafico.panel(1)->text(), rango);
         EXPECT_EQ(principal.mostrada, 0);
     }
+}
+
+class EscDuranteHaz : public QObject {
+  public:
+    explicit EscDuranteHaz(FrmGrafico& grafico) : grafico_(grafico) { volver(); }
+
+  protected:
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        if (grafico_.nucleo().nucleo().dibujando) {
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+            QApplication::sendEvent(grafico_.lienzo(), &tecla);
+        } else if (++vueltas_ < 10000) {
+            volver();
+        }
+        return true;
+    }
+
+  private:
+    void volver() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+    FrmGrafico& grafico_;
+    int vueltas_ = 0;
+};
+
+TEST(Entrega, APlotStoppedWithEscIsPrintedAsThePictureItIs) {
+    Programa programa;
+    prueba::CajasGrabadas grabadas{programa.traduccion};
+    prueba::VentanaContada principal;
+    prueba::ImpresoraFalsa impresora;
+    const MapaOrdenado<std::string> haz{
+        {"parametro", "P"}, {"inicio", "0"}, {"fin", "200"}, {"variacion", "1"}};
+    programa.graficos.definirGrafico('h', "P*x/50", "", 0xFF0000, 'Z', haz);
+    Parametros& p = programa.parametros;
+    p.set(parametro::xi, -10.0);
+    p.set(parametro::xf, 10.0);
+    p.set(parametro::yi, -5.0);
+    p.set(parametro::yf, 5.0);
+    p.set(parametro::definicion, 25.0);
+    p.set(parametro::mantener_prop, false);
+    FrmGrafico grafico(programa, grabadas.cajas, principal);
+    RedibujoGrafico redibujo(grafico.nucleo(), grafico.superficie());
+    FrmImprimir impresion(programa, grabadas.cajas, impresora, &redibujo);
+    grafico.fijarVentanaImpresion(&impresion);
+    grafico.mostrarVentana();
+    esperar();
+    ASSERT_FALSE(grafico.nucleo().nucleo().detenido);
+
+    // Esc arrives while the sheaf of the next drawing is drawn: a note that looks at every
+    // pass of pending events and presses Esc once the sheaf has begun.
+    EscDuranteHaz esc(grafico);
+    grafico.accion(botonAcercar)->trigger();
+    esperar();
+    ASSERT_TRUE(grafico.nucleo().nucleo().detenido);
+
+    grafico.accion(botonImprimir)->trigger();
+    esperar();
+    ASSERT_TRUE(impresion.isVisible());
+    QTest::mouseClick(qobject_cast<QPushButton*>(impresion.control(controlImpresion::cmdImprimir)),
+                      Qt::LeftButton);
+    ASSERT_EQ(impresora.paginas.size(), 1u);
+    ASSERT_EQ(impresora.paginas[0].size(), 1u);
+    EXPECT_EQ(impresora.paginas[0][0].imagen, &grafico.superficie());
+    EXPECT_EQ(impresora.paginas[0][0].dibujo, nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 #include "apoyo/impresora_falsa.h"
 #include "ui/dobles_qt.h"
@@ -24,14 +25,23 @@ void esperar() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
 
-TEST(Entrega, ImprimirHandsThePlotToThePrintWindowAndCerrarBringsItBack) {
-    for (const char* idioma : {"ES", "EN"}) {
-        Programa programa;
+// The program as main() wires it, with the fake printer and boxes that are recorded: the
+// plot window, the print window, and the plot drawn again for the page.
+struct Programas {
+    Programa programa;
+    prueba::CajasGrabadas grabadas{programa.traduccion};
+    prueba::VentanaContada principal;
+    prueba::ImpresoraFalsa impresora;
+    std::unique_ptr<FrmGrafico> grafico;
+    std::unique_ptr<RedibujoGrafico> redibujo;
+    std::unique_ptr<FrmImprimir> impresion;
+
+    // The windows over a program with the given graph and the view -10..10 by -5..5 that
+    // "Graficar" hands over.
+    Programas(const char* idioma, char tipo, const char* ecuacion,
+              MapaOrdenado<std::string> parametros = {}) {
         programa.traduccion.idioma = idioma;
-        prueba::CajasGrabadas grabadas{programa.traduccion};
-        prueba::VentanaContada principal;
-        prueba::ImpresoraFalsa impresora;
-        programa.graficos.definirGrafico('f', "x^2/4", "", 0x0000FF, 'F', {});
+        programa.graficos.definirGrafico('h', ecuacion, "", 0xFF0000, tipo, std::move(parametros));
         Parametros& p = programa.parametros;
         p.set(parametro::xi, -10.0);
         p.set(parametro::xf, 10.0);
@@ -39,13 +49,27 @@ TEST(Entrega, ImprimirHandsThePlotToThePrintWindowAndCerrarBringsItBack) {
         p.set(parametro::yf, 5.0);
         p.set(parametro::definicion, 25.0);
         p.set(parametro::mantener_prop, false);
-
-        FrmGrafico grafico(programa, grabadas.cajas, principal);
-        RedibujoGrafico redibujo(grafico.nucleo(), grafico.superficie());
-        FrmImprimir impresion(programa, grabadas.cajas, impresora, &redibujo);
-        grafico.fijarVentanaImpresion(&impresion);
-        grafico.mostrarVentana();
+        grafico = std::make_unique<FrmGrafico>(programa, grabadas.cajas, principal);
+        redibujo = std::make_unique<RedibujoGrafico>(grafico->nucleo(), grafico->superficie());
+        impresion =
+            std::make_unique<FrmImprimir>(programa, grabadas.cajas, impresora, redibujo.get());
+        grafico->fijarVentanaImpresion(impresion.get());
+        grafico->mostrarVentana();
         esperar();
+    }
+
+    void pulsar(std::string_view boton) {
+        QTest::mouseClick(qobject_cast<QPushButton*>(impresion->control(boton)), Qt::LeftButton);
+        esperar();
+    }
+};
+
+TEST(Entrega, ImprimirHandsThePlotToThePrintWindowAndCerrarBringsItBack) {
+    for (const char* idioma : {"ES", "EN"}) {
+        Programas b(idioma, 'F', "x^2/4");
+        FrmGrafico& grafico = *b.grafico;
+        FrmImprimir& impresion = *b.impresion;
+        auto& impresora = b.impresora;
         ASSERT_TRUE(grafico.isVisible());
         const QString rango = grafico.panel(1)->text();
 
@@ -58,9 +82,7 @@ TEST(Entrega, ImprimirHandsThePlotToThePrintWindowAndCerrarBringsItBack) {
         EXPECT_EQ(impresion.nucleo().origenImpresion(), &grafico.superficie());
         EXPECT_FALSE(impresion.imagenCopia().isNull());
 
-        QTest::mouseClick(
-            qobject_cast<QPushButton*>(impresion.control(controlImpresion::cmdImprimir)),
-            Qt::LeftButton);
+        b.pulsar(controlImpresion::cmdImprimir);
         ASSERT_EQ(impresora.paginas.size(), 1u);
         ASSERT_EQ(impresora.paginas[0].size(), 1u);
         const auto& dibujo = impresora.paginas[0][0];
@@ -69,18 +91,16 @@ TEST(Entrega, ImprimirHandsThePlotToThePrintWindowAndCerrarBringsItBack) {
         EXPECT_EQ(dibujo.destino.ancho, grafico.superficie().anchoDibujable());
         EXPECT_EQ(dibujo.destino.alto, grafico.superficie().altoDibujable());
         std::size_t rojos = 0;
-        for (const Trazo& t : dibujo.dibujo->trazos()) rojos += t.color == 0x0000FF;
+        for (const Trazo& t : dibujo.dibujo->trazos()) rojos += t.color == 0xFF0000;
         EXPECT_GT(rojos, 0u);
-        EXPECT_TRUE(grabadas.mostradas.empty());
+        EXPECT_TRUE(b.grabadas.mostradas.empty());
 
-        QTest::mouseClick(qobject_cast<QPushButton*>(impresion.control(controlImpresion::cmdSalir)),
-                          Qt::LeftButton);
-        esperar();
+        b.pulsar(controlImpresion::cmdSalir);
         EXPECT_FALSE(impresion.isVisible());
         ASSERT_TRUE(grafico.isVisible());
         // The plot window read its view back.
         EXPECT_EQ(grafico.panel(1)->text(), rango);
-        EXPECT_EQ(principal.mostrada, 0);
+        EXPECT_EQ(b.principal.mostrada, 0);
     }
 }
 
@@ -107,26 +127,9 @@ class EscDuranteHaz : public QObject {
 };
 
 TEST(Entrega, APlotStoppedWithEscIsPrintedAsThePictureItIs) {
-    Programa programa;
-    prueba::CajasGrabadas grabadas{programa.traduccion};
-    prueba::VentanaContada principal;
-    prueba::ImpresoraFalsa impresora;
-    const MapaOrdenado<std::string> haz{
-        {"parametro", "P"}, {"inicio", "0"}, {"fin", "200"}, {"variacion", "1"}};
-    programa.graficos.definirGrafico('h', "P*x/50", "", 0xFF0000, 'Z', haz);
-    Parametros& p = programa.parametros;
-    p.set(parametro::xi, -10.0);
-    p.set(parametro::xf, 10.0);
-    p.set(parametro::yi, -5.0);
-    p.set(parametro::yf, 5.0);
-    p.set(parametro::definicion, 25.0);
-    p.set(parametro::mantener_prop, false);
-    FrmGrafico grafico(programa, grabadas.cajas, principal);
-    RedibujoGrafico redibujo(grafico.nucleo(), grafico.superficie());
-    FrmImprimir impresion(programa, grabadas.cajas, impresora, &redibujo);
-    grafico.fijarVentanaImpresion(&impresion);
-    grafico.mostrarVentana();
-    esperar();
+    Programas b("ES", 'Z', "P*x/50",
+                {{"parametro", "P"}, {"inicio", "0"}, {"fin", "200"}, {"variacion", "1"}});
+    FrmGrafico& grafico = *b.grafico;
     ASSERT_FALSE(grafico.nucleo().nucleo().detenido);
 
     // Esc arrives while the sheaf of the next drawing is drawn: a note that looks at every
@@ -138,13 +141,13 @@ TEST(Entrega, APlotStoppedWithEscIsPrintedAsThePictureItIs) {
 
     grafico.accion(botonImprimir)->trigger();
     esperar();
-    ASSERT_TRUE(impresion.isVisible());
-    QTest::mouseClick(qobject_cast<QPushButton*>(impresion.control(controlImpresion::cmdImprimir)),
-                      Qt::LeftButton);
-    ASSERT_EQ(impresora.paginas.size(), 1u);
-    ASSERT_EQ(impresora.paginas[0].size(), 1u);
-    EXPECT_EQ(impresora.paginas[0][0].imagen, &grafico.superficie());
-    EXPECT_EQ(impresora.paginas[0][0].dibujo, nullptr);
+    ASSERT_TRUE(b.impresion->isVisible());
+    b.pulsar(controlImpresion::cmdImprimir);
+    const auto& paginas = b.impresora.paginas;
+    ASSERT_EQ(paginas.size(), 1u);
+    ASSERT_EQ(paginas[0].size(), 1u);
+    EXPECT_EQ(paginas[0][0].imagen, &grafico.superficie());
+    EXPECT_EQ(paginas[0][0].dibujo, nullptr);
 }
 
 }  // namespace

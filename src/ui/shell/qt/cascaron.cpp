@@ -39,8 +39,10 @@ void Cascaron::instalarTeclaAyuda(QCoreApplication& aplicacion) {
 }
 
 void Cascaron::teclaAyuda() {
+    // Before a language is chosen (the first run's window) the program speaks Spanish.
     std::string archivo = archivoAyuda(programa_.traduccion.idioma);
     if (archivo.empty()) archivo = archivoAplicacion_;
+    if (archivo.empty()) archivo = archivoAyuda("ES");
     try {
         escritorio_.mostrarAyuda(archivo);
     } catch (...) {

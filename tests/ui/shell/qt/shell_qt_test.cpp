@@ -265,7 +265,12 @@ TEST(CascaronQt, F1InAnyWindowOpensTheHelpOfTheLanguageSpokenNow) {
     QTest::keyClick(&p.cascaron.acercaDe(), Qt::Key_Help);
     EXPECT_EQ(p.escritorio.ayudas,
               (std::vector<std::string>{"ayuda_es.hlp", "ayuda_en.hlp", "ayuda_en.hlp"}));
-    // Shift+F1 is not the help key, and the fields keep what they had.
+    // Before the first run's window has a language, the help is the Spanish one.
+    p.programa.traduccion.idioma.clear();
+    QTest::keyClick(&p.cascaron.presentacion(), Qt::Key_F1);
+    EXPECT_EQ(p.escritorio.ayudas.back(), "ayuda_es.hlp");
+    p.escritorio.ayudas.pop_back();
+    // Shift+F1 is not the help key.
     QTest::keyClick(p.principal.control("txtRanXi"), Qt::Key_F1, Qt::ShiftModifier);
     EXPECT_EQ(p.escritorio.ayudas.size(), 3u);
 }

@@ -354,7 +354,9 @@ void NucleoVentanaGrafico::moverRaton(int botones, double X, double Y) {
         double x = 0;
         double y = 0;
         nucleo_.vista.pantallaAMundo(X, Y, x, y);
-        mostrarEstado("X=" + aTexto(x), "Y=" + aTexto(y), {}, {});
+        // Before the first redraw the view has no scales yet.
+        if (std::isfinite(x) && std::isfinite(y))
+            mostrarEstado("X=" + aTexto(x), "Y=" + aTexto(y), {}, {});
         if (botones != 0) {
             recuadro_.ancho = std::fabs(X - recuadro_.left);
             recuadro_.alto = std::fabs(Y - recuadro_.top);

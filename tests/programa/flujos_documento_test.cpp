@@ -8,11 +8,15 @@
 #include <system_error>
 
 #include "apoyo/carpeta_temporal.h"
+#include "apoyo/dialogo_falso.h"
+#include "apoyo/mensajes_falsos.h"
 #include "files/documento.h"
 #include "files/escritura_limitada.h"
-#include "programa/plataforma_falsa.h"
 
 namespace orv {
+
+using prueba::DialogoFalso;
+using prueba::MensajesFalsos;
 namespace {
 
 namespace fs = std::filesystem;

@@ -6,9 +6,12 @@
 #include <stdexcept>
 
 #include "apoyo/carpeta_temporal.h"
-#include "programa/plataforma_falsa.h"
+#include "apoyo/dialogo_falso.h"
+#include "apoyo/mensajes_falsos.h"
 
 namespace orv {
+
+using prueba::MensajesFalsos;
 namespace {
 
 namespace fs = std::filesystem;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "apoyo/mensajes_falsos.h"
 #include "engine/numeros.h"
 #include "model/tipos_grafico.h"
 #include "ui/editor/editor_graficos.h"
@@ -17,18 +18,6 @@ namespace {
 using Mapa = MapaOrdenado<std::string>;
 using Desenlace = ResultadoAceptar::Desenlace;
 using Campos = std::vector<std::pair<const char*, const char*>>;
-
-class MensajesGrabados : public Mensajes {
-  public:
-    std::vector<std::string> atenciones, errores;
-    void mostrarAtencion(std::string_view texto) override { atenciones.emplace_back(texto); }
-    void mostrarInformacion(std::string_view) override { ADD_FAILURE() << "no information box"; }
-    void reportarError(std::string_view causa) override { errores.emplace_back(causa); }
-    bool preguntarAceptarCancelar(std::string_view, std::string_view) override {
-        ADD_FAILURE() << "no question";
-        return false;
-    }
-};
 
 std::vector<std::pair<std::string, std::string>> entradas(const Mapa& m) {
     return {m.begin(), m.end()};
@@ -515,7 +504,7 @@ TEST_F(Aceptar, FailedAcceptLeavesTheEditorAsItWas) {
 }
 
 TEST_F(Aceptar, ResultIsShownInItsBox) {
-    MensajesGrabados m;
+    prueba::MensajesFalsos m;
     mostrarResultado({Desenlace::definido, ""}, m);
     EXPECT_TRUE(m.atenciones.empty());
     EXPECT_TRUE(m.errores.empty());
@@ -528,6 +517,9 @@ TEST_F(Aceptar, ResultIsShownInItsBox) {
     mostrarResultado(aceptar(), m);
     EXPECT_EQ(m.atenciones,
               (std::vector<std::string>{"No se pudo agregar o modificar el gráfico."}));
+    // Accept shows no information box and asks nothing.
+    EXPECT_TRUE(m.informaciones.empty());
+    EXPECT_TRUE(m.preguntas.empty());
 }
 
 }  // namespace

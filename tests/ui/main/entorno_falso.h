@@ -1,64 +1,22 @@
-// What the main window's core talks to, for tests: message boxes that record what they
-// would show and answer as told, a file dialog with set answers, and windows that record
-// what they were asked to do.
+// What the main window's core talks to, for tests: the shared fakes of the message boxes,
+// the file dialog and a window, and windows around it that record what they were asked to do.
 #pragma once
 
 #include <deque>
 #include <string>
 #include <vector>
 
-#include "platform/dialogo_archivo.h"
-#include "platform/mensajes.h"
-#include "platform/ventana.h"
+#include "apoyo/dialogo_falso.h"
+#include "apoyo/mensajes_falsos.h"
+#include "apoyo/ventana_contada.h"
 #include "programa/programa.h"
 #include "ui/main/nucleo_principal.h"
 
 namespace orv {
 
-class MensajesGrabados : public Mensajes {
-  public:
-    struct Pregunta {
-        std::string texto;
-        std::string titulo;
-    };
-    std::vector<std::string> atenciones, informaciones, errores;
-    std::vector<Pregunta> preguntas;
-    bool respuesta = true;  // OK
-
-    void mostrarAtencion(std::string_view texto) override { atenciones.emplace_back(texto); }
-    void mostrarInformacion(std::string_view texto) override { informaciones.emplace_back(texto); }
-    void reportarError(std::string_view causa) override { errores.emplace_back(causa); }
-    bool preguntarAceptarCancelar(std::string_view texto, std::string_view titulo) override {
-        preguntas.push_back({std::string(texto), std::string(titulo)});
-        return respuesta;
-    }
-    bool mudo() const {
-        return atenciones.empty() && informaciones.empty() && errores.empty() && preguntas.empty();
-    }
-};
-
-class DialogoFijo : public DialogoArchivo {
-  public:
-    std::deque<std::string> respuestas;  // none left is a cancel
-    int abiertos = 0, guardados = 0;
-
-    std::string elegirParaAbrir(const OpcionesDialogo&) override {
-        ++abiertos;
-        return responder();
-    }
-    std::string elegirParaGuardar(const OpcionesDialogo&) override {
-        ++guardados;
-        return responder();
-    }
-
-  private:
-    std::string responder() {
-        if (respuestas.empty()) return {};
-        std::string r = respuestas.front();
-        respuestas.pop_front();
-        return r;
-    }
-};
+using prueba::DialogoFalso;
+using prueba::MensajesFalsos;
+using prueba::VentanaContada;
 
 class VentanasGrabadas : public VentanasPrincipal {
   public:
@@ -76,20 +34,14 @@ class VentanasGrabadas : public VentanasPrincipal {
     void terminar() override { pedidos.push_back("terminar"); }
 };
 
-// Only its identity is used: what goes under "llamador".
-class VentanaFalsa : public Ventana {
-  public:
-    void mostrarVentana() override {}
-};
-
 // A program object with the main window's core loaded as at start-up, without a command line,
 // and shown (active).
 struct BancoPrincipal {
     Programa programa;
-    MensajesGrabados mensajes;
-    DialogoFijo dialogo;
+    MensajesFalsos mensajes;
+    DialogoFalso dialogo;
     VentanasGrabadas ventanas;
-    VentanaFalsa principal;
+    VentanaContada principal;
     Ventana* const ventana = &principal;
     NucleoPrincipal nucleo{programa, mensajes, dialogo, ventanas, ventana};
 

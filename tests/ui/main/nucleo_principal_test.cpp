@@ -693,8 +693,8 @@ TEST(Principal, CommandLineOpensTheDocumentWithoutQuotes) {
     for (const std::string& linea : lineas) {
         SCOPED_TRACE(linea);
         Programa programa;
-        MensajesGrabados mensajes;
-        DialogoFijo dialogo;
+        MensajesFalsos mensajes;
+        DialogoFalso dialogo;
         VentanasGrabadas ventanas;
         NucleoPrincipal nucleo(programa, mensajes, dialogo, ventanas);
         nucleo.cargar(linea);
@@ -735,8 +735,8 @@ TEST(Principal, CommandLineDocumentThatCannotBeLoadedIsReported) {
         SCOPED_TRACE(c.linea);
         Programa programa;
         programa.traduccion.idioma = c.idioma;
-        MensajesGrabados mensajes;
-        DialogoFijo dialogo;
+        MensajesFalsos mensajes;
+        DialogoFalso dialogo;
         VentanasGrabadas ventanas;
         NucleoPrincipal nucleo(programa, mensajes, dialogo, ventanas);
         nucleo.cargar(c.linea);

@@ -4,20 +4,20 @@
 
 #include <string>
 
+#include "apoyo/dialogo_falso.h"
+#include "apoyo/mensajes_falsos.h"
 #include "apoyo/plataforma_grafico_falsa.h"
+#include "apoyo/ventana_contada.h"
 #include "model/tipos_grafico.h"
-#include "programa/plataforma_falsa.h"
 #include "programa/programa.h"
 #include "ui/plot/nucleo_ventana_grafico.h"
 #include "ui/plot/superficie_grabadora.h"
 
 namespace orv {
 
-class VentanaContada : public Ventana {
-  public:
-    int mostrada = 0;
-    void mostrarVentana() override { ++mostrada; }
-};
+using prueba::DialogoFalso;
+using prueba::MensajesFalsos;
+using prueba::VentanaContada;
 
 struct BancoVentana {
     Programa programa;

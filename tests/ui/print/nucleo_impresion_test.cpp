@@ -8,12 +8,16 @@
 #include <functional>
 #include <stdexcept>
 
+#include "apoyo/cajas_grabadas.h"
+#include "apoyo/dialogo_falso.h"
 #include "apoyo/impresora_falsa.h"
-#include "programa/plataforma_falsa.h"
-#include "ui/dobles_qt.h"
+#include "apoyo/mensajes_falsos.h"
+#include "apoyo/ventana_contada.h"
 #include "ui/plot/superficie_grabadora.h"
 
 namespace orv {
+
+using prueba::MensajesFalsos;
 namespace {
 
 using prueba::ImpresoraFalsa;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/dobles_qt.h"
+#include "apoyo/cajas_grabadas.h"
+#include "apoyo/dialogo_falso.h"
+#include "apoyo/ventana_contada.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,13 +19,7 @@ namespace orv {
 namespace {
 
 using VentanaFalsa = prueba::VentanaContada;
-
-class DialogoFalso : public DialogoArchivo {
-  public:
-    std::string ruta;
-    std::string elegirParaAbrir(const OpcionesDialogo&) override { return ruta; }
-    std::string elegirParaGuardar(const OpcionesDialogo&) override { return ruta; }
-};
+using prueba::DialogoFalso;
 
 class FrmDatosIniTest : public ::testing::Test {
   protected:

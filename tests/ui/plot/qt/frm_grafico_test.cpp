@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/dobles_qt.h"
+#include "apoyo/cajas_grabadas.h"
+#include "apoyo/ventana_contada.h"
 
 #include <QAction>
 #include <QApplication>

@@ -11,8 +11,9 @@
 #include <QTest>
 #include <memory>
 
+#include "apoyo/cajas_grabadas.h"
 #include "apoyo/impresora_falsa.h"
-#include "ui/dobles_qt.h"
+#include "apoyo/ventana_contada.h"
 #include "ui/plot/controles_grafico.h"
 #include "ui/plot/qt/frm_grafico.h"
 #include "ui/print/qt/frm_imprimir.h"

@@ -11,9 +11,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "apoyo/cajas_grabadas.h"
 #include "apoyo/impresora_falsa.h"
+#include "apoyo/ventana_contada.h"
 #include "platform/superficie_qt.h"
-#include "ui/dobles_qt.h"
 
 namespace orv {
 namespace {

@@ -10,11 +10,12 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "apoyo/cajas_grabadas.h"
 #include "apoyo/carpeta_temporal.h"
 #include "apoyo/escritorio_falso.h"
 #include "apoyo/temporizador_falso.h"
+#include "apoyo/ventana_contada.h"
 #include "ui/comun/texto_qt.h"
-#include "ui/dobles_qt.h"
 #include "ui/main/qt/frm_datos_ini.h"
 #include "ui/shell/qt/cascaron.h"
 

@@ -1,31 +1,14 @@
-// Message boxes and file dialogs for tests: the boxes record what they would show, the
-// dialogs answer with the paths they are given.
+// The file dialog for tests: it answers with the paths it is given, in order, and counts how
+// often it was opened.
 #pragma once
 
 #include <deque>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/dialogo_archivo.h"
-#include "platform/mensajes.h"
 
-namespace orv {
-
-class MensajesFalsos : public Mensajes {
-  public:
-    std::vector<std::string> atenciones, informaciones, errores;
-    bool respuesta = true;
-
-    void mostrarAtencion(std::string_view texto) override {
-        if (!texto.empty()) atenciones.emplace_back(texto);
-    }
-    void mostrarInformacion(std::string_view texto) override { informaciones.emplace_back(texto); }
-    void reportarError(std::string_view causa) override {
-        if (!causa.empty()) errores.emplace_back(causa);
-    }
-    bool preguntarAceptarCancelar(std::string_view, std::string_view) override { return respuesta; }
-};
+namespace orv::prueba {
 
 class DialogoFalso : public DialogoArchivo {
   public:
@@ -56,4 +39,4 @@ class DialogoFalso : public DialogoArchivo {
     }
 };
 
-}  // namespace orv
+}  // namespace orv::prueba

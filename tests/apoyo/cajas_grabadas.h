@@ -1,20 +1,13 @@
-// Stand-ins for the window tests: a window that counts how often it was shown again, and
-// message boxes that are recorded instead of shown (a modal box would block the test).
+// The Qt message boxes for window tests: recorded instead of shown, since a modal box would
+// block the test.
 #pragma once
 
 #include <vector>
 
 #include "i18n/cajas.h"
 #include "platform/cajas_qt.h"
-#include "platform/ventana.h"
 
 namespace orv::prueba {
-
-class VentanaContada : public Ventana {
-  public:
-    int mostrada = 0;
-    void mostrarVentana() override { ++mostrada; }
-};
 
 struct CajasGrabadas {
     std::vector<Caja> mostradas;

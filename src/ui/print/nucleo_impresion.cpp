@@ -152,6 +152,20 @@ void NucleoImpresion::ratonArriba(double X, double Y) {
     punteroArrastre_ = false;
 }
 
+void NucleoImpresion::moverCopia(double dX, double dY) {
+    if (arrastrando_ || mensajeVisible_) return;
+    // Along each axis on its own: a corner outside the box (a copy wider than the page, say)
+    // may still step back towards it.
+    auto paso = [](double actual, double d, double limite) {
+        auto fuera = [limite](double v) { return v < 0 ? -v : v > limite ? v - limite : 0; };
+        const double nuevo = actual + d;
+        return fuera(nuevo) == 0 || fuera(nuevo) < fuera(actual) ? nuevo : actual;
+    };
+    copia_.izquierda = paso(copia_.izquierda, dX, anchoInteriorCaja());
+    copia_.arriba = paso(copia_.arriba, dY, altoInteriorCaja());
+    marco_ = copia_;
+}
+
 void NucleoImpresion::mostrarFallo(const FalloImpresion& fallo) {
     const Traduccion& t = programa_.traduccion;
     if (fallo.deImpresora)

@@ -74,6 +74,10 @@ class NucleoImpresion {
     void ratonAbajo(double X, double Y);
     void ratonMovido(double X, double Y, bool botonPulsado);
     void ratonArriba(double X, double Y);
+    // The arrow keys on the page box: the copy moves by (dX, dY) as long as its top left
+    // corner stays inside the box, bounds included, or comes nearer to it; a step further
+    // out leaves that coordinate as it was.
+    void moverCopia(double dX, double dY);
 
     bool construirVistaPrevia();
     void centrarImagen();

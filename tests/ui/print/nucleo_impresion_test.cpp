@@ -271,6 +271,43 @@ TEST(Arrastre, AReleaseWithoutAPressMovesNothing) {
     EXPECT_EQ(b.nucleo.marco(), c);
 }
 
+TEST(Arrastre, TheArrowKeysMoveTheCopyWhileItsCornerStaysInTheBox) {
+    Banco b;
+    const Rectangulo c = b.nucleo.copia();
+    b.nucleo.moverCopia(15, -150);
+    EXPECT_EQ(b.nucleo.copia().izquierda, c.izquierda + 15);
+    EXPECT_EQ(b.nucleo.copia().arriba, c.arriba - 150);
+    EXPECT_EQ(b.nucleo.marco(), b.nucleo.copia());
+    // Onto the left edge, then one step beyond: the copy stays on the edge.
+    b.nucleo.moverCopia(-b.nucleo.copia().izquierda, 0);
+    EXPECT_EQ(b.nucleo.copia().izquierda, 0);
+    b.nucleo.moverCopia(-15, 0);
+    EXPECT_EQ(b.nucleo.copia().izquierda, 0);
+    b.nucleo.moverCopia(0, b.nucleo.altoInteriorCaja() - b.nucleo.copia().arriba);
+    EXPECT_EQ(b.nucleo.copia().arriba, b.nucleo.altoInteriorCaja());
+    b.nucleo.moverCopia(0, 15);
+    EXPECT_EQ(b.nucleo.copia().arriba, b.nucleo.altoInteriorCaja());
+    // A corner outside the box may come back, not go further out.
+    b.soltarEn(100 - 20, 300);
+    ASSERT_EQ(b.nucleo.copia().izquierda, -20);
+    b.nucleo.moverCopia(-15, 15);
+    EXPECT_EQ(b.nucleo.copia().izquierda, -20);
+    EXPECT_EQ(b.nucleo.copia().arriba, 250 + 15);
+    b.nucleo.moverCopia(15, 0);
+    EXPECT_EQ(b.nucleo.copia().izquierda, -5);
+    // Not while the mouse drags, nor without a preview.
+    const Rectangulo antes = b.nucleo.copia();
+    b.nucleo.ratonAbajo(10, 10);
+    b.nucleo.moverCopia(15, 0);
+    EXPECT_EQ(b.nucleo.copia(), antes);
+    b.nucleo.ratonArriba(10, 10);
+    b.impresora.falloMedir = FalloImpresion{false, "x"};
+    b.entregar();
+    const Rectangulo fallida = b.nucleo.copia();
+    b.nucleo.moverCopia(15, 0);
+    EXPECT_EQ(b.nucleo.copia(), fallida);
+}
+
 TEST(Imprimir, TheTopLeftCornerOfTheBoxPrintsAtThePrintableAreasTopLeft) {
     Banco b;
     b.soltarEn(100, 50);

@@ -49,6 +49,8 @@ class CajaPagina : public QWidget {
         setAccessibleName(aQString(tooltipCaja));
         setMouseTracking(true);
         setAttribute(Qt::WA_OpaquePaintEvent);
+        // The arrow keys move the copy: a pixel, ten with Shift.
+        setFocusPolicy(Qt::StrongFocus);
     }
 
   protected:
@@ -70,6 +72,14 @@ class CajaPagina : public QWidget {
             const QRectF m = enPixeles(n.marco());
             p.drawRect(m.adjusted(0.5, 0.5, -0.5, -0.5));
         }
+        if (hasFocus()) {
+            // The arrow keys move the copy while the box has the focus.
+            p.resetTransform();
+            p.setClipping(false);
+            p.setPen(QPen(palette().color(QPalette::Highlight), 0, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(1.5, 1.5, width() - 3, height() - 3));
+        }
     }
 
     void mousePressEvent(QMouseEvent* e) override {
@@ -87,6 +97,37 @@ class CajaPagina : public QWidget {
         const QPointF t = enCopia(e->position());
         n.ratonMovido(t.x(), t.y(), e->buttons() != Qt::NoButton);
         ventana_.refrescar();
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        const double paso = twipsPorPixel * (e->modifiers() & Qt::ShiftModifier ? 10 : 1);
+        double dX = 0, dY = 0;
+        switch (e->key()) {
+            case Qt::Key_Left:
+                dX = -paso;
+                break;
+            case Qt::Key_Right:
+                dX = paso;
+                break;
+            case Qt::Key_Up:
+                dY = -paso;
+                break;
+            case Qt::Key_Down:
+                dY = paso;
+                break;
+            default:
+                QWidget::keyPressEvent(e);
+                return;
+        }
+        ventana_.nucleo().moverCopia(dX, dY);
+        ventana_.refrescar();
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QWidget::focusInEvent(e);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QWidget::focusOutEvent(e);
+        update();
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         NucleoImpresion& n = ventana_.nucleo();

@@ -96,6 +96,13 @@ TEST_F(FrmImprimirTest, DraggingTheCopyWithTheMouseMovesItWhereItIsDropped) {
     EXPECT_FALSE(v.nucleo().marcoVisible());
     EXPECT_NE(caja->cursor().shape(), Qt::ClosedHandCursor);
 
+    // The arrow keys move it too: a pixel, ten with Shift.
+    const Rectangulo soltada = v.nucleo().copia();
+    QTest::keyClick(caja, Qt::Key_Left);
+    QTest::keyClick(caja, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(v.nucleo().copia().izquierda, soltada.izquierda - twipsPorPixel);
+    EXPECT_EQ(v.nucleo().copia().arriba, soltada.arriba + 10 * twipsPorPixel);
+
     // A press beside the copy drags nothing.
     raton(caja, QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton);
     EXPECT_FALSE(v.nucleo().marcoVisible());

@@ -32,20 +32,19 @@ struct DibujoPagina {
     SuperficieSvg superficie;
 };
 
-ImpresoraQt::ImpresoraQt(const Traduccion& traduccion)
-    : traduccion_(traduccion), printer_(QPrinter::HighResolution) {}
+ImpresoraQt::ImpresoraQt(const Traduccion& traduccion) : traduccion_(traduccion) {}
 
 ImpresoraQt::~ImpresoraQt() {
     // A document left open is abandoned, not printed.
     superficies_.clear();
     if (pintor_.isActive()) {
-        printer_.abort();
+        printer_->abort();
         pintor_.end();
     }
 }
 
 bool ImpresoraQt::medirPagina(MedidasPagina& medidas, FalloImpresion& fallo) {
-    const QPageLayout pagina = printer_.pageLayout();
+    const QPageLayout pagina = qprinter().pageLayout();
     if (!pagina.isValid()) {
         fallo = {false, traduccion_.traducir("La impresora no informa el tamaño de la página.")};
         return false;
@@ -60,21 +59,27 @@ bool ImpresoraQt::medirPagina(MedidasPagina& medidas, FalloImpresion& fallo) {
     return true;
 }
 
-double ImpresoraQt::escala() const {
-    return printer_.resolution() / 1440.0;
+double ImpresoraQt::escala() {
+    return qprinter().resolution() / 1440.0;
+}
+
+QPrinter& ImpresoraQt::qprinter() {
+    // Made on first use: asking the system for its printers can take a while.
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
 }
 
 bool ImpresoraQt::empezar(FalloImpresion& fallo) {
     if (pintor_.isActive()) return true;
-    const bool aArchivo = printer_.outputFormat() == QPrinter::PdfFormat;
-    if (aArchivo && printer_.outputFileName().isEmpty()) {
+    const bool aArchivo = qprinter().outputFormat() == QPrinter::PdfFormat;
+    if (aArchivo && qprinter().outputFileName().isEmpty()) {
         // Without a printer Qt falls back to a PDF with nowhere to go.
         fallo = {false, traduccion_.traducir("No hay ninguna impresora instalada.")};
         return false;
     }
     if (aArchivo) {
         // QPainter would only say that it could not begin; the file says why.
-        QFile archivo(printer_.outputFileName());
+        QFile archivo(qprinter().outputFileName());
         const bool existia = archivo.exists();
         if (!archivo.open(QIODevice::WriteOnly | QIODevice::Append)) {
             fallo = {false,
@@ -84,7 +89,7 @@ bool ImpresoraQt::empezar(FalloImpresion& fallo) {
         archivo.close();
         if (!existia) archivo.remove();
     }
-    if (!pintor_.begin(&printer_)) {
+    if (!pintor_.begin(&qprinter())) {
         fallo = {true, {}};
         return false;
     }
@@ -135,8 +140,8 @@ bool ImpresoraQt::terminarDocumento(FalloImpresion& fallo) {
     if (!empezar(fallo)) return false;
     pintarSuperficies();
     pintor_.end();
-    if (printer_.printerState() == QPrinter::Error ||
-        printer_.printerState() == QPrinter::Aborted) {
+    if (qprinter().printerState() == QPrinter::Error ||
+        qprinter().printerState() == QPrinter::Aborted) {
         fallo = {true, {}};
         return false;
     }
@@ -151,7 +156,7 @@ bool ImpresoraQt::elegirImpresora() {
     if (textosQt.load(idioma, QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&textosQt);
-    QPrintDialog dialogo(&printer_, padre_);
+    QPrintDialog dialogo(&qprinter(), padre_);
     dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialogo.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
@@ -159,8 +164,8 @@ bool ImpresoraQt::elegirImpresora() {
 }
 
 void ImpresoraQt::imprimirEnArchivo(const std::string& ruta) {
-    printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setOutputFileName(QString::fromStdString(ruta));
+    qprinter().setOutputFormat(QPrinter::PdfFormat);
+    qprinter().setOutputFileName(QString::fromStdString(ruta));
 }
 
 }  // namespace orv

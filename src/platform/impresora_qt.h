@@ -36,7 +36,7 @@ class ImpresoraQt : public Impresora {
     void fijarPadre(QWidget* padre) { padre_ = padre; }
     // Prints into a PDF file from now on, as when the dialog chose one.
     void imprimirEnArchivo(const std::string& ruta);
-    QPrinter& qprinter() { return printer_; }
+    QPrinter& qprinter();
 
   private:
     // Opens the page on the first drawing; false when there is nothing to print on.
@@ -44,10 +44,10 @@ class ImpresoraQt : public Impresora {
     // Plays the drawings of the surfaces given out so far onto the page, in their order.
     void pintarSuperficies();
     // Device units of the page per twip.
-    double escala() const;
+    double escala();
 
     const Traduccion& traduccion_;
-    QPrinter printer_;
+    std::unique_ptr<QPrinter> printer_;
     QPainter pintor_;
     QWidget* padre_ = nullptr;
     std::vector<std::unique_ptr<DibujoPagina>> superficies_;

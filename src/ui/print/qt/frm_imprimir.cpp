@@ -251,6 +251,8 @@ void FrmImprimir::mostrarVentana() {
     activateWindow();
     nucleo_.activar();
     refrescar();
+    // Enter prints at once; without a preview the printer can be chosen.
+    (imprimir_->isEnabled() ? imprimir_ : impresora_)->setFocus();
 }
 
 void FrmImprimir::procesarEventos() {

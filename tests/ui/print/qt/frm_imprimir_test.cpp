@@ -65,6 +65,7 @@ TEST_F(FrmImprimirTest, ShowsTheCaptionsAndTheCopyInsideThePageBox) {
         EXPECT_EQ(qobject_cast<QGroupBox*>(v.control(C::FraVistaPrevia))->title(),
                   es ? "Vista Previa" : "Preview");
         EXPECT_TRUE(boton(v, C::cmdImprimir)->isEnabled());
+        EXPECT_TRUE(boton(v, C::cmdImprimir)->hasFocus());
         EXPECT_FALSE(v.control(C::LblMensaje)->isVisible());
         QWidget* caja = v.control(C::Picture2);
         EXPECT_EQ(caja->width() * twipsPorPixel, v.nucleo().anchoExteriorCaja());
@@ -137,6 +138,7 @@ TEST_F(FrmImprimirTest, APreviewThatCannotBeBuiltShowsItsTextInTheLabel) {
     EXPECT_FALSE(boton(v, C::cmdImprimir)->isEnabled());
     // "Impresora..." is still there to choose a printer or a file.
     EXPECT_TRUE(boton(v, C::cmdImpresora)->isEnabled());
+    EXPECT_TRUE(boton(v, C::cmdImpresora)->hasFocus());
     impresora.falloMedir.reset();
     impresora.elecciones = {true};
     QTest::mouseClick(boton(v, C::cmdImpresora), Qt::LeftButton);

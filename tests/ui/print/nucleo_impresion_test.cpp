@@ -8,8 +8,6 @@
 #include <functional>
 #include <stdexcept>
 
-#include "apoyo/cajas_grabadas.h"
-#include "apoyo/dialogo_falso.h"
 #include "apoyo/impresora_falsa.h"
 #include "apoyo/mensajes_falsos.h"
 #include "apoyo/ventana_contada.h"

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <cmath>
 
 #include "platform/superficie_qt.h"
 
@@ -13,9 +14,11 @@ QMimeData* datosGrafico(Superficie& superficie, const DibujoGrafico& dibujar) {
     if (auto* imagen = dynamic_cast<SuperficieImagen*>(&superficie)) {
         // At the device pixels of the image: a HiDPI screen's copy keeps its sharpness.
         datos->setImageData(imagen->imagen());
-        SuperficieSvg svg(imagen->ancho(), imagen->alto());
-        dibujar(svg);
-        datos->setData(QStringLiteral("image/svg+xml"), svg.documento());
+        if (dibujar) {
+            SuperficieSvg svg(imagen->ancho(), imagen->alto());
+            dibujar(svg);
+            datos->setData(QStringLiteral("image/svg+xml"), svg.documento());
+        }
     }
     return datos;
 }
@@ -26,15 +29,22 @@ void PortapapelesQt::copiarGrafico(Superficie& superficie, const DibujoGrafico& 
     portapapeles->setMimeData(datosGrafico(superficie, dibujar));
 }
 
-bool ArchivoImagenQt::guardarImagen(const std::string& ruta, int ancho, int alto,
+bool ArchivoImagenQt::guardarImagen(const std::string& ruta, Superficie& superficie,
                                     const DibujoGrafico& dibujar, std::string& fallo) {
     const std::optional<FormatoArchivo> formato = formatoDeRuta(ruta);
     if (!formato) {
         fallo = "PNG, SVG, PDF";
         return false;
     }
+    auto* imagen = dynamic_cast<SuperficieImagen*>(&superficie);
+    if (imagen && *formato == FormatoArchivo::png) return imagen->guardar(ruta, fallo);
+    const int ancho = static_cast<int>(std::lround(superficie.anchoDibujable() / twipsPorPixel));
+    const int alto = static_cast<int>(std::lround(superficie.altoDibujable() / twipsPorPixel));
     std::unique_ptr<SuperficiePintor> s = crearSuperficieArchivo(*formato, ancho, alto);
-    dibujar(*s);
+    if (dibujar)
+        dibujar(*s);
+    else if (imagen)
+        s->pintarImagen(imagen->imagen());
     return s->guardar(ruta, fallo);
 }
 

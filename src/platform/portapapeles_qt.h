@@ -18,8 +18,8 @@ QMimeData* datosGrafico(Superficie& superficie, const DibujoGrafico& dibujar);
 
 class ArchivoImagenQt : public ArchivoImagen {
   public:
-    bool guardarImagen(const std::string& ruta, int ancho, int alto, const DibujoGrafico& dibujar,
-                       std::string& fallo) override;
+    bool guardarImagen(const std::string& ruta, Superficie& superficie,
+                       const DibujoGrafico& dibujar, std::string& fallo) override;
 };
 
 }  // namespace orv

@@ -139,6 +139,15 @@ QPainter& SuperficiePintor::pintor() {
     return pintor_;
 }
 
+void SuperficiePintor::pintarImagen(const QImage& imagen) {
+    QPainter& p = pintor();
+    vaciarTrazo();
+    p.save();
+    p.resetTransform();
+    p.drawImage(QRectF(0, 0, ancho_, alto_), imagen);
+    p.restore();
+}
+
 void SuperficiePintor::terminarPintura() {
     if (!pintor_.isActive()) return;
     vaciarTrazo();

@@ -71,6 +71,10 @@ class SuperficiePintor : public Superficie {
     void lineaContinua(double X, double Y, Color color) override;
     void puntoRelleno(double X, double Y, double radio) override;
 
+    // A picture over the whole surface, in its place of what would be drawn: a plot that was
+    // stopped before its end, kept as it is.
+    void pintarImagen(const QImage& imagen);
+
     // The logical size in pixels.
     int ancho() const { return ancho_; }
     int alto() const { return alto_; }

@@ -44,6 +44,8 @@ class PortapapelesFalso : public Portapapeles {
     void copiarGrafico(Superficie& s, const DibujoGrafico& dibujar) override {
         ++copias;
         superficie = &s;
+        vectores.reset();
+        if (!dibujar) return;
         vectores = std::make_unique<SuperficieGrabadora>(s.anchoDibujable(), s.altoDibujable());
         dibujar(*vectores);
     }
@@ -53,17 +55,18 @@ class ArchivoImagenFalso : public ArchivoImagen {
   public:
     struct Guardado {
         std::string ruta;
-        int ancho, alto;
-        std::size_t trazos;
+        Superficie* superficie;
+        bool dibujo;         // a drawing was given
+        std::size_t trazos;  // what it drew at the surface's size
     };
     std::vector<Guardado> guardados;
     bool exito = true;
 
-    bool guardarImagen(const std::string& ruta, int ancho, int alto, const DibujoGrafico& dibujar,
-                       std::string& fallo) override {
-        SuperficieGrabadora s(ancho * twipsPorPixel, alto * twipsPorPixel);
-        dibujar(s);
-        guardados.push_back({ruta, ancho, alto, s.trazos().size()});
+    bool guardarImagen(const std::string& ruta, Superficie& superficie,
+                       const DibujoGrafico& dibujar, std::string& fallo) override {
+        SuperficieGrabadora s(superficie.anchoDibujable(), superficie.altoDibujable());
+        if (dibujar) dibujar(s);
+        guardados.push_back({ruta, &superficie, static_cast<bool>(dibujar), s.trazos().size()});
         if (!exito) fallo = "disk full";
         return exito;
     }

@@ -460,8 +460,15 @@ bool NucleoVentanaGrafico::dibujarEn(Superficie& superficie) const {
                           programa_.traduccion, programa_.valoresInicio, activo_);
 }
 
+DibujoGrafico NucleoVentanaGrafico::dibujoParaCopia() {
+    // A drawing stopped with Esc is kept as the picture it is: drawn again it would be
+    // another picture, and it may be one that takes very long to draw.
+    if (nucleo_.detenido) return {};
+    return [this](Superficie& s) { dibujarEn(s); };
+}
+
 void NucleoVentanaGrafico::copiarGrafico() {
-    servicios_.portapapeles.copiarGrafico(superficie_, [this](Superficie& s) { dibujarEn(s); });
+    servicios_.portapapeles.copiarGrafico(superficie_, dibujoParaCopia());
     servicios_.mensajes.mostrarInformacion(
         "Se ha copiado el gráfico de funciones al Portapapeles de Windows.");
 }
@@ -479,10 +486,7 @@ void NucleoVentanaGrafico::guardarImagen() {
         return;
     }
     std::string fallo;
-    const int ancho = static_cast<int>(std::lround(superficie_.anchoDibujable() / twipsPorPixel));
-    const int alto = static_cast<int>(std::lround(superficie_.altoDibujable() / twipsPorPixel));
-    if (!servicios_.archivos.guardarImagen(
-            ruta, ancho, alto, [this](Superficie& s) { dibujarEn(s); }, fallo))
+    if (!servicios_.archivos.guardarImagen(ruta, superficie_, dibujoParaCopia(), fallo))
         servicios_.mensajes.reportarError(traducir("No se pudo salvar el archivo.") + " " + ruta +
                                           (fallo.empty() ? "" : "\r\n" + fallo));
 }

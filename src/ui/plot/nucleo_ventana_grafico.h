@@ -211,6 +211,8 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     // Whether commands on the surface and the toolbar are ignored now: a drawing runs.
     bool ocupado() const { return nucleo_.redibujando() || nucleo_.dibujando; }
     bool evaluarActivo(double x, double& y);
+    // How the clipboard and the picture files draw the plot again; none for a stopped one.
+    DibujoGrafico dibujoParaCopia();
 
     Programa& programa_;
     Superficie& superficie_;

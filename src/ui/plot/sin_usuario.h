@@ -39,7 +39,8 @@ class PlataformaSinUsuario : public PantallaGrafico,
         return {};
     }
     void copiarGrafico(Superficie&, const DibujoGrafico&) override {}
-    bool guardarImagen(const std::string&, int, int, const DibujoGrafico&, std::string&) override {
+    bool guardarImagen(const std::string&, Superficie&, const DibujoGrafico&,
+                       std::string&) override {
         return false;
     }
     std::string elegirParaAbrir(const OpcionesDialogo&) override { return {}; }

@@ -185,8 +185,8 @@ TEST_F(Consulta, GuardarImagenWritesThePlotOrSaysWhyNot) {
     b.ventana.pulsarBoton(botonGuardarImagen);
     ASSERT_EQ(b.archivos.guardados.size(), 1u);
     EXPECT_EQ(b.archivos.guardados[0].ruta, "/tmp/plot.svg");
-    EXPECT_EQ(b.archivos.guardados[0].ancho, 800);
-    EXPECT_EQ(b.archivos.guardados[0].alto, 400);
+    EXPECT_EQ(b.archivos.guardados[0].superficie, &b.superficie);
+    EXPECT_TRUE(b.archivos.guardados[0].dibujo);
     EXPECT_EQ(b.archivos.guardados[0].trazos, b.superficie.trazos().size());
     EXPECT_TRUE(b.mensajes.errores.empty());
     b.archivos.exito = false;
@@ -200,6 +200,32 @@ TEST_F(Consulta, GuardarImagenWritesThePlotOrSaysWhyNot) {
     EXPECT_EQ(b.archivos.guardados.size(), 2u);
     ASSERT_EQ(b.mensajes.errores.size(), 2u);
     EXPECT_EQ(b.mensajes.errores[1], textoExtensionImagen);
+}
+
+TEST_F(Consulta, APlotStoppedWithEscIsCopiedAndSavedAsThePictureItIs) {
+    b.definir('z', "P+x", 0, tipoHaz, parametrosHaz("0", "1000000", "1"));
+    b.vista(-10, 10, -10, 10);
+    int miembros = 0;
+    b.pantalla.alProcesarEventos = [&] {
+        if (b.ventana.nucleo().dibujando && ++miembros == 5) b.ventana.tecla(32);
+    };
+    ASSERT_TRUE(b.mostrar());
+    ASSERT_EQ(miembros, 5);
+    b.ventana.pulsarBoton(botonCopiarGrafico);
+    ASSERT_EQ(b.portapapeles.copias, 1);
+    EXPECT_EQ(b.portapapeles.superficie, &b.superficie);
+    EXPECT_FALSE(b.portapapeles.vectores) << "not drawn again: a million members";
+    b.dialogo.respuestas = {"/tmp/plot.pdf"};
+    b.ventana.pulsarBoton(botonGuardarImagen);
+    ASSERT_EQ(b.archivos.guardados.size(), 1u);
+    EXPECT_FALSE(b.archivos.guardados[0].dibujo);
+    // A new redraw that runs to its end is drawn again for them.
+    b.pantalla.alProcesarEventos = nullptr;
+    b.programa.graficos.definirGrafico('z', "P+x", {}, 0, tipoHaz, parametrosHaz("0", "2", "1"));
+    b.vista(-10, 10, -10, 10);
+    ASSERT_TRUE(b.ventana.activar());
+    b.ventana.pulsarBoton(botonCopiarGrafico);
+    EXPECT_TRUE(b.portapapeles.vectores);
 }
 
 }  // namespace

@@ -5,14 +5,12 @@
 #include <set>
 
 #include "apoyo/escritorio_falso.h"
+#include "apoyo/ventana_contada.h"
 
 namespace orv {
 namespace {
 
-struct VentanaContada : Ventana {
-    int mostrada = 0;
-    void mostrarVentana() override { ++mostrada; }
-};
+using prueba::VentanaContada;
 
 struct Caja : VentanaAcercaDe {
     NucleoAcercaDe* nucleo = nullptr;

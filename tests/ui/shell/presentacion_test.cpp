@@ -6,14 +6,12 @@
 #include <vector>
 
 #include "apoyo/temporizador_falso.h"
+#include "apoyo/ventana_contada.h"
 
 namespace orv {
 namespace {
 
-struct VentanaContada : Ventana {
-    int mostrada = 0;
-    void mostrarVentana() override { ++mostrada; }
-};
+using prueba::VentanaContada;
 
 struct Splash : VentanaPresentacion {
     int mostrado = 0, ocultado = 0;

@@ -1,5 +1,6 @@
-// Small text helpers of every floor: blanks at the ends of a text, and ASCII case folding
-// (the language and the files are ASCII where case matters; other bytes stay as they are).
+// Small text helpers of every floor: blanks at the ends of a text, ASCII case folding (the
+// language and the files are ASCII where case matters; other bytes stay as they are), UTF-8
+// validity and XML escaping.
 #pragma once
 
 #include <string>
@@ -35,5 +36,12 @@ std::string mayusculasAscii(std::string_view texto);
 
 // Whether the texts are the same but for the case of ASCII letters.
 bool igualSinMayusculas(std::string_view a, std::string_view b);
+
+// Whether the bytes are UTF-8: no overlong form, surrogate or value beyond Unicode.
+bool esUtf8Valido(std::string_view s);
+
+// The text for XML or HTML character data and attribute values: "&", "<", ">" and '"' as
+// their entities.
+std::string textoXml(std::string_view texto);
 
 }  // namespace orv

@@ -8,52 +8,6 @@ namespace orv {
 
 namespace {
 
-bool esUtf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n;
-        if (c < 0x80)
-            n = 0;
-        else if (c >= 0xC2 && c <= 0xDF)
-            n = 1;
-        else if ((c & 0xF0) == 0xE0)
-            n = 2;
-        else if (c >= 0xF0 && c <= 0xF4)
-            n = 3;
-        else
-            return false;
-        if (i + n >= s.size() && n > 0) return false;
-        for (std::size_t k = 1; k <= n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += n + 1;
-    }
-    return true;
-}
-
-// A text for XML character data and attribute values.
-std::string xml(std::string_view s) {
-    std::string r;
-    for (char c : s) {
-        switch (c) {
-            case '&':
-                r += "&amp;";
-                break;
-            case '<':
-                r += "&lt;";
-                break;
-            case '>':
-                r += "&gt;";
-                break;
-            case '"':
-                r += "&quot;";
-                break;
-            default:
-                r += c;
-        }
-    }
-    return r;
-}
-
 // A desktop entry's string value on one line.
 std::string valorEntrada(std::string_view s) {
     std::string r;
@@ -101,7 +55,8 @@ std::string idEntrada(const TipoDocumento& tipo) {
 }
 
 std::optional<std::string> argumentoExec(std::string_view argumento) {
-    if (argumento.empty() || !esUtf8(argumento) || argumento.find('\0') != std::string_view::npos)
+    if (argumento.empty() || !esUtf8Valido(argumento) ||
+        argumento.find('\0') != std::string_view::npos)
         return std::nullopt;
     constexpr std::string_view reservados = " \t\n\"'\\><~|&;$*?#()`";
     const bool citar = argumento.find_first_of(reservados) != std::string_view::npos;
@@ -136,13 +91,13 @@ std::optional<std::string> entradaEscritorio(const TipoDocumento& tipo) {
 std::string paqueteMime(const TipoDocumento& tipo) {
     std::string r = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     r += "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
-    r += "  <mime-type type=\"" + xml(tipoMime(tipo)) + "\">\n";
-    r += "    <comment>" + xml(tipo.descripcion) + "</comment>\n";
-    r += "    <comment xml:lang=\"" + xml(tipo.idiomaOtra) + "\">" + xml(tipo.descripcionOtra) +
-         "</comment>\n";
-    r += "    <icon name=\"" + xml(iconoMime(tipo)) + "\"/>\n";
+    r += "  <mime-type type=\"" + textoXml(tipoMime(tipo)) + "\">\n";
+    r += "    <comment>" + textoXml(tipo.descripcion) + "</comment>\n";
+    r += "    <comment xml:lang=\"" + textoXml(tipo.idiomaOtra) + "\">" +
+         textoXml(tipo.descripcionOtra) + "</comment>\n";
+    r += "    <icon name=\"" + textoXml(iconoMime(tipo)) + "\"/>\n";
     r += "    <sub-class-of type=\"text/plain\"/>\n";
-    r += "    <glob pattern=\"*" + xml(tipo.extension) + "\"/>\n";
+    r += "    <glob pattern=\"*" + textoXml(tipo.extension) + "\"/>\n";
     r += "  </mime-type>\n";
     r += "</mime-info>\n";
     return r;

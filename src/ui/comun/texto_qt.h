@@ -5,9 +5,9 @@
 #include <QString>
 #include <string_view>
 
-namespace orv {
+#include "base/texto.h"
 
-bool esUtf8Valido(std::string_view s);
+namespace orv {
 
 inline QString aQString(std::string_view s) {
     const auto n = static_cast<qsizetype>(s.size());

@@ -20,24 +20,7 @@ bool idValido(std::string_view id) {
 }
 
 void escapar(std::string& r, std::string_view s) {
-    for (char c : s) {
-        switch (c) {
-            case '&':
-                r += "&amp;";
-                break;
-            case '<':
-                r += "&lt;";
-                break;
-            case '>':
-                r += "&gt;";
-                break;
-            case '"':
-                r += "&quot;";
-                break;
-            default:
-                r += c;
-        }
-    }
+    r += textoXml(s);
 }
 
 bool esIngles(std::string_view idioma) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,13 +156,34 @@ TEST(Asociacion, TheDefaultApplicationIsSetAndEverythingElseKept) {
         EXPECT_EQ(conPorDefecto(f.antes, "application/x-orv", "orv.desktop"), f.despues) << f.antes;
 }
 
-// A user's data and configuration folders, fresh, and the desktop services writing there,
-// with the tools they would run recorded instead.
+// A variable of the environment set for the test's life, then put back as it was.
+class Variable {
+  public:
+    Variable(const char* nombre, const std::string& valor) : nombre_(nombre) {
+        if (const char* v = std::getenv(nombre)) antes_ = v;
+        ::setenv(nombre, valor.c_str(), 1);
+    }
+    ~Variable() {
+        if (antes_)
+            ::setenv(nombre_, antes_->c_str(), 1);
+        else
+            ::unsetenv(nombre_);
+    }
+
+  private:
+    const char* nombre_;
+    std::optional<std::string> antes_;
+};
+
+// A user whose XDG_DATA_HOME and XDG_CONFIG_HOME are fresh folders, and the desktop services
+// as the program makes them, with the tools they would run recorded instead.
 struct Usuario {
     CarpetaTemporal carpeta;
     fs::path datos = carpeta / "datos";
     fs::path config = carpeta / "config";
-    EscritorioQt escritorio{datos, config};
+    Variable xdgDatos{"XDG_DATA_HOME", datos.string()};
+    Variable xdgConfig{"XDG_CONFIG_HOME", config.string()};
+    EscritorioQt escritorio;
     std::vector<std::string> herramientas;
 
     Usuario() {
@@ -237,20 +259,15 @@ TEST(EscritorioQt, AnInstallationThatCarriesTheAssociationWritesNothing) {
 
 TEST(EscritorioQt, TheUsersFoldersComeFromTheEnvironment) {
     CarpetaTemporal c;
-    const char* antesDatos = std::getenv("XDG_DATA_HOME");
-    const std::string guardado = antesDatos ? antesDatos : "";
-    const char* antesHome = std::getenv("HOME");
-    const std::string home = antesHome ? antesHome : "";
-    ::setenv("XDG_DATA_HOME", (c / "datos").c_str(), 1);
-    EXPECT_EQ(carpetaDatosUsuario(), c / "datos");
-    ::setenv("XDG_DATA_HOME", "relativa", 1);
-    ::setenv("HOME", c.ruta().c_str(), 1);
+    Variable home("HOME", c.ruta().string());
+    {
+        Variable datos("XDG_DATA_HOME", (c / "datos").string());
+        Variable config("XDG_CONFIG_HOME", (c / "config").string());
+        EXPECT_EQ(carpetaDatosUsuario(), c / "datos");
+        EXPECT_EQ(carpetaConfiguracionEscritorio(), c / "config");
+    }
+    Variable relativa("XDG_DATA_HOME", "relativa");
     EXPECT_EQ(carpetaDatosUsuario(), c / ".local/share");
-    if (antesDatos)
-        ::setenv("XDG_DATA_HOME", guardado.c_str(), 1);
-    else
-        ::unsetenv("XDG_DATA_HOME");
-    if (antesHome) ::setenv("HOME", home.c_str(), 1);
 }
 
 }  // namespace

@@ -190,6 +190,10 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     const Recuadro& recuadro() const { return recuadro_; }
     double xMarca() const { return xMarca_; }
 
+    // Whether commands on the surface and the toolbar are ignored now: a drawing runs (only
+    // Esc and Space act then).
+    bool ocupado() const { return nucleo_.redibujando() || nucleo_.dibujando; }
+
     NucleoGrafico& nucleo() { return nucleo_; }
     const Vista& vista() const { return nucleo_.vista; }
     const Grafico& graficoActivo() const { return programa_.graficoActivo; }
@@ -208,8 +212,6 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     }
     // A redraw after a change of the view, then the marker put back in "RECORRIDO".
     void redibujarYVolverAMarca(double xMarcaGuardada);
-    // Whether commands on the surface and the toolbar are ignored now: a drawing runs.
-    bool ocupado() const { return nucleo_.redibujando() || nucleo_.dibujando; }
     bool evaluarActivo(double x, double& y);
     // How the clipboard and the picture files draw the plot again; none for a stopped one.
     DibujoGrafico dibujoParaCopia();

@@ -303,13 +303,17 @@ void FrmGrafico::aplicarCaptions() {
 void FrmGrafico::mostrarNucleo() {
     const NucleoVentanaGrafico& n = *nucleo_;
     if (windowTitle() != qt(n.titulo())) aplicarCaptions();
+    // Short redraws (a navigation step) show nothing of it, so nothing flickers.
+    constexpr qint64 esperaVisible = 300;  // ms
+    if (!n.ocupado()) dibujoEnCurso_.invalidate();
+    const bool esperando = dibujoEnCurso_.isValid() && dibujoEnCurso_.elapsed() >= esperaVisible;
     for (const BotonGrafico& b : botonesGrafico()) {
         QAction* a = accion(b.clave);
-        a->setEnabled(n.habilitado(b.clave));
+        a->setEnabled(n.habilitado(b.clave) && !esperando);
         if (a->isCheckable()) a->setChecked(n.zoomPresionado());
     }
-    cmdAnterior_->setEnabled(n.anteriorSiguienteHabilitados());
-    cmdSiguiente_->setEnabled(n.anteriorSiguienteHabilitados());
+    cmdAnterior_->setEnabled(n.anteriorSiguienteHabilitados() && !esperando);
+    cmdSiguiente_->setEnabled(n.anteriorSiguienteHabilitados() && !esperando);
     const QString ecuacion = qt(n.textoEcuacion());
     if (lblEcuacion_->text() != ecuacion) {
         lblEcuacion_->setText(ecuacion);
@@ -333,11 +337,14 @@ void FrmGrafico::mostrarNucleo() {
         paneles_[static_cast<std::size_t>(i)]->setText(qt(e.texto));
         paneles_[static_cast<std::size_t>(i)]->setVisible(e.visible);
     }
-    lienzo_->setCursor(n.punteroCruz() ? Qt::CrossCursor : Qt::ArrowCursor);
+    lienzo_->setCursor(esperando         ? Qt::BusyCursor
+                       : n.punteroCruz() ? Qt::CrossCursor
+                                         : Qt::ArrowCursor);
     lienzo_->update();
 }
 
 void FrmGrafico::procesarEventos() {
+    if (!dibujoEnCurso_.isValid()) dibujoEnCurso_.start();
     // A sheaf calls this after every member: the picture so far is shown a few times a
     // second, not repainted whole thousands of times.
     constexpr qint64 intervaloMuestra = 40;  // ms

@@ -88,6 +88,8 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
     bool ocultando_ = false;
     bool mostrarPendiente_ = false;
     QElapsedTimer reloj_;  // since the drawing was last shown
+    // A drawing that has run for a while shows that the toolbar waits for it.
+    QElapsedTimer dibujoEnCurso_;
 
     LienzoGrafico* lienzo_ = nullptr;
     QLabel* lblEcuacion_ = nullptr;

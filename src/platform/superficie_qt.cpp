@@ -255,9 +255,12 @@ const QImage& SuperficieImagen::imagen() {
 }
 
 void SuperficieImagen::redimensionar(int ancho, int alto) {
-    const double proporcion = imagen_.devicePixelRatio();
+    redimensionar(ancho, alto, imagen_.devicePixelRatio());
+}
+
+void SuperficieImagen::redimensionar(int ancho, int alto, double proporcionDispositivo) {
     cambiarTamano(ancho, alto);
-    nuevaImagen(ancho, alto, proporcion);
+    nuevaImagen(ancho, alto, proporcionDispositivo);
 }
 
 namespace {

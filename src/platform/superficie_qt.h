@@ -120,8 +120,10 @@ class SuperficieImagen : public SuperficiePintor {
 
     // What has been drawn so far.
     const QImage& imagen();
-    // A new white image of the given logical size.
+    // A new white image of the given logical size, at the same ratio or at another one (the
+    // window moved to a screen of another scale).
     void redimensionar(int ancho, int alto);
+    void redimensionar(int ancho, int alto, double proporcionDispositivo);
     bool guardar(const std::string& ruta, std::string& fallo) override;
 
   protected:

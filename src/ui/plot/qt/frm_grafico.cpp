@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "platform/color_qt.h"
 #include "platform/iconos.h"
@@ -246,6 +247,14 @@ QAction* FrmGrafico::accion(std::string_view clave) const {
 
 void FrmGrafico::mostrarVentana() {
     show();
+    if (!pantallaConectada_ && windowHandle()) {
+        // On a screen of another scale the image is made anew at its pixels and redrawn.
+        pantallaConectada_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+            if (superficie_->imagen().devicePixelRatio() != lienzo_->devicePixelRatioF())
+                lienzoRedimensionado(lienzo_->size());
+        });
+    }
     raise();
     activateWindow();
     // After the layout has given the surface its size.
@@ -279,8 +288,10 @@ void FrmGrafico::lienzoRedimensionado(QSize tamano) {
 }
 
 void FrmGrafico::redimensionarSuperficie(double ancho, double alto) {
+    // At the pixel ratio of the screen the window is on now.
     superficie_->redimensionar(static_cast<int>(std::lround(ancho / twipsPorPixel)),
-                               static_cast<int>(std::lround(alto / twipsPorPixel)));
+                               static_cast<int>(std::lround(alto / twipsPorPixel)),
+                               lienzo_->devicePixelRatioF());
 }
 
 void FrmGrafico::aplicarCaptions() {

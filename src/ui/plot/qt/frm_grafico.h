@@ -87,6 +87,7 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
     std::unique_ptr<NucleoVentanaGrafico> nucleo_;
     bool ocultando_ = false;
     bool mostrarPendiente_ = false;
+    bool pantallaConectada_ = false;
     QElapsedTimer reloj_;  // since the drawing was last shown
     // A drawing that has run for a while shows that the toolbar waits for it.
     QElapsedTimer dibujoEnCurso_;

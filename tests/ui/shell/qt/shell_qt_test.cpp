@@ -278,3 +278,47 @@ TEST(CascaronQt, F1InAnyWindowOpensTheHelpOfTheLanguageSpokenNow) {
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(CascaronQt, TheFirstRunGoesFromTheLanguageWindowToTheSplashAndThenTheMainWindow) {
+    CarpetaTemporal carpeta;
+    Programa programa;
+    programa.carpetaConfiguracion = carpeta.ruta();
+    programa.traduccion.idioma.clear();
+    prueba::EscritorioFalso escritorio;
+    prueba::VentanaContada principal;
+    int cargas = 0;
+    VentanaPorCargar porCargar(principal, [&] { ++cargas; });
+    Cascaron cascaron(programa, escritorio, rutas(), &principal);
+    cascaron.primeraEjecucion(&porCargar);
+    FrmIdioma* idioma = cascaron.idioma();
+    ASSERT_TRUE(idioma);
+    EXPECT_TRUE(idioma->isVisible());
+    EXPECT_FALSE(cascaron.presentacion().isVisible());
+    static_cast<QRadioButton*>(idioma->control(ControlIdioma::optIdioma1))->click();
+    static_cast<QPushButton*>(idioma->control(ControlIdioma::cmdAceptar))->click();
+    EXPECT_FALSE(idioma->isVisible());
+    EXPECT_TRUE(cascaron.presentacion().isVisible());
+    // The splash was loaded before the language was chosen; it speaks the new one once the
+    // window system makes it active.
+    QEvent activa(QEvent::WindowActivate);
+    QApplication::sendEvent(&cascaron.presentacion(), &activa);
+    EXPECT_EQ(texto(cascaron.presentacion().control(ControlPresentacion::LblQueEsORV)),
+              QStringLiteral("Mathematical function grapher"));
+    EXPECT_EQ(leerBytes(carpeta / "config.ini"), "EN\r\nFalse");
+    EXPECT_EQ(escritorio.registrados.size(), 1u);
+    EXPECT_EQ(cargas, 0);
+    QTest::keyClick(&cascaron.presentacion(), Qt::Key_Return);
+    EXPECT_FALSE(cascaron.presentacion().isVisible());
+    EXPECT_EQ(principal.mostrada, 1);
+    EXPECT_EQ(cargas, 1);
+    // Loaded once: showing it again does not load it again.
+    porCargar.mostrarVentana();
+    EXPECT_EQ(cargas, 1);
+    EXPECT_EQ(principal.mostrada, 2);
+}
+
+}  // namespace
+}  // namespace orv

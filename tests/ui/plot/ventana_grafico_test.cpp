@@ -293,6 +293,44 @@ TEST(Redimensionar, WhileASheafIsDrawnTheImageStaysAndOneRedrawFollows) {
     EXPECT_EQ(miembros, 1 + 6) << "a and the six members, each from its first dot";
 }
 
+TEST(Redimensionar, ClosedWhileDrawingTheRedrawEndsAndAShowMeanwhileDrawsAfresh) {
+    BancoVentana b;
+    b.definir('a', "x", rojo);
+    b.definir('z', "P", 0, tipoHaz, parametrosHaz("0", "1000000", "1"));
+    b.definir('y', "x+P", 0, tipoHaz, parametrosHaz("0", "1000000", "1"));
+    b.vista(-10, 10, -10, 10);
+    int miembros = 0;
+    int despues = 0;
+    bool cerrada = false;
+    bool reabierta = false;
+    b.pantalla.alProcesarEventos = [&] {
+        NucleoGrafico& n = b.ventana.nucleo();
+        if (!cerrada && n.dibujando && ++miembros == 3) {
+            cerrada = true;
+            b.ventana.descargar();  // the close box
+        } else if (cerrada && !reabierta && n.redibujando()) {
+            // "Graficar" again before the closed window's redraw has ended.
+            reabierta = true;
+            b.vista(-5, 5, -5, 5);
+            EXPECT_TRUE(b.ventana.activar());
+        } else if (reabierta && n.dibujando) {
+            ++despues;
+            b.ventana.tecla(27);
+        }
+    };
+    ASSERT_TRUE(b.mostrar());
+    ASSERT_TRUE(reabierta);
+    EXPECT_EQ(miembros, 3) << "the closed window's redraw ended with the member it drew";
+    EXPECT_EQ(b.principal.mostrada, 1);
+    EXPECT_EQ(b.pantalla.ocultada, 1);
+    // The new view was drawn once the old redraw had ended.
+    EXPECT_EQ(b.ventana.vista().xi, -5);
+    EXPECT_EQ(b.ventana.panel(0).texto, " Xmin=-5  ");
+    EXPECT_FALSE(b.ventana.nucleo().redibujando());
+    // One member of each sheaf in the new redraw: "z" was left out of the cancelled one.
+    EXPECT_EQ(despues, 2);
+}
+
 TEST(Limites, TheWindowDrawsEveryMemberAndABoundedDrawingSaysWhereItCut) {
     for (bool acotado : {false, true}) {
         SCOPED_TRACE(acotado ? "bounded" : "window");

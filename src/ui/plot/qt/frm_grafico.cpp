@@ -268,10 +268,6 @@ void FrmGrafico::mostrarVentana() {
     });
 }
 
-void FrmGrafico::showEvent(QShowEvent* e) {
-    QMainWindow::showEvent(e);
-}
-
 void FrmGrafico::closeEvent(QCloseEvent* e) {
     if (!ocultando_) nucleo_->descargar();
     e->accept();

@@ -50,7 +50,7 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
 
     NucleoVentanaGrafico& nucleo() { return *nucleo_; }
     const Grafico& graficoActivo() const { return nucleo_->graficoActivo(); }
-    const std::string modoTrabajo() const { return std::string(nucleo_->modoTrabajo()); }
+    std::string modoTrabajo() const { return std::string(nucleo_->modoTrabajo()); }
     void cambiarGrafico(int direccion);
     const QImage& imagen() { return superficie_->imagen(); }
     SuperficieImagen& superficie() { return *superficie_; }
@@ -68,7 +68,6 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
     void mostrarNucleo();
 
   protected:
-    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
   private:

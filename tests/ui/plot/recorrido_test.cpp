@@ -160,6 +160,20 @@ TEST_F(Recorrido, AClickOnASheafMemberFollowsThatMember) {
     EXPECT_EQ(b.ventana.imagenTipo(), "creciente_der");
 }
 
+TEST_F(Recorrido, AfterARedrawTheTraceFollowsTheLastMemberDrawn) {
+    b.definir('z', "x+P", 0, tipoHaz, parametrosHaz("0", "4", "1"));
+    mostrar();
+    b.ventana.pulsarBoton(botonRecorrer);
+    EXPECT_EQ(b.ventana.panel(2).texto, "P=4");
+    // A click picks member 1; a move redraws, and the marker stays on the member drawn last.
+    clic(0, 1.1);
+    ASSERT_EQ(b.ventana.panel(2).texto, "P=1");
+    b.ventana.pulsarBoton(botonArriba);
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoRecorrido);
+    EXPECT_EQ(b.ventana.panel(2).texto, "P=4");
+    EXPECT_NEAR(valorEnPanel(1), b.ventana.xMarca() + 4, 1e-9);
+}
+
 TEST_F(Recorrido, SiguienteCurvaGivesConicHalvesAndSheafMembersInTurn) {
     b.definir('c', "circunferencia", 0, tipoCircunferencia,
               parametrosConicaDe(tipoCircunferencia, {{"h", "0"}, {"k", "0"}, {"r", "5"}}));

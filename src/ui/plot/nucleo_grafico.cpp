@@ -98,6 +98,7 @@ bool NucleoGrafico::redibujar() {
     detenido = false;
     cancelado_ = false;
     recortes.clear();
+    extenso = false;
     std::string_view mensaje;
     try {
         superficie_.limpiar();
@@ -260,6 +261,7 @@ void NucleoGrafico::dibujarHaz(double inicio, double fin, double variacion, std:
             recortes.push_back({graficoActivo_.nombre, graficoActivo_.tipo, miembros});
             break;
         }
+        if (miembros == limiteMiembrosHaz) extenso = true;
         evaluador_.fijarP(p);
         dibujarFuncion(fallo);
         ventana_.procesarEventos();
@@ -283,6 +285,7 @@ void NucleoGrafico::dibujarParametrica(std::string_view codigoXt, std::string_vi
             recortes.push_back({graficoActivo_.nombre, graficoActivo_.tipo, muestras});
             break;
         }
+        if (muestras == limiteMuestrasParametricas) extenso = true;
         evaluador_.fijarT(t);
         double xt = 0;
         double yt = 0;

@@ -77,6 +77,9 @@ class NucleoGrafico {
     long limiteMuestras = 0;
     // The graphs that the bounds cut short in the last redraw, in letter order.
     std::vector<Recorte> recortes;
+    // Whether the last redraw drew a sheaf or a parametric curve beyond the bounds above: a
+    // plot that takes long to draw again, and too big a picture for the clipboard's vectors.
+    bool extenso = false;
 
     // The view from the window parameter map: xi, xf, yi, yf and definicion, which must be
     // there (std::logic_error otherwise), and mantener_prop (false when missing); then the

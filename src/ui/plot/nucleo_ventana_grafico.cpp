@@ -468,7 +468,10 @@ DibujoGrafico NucleoVentanaGrafico::dibujoParaCopia() {
 }
 
 void NucleoVentanaGrafico::copiarGrafico() {
-    servicios_.portapapeles.copiarGrafico(superficie_, dibujoParaCopia());
+    // Vectors of a plot with more members than a console would draw are megabytes that the
+    // bitmap shows as well.
+    servicios_.portapapeles.copiarGrafico(superficie_,
+                                          nucleo_.extenso ? DibujoGrafico{} : dibujoParaCopia());
     servicios_.mensajes.mostrarInformacion(
         "Se ha copiado el gráfico de funciones al Portapapeles de Windows.");
 }

@@ -359,6 +359,12 @@ TEST(Limites, TheWindowDrawsEveryMemberAndABoundedDrawingSaysWhereItCut) {
             EXPECT_EQ(miembros, 20001);
             EXPECT_EQ(muestras, 1100001);
             EXPECT_TRUE(b.ventana.nucleo().recortes.empty());
+            // So many members are copied as the bitmap alone.
+            EXPECT_TRUE(b.ventana.nucleo().extenso);
+            b.pantalla.alProcesarEventos = nullptr;
+            b.ventana.pulsarBoton(botonCopiarGrafico);
+            EXPECT_EQ(b.portapapeles.copias, 1);
+            EXPECT_FALSE(b.portapapeles.vectores);
         } else {
             EXPECT_EQ(miembros, limiteMiembrosHaz);
             EXPECT_EQ(muestras, limiteMuestrasParametricas);

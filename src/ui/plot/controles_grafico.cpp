@@ -32,13 +32,14 @@ constexpr std::array<BotonGrafico, 17> kBotones{{
     {botonGuardarImagen,    "Guardar imagen (PNG, SVG o PDF)", "Save picture (PNG, SVG or PDF)", T, T, T},
 }};
 
-constexpr std::array<CaptionGrafico, 6> kCaptions{{
+constexpr std::array<CaptionGrafico, 7> kCaptions{{
     {ctlVentana,                "ORV - Gráficos",                          "ORV - Graphics"},
     {"LblModo.ToolTipText",     "Modo de trabajo sobre el gráfico actual", "Working mode on the current graphic"},
     {"CmdGrafAnterior.ToolTipText",  "Gráfico anterior",                   "Previous graphic"},
     {"CmdGrafSiguiente.ToolTipText", "Gráfico siguiente",                  "Next graphic"},
+    {"picGrafico.AccessibleName",    "Gráfico de funciones",                "Function graphic"},
+    {"ImgTipo.AccessibleName",       "Tipo del gráfico activo",             "Type of the active graphic"},
     {"dlgGuardarImagen.Filter", "Imágenes PNG, SVG o PDF (*.png *.svg *.pdf)", "PNG, SVG or PDF pictures (*.png *.svg *.pdf)"},
-    {"dlgGuardarImagen.Title",  "Guardar imagen",                          "Save picture"},
 }};
 // clang-format on
 

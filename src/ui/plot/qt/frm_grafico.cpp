@@ -303,6 +303,8 @@ void FrmGrafico::aplicarCaptions() {
     lblModo_->setToolTip(qt(n.caption("LblModo.ToolTipText")));
     cmdAnterior_->setToolTip(qt(n.caption("CmdGrafAnterior.ToolTipText")));
     cmdSiguiente_->setToolTip(qt(n.caption("CmdGrafSiguiente.ToolTipText")));
+    lienzo_->setAccessibleName(qt(n.caption("picGrafico.AccessibleName")));
+    imgTipo_->setAccessibleName(qt(n.caption("ImgTipo.AccessibleName")));
     cmdAnterior_->setAccessibleName(cmdAnterior_->toolTip());
     cmdSiguiente_->setAccessibleName(cmdSiguiente_->toolTip());
 }

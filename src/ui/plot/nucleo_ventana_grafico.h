@@ -178,6 +178,8 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     bool punteroCruz() const { return punteroCruz_; }
     bool anteriorSiguienteHabilitados() const { return anteriorSiguiente_; }
     const std::string& titulo() const { return titulo_; }
+    // The language of the captions shown: "ES" or "EN".
+    const std::string& idiomaCaptions() const { return idiomaCaptions_; }
     std::string_view tooltip(std::string_view clave) const;
     std::string_view caption(std::string_view control) const;
     const std::string& textoEcuacion() const { return textoEcuacion_; }

@@ -292,6 +292,7 @@ void FrmGrafico::redimensionarSuperficie(double ancho, double alto) {
 
 void FrmGrafico::aplicarCaptions() {
     const NucleoVentanaGrafico& n = *nucleo_;
+    captionsMostrados_ = n.idiomaCaptions();
     setWindowTitle(qt(n.titulo()));
     for (const BotonGrafico& b : botonesGrafico()) {
         QAction* a = accion(b.clave);
@@ -311,7 +312,7 @@ void FrmGrafico::aplicarCaptions() {
 
 void FrmGrafico::mostrarNucleo() {
     const NucleoVentanaGrafico& n = *nucleo_;
-    if (windowTitle() != qt(n.titulo())) aplicarCaptions();
+    if (captionsMostrados_ != n.idiomaCaptions()) aplicarCaptions();
     // Short redraws (a navigation step) show nothing of it, so nothing flickers.
     constexpr qint64 esperaVisible = 300;  // ms
     if (!n.ocupado()) dibujoEnCurso_.invalidate();

@@ -101,6 +101,7 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
     std::vector<QAction*> acciones_;
     std::array<QLabel*, 4> paneles_{};
     std::string imagenMostrada_;
+    std::string captionsMostrados_;  // the language of the captions the controls show
 };
 
 }  // namespace orv

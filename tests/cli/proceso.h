@@ -25,6 +25,7 @@ struct Proceso {
 struct OpcionesProceso {
     std::vector<std::string> entorno;      // NAME=VALUE, the whole environment
     std::string entrada = "/dev/null";     // the file on standard input
+    std::string salida;                    // the file on standard output; empty: captured
     rlim_t limiteArchivo = RLIM_INFINITY;  // the file-size limit
 };
 
@@ -40,7 +41,9 @@ inline Proceso correrPrograma(const std::vector<std::string>& args, const Opcion
         r.rlim_cur = o.limiteArchivo;
         ::setrlimit(RLIMIT_FSIZE, &r);
         const int entrada = ::open(o.entrada.c_str(), O_RDONLY);
-        const int salida = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int salida = o.salida.empty()
+                               ? ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)
+                               : ::open(o.salida.c_str(), O_WRONLY);
         const int errores = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (entrada < 0 || salida < 0 || errores < 0) ::_exit(127);
         ::dup2(entrada, 0);

@@ -1,5 +1,6 @@
 // orv-cli as a shell starts it: the process's own signals, limits and environment.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -69,6 +70,38 @@ TEST(ProgramaCli, WithoutLangTheUsersSettingsDecideElseTheDesktop) {
     o.entorno = {xdg, "LANG=en_US.UTF-8"};
     EXPECT_EQ(correrPrograma({"eval", "1/0"}, o).out, es);
     EXPECT_EQ(leerBytes(c / "orv" / "config.ini"), "ES\r\nFalse");
+}
+
+TEST(ProgramaCli, OutputThatCannotBeWrittenIsAFailureNotASuccess) {
+    struct stat st {};
+    if (::stat("/dev/full", &st) != 0 || !S_ISCHR(st.st_mode))
+        GTEST_SKIP() << "no /dev/full on this machine";
+    CarpetaTemporal c;
+    const std::string doc = (c / "doc.orv").string();
+    OpcionesProceso o;
+    o.entorno = {"XDG_CONFIG_HOME=" + c.ruta().string(), "LANG=C"};
+    ASSERT_EQ(correrPrograma({"save", doc, "--graph", "f=x^2"}, o).estado, 0);
+    // Each prints on standard output, and exits 1 when that is full: 0 would tell a script
+    // that the value or the listing is there.
+    const std::vector<std::string> casos[] = {
+        {"eval", "1+1"}, {"eval", "1/0"}, {"code", "sen(x)"}, {"check", doc}, {"--help"},
+    };
+    for (const std::vector<std::string>& args : casos) {
+        const std::string orden = args.front();
+        EXPECT_FALSE(correrPrograma(args, o).out.empty()) << orden;
+        o.salida = "/dev/full";
+        const Proceso p = correrPrograma(args, o);
+        o.salida.clear();
+        ASSERT_TRUE(p.termino) << orden;
+        EXPECT_EQ(p.estado, 1) << orden;
+        EXPECT_EQ(p.err.rfind("orv-cli: cannot write standard output", 0), 0u) << p.err;
+    }
+    // Nothing on standard output at all: nothing lost, the status is the command's own.
+    o.salida = "/dev/full";
+    EXPECT_EQ(correrPrograma({"save", doc, "--from", doc}, o).estado, 0);
+    const Proceso uso = correrPrograma({"eval"}, o);
+    EXPECT_EQ(uso.estado, 2);
+    EXPECT_EQ(uso.err.find("cannot write standard output"), std::string::npos);
 }
 
 }  // namespace

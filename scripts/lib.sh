@@ -39,10 +39,19 @@ orv_jobs() {
 
 # orv_build [TARGET...]: configure once, then build the targets (everything when none given).
 orv_build() {
-    if [ ! -f "$orv_build/build.ninja" ]; then
-        cmake -S "$orv_root" -B "$orv_build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-    fi
-    local targets=()
+    orv_build_in "$orv_build" -DCMAKE_BUILD_TYPE=Release -- "$@"
+}
+
+# orv_build_in DIR [CMAKE_OPTION...] -- [TARGET...]: the same in another build folder, configured
+# with the given options the first time.
+orv_build_in() {
+    local dir=$1 options=() targets=()
+    shift
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do options+=("$1"); shift; done
+    [ $# -gt 0 ] && shift
     [ $# -gt 0 ] && targets=(--target "$@")
-    cmake --build "$orv_build" -j "$(orv_jobs)" "${targets[@]}"
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S "$orv_root" -B "$dir" -G Ninja "${options[@]}"
+    fi
+    cmake --build "$dir" -j "$(orv_jobs)" "${targets[@]}"
 }

@@ -66,6 +66,27 @@ void BM_redondear15Referencia(benchmark::State& state) {
 }
 BENCHMARK(BM_redondear15Referencia);
 
+// Magnitudes below 1e-8, as exp(-x^2) and its like give them far from the origin.
+void BM_redondear15Pequenos(benchmark::State& state) {
+    std::vector<double> valores;
+    for (int i = 0; i < 4000; ++i) valores.push_back(std::exp(-0.3 * (20 + i % 600)) * (1 + i));
+    for (auto _ : state) {
+        for (double v : valores) benchmark::DoNotOptimize(orv::redondear15(v));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(valores.size()));
+}
+BENCHMARK(BM_redondear15Pequenos);
+
+void BM_redondear15ReferenciaPequenos(benchmark::State& state) {
+    std::vector<double> valores;
+    for (int i = 0; i < 4000; ++i) valores.push_back(std::exp(-0.3 * (20 + i % 600)) * (1 + i));
+    for (auto _ : state) {
+        for (double v : valores) benchmark::DoNotOptimize(orv::redondear15Referencia(v));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(valores.size()));
+}
+BENCHMARK(BM_redondear15ReferenciaPequenos);
+
 void BM_snprintfStrtod(benchmark::State& state) {
     const auto& valores = valoresDeGrafico();
     char texto[40];

@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace orv {
@@ -92,6 +93,81 @@ inline double redondearEnRango(double a) {
     return n * potencia;
 }
 
+// Powers of ten beyond the exact ones, 10^k for k up to kUltimaPotencia, as pairs alto + bajo
+// whose sum is within 2^-96 of 10^k: each one the one before times ten, with the rounding
+// error of every product carried into the low part (h * 10 = h * 8 + h * 2, both exact, and
+// their exact sum by Knuth's two-sum).
+struct DobleDoble {
+    double alto;
+    double bajo;
+};
+
+inline constexpr int kUltimaPotencia = 306;
+
+inline constexpr auto kPotencias10Dobles = [] {
+    std::array<DobleDoble, kUltimaPotencia + 1> p{};
+    p[0] = {1, 0};
+    for (int k = 1; k <= kUltimaPotencia; ++k) {
+        const double a = p[k - 1].alto * 8;
+        const double b = p[k - 1].alto * 2;
+        const double s = a + b;
+        const double bb = s - a;
+        const double error = (a - (s - bb)) + (b - bb);
+        const double bajo = p[k - 1].bajo * 10 + error;
+        const double alto = s + bajo;
+        p[k] = {alto, bajo - (alto - s)};
+    }
+    return p;
+}();
+
+// The smallest magnitude of the path below: its results stay normal doubles, so that one ulp
+// of them has the width the checks assume.
+inline constexpr double kMinimoPequenos = 1e-290;
+
+// redondear15 for a in [1e-290, 1e-8), where the power of ten that brings a into [1e14, 1e15)
+// is not a double. a is scaled by 10^k as a pair (the product's rounding error kept exactly by
+// an fma), rounded to an integer n, and n / 10^k is rounded to the nearest double from the
+// quotient and its exact remainder. The two approximations are within 2^-90 of the exact
+// values; where either could lie on the other side of a half (a decimal tie, a midpoint
+// between doubles) by less than that, false is returned and the caller takes the exact path
+// through text. No exact tie exists in this range, so it happens only for values within
+// 2^-36 of one, about one in ten billion.
+inline bool redondearPequeno(double a, double& resultado) {
+    const int binada = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+    // floor(binada * log10(2)): the decade of the binade's start; a lies in it or the next.
+    int k = 14 - ((binada * 78913) >> 18);
+    double alto = kPotencias10Dobles[static_cast<std::size_t>(k)].alto;
+    double p = a * alto;
+    if (p >= 1e15) {
+        --k;
+        alto = kPotencias10Dobles[static_cast<std::size_t>(k)].alto;
+        p = a * alto;
+    }
+    const double bajo = kPotencias10Dobles[static_cast<std::size_t>(k)].bajo;
+    const double cola = std::fma(a, alto, -p) + a * bajo;
+    constexpr double k2a52 = 4503599627370496.0;
+    double n = (p + k2a52) - k2a52;
+    const double resto = (p - n) + cola;
+    constexpr double margenEntero = 0x1p-36;  // the error is below 2^-46 at 1e15
+    if (std::fabs(std::fabs(resto) - 0.5) < margenEntero) return false;
+    if (resto > 0.5) n += 1;
+    if (resto < -0.5) n -= 1;
+    if (n < 1e14 || n > 1e15) return false;
+
+    // n / (alto + bajo): q, and what the exact remainder adds to it.
+    const double q = n / alto;
+    const double correccion = (std::fma(-q, alto, n) - q * bajo) / alto;
+    const double r = q + correccion;
+    const double sobra = (q - r) + correccion;  // (q + correccion) - r
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(r);
+    // At a power of two the ulp below is half the one above; such results take the text.
+    if ((bits & 0xFFFFFFFFFFFFFull) == 0) return false;
+    const double ulp = std::bit_cast<double>(bits + 1) - r;
+    if (std::fabs(std::fabs(sobra) - ulp / 2) < r * 0x1p-85) return false;
+    resultado = r;
+    return true;
+}
+
 }  // namespace redondeo
 
 // v rounded to 15 significant digits, ties to even, as the nearest double; -0 becomes 0.
@@ -103,6 +179,10 @@ inline double redondear15(double v) {
         return std::copysign(redondeo::redondearEnRango(a), v);
     }
     if (a == 0) return 0.0;
+    if (a < 1e-8 && a >= redondeo::kMinimoPequenos) {
+        double r = 0;
+        if (redondeo::redondearPequeno(a, r)) return std::copysign(r, v);
+    }
     return redondear15Referencia(v);
 }
 

@@ -651,6 +651,68 @@ TEST(Redondear15, Fronteras) {
     EXPECT_FALSE(std::signbit(redondear15(0.0)));
 }
 
+// The numeric path below 1e-8 on its own: where it answers, it agrees with the text; it
+// answers for all but a vanishing share of values (a near tie hands the value to the text).
+TEST(Redondear15, PequenosPorLaViaNumerica) {
+    std::mt19937_64 azar(6);
+    std::uniform_real_distribution<double> decada(-290, -8);
+    std::uint64_t probados = 0, sinRespuesta = 0, distintos = 0;
+    auto probar = [&](double v) {
+        if (!(v >= redondeo::kMinimoPequenos && v < 1e-8)) return;
+        ++probados;
+        double r = 0;
+        if (!redondeo::redondearPequeno(v, r))
+            ++sinRespuesta;
+        else if (bits(r) != bits(redondear15Referencia(v)))
+            ++distintos;
+    };
+    for (int i = 0; i < 400000; ++i) probar(std::pow(10.0, decada(azar)));
+    // 15-digit decimals, the decimals halfway between two of them, and their neighbours.
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint64_t n = 100000000000000ull + azar() % 900000000000000ull;
+        const int exponente = -static_cast<int>(azar() % 282) - 23;
+        const std::string cifras = std::to_string(n);
+        for (const std::string& texto : {cifras + "e" + std::to_string(exponente),
+                                         cifras + "5e" + std::to_string(exponente - 1)}) {
+            const double v = decimal(texto);
+            probar(std::nextafter(v, 0.0));
+            probar(v);
+            probar(std::nextafter(v, 1.0));
+        }
+    }
+    EXPECT_EQ(distintos, 0u) << "of " << probados;
+    EXPECT_LT(sinRespuesta, probados / 100000 + 1) << "of " << probados;
+    EXPECT_GT(probados, 900000u);
+}
+
+// The whole proof, run by hand (--gtest_also_run_disabled_tests): in every decade of the
+// double format, random values and the 15-digit decimals with their midpoints and
+// neighbours, each with both signs; about 43 million values.
+TEST(Redondear15, DISABLED_PruebaCompleta) {
+    std::mt19937_64 azar(7);
+    std::uniform_real_distribution<double> mantisa(1, 10);
+    Comparacion c;
+    for (int m = -324; m <= 308; ++m) {
+        const double base = potenciaDeDiez(m);
+        for (int i = 0; i < 10000; ++i) {
+            const double v =
+                m < -300 ? mantisa(azar) * 1e-200 * potenciaDeDiez(m + 200) : mantisa(azar) * base;
+            if (std::isfinite(v)) c.probar(v);
+        }
+        for (int i = 0; i < 4000; ++i) {
+            const std::uint64_t n = 100000000000000ull + azar() % 900000000000000ull;
+            const std::string cifras = std::to_string(n);
+            for (const std::string& texto :
+                 {cifras + "e" + std::to_string(m - 14), cifras + "5e" + std::to_string(m - 15)}) {
+                const double v = decimal(texto);
+                if (std::isfinite(v) && v != 0) c.probarVecinos(v, 1);
+            }
+        }
+    }
+    EXPECT_GT(c.probados(), 32'000'000u);
+    EXPECT_TRUE(c.resultado());
+}
+
 // What a plot computes: functions of x on a grid of value texts.
 TEST(Redondear15, ValoresDeGrafico) {
     Comparacion c;

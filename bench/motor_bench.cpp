@@ -1,9 +1,13 @@
-// The plot's per-sample path: one code evaluated at the consecutive x of a 1920-pixel
-// plot over [-10, 10], against muparser and plain C++ for scale.
+// The plot's evaluation: one code at the consecutive x of a 1920-pixel plot over [-10, 10],
+// one sample at a time and as one run, against muparser (single and bulk) and plain C++.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -53,6 +57,27 @@ void motor(benchmark::State& estado, const std::string& ecuacion) {
     porEvaluacion(estado, fallidas);
 }
 
+// The same samples as one run: the plot's batch path.
+void motorLote(benchmark::State& estado, const std::string& ecuacion) {
+    orv::Traduccion idioma;
+    orv::TablaGraficos graficos;
+    graficos.definirGrafico('f', "x^2+1", "", 0, 'F', {});
+    graficos.definirGrafico('g', "sen(x)*2-x/3", "", 0, 'F', {});
+    orv::Evaluador ev(idioma, graficos);
+    const std::string codigo =
+        ecuacion.find('@') != std::string::npos ? ecuacion : orv::compilar(ecuacion);
+    const std::vector<double>& xs = muestras();
+    std::vector<double> ys(xs.size());
+    std::vector<std::uint8_t> exitos(xs.size());
+    std::size_t fallidas = 0;
+    for (auto _ : estado) {
+        fallidas = ev.evaluarLote(codigo, xs.data(), xs.size(), ys.data(), exitos.data());
+        benchmark::DoNotOptimize(ys.data());
+        benchmark::ClobberMemory();
+    }
+    porEvaluacion(estado, fallidas);
+}
+
 void muparser(benchmark::State& estado, const std::string& expresion) {
     mu::Parser p;
     double x = 0;
@@ -68,6 +93,23 @@ void muparser(benchmark::State& estado, const std::string& expresion) {
             benchmark::DoNotOptimize(y);
         }
     }
+    porEvaluacion(estado, fallidas);
+}
+
+// muparser's bulk mode: the variable is an array, every sample one call of its bytecode.
+void muparserBulk(benchmark::State& estado, const std::string& expresion) {
+    mu::Parser p;
+    std::vector<double> xs = muestras();
+    std::vector<double> ys(xs.size());
+    p.DefineVar("x", xs.data());
+    p.SetExpr(expresion);
+    std::size_t fallidas = 0;
+    for (auto _ : estado) {
+        p.Eval(ys.data(), static_cast<int>(ys.size()));
+        benchmark::DoNotOptimize(ys.data());
+        benchmark::ClobberMemory();
+    }
+    for (double y : ys) fallidas += !std::isfinite(y);
     porEvaluacion(estado, fallidas);
 }
 
@@ -97,29 +139,53 @@ constexpr double gr = 3.14159265358979 / 180;
 }  // namespace
 
 BENCHMARK_CAPTURE(motor, a_cuadrado, a);
+BENCHMARK_CAPTURE(motorLote, a_cuadrado, a);
 BENCHMARK_CAPTURE(muparser, a_cuadrado, std::string("x^2+1"));
+BENCHMARK_CAPTURE(muparserBulk, a_cuadrado, std::string("x^2+1"));
 BENCHMARK_CAPTURE(nativo, a_cuadrado, [](double x) { return x * x + 1; });
 
 BENCHMARK_CAPTURE(motor, b_polinomio_seno, b);
+BENCHMARK_CAPTURE(motorLote, b_polinomio_seno, b);
 BENCHMARK_CAPTURE(muparser, b_polinomio_seno, std::string("sin(x)*x^2-3*x+2"));
+BENCHMARK_CAPTURE(muparserBulk, b_polinomio_seno, std::string("sin(x)*x^2-3*x+2"));
 BENCHMARK_CAPTURE(nativo, b_polinomio_seno,
                   [](double x) { return std::sin(x * gr) * x * x - 3 * x + 2; });
 
 BENCHMARK_CAPTURE(motor, c_raiz_exp_cos, c);
+BENCHMARK_CAPTURE(motorLote, c_raiz_exp_cos, c);
 BENCHMARK_CAPTURE(muparser, c_raiz_exp_cos, std::string("sqrt(abs(x))+exp(-x^2/4)*cos(3*x)"));
+BENCHMARK_CAPTURE(muparserBulk, c_raiz_exp_cos, std::string("sqrt(abs(x))+exp(-x^2/4)*cos(3*x)"));
 BENCHMARK_CAPTURE(nativo, c_raiz_exp_cos, [](double x) {
     return std::sqrt(std::fabs(x)) + std::exp(-x * x / 4) * std::cos(3 * x * gr);
 });
 
 BENCHMARK_CAPTURE(motor, d_log_seno_signo, d);
+BENCHMARK_CAPTURE(motorLote, d_log_seno_signo, d);
 BENCHMARK_CAPTURE(muparser, d_log_seno_signo, std::string("log10(x*10-0.2)+sin(90)+sign(x)"));
+BENCHMARK_CAPTURE(muparserBulk, d_log_seno_signo, std::string("log10(x*10-0.2)+sin(90)+sign(x)"));
 BENCHMARK_CAPTURE(nativo, d_log_seno_signo, [](double x) {
     return std::log10(x * 10 - 0.2) + std::sin(90 * gr) + (x > 0) - (x < 0);
 });
 
 BENCHMARK_CAPTURE(motor, e_autoprueba, e);
+BENCHMARK_CAPTURE(motorLote, e_autoprueba, e);
 BENCHMARK_CAPTURE(motor, f_semicircunferencia, f);
+BENCHMARK_CAPTURE(motorLote, f_semicircunferencia, f);
 BENCHMARK_CAPTURE(motor, g_referencias, g);
+BENCHMARK_CAPTURE(motorLote, g_referencias, g);
 BENCHMARK_CAPTURE(motor, h_200_caracteres, h);
+BENCHMARK_CAPTURE(motorLote, h_200_caracteres, h);
 
-BENCHMARK_MAIN();
+// muparser's bulk mode runs on every core through OpenMP; the figures compare one core, so
+// the program starts itself again with one OpenMP thread unless told otherwise.
+int main(int argc, char** argv) {
+    if (!std::getenv("OMP_NUM_THREADS")) {
+        setenv("OMP_NUM_THREADS", "1", 1);
+        execv("/proc/self/exe", argv);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -36,10 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     orv::prueba::EvaluadorTexto texto(idioma, graficos);
     rapido.fijarT(0.5);
     texto.fijarT(0.5);
-    for (double x : {-3.0, 0.0, 1.0, 2.5, 1e300}) {
+    const double equis[] = {-3.0, 0.0, 1.0, 2.5, 1e300};
+    double unoAUno[5] = {};
+    std::uint8_t exitoUnoAUno[5] = {};
+    std::string ultimoFallo;
+    for (std::size_t k = 0; k < 5; ++k) {
+        const double x = equis[k];
         double r1 = 0, r2 = 0;
         std::string m1, m2;
         const bool ok1 = rapido.evaluar(x, codigo, r1, m1);
+        unoAUno[k] = ok1 ? r1 : 0;
+        exitoUnoAUno[k] = ok1 ? 1 : 0;
+        if (!ok1) ultimoFallo = m1;
         if (!comparar) continue;
         const bool ok2 = texto.evaluar(x, codigo, r2, m2);
         if (ok1 != ok2 || (ok1 && std::memcmp(&r1, &r2, sizeof r1) != 0) || (!ok1 && m1 != m2)) {
@@ -47,6 +55,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
                          m1.c_str(), ok2, r2, m2.c_str());
             std::abort();
         }
+    }
+    // The same samples as one run: the same values, failures and last failure text.
+    double lote[5];
+    std::uint8_t exitoLote[5];
+    rapido.evaluarLote(codigo, equis, 5, lote, exitoLote);
+    if (std::memcmp(lote, unoAUno, sizeof lote) != 0 ||
+        std::memcmp(exitoLote, exitoUnoAUno, sizeof exitoLote) != 0 ||
+        rapido.textoFallo() != ultimoFallo) {
+        std::fprintf(stderr, "the run differs from one sample at a time\n");
+        std::abort();
     }
     std::string mensaje;
     rapido.probarEcuacion(entrada, mensaje);

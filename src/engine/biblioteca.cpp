@@ -46,8 +46,7 @@ double factorial(double a) {
 }
 
 Fallo aplicarFuncion(int numero, double v, double& r) {
-    // Degrees to radians with the 15-digit pi of the language, divided first.
-    static constexpr double gradoEnRadianes = constantePi / 180;
+    static_assert(gradoEnRadianes == constantePi / 180);
     switch (numero) {
         case 0:
             return lnGamma(v, r) ? Fallo::ninguno : Fallo::lnGamma;

@@ -31,6 +31,9 @@ inline double redondearEntero(double v) {
     return v >= 0 ? (v + m) - m : (v - m) + m;
 }
 
+// Degrees to radians with the 15-digit pi of the language, divided first.
+inline constexpr double gradoEnRadianes = 3.14159265358979 / 180;
+
 // Natural logarithm of gamma by the six-term Lanczos series with shift 5.5. Returns false
 // where a step of the series cannot be computed.
 bool lnGamma(double v, double& resultado);

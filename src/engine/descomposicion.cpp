@@ -246,7 +246,8 @@ Descomposicion::Descomposicion(std::string codigo) : codigo_(std::move(codigo)) 
                 ++pila;
                 break;
             default:
-                pila -= (p.funcionFija ? 0 : 1) + (p.derecho == Operando::pila ? 1 : 0);
+                // Pops one or two operands (none of a fixed function number), pushes one.
+                pila -= (p.funcionFija ? 0u : 1u) + (p.derecho == Operando::pila ? 1u : 0u);
                 ++pila;
                 break;
         }

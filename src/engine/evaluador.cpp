@@ -212,10 +212,26 @@ bool Evaluador::ejecutar(const Descomposicion& d, double x, double& resultado) {
         // function number, which was never pushed.
         double* destino = paso.funcionFija ? cima++ : cima - 1;
         const double a = paso.funcionFija ? paso.numero : *destino;
-        if (!std::isfinite(a) || !std::isfinite(b)) return fallar(Fallo::numerico);
+        // For a sum, a difference and a product a non-finite operand always gives a
+        // non-finite result, so the test of the result does for the operands too.
         double r = 0;
-        const Fallo f = calcularPaso(paso, a, b, r, falloOperador_, falloFuncion_);
-        if (f != Fallo::ninguno) return fallar(f);
+        switch (paso.instr) {
+            case Instr::suma:
+                r = a + b;
+                break;
+            case Instr::resta:
+                r = a - b;
+                break;
+            case Instr::producto:
+                r = a * b;
+                break;
+            default: {
+                if (!std::isfinite(a) || !std::isfinite(b)) return fallar(Fallo::numerico);
+                const Fallo f = calcularPaso(paso, a, b, r, falloOperador_, falloFuncion_);
+                if (f != Fallo::ninguno) return fallar(f);
+                break;
+            }
+        }
         if (!std::isfinite(r)) return fallar(Fallo::numerico);
         *destino = redondear15(r);
     }

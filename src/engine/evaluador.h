@@ -33,6 +33,9 @@ std::string textoDeFallo(const Traduccion& t, Fallo fallo, std::string_view elem
 
 class Evaluador {
   public:
+    // Samples that evaluarLote works on at once.
+    static constexpr std::size_t kBloque = 256;
+
     // Both references must outlive the evaluator.
     Evaluador(const Traduccion& traduccion, const FuenteGraficos& graficos);
 
@@ -49,6 +52,13 @@ class Evaluador {
     // The same without building the text of a failure: for the plot, which needs only the
     // text of the last failure (textoFallo).
     bool evaluar(double x, std::string_view codigo, double& resultado);
+    // The code at each of the n values of x, with the current t and p: for every sample the
+    // same result and failure as evaluar (exito[i] is 1 or 0; y[i] is 0 where it fails), but
+    // the dispatch, the checks and the rounding run once per step over a run of samples.
+    // Afterwards ultimoFallo() and textoFallo() tell the failure of the last sample that
+    // failed (Fallo::ninguno when none did). Returns how many failed.
+    std::size_t evaluarLote(std::string_view codigo, const double* x, std::size_t n, double* y,
+                            std::uint8_t* exito);
     // Compiles an equation text and evaluates it; the failure text goes to mensajeError().
     bool evaluarEcuacion(double x, std::string_view texto, double& resultado);
     // The editor's test: at x = t = p = 1 the text may fail, but not for a critical reason.
@@ -64,6 +74,9 @@ class Evaluador {
 
   private:
     bool ejecutar(const Descomposicion& d, double x, double& resultado);
+    // Up to kBloque samples: fallos[i] the failure of each (Fallo::ninguno on success).
+    void ejecutarBloque(const Descomposicion& d, const double* x, std::size_t n, double* y,
+                        Fallo* fallos);
     bool fallar(Fallo f) {
         fallo_ = f;
         return false;
@@ -91,6 +104,7 @@ class Evaluador {
     std::unordered_map<std::string, std::shared_ptr<const Descomposicion>> porExpansion_;
     std::shared_ptr<const Descomposicion> excedida_;
     std::vector<double> pila_;
+    std::vector<double> pilaLote_;  // columns of kBloque samples
 };
 
 }  // namespace orv

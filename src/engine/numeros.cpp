@@ -175,7 +175,7 @@ std::string aTexto(double v) {
         texto += digitos[0];
         if (cuantos > 1) {
             texto += ',';
-            texto.append(digitos + 1, cuantos - 1);
+            texto.append(digitos + 1, static_cast<std::size_t>(cuantos - 1));
         }
         texto += 'E';
         texto += exponente < 0 ? '-' : '+';
@@ -187,14 +187,24 @@ std::string aTexto(double v) {
         for (int i = 0; i < enteras; ++i) texto += i < cuantos ? digitos[i] : '0';
         if (cuantos > enteras) {
             texto += ',';
-            texto.append(digitos + enteras, cuantos - enteras);
+            texto.append(digitos + enteras, static_cast<std::size_t>(cuantos - enteras));
         }
     } else {
         texto += "0,";
-        texto.append(-exponente - 1, '0');
-        texto.append(digitos, cuantos);
+        texto.append(static_cast<std::size_t>(-exponente - 1), '0');
+        texto.append(digitos, static_cast<std::size_t>(cuantos));
     }
     return texto;
+}
+
+double redondear15FueraDeRango(double v) {
+    const double a = std::fabs(v);
+    if (a == 0) return 0.0;
+    if (a < 1e-8 && a >= redondeo::kMinimoPequenos) {
+        double r = 0;
+        if (redondeo::redondearPequeno(a, r)) return std::copysign(r, v);
+    }
+    return redondear15Referencia(v);
 }
 
 double redondear15Referencia(double v) {

@@ -70,8 +70,8 @@ inline constexpr auto kBinadas = [] {
         auto escala = [](int d) {
             return d < -8 || d > 36 ? 0.0 : kPotencias10[d <= 14 ? 14 - d : d - 14];
         };
-        binadas[e - kPrimeraBinada] = {kUmbrales10[decada + 1 - kPrimerUmbral], escala(decada),
-                                       escala(decada + 1)};
+        binadas[static_cast<std::size_t>(e - kPrimeraBinada)] = {
+            kUmbrales10[decada + 1 - kPrimerUmbral], escala(decada), escala(decada + 1)};
     }
     return binadas;
 }();
@@ -81,7 +81,8 @@ inline constexpr auto kBinadas = [] {
 // therefore gives the double nearest to the 15-digit decimal.
 inline double redondearEnRango(double a) {
     const auto exponente = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52);
-    const Binada& binada = kBinadas[exponente - 1023 - kPrimeraBinada];
+    // The caller keeps a within the binades of the table.
+    const Binada& binada = kBinadas[static_cast<std::size_t>(exponente - 1023 - kPrimeraBinada)];
     const double potencia = a >= binada.umbral ? binada.alto : binada.bajo;
     if (a < 1e15) {
         const double p = a * potencia;
@@ -107,7 +108,7 @@ inline constexpr int kUltimaPotencia = 306;
 inline constexpr auto kPotencias10Dobles = [] {
     std::array<DobleDoble, kUltimaPotencia + 1> p{};
     p[0] = {1, 0};
-    for (int k = 1; k <= kUltimaPotencia; ++k) {
+    for (std::size_t k = 1; k < p.size(); ++k) {
         const double a = p[k - 1].alto * 8;
         const double b = p[k - 1].alto * 2;
         const double s = a + b;
@@ -170,20 +171,18 @@ inline bool redondearPequeno(double a, double& resultado) {
 
 }  // namespace redondeo
 
+// redondear15 outside [1e-8, 1e37): zero, the small magnitudes, and the text for the rest.
+double redondear15FueraDeRango(double v);
+
 // v rounded to 15 significant digits, ties to even, as the nearest double; -0 becomes 0.
 // Non-finite values are returned unchanged, and the few doubles next to DBL_MAX round to
-// infinity.
-inline double redondear15(double v) {
+// infinity. Always inlined: it follows every step of every sample.
+[[gnu::always_inline]] inline double redondear15(double v) {
     const double a = std::fabs(v);
     if (a >= 1e-8 && a < 1e37) [[likely]] {
         return std::copysign(redondeo::redondearEnRango(a), v);
     }
-    if (a == 0) return 0.0;
-    if (a < 1e-8 && a >= redondeo::kMinimoPequenos) {
-        double r = 0;
-        if (redondeo::redondearPequeno(a, r)) return std::copysign(r, v);
-    }
-    return redondear15Referencia(v);
+    return redondear15FueraDeRango(v);
 }
 
 }  // namespace orv

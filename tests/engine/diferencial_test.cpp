@@ -1,7 +1,10 @@
 // The fast evaluator against the step-by-step text evaluator on many random codes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "engine/evaluador.h"
 #include "engine/evaluador_texto.h"
@@ -14,6 +17,28 @@ namespace {
 
 bool mismosBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+void compararLote(Evaluador& ev, const std::string& codigo) {
+    std::vector<double> xs;
+    for (double x = -7.3; xs.size() < 2 * Evaluador::kBloque + 37; x += 0.0625 + 1e-9)
+        xs.push_back(x);
+    std::vector<double> ys(xs.size());
+    std::vector<std::uint8_t> exitos(xs.size());
+    ev.evaluarLote(codigo, xs.data(), xs.size(), ys.data(), exitos.data());
+    const std::string textoLote = ev.textoFallo();
+    std::string ultimoFallo;
+    for (std::size_t k = 0; k < xs.size(); ++k) {
+        double r = 0;
+        std::string m;
+        const bool ok = ev.evaluar(xs[k], codigo, r, m);
+        ASSERT_EQ(exitos[k] == 1, ok) << codigo << " at x=" << xs[k] << " in a long run";
+        if (ok)
+            ASSERT_TRUE(mismosBits(ys[k], r)) << codigo << " at x=" << xs[k] << " in a long run";
+        else
+            ultimoFallo = m;
+    }
+    ASSERT_EQ(textoLote, ultimoFallo) << codigo;
 }
 
 void comparar(const Traduccion& idioma, unsigned semilla, int cuantos) {
@@ -46,6 +71,29 @@ void comparar(const Traduccion& idioma, unsigned semilla, int cuantos) {
                 ASSERT_EQ(m1, m2) << codigo << " at x=" << x;
             fallidos += !ok1;
         }
+        // The same samples at once, against the text evaluator.
+        constexpr std::size_t n = std::size(equis);
+        double ys[n];
+        std::uint8_t exitos[n];
+        const std::size_t fallidasLote = rapido.evaluarLote(codigo, equis, n, ys, exitos);
+        std::size_t fallidasTexto = 0;
+        std::string ultimoFallo;
+        for (std::size_t k = 0; k < n; ++k) {
+            double r = 0;
+            std::string m;
+            const bool ok = texto.evaluar(equis[k], codigo, r, m);
+            ASSERT_EQ(exitos[k] == 1, ok) << codigo << " at x=" << equis[k] << " in a run";
+            if (ok)
+                ASSERT_TRUE(mismosBits(ys[k], r)) << codigo << " at x=" << equis[k] << " in a run";
+            else
+                ultimoFallo = m;
+            fallidasTexto += !ok;
+        }
+        ASSERT_EQ(fallidasLote, fallidasTexto) << codigo;
+        ASSERT_EQ(rapido.textoFallo(), ultimoFallo) << codigo;
+        // A run of plot samples made by repeated addition, longer than one block, against
+        // one evaluation per sample.
+        if (i % 50 == 0) compararLote(rapido, codigo);
     }
     // The generator must exercise both outcomes.
     EXPECT_GT(fallidos, cuantos / 10);

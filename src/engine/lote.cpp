@@ -1,0 +1,268 @@
+// The evaluator over a run of samples: the steps of a decomposition applied to columns of
+// values, one column per place of the stack. Every sample meets the same checks in the same
+// order as on its own; a sample that fails keeps its first failure, and its later values
+// are NaN, which no later step can turn into anything but NaN or a failure it does not keep.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/evaluador.h"
+#include "engine/numeros.h"
+#include "engine/pasos.h"
+
+namespace orv {
+
+namespace {
+
+constexpr double noNumero = std::numeric_limits<double>::quiet_NaN();
+
+}  // namespace
+
+std::size_t Evaluador::evaluarLote(std::string_view codigo, const double* x, std::size_t n,
+                                   double* y, std::uint8_t* exito) {
+    const Descomposicion& d = descomposicion(codigo);
+    Fallo fallos[kBloque];
+    std::size_t fallidas = 0;
+    std::size_t ultimaFallida = n;
+    for (std::size_t inicio = 0; inicio < n; inicio += kBloque) {
+        const std::size_t m = std::min(kBloque, n - inicio);
+        ejecutarBloque(d, x + inicio, m, y + inicio, fallos);
+        for (std::size_t i = 0; i < m; ++i) {
+            const bool bien = fallos[i] == Fallo::ninguno;
+            exito[inicio + i] = bien ? 1 : 0;
+            if (!bien) {
+                y[inicio + i] = 0;
+                ++fallidas;
+                ultimaFallida = inicio + i;
+            }
+        }
+    }
+    if (n > 0) fijarX(x[n - 1]);
+    fallo_ = Fallo::ninguno;
+    // The details of a failure (the element, the operator, the function) only for the last
+    // one: that sample once more on its own.
+    if (ultimaFallida < n) {
+        double r = 0;
+        ejecutar(d, x[ultimaFallida], r);
+    }
+    return fallidas;
+}
+
+void Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, std::size_t m, double* ys,
+                               Fallo* fallos) {
+    std::fill(fallos, fallos + m, Fallo::ninguno);
+    if (d.excedeLimite()) {
+        std::fill(fallos, fallos + m, Fallo::limite);
+        return;
+    }
+    const std::size_t columnas = d.profundidadPila() + 1;
+    if (pilaLote_.size() < columnas * kBloque) pilaLote_.resize(columnas * kBloque);
+    double* cima = pilaLote_.data();  // the first free column
+    double xTexto[kBloque];
+    if (d.usaX())
+        for (std::size_t i = 0; i < m; ++i)
+            xTexto[i] = std::isfinite(xs[i]) ? redondear15(xs[i]) : noNumero;
+    double fija[kBloque];  // a right operand written in the code, or t or p
+
+    auto fallar = [&](std::size_t i, Fallo f, double* destino) {
+        if (fallos[i] == Fallo::ninguno) fallos[i] = f;
+        destino[i] = noNumero;
+    };
+    auto llenar = [&](double* columna, double v) { std::fill(columna, columna + m, v); };
+
+    for (const Paso& paso : d.pasos()) {
+        switch (paso.instr) {
+            case Instr::constante:
+                llenar(cima, paso.valor);
+                cima += kBloque;
+                continue;
+            case Instr::x:
+                std::copy(xTexto, xTexto + m, cima);
+                cima += kBloque;
+                continue;
+            case Instr::t:
+                llenar(cima, t_);
+                cima += kBloque;
+                continue;
+            case Instr::p:
+                llenar(cima, p_);
+                cima += kBloque;
+                continue;
+            case Instr::falloElemento:
+            case Instr::falloUsuario: {
+                const Fallo f =
+                    paso.instr == Instr::falloElemento ? Fallo::elemento : Fallo::funcionUsuario;
+                for (std::size_t i = 0; i < m; ++i) fallar(i, f, cima);
+                cima += kBloque;
+                continue;
+            }
+            default:
+                break;
+        }
+        const double* B = fija;
+        switch (paso.derecho) {
+            case Operando::pila:
+                cima -= kBloque;
+                B = cima;
+                break;
+            case Operando::constante:
+                llenar(fija, paso.valor);
+                break;
+            case Operando::x:
+                B = xTexto;
+                break;
+            case Operando::t:
+                llenar(fija, t_);
+                break;
+            case Operando::p:
+                llenar(fija, p_);
+                break;
+        }
+        // The result takes the place of the left operand, or a new one after a fixed
+        // function number, which was never pushed: then it is the column of B itself, and
+        // each sample is read before it is written.
+        double* D = paso.funcionFija ? cima : cima - kBloque;
+        if (paso.funcionFija) cima += kBloque;
+        const double* A = D;
+
+        // The checks of every operator, in their order: both operands finite, the
+        // operator's own, a finite result. For a sum, a difference and a product a
+        // non-finite operand always gives a non-finite result, so one test does for both.
+        auto aritmetica = [&](auto op) {
+            for (std::size_t i = 0; i < m; ++i) {
+                const double r = op(A[i], B[i]);
+                if (std::isfinite(r))
+                    D[i] = redondear15(r);
+                else
+                    fallar(i, Fallo::numerico, D);
+            }
+        };
+        auto deUnaFuncion = [&](auto f) {
+            for (std::size_t i = 0; i < m; ++i) {
+                const double b = B[i];
+                const double r = f(b);
+                if (std::isfinite(b) && std::isfinite(r))
+                    D[i] = redondear15(r);
+                else
+                    fallar(i, Fallo::numerico, D);
+            }
+        };
+        auto general = [&](auto operandoA) {
+            char operador = 0;
+            int funcion = 0;
+            for (std::size_t i = 0; i < m; ++i) {
+                const double a = operandoA(i);
+                const double b = B[i];
+                if (!std::isfinite(a) || !std::isfinite(b)) {
+                    fallar(i, Fallo::numerico, D);
+                    continue;
+                }
+                double r = 0;
+                const Fallo f = calcularPaso(paso, a, b, r, operador, funcion);
+                if (f != Fallo::ninguno)
+                    fallar(i, f, D);
+                else if (!std::isfinite(r))
+                    fallar(i, Fallo::numerico, D);
+                else
+                    D[i] = redondear15(r);
+            }
+        };
+
+        switch (paso.instr) {
+            case Instr::suma:
+                aritmetica([](double a, double b) { return a + b; });
+                break;
+            case Instr::resta:
+                aritmetica([](double a, double b) { return a - b; });
+                break;
+            case Instr::producto:
+                aritmetica([](double a, double b) { return a * b; });
+                break;
+            case Instr::division:
+                // By a number written in the code that is not 0: as a product.
+                if (paso.derecho == Operando::constante && paso.valor != 0 &&
+                    std::isfinite(paso.valor))
+                    aritmetica([](double a, double b) { return a / b; });
+                else
+                    general([&](std::size_t i) { return A[i]; });
+                break;
+            case Instr::potencia:
+                if (paso.derecho == Operando::constante && paso.valor == 2)
+                    aritmetica([](double a, double) { return a * a; });
+                else
+                    general([&](std::size_t i) { return A[i]; });
+                break;
+            case Instr::funcion:
+                if (!paso.funcionFija) {
+                    general([&](std::size_t i) { return A[i]; });
+                    break;
+                }
+                // The usual functions without their table; the rest through it.
+                switch (static_cast<int>(paso.numero)) {
+                    case 2:
+                        deUnaFuncion([](double v) { return std::fabs(v); });
+                        break;
+                    case 7:
+                    case 15:
+                        for (std::size_t i = 0; i < m; ++i) {
+                            const double b = B[i];
+                            if (!std::isfinite(b))
+                                fallar(i, Fallo::numerico, D);
+                            else if (b < 0)
+                                fallar(i, Fallo::raiz, D);
+                            else
+                                D[i] = redondear15(std::sqrt(b));
+                        }
+                        break;
+                    case 3:
+                    case 16:
+                        deUnaFuncion([](double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); });
+                        break;
+                    case 4:
+                    case 5: {
+                        const bool decimal = paso.numero == 5;
+                        for (std::size_t i = 0; i < m; ++i) {
+                            const double b = B[i];
+                            if (!std::isfinite(b)) {
+                                fallar(i, Fallo::numerico, D);
+                            } else if (!(b > 0)) {
+                                fallar(i, Fallo::logaritmo, D);
+                            } else {
+                                const double r =
+                                    decimal ? std::log(b) / std::log(10.0) : std::log(b);
+                                D[i] = redondear15(r);
+                            }
+                        }
+                        break;
+                    }
+                    case 6:
+                        deUnaFuncion([](double v) { return std::exp(v); });
+                        break;
+                    case 10:
+                    case 14:
+                        deUnaFuncion([](double v) { return std::sin(v * gradoEnRadianes); });
+                        break;
+                    case 11:
+                        deUnaFuncion([](double v) { return std::cos(v * gradoEnRadianes); });
+                        break;
+                    default:
+                        general([&](std::size_t) { return paso.numero; });
+                        break;
+                }
+                break;
+            default:
+                general([&](std::size_t i) { return A[i]; });
+                break;
+        }
+    }
+    const double* resultado = cima - kBloque;
+    for (std::size_t i = 0; i < m; ++i) {
+        if (fallos[i] != Fallo::ninguno) continue;
+        if (std::isfinite(resultado[i]))
+            ys[i] = resultado[i];
+        else
+            fallos[i] = Fallo::numerico;
+    }
+}
+
+}  // namespace orv

@@ -2,6 +2,8 @@
 #include "base/texto.h"
 #include "platform/color_qt.h"
 
+#include "platform/png.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -278,10 +280,8 @@ bool escribirArchivo(const std::string& ruta, const QByteArray& datos, std::stri
 }  // namespace
 
 bool SuperficieImagen::guardar(const std::string& ruta, std::string& fallo) {
-    QByteArray datos;
-    QBuffer buffer(&datos);
-    buffer.open(QIODevice::WriteOnly);
-    if (!imagen().save(&buffer, "PNG")) {
+    const QByteArray datos = pngRapido(imagen());
+    if (datos.isEmpty()) {
         fallo = "the image could not be encoded as PNG";
         return false;
     }

@@ -1,0 +1,67 @@
+// The fast PNG writer: what a reader decodes from it is the image, pixel for pixel.
+#include "platform/png.h"
+
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QPainter>
+
+#include <random>
+
+namespace orv {
+namespace {
+
+// Every pixel of b equals the opaque colour of a.
+::testing::AssertionResult mismosPixeles(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return ::testing::AssertionFailure() << "sizes differ";
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (qRgb(qRed(a.pixel(x, y)), qGreen(a.pixel(x, y)), qBlue(a.pixel(x, y))) !=
+                (b.pixel(x, y) | 0xFF000000u))
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " differs";
+    return ::testing::AssertionSuccess();
+}
+
+QImage leer(const QByteArray& png) {
+    QImage leida;
+    EXPECT_TRUE(leida.loadFromData(png, "PNG"));
+    return leida;
+}
+
+TEST(PngRapido, ReadsBackPixelForPixel) {
+    std::mt19937 azar(1);
+    for (const QSize tamano : {QSize(1, 1), QSize(3, 7), QSize(257, 5), QSize(640, 480)}) {
+        QImage imagen(tamano, QImage::Format_RGB32);
+        for (int y = 0; y < imagen.height(); ++y)
+            for (int x = 0; x < imagen.width(); ++x) imagen.setPixel(x, y, azar() | 0xFF000000u);
+        const QByteArray png = pngRapido(imagen);
+        ASSERT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+        EXPECT_TRUE(mismosPixeles(imagen, leer(png))) << tamano.width() << "x" << tamano.height();
+    }
+}
+
+TEST(PngRapido, AntialiasedDrawingAndOtherFormats) {
+    QImage imagen(300, 200, QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    QPainter pintor(&imagen);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setPen(QPen(QColor(20, 120, 240), 1.5));
+    pintor.drawEllipse(QRectF(10.3, 20.7, 250, 150));
+    pintor.end();
+    EXPECT_TRUE(mismosPixeles(imagen, leer(pngRapido(imagen))));
+    const QImage rgb888 = imagen.convertToFormat(QImage::Format_RGB888);
+    EXPECT_TRUE(mismosPixeles(imagen, leer(pngRapido(rgb888))));
+}
+
+TEST(PngRapido, KeepsTheResolutionAndRefusesANullImage) {
+    QImage imagen(10, 10, QImage::Format_RGB32);
+    imagen.fill(Qt::black);
+    imagen.setDotsPerMeterX(7559);
+    imagen.setDotsPerMeterY(3780);
+    const QImage leida = leer(pngRapido(imagen));
+    EXPECT_EQ(leida.dotsPerMeterX(), 7559);
+    EXPECT_EQ(leida.dotsPerMeterY(), 3780);
+    EXPECT_TRUE(pngRapido(QImage()).isEmpty());
+}
+
+}  // namespace
+}  // namespace orv

@@ -127,9 +127,11 @@ struct Banco {
     }
 };
 
+// The argument: the threads that work out the samples (1: one core; 0: every core).
 void BM_Redibujo(benchmark::State& estado) {
     SuperficieImagen imagen(ancho, alto);
     Banco banco(imagen);
+    banco.nucleo.hilosEvaluacion = static_cast<unsigned>(estado.range(0));
     for (auto _ : estado) {
         banco.nucleo.redibujar();
         benchmark::DoNotOptimize(imagen.imagen().constBits());
@@ -137,7 +139,7 @@ void BM_Redibujo(benchmark::State& estado) {
     estado.counters["samples"] = banco.nucleo.vista.muestras;
     estado.counters["failures"] = banco.mensajes.fallos;
 }
-BENCHMARK(BM_Redibujo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Redibujo)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A navigation step from the toolbar: the view moves by a sixth and is redrawn in full.
 void BM_PasoNavegacion(benchmark::State& estado) {
@@ -157,13 +159,14 @@ BENCHMARK(BM_PasoNavegacion)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_RedibujoSinPintar(benchmark::State& estado) {
     SuperficieNula nula;
     Banco banco(nula);
+    banco.nucleo.hilosEvaluacion = static_cast<unsigned>(estado.range(0));
     for (auto _ : estado) {
         nula.primitivas = 0;
         banco.nucleo.redibujar();
     }
     estado.counters["primitives"] = static_cast<double>(nula.primitivas);
 }
-BENCHMARK(BM_RedibujoSinPintar)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RedibujoSinPintar)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The painting alone: the recorded primitives of one redraw replayed onto the image.
 void BM_SoloPintura(benchmark::State& estado) {

@@ -106,6 +106,11 @@ std::string Evaluador::textoFallo() const {
     return textoDeFallo(traduccion_, fallo_, falloElemento_, falloOperador_, falloFuncion_);
 }
 
+std::shared_ptr<const Descomposicion> Evaluador::descomposicionCompartida(std::string_view codigo) {
+    descomposicion(codigo);
+    return recientes_[0].d;
+}
+
 const Descomposicion& Evaluador::descomposicion(std::string_view codigo) {
     const std::uint64_t version = graficos_.version();
     for (std::size_t i = 0; i < recientes_.size(); ++i) {

@@ -59,6 +59,14 @@ class Evaluador {
     // failed (Fallo::ninguno when none did). Returns how many failed.
     std::size_t evaluarLote(std::string_view codigo, const double* x, std::size_t n, double* y,
                             std::uint8_t* exito);
+    // The same for a decomposition held elsewhere: a decomposition never changes, so
+    // evaluators on other threads may share one.
+    std::size_t evaluarLote(const Descomposicion& d, const double* x, std::size_t n, double* y,
+                            std::uint8_t* exito);
+    // The code at one x for each of the n values of t (as fijarT(t[i]) before each sample;
+    // t itself stays as it was), the rest as evaluarLote.
+    std::size_t evaluarLoteT(const Descomposicion& d, double x, const double* t, std::size_t n,
+                             double* y, std::uint8_t* exito);
     // Compiles an equation text and evaluates it; the failure text goes to mensajeError().
     bool evaluarEcuacion(double x, std::string_view texto, double& resultado);
     // The editor's test: at x = t = p = 1 the text may fail, but not for a critical reason.
@@ -71,12 +79,17 @@ class Evaluador {
 
     // The decomposition of a code after expanding its references, cached.
     const Descomposicion& descomposicion(std::string_view codigo);
+    // The same, to be kept beyond the next evaluations (which may drop it from the cache).
+    std::shared_ptr<const Descomposicion> descomposicionCompartida(std::string_view codigo);
 
   private:
     bool ejecutar(const Descomposicion& d, double x, double& resultado);
     // Up to kBloque samples: fallos[i] the failure of each (Fallo::ninguno on success).
-    void ejecutarBloque(const Descomposicion& d, const double* x, std::size_t n, double* y,
-                        Fallo* fallos);
+    // x and t: one per sample, or one for all when t is null.
+    void ejecutarBloque(const Descomposicion& d, const double* x, const double* t, std::size_t n,
+                        double* y, Fallo* fallos);
+    std::size_t lote(const Descomposicion& d, const double* x, const double* t, std::size_t n,
+                     double* y, std::uint8_t* exito);
     bool fallar(Fallo f) {
         fallo_ = f;
         return false;

@@ -20,13 +20,37 @@ constexpr double noNumero = std::numeric_limits<double>::quiet_NaN();
 
 std::size_t Evaluador::evaluarLote(std::string_view codigo, const double* x, std::size_t n,
                                    double* y, std::uint8_t* exito) {
-    const Descomposicion& d = descomposicion(codigo);
+    return evaluarLote(descomposicion(codigo), x, n, y, exito);
+}
+
+std::size_t Evaluador::evaluarLote(const Descomposicion& d, const double* x, std::size_t n,
+                                   double* y, std::uint8_t* exito) {
+    const std::size_t fallidas = lote(d, x, nullptr, n, y, exito);
+    if (n > 0) fijarX(x[n - 1]);
+    return fallidas;
+}
+
+std::size_t Evaluador::evaluarLoteT(const Descomposicion& d, double x, const double* t,
+                                    std::size_t n, double* y, std::uint8_t* exito) {
+    const double tAntes = t_;
+    const std::size_t fallidas = lote(d, &x, t, n, y, exito);
+    t_ = tAntes;
+    fijarX(x);
+    return fallidas;
+}
+
+// x and t: per sample, or x alone for all when t is not null.
+std::size_t Evaluador::lote(const Descomposicion& d, const double* x, const double* t,
+                            std::size_t n, double* y, std::uint8_t* exito) {
     Fallo fallos[kBloque];
     std::size_t fallidas = 0;
     std::size_t ultimaFallida = n;
     for (std::size_t inicio = 0; inicio < n; inicio += kBloque) {
         const std::size_t m = std::min(kBloque, n - inicio);
-        ejecutarBloque(d, x + inicio, m, y + inicio, fallos);
+        if (t)
+            ejecutarBloque(d, x, t + inicio, m, y + inicio, fallos);
+        else
+            ejecutarBloque(d, x + inicio, nullptr, m, y + inicio, fallos);
         for (std::size_t i = 0; i < m; ++i) {
             const bool bien = fallos[i] == Fallo::ninguno;
             exito[inicio + i] = bien ? 1 : 0;
@@ -37,19 +61,23 @@ std::size_t Evaluador::evaluarLote(std::string_view codigo, const double* x, std
             }
         }
     }
-    if (n > 0) fijarX(x[n - 1]);
     fallo_ = Fallo::ninguno;
     // The details of a failure (the element, the operator, the function) only for the last
     // one: that sample once more on its own.
     if (ultimaFallida < n) {
         double r = 0;
-        ejecutar(d, x[ultimaFallida], r);
+        if (t) {
+            fijarT(t[ultimaFallida]);
+            ejecutar(d, *x, r);
+        } else {
+            ejecutar(d, x[ultimaFallida], r);
+        }
     }
     return fallidas;
 }
 
-void Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, std::size_t m, double* ys,
-                               Fallo* fallos) {
+void Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const double* ts,
+                               std::size_t m, double* ys, Fallo* fallos) {
     std::fill(fallos, fallos + m, Fallo::ninguno);
     if (d.excedeLimite()) {
         std::fill(fallos, fallos + m, Fallo::limite);
@@ -58,10 +86,20 @@ void Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, std::s
     const std::size_t columnas = d.profundidadPila() + 1;
     if (pilaLote_.size() < columnas * kBloque) pilaLote_.resize(columnas * kBloque);
     double* cima = pilaLote_.data();  // the first free column
+    // x and t as their value texts read back.
+    auto comoTexto = [](double v) { return std::isfinite(v) ? redondear15(v) : noNumero; };
     double xTexto[kBloque];
-    if (d.usaX())
-        for (std::size_t i = 0; i < m; ++i)
-            xTexto[i] = std::isfinite(xs[i]) ? redondear15(xs[i]) : noNumero;
+    double tTexto[kBloque];
+    if (d.usaX()) {
+        if (ts)
+            std::fill(xTexto, xTexto + m, comoTexto(*xs));
+        else
+            for (std::size_t i = 0; i < m; ++i) xTexto[i] = comoTexto(xs[i]);
+    }
+    if (ts)
+        for (std::size_t i = 0; i < m; ++i) tTexto[i] = comoTexto(ts[i]);
+    else
+        std::fill(tTexto, tTexto + m, t_);
     double fija[kBloque];  // a right operand written in the code, or t or p
 
     auto fallar = [&](std::size_t i, Fallo f, double* destino) {
@@ -81,7 +119,7 @@ void Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, std::s
                 cima += kBloque;
                 continue;
             case Instr::t:
-                llenar(cima, t_);
+                std::copy(tTexto, tTexto + m, cima);
                 cima += kBloque;
                 continue;
             case Instr::p:
@@ -112,7 +150,7 @@ void Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, std::s
                 B = xTexto;
                 break;
             case Operando::t:
-                llenar(fija, t_);
+                B = tTexto;
                 break;
             case Operando::p:
                 llenar(fija, p_);

@@ -86,8 +86,10 @@ void TrazoSimplificado::agregar(QPointF c) {
         conoLibre_ = true;
         return;
     }
-    const QPointF a = puntos_[n - 2];
-    const QPointF ab = puntos_[n - 1] - a;
+    // Read through constData: the list's own operator[] checks for sharing at every call.
+    const QPointF* puntos = puntos_.constData();
+    const QPointF a = puntos[n - 2];
+    const QPointF ab = puntos[n - 1] - a;
     const QPointF ac = c - a;
     const double ab2 = QPointF::dotProduct(ab, ab);
     // Only a point further along may replace the last one.
@@ -115,7 +117,7 @@ void TrazoSimplificado::agregar(QPointF c) {
         cabe = cruz(desde, hasta) >= 0 && cruz(desde, ac) >= 0 && cruz(ac, hasta) >= 0;
     }
     if (cabe) {
-        puntos_[n - 1] = c;
+        puntos_.data()[n - 1] = c;
         conoLibre_ = libre;
         conoDesde_ = desde;
         conoHasta_ = hasta;

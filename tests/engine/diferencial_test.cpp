@@ -39,6 +39,27 @@ void compararLote(Evaluador& ev, const std::string& codigo) {
             ultimoFallo = m;
     }
     ASSERT_EQ(textoLote, ultimoFallo) << codigo;
+
+    // The same values as t at one x, as a parametric curve steps them; t stays as it was.
+    const double tAntes = ev.valorDeT();
+    const auto d = ev.descomposicionCompartida(codigo);
+    ev.evaluarLoteT(*d, 0.5, xs.data(), xs.size(), ys.data(), exitos.data());
+    const std::string textoLoteT = ev.textoFallo();
+    ASSERT_TRUE(mismosBits(ev.valorDeT(), tAntes)) << codigo;
+    ultimoFallo.clear();
+    for (std::size_t k = 0; k < xs.size(); ++k) {
+        double r = 0;
+        std::string m;
+        ev.fijarT(xs[k]);
+        const bool ok = ev.evaluar(0.5, codigo, r, m);
+        ASSERT_EQ(exitos[k] == 1, ok) << codigo << " at t=" << xs[k] << " in a long run";
+        if (ok)
+            ASSERT_TRUE(mismosBits(ys[k], r)) << codigo << " at t=" << xs[k] << " in a long run";
+        else
+            ultimoFallo = m;
+    }
+    ASSERT_EQ(textoLoteT, ultimoFallo) << codigo;
+    ev.fijarT(tAntes);
 }
 
 void comparar(const Traduccion& idioma, unsigned semilla, int cuantos) {

@@ -185,9 +185,14 @@ void NucleoGrafico::dibujarGraficos(std::string& fallo) {
     const Grafico copia = graficoActivo_;
     const std::string definidos = std::to_string(graficos_.numeroGraficos());
     const std::string graficando = " [" + traduccion_.traducir("GRAFICANDO") + "]... ";
+    if (precalcular)
+        precalculo_.preparar(graficos_, evaluador_, vista, limiteMiembros, limiteMuestras,
+                             hilosEvaluacion);
     for (char letra = 'a'; letra <= 'z' && !cancelado_; ++letra) {
         const Grafico& g = graficos_.obtenerGrafico(letra);
         if (!g.definido) continue;
+        planActual_ = precalculo_.plan(letra, evaluador_.valorDeT(), evaluador_.valorDeP(),
+                                       graficos_.version(), vista);
         graficoActivo_ = g;
         ventana_.mostrarEstado(graficando + letra + "(x)",
                                " (" + std::to_string(letra - 'a' + 1) + " de " + definidos + ")",
@@ -196,8 +201,10 @@ void NucleoGrafico::dibujarGraficos(std::string& fallo) {
             dibujarConica(fallo);
         else
             dibujarGrafico(fallo);
+        planActual_ = nullptr;
         ventana_.procesarEventos();
     }
+    precalculo_.olvidar();
     activarGrafico(copia);
 }
 
@@ -225,7 +232,9 @@ void NucleoGrafico::dibujarGrafico(std::string& fallo) {
             break;
         }
         default:
+            corrida_ = planActual_ ? &planActual_->corridas[0] : nullptr;
             dibujarFuncion(fallo);
+            corrida_ = nullptr;
     }
 }
 
@@ -235,10 +244,11 @@ void NucleoGrafico::dibujarFuncion(std::string& fallo) {
     bool plumaArriba = true;
     double X = 0;
     double Y = 0;
-    for (double x = vista.xi; x <= vista.xf;) {
+    std::size_t i = 0;
+    for (double x = vista.xi; x <= vista.xf; ++i) {
         double y = 0;
         bool visible = false;
-        const bool exito = evaluador_.evaluar(x, codigo, y);
+        const bool exito = muestra(i, x, codigo, y);
         if (exito)
             vista.mundoAPantalla(x, y, X, Y, visible);
         else
@@ -263,7 +273,12 @@ void NucleoGrafico::dibujarHaz(double inicio, double fin, double variacion, std:
         }
         if (miembros == limiteMiembrosHaz) extenso = true;
         evaluador_.fijarP(p);
+        const std::size_t m = static_cast<std::size_t>(miembros);
+        corrida_ = planActual_ && m < planActual_->valores.size() && planActual_->valores[m] == p
+                       ? &planActual_->corridas[m]
+                       : nullptr;
         dibujarFuncion(fallo);
+        corrida_ = nullptr;
         ventana_.procesarEventos();
         if (!dibujando) p = fin;
         if (!avanzar(p, variacion)) break;
@@ -289,8 +304,20 @@ void NucleoGrafico::dibujarParametrica(std::string_view codigoXt, std::string_vi
         evaluador_.fijarT(t);
         double xt = 0;
         double yt = 0;
-        const bool exitoX = evaluador_.evaluar(0, codigoXt, xt);
-        const bool exito = exitoX && evaluador_.evaluar(0, codigoYt, yt);
+        bool exitoX = false;
+        bool exito = false;
+        const std::size_t k = static_cast<std::size_t>(muestras);
+        if (planActual_ && k < planActual_->valores.size() && planActual_->valores[k] == t) {
+            const Corrida& cx = planActual_->corridas[0];
+            const Corrida& cy = planActual_->corridas[1];
+            exitoX = cx.exito[k] != 0;
+            exito = exitoX && cy.exito[k] != 0;
+            xt = exitoX ? cx.y[k] : 0;
+            yt = exito ? cy.y[k] : 0;
+        } else {
+            exitoX = evaluador_.evaluar(0, codigoXt, xt);
+            exito = exitoX && evaluador_.evaluar(0, codigoYt, yt);
+        }
         if (!exito) {
             anotarFallo(exitoX ? codigoYt : codigoXt, 0);
             escribirFallo(fallo);
@@ -319,9 +346,12 @@ void NucleoGrafico::dibujarConica(std::string& fallo) {
     const std::string codigo1 = m.get("codigo1").value_or("");
     const std::string codigo2 = m.get("codigo2").value_or("");
     graficoActivo_.codigo = codigo1;
+    corrida_ = planActual_ ? &planActual_->corridas[0] : nullptr;
     dibujarMitad(extremos, 0, fallo);
     graficoActivo_.codigo = codigo2;
+    corrida_ = planActual_ ? &planActual_->corridas[1] : nullptr;
     dibujarMitad(extremos, 1, fallo);
+    corrida_ = nullptr;
     unirMitades(extremos);
 }
 
@@ -334,10 +364,11 @@ void NucleoGrafico::dibujarMitad(ExtremosMitades& extremos, int mitad, std::stri
     bool visibleAnterior = false;
     double X = 0;
     double Y = 0;
-    for (double x = vista.xi; x <= vista.xf;) {
+    std::size_t i = 0;
+    for (double x = vista.xi; x <= vista.xf; ++i) {
         double y = 0;
         bool visible = false;
-        const bool exito = evaluador_.evaluar(x, codigo, y);
+        const bool exito = muestra(i, x, codigo, y);
         if (exito)
             vista.mundoAPantalla(x, y, X, Y, visible);
         else
@@ -377,6 +408,14 @@ void NucleoGrafico::unirMitades(const ExtremosMitades& extremos) {
         unir(extremos[0].inicio, L, extremos[1].inicio);
         unir(extremos[0].fin, R, extremos[1].fin);
     }
+}
+
+bool NucleoGrafico::muestra(std::size_t i, double x, std::string_view codigo, double& y) {
+    if (corrida_ && i < corrida_->y.size()) {
+        y = corrida_->y[i];
+        return corrida_->exito[i] != 0;
+    }
+    return evaluador_.evaluar(x, codigo, y);
 }
 
 void NucleoGrafico::anotarFallo(std::string_view codigo, double x) {

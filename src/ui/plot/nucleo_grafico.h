@@ -16,6 +16,7 @@
 #include "platform/superficie.h"
 #include "programa/parametros.h"
 #include "programa/valores_inicio_grafico.h"
+#include "ui/plot/precalculo.h"
 #include "ui/plot/ventana_grafico.h"
 #include "ui/plot/vista.h"
 
@@ -80,6 +81,12 @@ class NucleoGrafico {
     // Whether the last redraw drew a sheaf or a parametric curve beyond the bounds above: a
     // plot that takes long to draw again, and too big a picture for the clipboard's vectors.
     bool extenso = false;
+    // Threads that work out the samples of a redraw ahead of its drawing; 0: one for each
+    // core the program may run on.
+    unsigned hilosEvaluacion = 0;
+    // False: every sample is evaluated when the drawing reaches it, as the reference the
+    // samples worked out ahead must match.
+    bool precalcular = true;
 
     // The view from the window parameter map: xi, xf, yi, yf and definicion, which must be
     // there (std::logic_error otherwise), and mantener_prop (false when missing); then the
@@ -146,6 +153,8 @@ class NucleoGrafico {
     // is kept: a failure is noted by its code and x, and its text is built from them before
     // the evaluator's t or p may change and when a drawing procedure returns.
     void anotarFallo(std::string_view codigo, double x);
+    // Sample i of the code at x: from the run worked out ahead when there is one.
+    bool muestra(std::size_t i, double x, std::string_view codigo, double& y);
     void escribirFallo(std::string& fallo);
 
     Superficie& superficie_;
@@ -163,6 +172,9 @@ class NucleoGrafico {
     char nombreFallo_ = '\0';
     std::string codigoFallo_;
     double xFallo_ = 0;
+    Precalculo precalculo_;
+    const PlanGrafico* planActual_ = nullptr;  // of the graph being drawn, if it holds
+    const Corrida* corrida_ = nullptr;         // of the code being drawn, if any
 };
 
 // The view drawn again on another surface (a printer, a vector picture, the clipboard),

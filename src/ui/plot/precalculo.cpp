@@ -1,0 +1,181 @@
+#include "ui/plot/precalculo.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <string>
+#include <thread>
+
+#include "base/texto.h"
+#include "engine/numeros.h"
+#include "model/tipos_grafico.h"
+
+namespace orv {
+
+namespace {
+
+// As the drawing steps: false when the sum does not move v forward.
+bool avanzar(double& v, double paso) {
+    const double siguiente = v + paso;
+    if (!(siguiente > v)) return false;
+    v = siguiente;
+    return true;
+}
+
+// The cores this process may run on.
+unsigned nucleosDisponibles() {
+    cpu_set_t conjunto;
+    if (sched_getaffinity(0, sizeof conjunto, &conjunto) == 0)
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&conjunto)));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// A number of the graph's parameters as the drawing reads it; false where the drawing
+// would fail the redraw.
+bool numeroDe(const Grafico& g, std::string_view clave, double& valor) {
+    const std::string* texto = g.parametrosGrafico.find(clave);
+    return texto && leerNumero(sinBlancosExteriores(*texto), valor);
+}
+
+// The values from inicio stepped by variacion while not beyond fin, at most `limite` of
+// them when it is not 0; false when there are more than `maximo` (nothing is planned then).
+bool pasos(double inicio, double fin, double variacion, long limite, std::size_t maximo,
+           std::vector<double>& valores) {
+    valores.clear();
+    for (double v = inicio; v <= fin;) {
+        if (limite > 0 && static_cast<long>(valores.size()) == limite) break;
+        if (valores.size() == maximo) return false;
+        valores.push_back(v);
+        if (!avanzar(v, variacion)) break;
+    }
+    return true;
+}
+
+const Traduccion& sinTextos() {
+    static const Traduccion t;  // the workers build no failure texts
+    return t;
+}
+
+}  // namespace
+
+void Precalculo::olvidar() {
+    for (PlanGrafico& p : planes_) p.listo = false;
+}
+
+void Precalculo::preparar(const TablaGraficos& graficos, Evaluador& evaluador, const Vista& vista,
+                          long limiteMiembros, long limiteMuestras, unsigned hilos) {
+    olvidar();
+    version_ = graficos.version();
+    xi_ = vista.xi;
+    xf_ = vista.xf;
+    pasoX_ = vista.pasoX;
+    if (graficos_ != &graficos) trabajadores_.clear();
+    graficos_ = &graficos;
+    if (!pasos(vista.xi, vista.xf, vista.pasoX, 0, muestrasMaximas, equis_)) return;
+    if (trabajadores_.empty())
+        trabajadores_.push_back(std::make_unique<Evaluador>(sinTextos(), graficos));
+
+    std::vector<Tarea> tareas;
+    std::size_t total = 0;
+    double t = evaluador.valorDeT();
+    double p = evaluador.valorDeP();
+    // The value of t or p that fijarT or fijarP leaves.
+    Evaluador& redondeo = *trabajadores_[0];
+    for (char letra = 'a'; letra <= 'z'; ++letra) {
+        const Grafico& g = graficos.obtenerGrafico(letra);
+        if (!g.definido) continue;
+        PlanGrafico& plan = planes_[letra - 'a'];
+        plan.t = t;
+        plan.p = p;
+        std::vector<std::string> codigos;
+        const bool porT = g.tipo == tipoParametrica;
+        if (obtenerTipo(g.tipo).dosMitades) {
+            codigos = {g.parametrosGrafico.get("codigo1").value_or(""),
+                       g.parametrosGrafico.get("codigo2").value_or("")};
+        } else if (g.tipo == tipoHaz || porT) {
+            double inicio = 0, fin = 0, variacion = 0;
+            if (!numeroDe(g, "inicio", inicio) || !numeroDe(g, "fin", fin) ||
+                !numeroDe(g, "variacion", variacion))
+                break;  // the redraw stops there
+            const long limite = porT ? limiteMuestras : limiteMiembros;
+            const std::size_t porMiembro = porT ? 1 : std::max<std::size_t>(equis_.size(), 1);
+            if (!pasos(inicio, fin, variacion, limite, muestrasMaximas / porMiembro, plan.valores))
+                break;  // too long to plan, and what follows depends on where it ends
+            if (porT)
+                codigos = {g.parametrosGrafico.get("codigo_xt").value_or(""),
+                           g.parametrosGrafico.get("codigo_yt").value_or("")};
+            else
+                codigos.assign(plan.valores.size(), g.codigo);
+        } else {
+            codigos = {g.codigo};
+        }
+        const std::size_t largo = porT ? plan.valores.size() : equis_.size();
+        if (total + largo * codigos.size() > muestrasMaximas) break;
+        total += largo * codigos.size();
+        plan.corridas.resize(codigos.size());
+        for (std::size_t i = 0; i < codigos.size(); ++i) {
+            Corrida& c = plan.corridas[i];
+            c.y.resize(largo);
+            c.exito.resize(largo);
+            const double pTarea = g.tipo == tipoHaz ? plan.valores[i] : p;
+            tareas.push_back(
+                {&plan, &c, evaluador.descomposicionCompartida(codigos[i]), t, pTarea, porT});
+        }
+        plan.listo = true;
+        // What the drawing of this graph leaves in the evaluator.
+        if (g.tipo == tipoHaz && !plan.valores.empty()) {
+            redondeo.fijarP(plan.valores.back());
+            p = redondeo.valorDeP();
+        } else if (porT && !plan.valores.empty()) {
+            redondeo.fijarT(plan.valores.back());
+            t = redondeo.valorDeT();
+        }
+    }
+
+    const unsigned nucleos = hilos > 0 ? hilos : nucleosDisponibles();
+    const std::size_t cuantos = std::min<std::size_t>(nucleos, tareas.size());
+    while (trabajadores_.size() < cuantos)
+        trabajadores_.push_back(std::make_unique<Evaluador>(sinTextos(), graficos));
+    if (cuantos <= 1) {
+        for (const Tarea& tarea : tareas) trabajar(*trabajadores_[0], tarea);
+        return;
+    }
+    std::atomic<std::size_t> siguiente{0};
+    auto trabajador = [&](Evaluador& e) {
+        for (std::size_t i; (i = siguiente.fetch_add(1)) < tareas.size();) trabajar(e, tareas[i]);
+    };
+    std::vector<std::thread> hilosTrabajo;
+    for (std::size_t i = 1; i < cuantos; ++i)
+        hilosTrabajo.emplace_back(trabajador, std::ref(*trabajadores_[i]));
+    trabajador(*trabajadores_[0]);
+    for (std::thread& h : hilosTrabajo) h.join();
+}
+
+void Precalculo::trabajar(Evaluador& e, const Tarea& tarea) const {
+    Corrida& c = *tarea.corrida;
+    e.fijarT(tarea.t);
+    e.fijarP(tarea.p);
+    if (tarea.porT)
+        e.evaluarLoteT(*tarea.codigo, 0, tarea.plan->valores.data(), c.y.size(), c.y.data(),
+                       c.exito.data());
+    else
+        e.evaluarLote(*tarea.codigo, equis_.data(), c.y.size(), c.y.data(), c.exito.data());
+}
+
+const PlanGrafico* Precalculo::plan(char letra, double t, double p, std::uint64_t version,
+                                    const Vista& vista) const {
+    if (letra < 'a' || letra > 'z') return nullptr;
+    const PlanGrafico& plan = planes_[letra - 'a'];
+    if (!plan.listo || version != version_ || vista.xi != xi_ || vista.xf != xf_ ||
+        vista.pasoX != pasoX_)
+        return nullptr;
+    // Bit for bit: a NaN never matches, and then the drawing evaluates itself.
+    if (std::bit_cast<std::uint64_t>(t) != std::bit_cast<std::uint64_t>(plan.t) ||
+        std::bit_cast<std::uint64_t>(p) != std::bit_cast<std::uint64_t>(plan.p))
+        return nullptr;
+    return &plan;
+}
+
+}  // namespace orv

@@ -231,6 +231,41 @@ void SuperficiePintor::puntoRelleno(double X, double Y, double radio) {
     // The outline one pixel wide is painted as part of the fill: a disc half a pixel wider,
     // at a fraction of the cost of stroking a circle.
     const double exterior = radio + twipsPorPixel / 2;
+    // On an image, a dot at whole twips is copied from the one painted for its position
+    // within the pixel: the same coverage, without building and filling an ellipse each time.
+    constexpr int n = twipsPorPixelEntero;
+    constexpr double lejos = 1e9;
+    if (sellarPuntos() && X == std::floor(X) && Y == std::floor(Y) && std::fabs(X) < lejos &&
+        std::fabs(Y) < lejos && exterior > 0 && exterior < 10 * twipsPorPixel) {
+        if (radioSellos_ != radio) {
+            for (QImage& s : sellos_) s = QImage();
+            radioSellos_ = radio;
+        }
+        const auto ix = static_cast<long long>(X);
+        const auto iy = static_cast<long long>(Y);
+        const int fx = static_cast<int>(((ix % n) + n) % n);
+        const int fy = static_cast<int>(((iy % n) + n) % n);
+        // Pixels of margin around the dot's own pixel: its radius and one more.
+        const int margen = static_cast<int>(std::ceil(exterior / twipsPorPixel)) + 1;
+        QImage& sello = sellos_[static_cast<std::size_t>(fy * n + fx)];
+        if (sello.isNull()) {
+            sello = QImage(2 * margen + 1, 2 * margen + 1, QImage::Format_ARGB32_Premultiplied);
+            sello.fill(Qt::transparent);
+            QPainter q(&sello);
+            q.setRenderHint(QPainter::Antialiasing);
+            q.translate(0.5, 0.5);
+            q.scale(1 / twipsPorPixel, 1 / twipsPorPixel);
+            q.setPen(Qt::NoPen);
+            q.setBrush(aQColor(negro));
+            q.drawEllipse(QPointF(margen * n + fx, margen * n + fy), exterior, exterior);
+        }
+        p.setWorldMatrixEnabled(false);
+        p.drawImage(QPoint(static_cast<int>((ix - fx) / n) - margen,
+                           static_cast<int>((iy - fy) / n) - margen),
+                    sello);
+        p.setWorldMatrixEnabled(true);
+        return;
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(aQColor(negro));
     p.drawEllipse(QPointF(X, Y), exterior, exterior);

@@ -2,6 +2,7 @@
 // buffer, the clipboard, printing and PNG files), an SVG document or a PDF page.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@
 class QPaintDevice;
 
 namespace orv {
+
+inline constexpr int twipsPorPixelEntero = static_cast<int>(twipsPorPixel);
 
 // A polyline that leaves out the points of nearly straight runs: every point given stays
 // within `tolerancia` of the segment that replaces it (measured across the segment), and the
@@ -93,6 +96,9 @@ class SuperficiePintor : public Superficie {
     // device goes away.
     void terminarPintura();
     void cambiarTamano(int ancho, int alto);
+    // Whether filled dots may be stamped from prepared images: a raster device whose pixels
+    // are the logical pixels.
+    virtual bool sellarPuntos() const { return false; }
 
   private:
     QPainter& pintor();
@@ -109,6 +115,10 @@ class SuperficiePintor : public Superficie {
     QPointF actual_;
     TrazoSimplificado trazo_{toleranciaTrazo};  // continuing lines not yet painted
     Color colorTrazo_ = negro;
+    // Filled dots of one radius, painted once for each position within a pixel (a twip
+    // coordinate modulo 15) and then copied where a dot goes.
+    double radioSellos_ = -1;
+    std::array<QImage, twipsPorPixelEntero * twipsPorPixelEntero> sellos_;
 };
 
 // The persistent image of a plot, sized in device pixels for HiDPI screens. Saved as PNG.
@@ -128,6 +138,7 @@ class SuperficieImagen : public SuperficiePintor {
 
   protected:
     QPaintDevice* dispositivo() override { return &imagen_; }
+    bool sellarPuntos() const override { return imagen_.devicePixelRatio() == 1; }
 
   private:
     void nuevaImagen(int ancho, int alto, double proporcion);

@@ -139,7 +139,7 @@ void BM_Redibujo(benchmark::State& estado) {
     estado.counters["samples"] = banco.nucleo.vista.muestras;
     estado.counters["failures"] = banco.mensajes.fallos;
 }
-BENCHMARK(BM_Redibujo)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Redibujo)->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A navigation step from the toolbar: the view moves by a sixth and is redrawn in full.
 void BM_PasoNavegacion(benchmark::State& estado) {

@@ -120,8 +120,10 @@ void Precalculo::preparar(const TablaGraficos& graficos, Evaluador& evaluador, c
             c.y.resize(largo);
             c.exito.resize(largo);
             const double pTarea = g.tipo == tipoHaz ? plan.valores[i] : p;
-            tareas.push_back(
-                {&plan, &c, evaluador.descomposicionCompartida(codigos[i]), t, pTarea, porT});
+            const auto codigo = evaluador.descomposicionCompartida(codigos[i]);
+            for (std::size_t inicio = 0; inicio < largo; inicio += muestrasPorTarea)
+                tareas.push_back({&plan, &c, codigo, t, pTarea, porT, inicio,
+                                  std::min(muestrasPorTarea, largo - inicio)});
         }
         plan.listo = true;
         // What the drawing of this graph leaves in the evaluator.
@@ -157,11 +159,13 @@ void Precalculo::trabajar(Evaluador& e, const Tarea& tarea) const {
     Corrida& c = *tarea.corrida;
     e.fijarT(tarea.t);
     e.fijarP(tarea.p);
+    const std::size_t i = tarea.inicio;
     if (tarea.porT)
-        e.evaluarLoteT(*tarea.codigo, 0, tarea.plan->valores.data(), c.y.size(), c.y.data(),
-                       c.exito.data());
+        e.evaluarLoteT(*tarea.codigo, 0, tarea.plan->valores.data() + i, tarea.cuantos,
+                       c.y.data() + i, c.exito.data() + i);
     else
-        e.evaluarLote(*tarea.codigo, equis_.data(), c.y.size(), c.y.data(), c.exito.data());
+        e.evaluarLote(*tarea.codigo, equis_.data() + i, tarea.cuantos, c.y.data() + i,
+                      c.exito.data() + i);
 }
 
 const PlanGrafico* Precalculo::plan(char letra, double t, double p, std::uint64_t version,

@@ -58,8 +58,12 @@ class Precalculo {
         std::shared_ptr<const Descomposicion> codigo;
         double t;
         double p;
-        bool porT;  // a parametric curve: over its t at x = 0
+        bool porT;           // a parametric curve: over its t at x = 0
+        std::size_t inicio;  // the samples [inicio, inicio + cuantos) of the run
+        std::size_t cuantos;
     };
+    // Samples of one task: small enough that the workers finish together.
+    static constexpr std::size_t muestrasPorTarea = 512;
     void trabajar(Evaluador& e, const Tarea& tarea) const;
 
     PlanGrafico planes_[26];

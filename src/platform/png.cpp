@@ -40,6 +40,52 @@ void agregarBloque(QByteArray& png, const char tipo[4], const char* datos, qsize
     agregarEntero(png, crc32(png.constData() + inicio, largo + 4));
 }
 
+// The rows as palette indices, when the image has at most 256 colours; false otherwise.
+// The colours are looked up in a small open table, the pixel before first: a plot's rows
+// are long runs of one colour.
+bool filasConPaleta(const QImage& imagen, QByteArray& filas, QByteArray& paleta) {
+    constexpr std::uint32_t vacio = 0xFFFFFFFFu;  // no RGB value has its top byte set
+    constexpr std::size_t tamano = 1024;          // four times the most colours kept
+    std::array<std::uint32_t, tamano> claves;
+    std::array<std::uint8_t, tamano> indices{};
+    claves.fill(vacio);
+    int colores = 0;
+    const int ancho = imagen.width();
+    const int alto = imagen.height();
+    filas = QByteArray((1 + static_cast<qsizetype>(ancho)) * alto, Qt::Uninitialized);
+    paleta.clear();
+    char* p = filas.data();
+    std::uint32_t anterior = vacio;
+    std::uint8_t indiceAnterior = 0;
+    for (int y = 0; y < alto; ++y) {
+        *p++ = 0;
+        const auto* pixeles = reinterpret_cast<const QRgb*>(imagen.constScanLine(y));
+        for (int x = 0; x < ancho; ++x) {
+            const std::uint32_t c = pixeles[x] & 0xFFFFFFu;
+            if (c != anterior) {
+                std::size_t h = (c * 2654435761u) >> 22;  // ten bits
+                while (claves[h] != vacio && claves[h] != c) h = (h + 1) % tamano;
+                if (claves[h] == vacio) {
+                    if (colores == 256) {
+                        filas.clear();
+                        paleta.clear();
+                        return false;
+                    }
+                    claves[h] = c;
+                    indices[h] = static_cast<std::uint8_t>(colores++);
+                    paleta.append(static_cast<char>(qRed(c)));
+                    paleta.append(static_cast<char>(qGreen(c)));
+                    paleta.append(static_cast<char>(qBlue(c)));
+                }
+                anterior = c;
+                indiceAnterior = indices[h];
+            }
+            *p++ = static_cast<char>(indiceAnterior);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 QByteArray pngRapido(const QImage& original) {
@@ -51,18 +97,24 @@ QByteArray pngRapido(const QImage& original) {
     const int ancho = imagen.width();
     const int alto = imagen.height();
 
-    // Each row: the filter byte 0 (none), then red, green, blue of every pixel.
-    const qsizetype fila = 1 + 3 * static_cast<qsizetype>(ancho);
-    QByteArray filas(fila * alto, Qt::Uninitialized);
-    char* p = filas.data();
-    for (int y = 0; y < alto; ++y) {
-        *p++ = 0;
-        const auto* pixeles = reinterpret_cast<const QRgb*>(imagen.constScanLine(y));
-        for (int x = 0; x < ancho; ++x) {
-            const QRgb c = pixeles[x];
-            *p++ = static_cast<char>(qRed(c));
-            *p++ = static_cast<char>(qGreen(c));
-            *p++ = static_cast<char>(qBlue(c));
+    // A plot has few colours: with 256 or fewer, each pixel is one byte, an index into a
+    // palette, and there is a third as much to deflate. Each row starts with its filter
+    // byte, 0 (none).
+    QByteArray paleta;
+    QByteArray filas;
+    if (!filasConPaleta(imagen, filas, paleta)) {
+        const qsizetype fila = 1 + 3 * static_cast<qsizetype>(ancho);
+        filas = QByteArray(fila * alto, Qt::Uninitialized);
+        char* p = filas.data();
+        for (int y = 0; y < alto; ++y) {
+            *p++ = 0;
+            const auto* pixeles = reinterpret_cast<const QRgb*>(imagen.constScanLine(y));
+            for (int x = 0; x < ancho; ++x) {
+                const QRgb c = pixeles[x];
+                *p++ = static_cast<char>(qRed(c));
+                *p++ = static_cast<char>(qGreen(c));
+                *p++ = static_cast<char>(qBlue(c));
+            }
         }
     }
     // qCompress gives the length in four bytes, then the zlib stream that IDAT holds.
@@ -75,8 +127,10 @@ QByteArray pngRapido(const QImage& original) {
     QByteArray cabecera;
     agregarEntero(cabecera, static_cast<std::uint32_t>(ancho));
     agregarEntero(cabecera, static_cast<std::uint32_t>(alto));
-    cabecera.append("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, no filter, no interlace
+    // 8 bits, indexed colour or RGB, deflate, no filter, no interlace.
+    cabecera.append(paleta.isEmpty() ? "\x08\x02\x00\x00\x00" : "\x08\x03\x00\x00\x00", 5);
     agregarBloque(png, "IHDR", cabecera.constData(), cabecera.size());
+    if (!paleta.isEmpty()) agregarBloque(png, "PLTE", paleta.constData(), paleta.size());
     if (imagen.dotsPerMeterX() > 0 && imagen.dotsPerMeterY() > 0) {
         QByteArray fisico;
         agregarEntero(fisico, static_cast<std::uint32_t>(imagen.dotsPerMeterX()));

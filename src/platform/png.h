@@ -1,5 +1,6 @@
-// A fast lossless PNG writer for the plot's pictures: 8-bit RGB rows without filters,
-// deflated at zlib's fastest level by Qt's own zlib. Qt's writer tries every row filter and
+// A fast lossless PNG writer for the plot's pictures: rows without filters, of palette
+// indices when there are at most 256 colours and of 8-bit RGB otherwise, deflated at zlib's
+// fastest level by Qt's own zlib. Qt's writer tries every row filter and
 // deflates harder, four times slower for a full-HD plot that is mostly one colour, and
 // offers no setting to stop it.
 #pragma once

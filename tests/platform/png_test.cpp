@@ -52,6 +52,21 @@ TEST(PngRapido, AntialiasedDrawingAndOtherFormats) {
     EXPECT_TRUE(mismosPixeles(imagen, leer(pngRapido(rgb888))));
 }
 
+// Byte 25 of a PNG file: the colour type of its header, 3 indexed, 2 RGB.
+TEST(PngRapido, AtMost256ColoursGoToAPalette) {
+    for (const int colores : {1, 2, 255, 256, 257, 1000}) {
+        QImage imagen(40, 30, QImage::Format_RGB32);
+        for (int y = 0; y < imagen.height(); ++y)
+            for (int x = 0; x < imagen.width(); ++x) {
+                const int i = (y * imagen.width() + x) % colores;
+                imagen.setPixel(x, y, qRgb(i % 256, (i * 7) / 256, 255 - i % 200));
+            }
+        const QByteArray png = pngRapido(imagen);
+        EXPECT_EQ(png.at(25), colores <= 256 ? 3 : 2) << colores << " colours";
+        EXPECT_TRUE(mismosPixeles(imagen, leer(png))) << colores << " colours";
+    }
+}
+
 TEST(PngRapido, KeepsTheResolutionAndRefusesANullImage) {
     QImage imagen(10, 10, QImage::Format_RGB32);
     imagen.fill(Qt::black);

@@ -55,6 +55,7 @@ TEST(OrdenCheck, FailureTextsInBothLanguages) {
         std::string ruta;
         std::string es, en;
     };
+    // clang-format off
     const Caso casos[] = {
         {datos + "roto_solo_lf.orv", formatoEs, formatoEn},
         {datos + "roto_color_abc.orv", formatoEs, formatoEn},
@@ -65,9 +66,9 @@ TEST(OrdenCheck, FailureTextsInBothLanguages) {
         {datos + "roto_principal_con_blanco.orv", formatoEs, formatoEn},
         {datos + "roto_sin_version.orv", versionEs, versionEn},
         {datos + "roto_nulos.orv", versionEs, versionEn},
-        {(c / "carpeta.orv").string(), "Error: No se pudo abrir el archivo.\n",
-         "Error: Cannot open file.\n"},
+        {(c / "carpeta.orv").string(), "Error: No se pudo abrir el archivo.\n", "Error: Cannot open file.\n"},
     };
+    // clang-format on
     for (const Caso& k : casos) {
         const Salida es = correr({"check", k.ruta});
         EXPECT_EQ(es.estado, 1) << k.ruta;
@@ -88,14 +89,15 @@ TEST(OrdenCheck, ADocumentThatCannotBeLoadedIsNamedOnTheErrorStream) {
         std::string ruta;
         std::string out, err;
     };
+    // clang-format off
     const Caso casos[] = {
         {(c / "no.orv").string(), abrir, ": No such file or directory"},
         {(c / "carpeta.orv").string(), abrir, ": Is a directory"},
         {(c / "vacio.orv").string(), abrir, ": empty file"},
         {(c / "tubo.orv").string(), abrir, ": not a regular file"},
-        {datos + "roto_sin_version.orv",
-         "El archivo no es compatible con esta versión del programa.\n", ""},
+        {datos + "roto_sin_version.orv", "El archivo no es compatible con esta versión del programa.\n", ""},
     };
+    // clang-format on
     for (const Caso& k : casos) {
         const Salida s = correr({"check", k.ruta});
         EXPECT_EQ(s.estado, 1) << k.ruta;
@@ -169,6 +171,7 @@ TEST(OrdenSave, FailuresOfTheDocumentOrTheWrite) {
 TEST(OrdenSave, BadArgumentsGiveUsageAndStatus2) {
     CarpetaTemporal c;
     const std::string d = (c / "d.orv").string();
+    // clang-format off
     const std::vector<std::string> casos[] = {
         {"save"},
         {"save", d, d},
@@ -188,6 +191,7 @@ TEST(OrdenSave, BadArgumentsGiveUsageAndStatus2) {
         {"check", d, d},
         {"check", d, "--from", d},
     };
+    // clang-format on
     for (const auto& args : casos) {
         const Salida s = correr(args);
         EXPECT_EQ(s.estado, 2) << args.back();

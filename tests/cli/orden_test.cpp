@@ -25,6 +25,7 @@ TEST(OrdenEval, ValuesAndFailures) {
         int estado;
         const char* out;
     };
+    // clang-format off
     const Caso casos[] = {
         {{"eval", "2^3^2"}, 0, "64\n"},
         {{"eval", "--x", "2,5", "x^2"}, 0, "6,25\n"},
@@ -36,16 +37,12 @@ TEST(OrdenEval, ValuesAndFailures) {
         {{"eval", "1/0"}, 1, "Error: Operador /: El denominador debe ser distinto de cero.\n"},
         {{"eval", "--lang", "EN", "1/0"}, 1, "Error: Operador /: denominator cannot be zero.\n"},
         {{"eval", "--lang", "en", "2x"}, 1, "Cannot understand expression: '2x'\n"},
-        {{"eval", "--x", "1", "ln(x-1)"},
-         1,
-         "Error en Función 'ln'\r\n\r\nDetalle: El logaritmando debe ser numérico y mayor que "
-         "cero.\n"},
+        {{"eval", "--x", "1", "ln(x-1)"}, 1, "Error en Función 'ln'\r\n\r\nDetalle: El logaritmando debe ser numérico y mayor que cero.\n"},
         {{"eval", "--graph", "f=x^2+1", "--x", "3", "2*f(x-1)"}, 0, "10\n"},
-        {{"eval", "--graph", "f=x+1", "--graph", "g=f(x)*2", "--x", "3", "g(x)"},
-         1,
-         "Error: No se entiende el elemento: 'f((x))'\n"},
+        {{"eval", "--graph", "f=x+1", "--graph", "g=f(x)*2", "--x", "3", "g(x)"}, 1, "Error: No se entiende el elemento: 'f((x))'\n"},
         {{"eval", "cos(90)"}, 0, "1,61554457443259E-15\n"},
     };
+    // clang-format on
     for (const auto& c : casos) {
         const Salida s = correr(c.args);
         EXPECT_EQ(s.estado, c.estado) << c.args.back();
@@ -55,6 +52,7 @@ TEST(OrdenEval, ValuesAndFailures) {
 }
 
 TEST(OrdenEval, BadArgumentsGiveUsageAndStatus2) {
+    // clang-format off
     const std::vector<std::string> casos[] = {
         {},
         {"evaluate", "x"},
@@ -73,6 +71,7 @@ TEST(OrdenEval, BadArgumentsGiveUsageAndStatus2) {
         {"code", "--lang", "FR", "x"},
         {"selftest", "extra"},
     };
+    // clang-format on
     for (const auto& args : casos) {
         const Salida s = correr(args);
         EXPECT_EQ(s.estado, 2);
@@ -134,6 +133,7 @@ TEST(OrdenEntrada, ADashReadsTheExpressionFromStandardInput) {
         std::string entrada;
         const char* out;
     };
+    // clang-format off
     const Caso casos[] = {
         {{"eval", "--x", "3", "-"}, "x^2\n", "9\n"},
         {{"eval", "-"}, "2*3\r\n", "6\n"},
@@ -143,6 +143,7 @@ TEST(OrdenEntrada, ADashReadsTheExpressionFromStandardInput) {
         {{"eval", "-"}, std::string(300000, ' ') + "1 + 1" + std::string(300000, ' '), "2\n"},
         {{"eval", "-"}, "2 \n ", "Error: No se entiende el elemento: '2\n'\n"},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         const Salida s = correrConEntrada(c.args, c.entrada);
         EXPECT_EQ(s.estado, c.out[0] == 'E' ? 1 : 0) << c.out;
@@ -157,14 +158,14 @@ TEST(OrdenEntrada, EndlessInputStopsPastTheCodeLimitWithItsText) {
         char relleno;
         std::string out;
     };
+    // clang-format off
     const Caso casos[] = {
         {{"eval", "-"}, '\0', textoLimiteEs},
-        {{"eval", "--lang", "EN", "-"},
-         'x',
-         "Syntax error.\r\nThe expression is too long or too deeply nested.\n"},
+        {{"eval", "--lang", "EN", "-"}, 'x', "Syntax error.\r\nThe expression is too long or too deeply nested.\n"},
         {{"code", "-"}, '1', textoLimiteEs},
         {{"eval", "-"}, ' ', textoLimiteEs},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         EntradaRepetida sinFin(c.relleno, std::size_t{256} << 20);
         EntradaDe de(&sinFin);
@@ -231,18 +232,16 @@ TEST(IdiomaPorDefecto, ACommandLineWithoutLangSpeaksTheDefaultAndLangWins) {
         const char* idioma;
         const char* out;
     };
+    // clang-format off
     const Caso casos[] = {
         {{"eval", "1/0"}, "EN", "Error: Operador /: denominator cannot be zero.\n"},
         {{"eval", "1/0"}, "ES", "Error: Operador /: El denominador debe ser distinto de cero.\n"},
-        {{"eval", "--lang", "ES", "1/0"},
-         "EN",
-         "Error: Operador /: El denominador debe ser distinto de cero.\n"},
+        {{"eval", "--lang", "ES", "1/0"}, "EN", "Error: Operador /: El denominador debe ser distinto de cero.\n"},
         {{"eval", "--lang", "en", "1/0"}, "ES", "Error: Operador /: denominator cannot be zero.\n"},
         {{"eval", "--", "--lang"}, "EN", "Cannot understand expression: '-'\n"},
-        {{"check", std::string(ORV_TEST_DATA) + "/documentos/roto_sin_version.orv"},
-         "EN",
-         "File you try to open is uncompatible with that program version.\n"},
+        {{"check", std::string(ORV_TEST_DATA) + "/documentos/roto_sin_version.orv"}, "EN", "File you try to open is uncompatible with that program version.\n"},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         std::ostringstream out, err;
         ejecutarOrden(c.args, out, err, c.idioma);

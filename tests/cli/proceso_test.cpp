@@ -44,6 +44,7 @@ TEST(ProgramaCli, WithoutLangTheUsersSettingsDecideElseTheDesktop) {
         std::vector<std::string> entorno;
         std::string out;
     };
+    // clang-format off
     const Caso sinAjustes[] = {
         {{xdg, "LANG=es_AR.UTF-8"}, es},
         {{xdg, "LANG=en_US.UTF-8"}, en},
@@ -51,6 +52,7 @@ TEST(ProgramaCli, WithoutLangTheUsersSettingsDecideElseTheDesktop) {
         {{xdg, "LANG=en_US.UTF-8", "LC_ALL=es_ES.UTF-8"}, es},
         {{"HOME=" + c.ruta().string(), "LANG=es_ES"}, es},
     };
+    // clang-format on
     for (const Caso& k : sinAjustes) {
         OpcionesProceso o;
         o.entorno = k.entorno;

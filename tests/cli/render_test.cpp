@@ -132,22 +132,13 @@ TEST_F(Render, FailuresGoToTheErrorStreamAndWriteNoFile) {
         std::vector<std::string> opciones;
         std::string err;
     };
+    // clang-format off
     const Caso casos[] = {
-        {"range too close",
-         cercano,
-         {},
-         "Error: No se puede graficar.\nCausa: Los valores del rango son demasiado cercanos entre "
-         "si.  La diferencia tiende a cero en el rango de las x y/o el de las y.\nSolución: "
-         "Modifique el rango separando mas dichos valores.\nNota: Asegúrese de editar el valor "
-         "completo.  El mismo puede ser demasiado grande para el campo en que aparece y podría "
-         "requerir del uso de flechas o mouse para verlo completo.\n"},
-        {"range not increasing",
-         decreciente,
-         {"--lang", "EN"},
-         "Cannot perform requested action.\nReason: \nNext fields must contains increasing "
-         "numeric values:\nx minimun\nX MAXIMUN\n"},
+        {"range too close", cercano, {}, "Error: No se puede graficar.\nCausa: Los valores del rango son demasiado cercanos entre si.  La diferencia tiende a cero en el rango de las x y/o el de las y.\nSolución: Modifique el rango separando mas dichos valores.\nNota: Asegúrese de editar el valor completo.  El mismo puede ser demasiado grande para el campo en que aparece y podría requerir del uso de flechas o mouse para verlo completo.\n"},
+        {"range not increasing", decreciente, {"--lang", "EN"}, "Cannot perform requested action.\nReason: \nNext fields must contains increasing numeric values:\nx minimun\nX MAXIMUN\n"},
         {"empty scale field", sinEscala, {"--lang", "EN"}, "No valid definitions or range.\n"},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         const std::filesystem::path salida = carpeta / "fallo.png";
@@ -235,6 +226,7 @@ TEST_F(Render, ATinyMarkStepRendersAtOnce) {
 
 TEST_F(Render, BadArgumentsExitWithTwo) {
     const std::string doc = unaRecta({});
+    // clang-format off
     const std::vector<std::vector<std::string>> casos = {
         {"render", doc},
         {"render", doc, "out.jpg"},
@@ -246,6 +238,7 @@ TEST_F(Render, BadArgumentsExitWithTwo) {
         {"render", doc, "out.png", "--lang", "FR"},
         {"render", doc, "out.png", "--zoom", "2"},
     };
+    // clang-format on
     for (const auto& args : casos) EXPECT_EQ(correr(args).estado, 2) << args.back();
 }
 

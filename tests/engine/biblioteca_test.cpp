@@ -45,6 +45,7 @@ TEST(Biblioteca, IntegerDivision) {
         Fallo fallo;
         double r;
     };
+    // clang-format off
     const Caso casos[] = {
         {7.5, 2, Fallo::ninguno, 4},
         {6.5, 2, Fallo::ninguno, 3},
@@ -57,6 +58,7 @@ TEST(Biblioteca, IntegerDivision) {
         {-2147483648.0, -1, Fallo::numerico, 0},
         {2147483647, 2147483647, Fallo::ninguno, 1},
     };
+    // clang-format on
     for (const auto& c : casos) {
         double r = 0;
         EXPECT_EQ(divisionEntera(c.a, c.b, r), c.fallo) << c.a << " \\ " << c.b;
@@ -72,6 +74,7 @@ TEST(Biblioteca, FunctionDomains) {
         double v;
         Fallo fallo;
     };
+    // clang-format off
     const Caso casos[] = {
         {4, 0, Fallo::logaritmo},  {5, -1e-6, Fallo::logaritmo}, {4, 1e-300, Fallo::ninguno},
         {7, -1e-300, Fallo::raiz}, {8, -1, Fallo::raiz},         {15, -1, Fallo::raiz},
@@ -79,6 +82,7 @@ TEST(Biblioteca, FunctionDomains) {
         {0, 0, Fallo::lnGamma},    {1, -1, Fallo::lnGamma},      {9, 0, Fallo::ninguno},
         {18, 1, Fallo::sintaxis},  {-1, 1, Fallo::sintaxis},
     };
+    // clang-format on
     for (const auto& c : casos) {
         double r = 0;
         EXPECT_EQ(aplicarFuncion(c.numero, c.v, r), c.fallo) << c.numero << "@" << c.v;

@@ -14,6 +14,7 @@ struct Compilacion {
 };
 
 TEST(Compilador, CompilesNamesInTableOrder) {
+    // clang-format off
     const Compilacion casos[] = {
         {"sen(x)", "10@(x)"},
         {"2*Ln(X)", "2*4@(x)"},
@@ -36,14 +37,17 @@ TEST(Compilador, CompilesNamesInTableOrder) {
         {"x#0", "x#0"},
         {"2,5.1", "2,5.1"},
     };
+    // clang-format on
     for (const auto& c : casos) EXPECT_EQ(compilar(c.texto), c.codigo) << c.texto;
 }
 
 TEST(Compilador, ParenthesisTest) {
+    // clang-format off
     const std::pair<const char*, bool> casos[] = {
         {"(x+1)*(x)", true}, {"f()", true},   {"()(", true}, {"", true},   {"x", true},
         {"(x+1))", false},   {"((x)", false}, {")(", false}, {"(", false}, {"())(", true},
     };
+    // clang-format on
     for (const auto& [texto, esperado] : casos)
         EXPECT_EQ(parentesisBalanceados(texto), esperado) << texto;
 }

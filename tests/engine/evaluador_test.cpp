@@ -32,6 +32,7 @@ struct Caso {
 };
 
 TEST_F(EvaluadorTest, ValuesOfTheLanguage) {
+    // clang-format off
     const Caso casos[] = {
         {"SEN(90)", 0, "1"},
         {"sen ( 9 0 )", 0, "1"},
@@ -90,6 +91,7 @@ TEST_F(EvaluadorTest, ValuesOfTheLanguage) {
         {"x^2+1", -3, "10"},
         {"0,12345678901234567", 0, "0,123456789012346"},
     };
+    // clang-format on
     for (const auto& c : casos) EXPECT_EQ(calcular(c.texto, c.x), c.esperado) << c.texto;
 }
 
@@ -101,6 +103,7 @@ TEST_F(EvaluadorTest, GammaOfAHalfIntegerComesFromTheSeries) {
 }
 
 TEST_F(EvaluadorTest, FailureTextsInSpanish) {
+    // clang-format off
     const Caso casos[] = {
         {"2^-1", 0, "Error: No se entiende el elemento: \r\nFunción ingresada por usuario"},
         {"x^-2", 2, "Error: No se entiende el elemento: \r\nFunción ingresada por usuario"},
@@ -135,24 +138,12 @@ TEST_F(EvaluadorTest, FailureTextsInSpanish) {
         {"7\\0,4", 0, "Valores demasiado grandes para operar."},
         {"x\\2", 3e9, "Valores demasiado grandes para operar."},
         {"(0-2147483648)\\(0-1)", 0, "Valores demasiado grandes para operar."},
-        {"ln(x)", 0,
-         "Error en Función 'ln'\r\n\r\nDetalle: El logaritmando debe ser numérico y mayor que "
-         "cero."},
-        {"ln(-1)", 0,
-         "Error en Función 'ln'\r\n\r\nDetalle: El logaritmando debe ser numérico y mayor que "
-         "cero."},
-        {"log(-0,000001)", 0,
-         "Error en Función 'log'\r\n\r\nDetalle: El logaritmando debe ser numérico y mayor "
-         "que cero."},
-        {"sqrt(-1)", 0,
-         "Error en Función 'sqrt'\r\n\r\nDetalle: El valor debe ser numérico y mayor o igual "
-         "que cero."},
-        {"raiz2(-1)", 0,
-         "Error en Función 'raiz2'\r\n\r\nDetalle: El valor debe ser numérico y mayor o igual "
-         "que cero."},
-        {"trpl(-8)", 0,
-         "Error en Función 'trpl'\r\n\r\nDetalle: El valor debe ser numérico y mayor o igual "
-         "que cero."},
+        {"ln(x)", 0, "Error en Función 'ln'\r\n\r\nDetalle: El logaritmando debe ser numérico y mayor que cero."},
+        {"ln(-1)", 0, "Error en Función 'ln'\r\n\r\nDetalle: El logaritmando debe ser numérico y mayor que cero."},
+        {"log(-0,000001)", 0, "Error en Función 'log'\r\n\r\nDetalle: El logaritmando debe ser numérico y mayor que cero."},
+        {"sqrt(-1)", 0, "Error en Función 'sqrt'\r\n\r\nDetalle: El valor debe ser numérico y mayor o igual que cero."},
+        {"raiz2(-1)", 0, "Error en Función 'raiz2'\r\n\r\nDetalle: El valor debe ser numérico y mayor o igual que cero."},
+        {"trpl(-8)", 0, "Error en Función 'trpl'\r\n\r\nDetalle: El valor debe ser numérico y mayor o igual que cero."},
         {"2sen(x)", 0, "Error de sintaxis."},
         {"(-1)@x", 0, "Error de sintaxis."},
         {"x#1", 3, "Error de sintaxis."},
@@ -161,31 +152,29 @@ TEST_F(EvaluadorTest, FailureTextsInSpanish) {
         {"2x+1/0", 0, "Error: No se entiende el elemento: '2x'"},
         {"1e999+2x", 0, "Error: No se entiende el elemento: '2x'"},
         {"2x+1e999", 0, "Error: No se entiende el elemento: '2x'"},
-        {"ln(0)*(1/0)", 0,
-         "Error en Función 'ln'\r\n\r\nDetalle: El logaritmando debe ser numérico y mayor que "
-         "cero."},
+        {"ln(0)*(1/0)", 0, "Error en Función 'ln'\r\n\r\nDetalle: El logaritmando debe ser numérico y mayor que cero."},
     };
+    // clang-format on
     for (const auto& c : casos)
         EXPECT_EQ(calcular(c.texto, c.x), std::string("FALLO ") + c.esperado) << c.texto;
 }
 
 TEST_F(EvaluadorTest, FailureTextsInEnglish) {
     idioma.idioma = "EN";
+    // clang-format off
     const Caso casos[] = {
         {"2x", 0, "Cannot understand expression: '2x'"},
         {"2^-1", 0, "Cannot understand expression: \r\nUser function"},
         {"1/0", 0, "Error: Operador /: denominator cannot be zero."},
-        {"ln(0)", 0,
-         "Error in function 'ln'\r\n\r\nDetail: Logarithmand must be numeric and greater than "
-         "zero."},
-        {"sqrt(-1)", 0,
-         "Error in function 'sqrt'\r\n\r\nDetail: Value must be numeric and greater than zero."},
+        {"ln(0)", 0, "Error in function 'ln'\r\n\r\nDetail: Logarithmand must be numeric and greater than zero."},
+        {"sqrt(-1)", 0, "Error in function 'sqrt'\r\n\r\nDetail: Value must be numeric and greater than zero."},
         {"171!", 0, "Error in function '!'\r\nDetail: Too big result."},
         {"(-2)!", 0, "Error in function '!'\r\nDetail: Value must be positive and numeric."},
         {"inv(0)", 0, "Too big values"},
         {"gamma(0)", 0, "LnGamma function cannot be evaluated for a value."},
         {"2sen(x)", 0, "Syntax error."},
     };
+    // clang-format on
     for (const auto& c : casos)
         EXPECT_EQ(calcular(c.texto, c.x), std::string("FALLO ") + c.esperado) << c.texto;
 }
@@ -231,10 +220,12 @@ TEST_F(EvaluadorTest, VariablesTAndP) {
 }
 
 TEST_F(EvaluadorTest, EquationTestFailsOnlyForCriticalTexts) {
+    // clang-format off
     const std::pair<const char*, bool> casos[] = {
         {"1/(x-1)", true}, {"ln(x-1)", true},  {"raiz2(-x)", true}, {"x^2", true},
         {"2x", false},     {"2sen(x)", false}, {"x^-2", false},     {"t*p", true},
     };
+    // clang-format on
     for (const auto& [texto, pasa] : casos) {
         std::string mensaje;
         EXPECT_EQ(ev.probarEcuacion(texto, mensaje), pasa) << texto << ": " << mensaje;

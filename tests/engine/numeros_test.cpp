@@ -39,6 +39,7 @@ struct CasoForma {
 };
 
 TEST(FormaNumerica, TablaDeTextos) {
+    // clang-format off
     const CasoForma casos[] = {
         {"0", true},      {"2,5", true},    {"2.5", true},     {"+3", true},     {"-0,5", true},
         {",5", true},     {"5,", true},     {".5", true},      {"5.", true},     {"1e5", true},
@@ -52,6 +53,7 @@ TEST(FormaNumerica, TablaDeTextos) {
         {"INF", false},   {"1'000", false}, {"1 000", false},  {"2e+-3", false}, {"1d5", false},
         {"5%", false},    {"+,", false},    {"+e1", false},    {"١", false},
     };
+    // clang-format on
     for (const auto& caso : casos) {
         EXPECT_EQ(formaNumerica(caso.texto), caso.esNumero) << '"' << caso.texto << '"';
     }
@@ -66,6 +68,7 @@ struct CasoLectura {
 };
 
 TEST(LeerNumero, TablaDeTextos) {
+    // clang-format off
     const CasoLectura casos[] = {
         {"2,5", true, 2.5},
         {"2.5", true, 2.5},
@@ -102,6 +105,7 @@ TEST(LeerNumero, TablaDeTextos) {
         {"e5", false, 0},
         {"inf", false, 0},
     };
+    // clang-format on
     for (const auto& caso : casos) {
         double valor = -12345;
         EXPECT_EQ(leerNumero(caso.texto, valor), caso.leido) << '"' << caso.texto << '"';
@@ -171,12 +175,14 @@ TEST(LeerNumero, MitadesEntreDosDobles) {
         const double par = (bits(abajo) % 2 == 0) ? abajo : arriba;
         std::string debajo = mantisa;
         --debajo.back();
+        // clang-format off
         const std::pair<std::string, double> casos[] = {
             {mantisa + exponente, par},
             {mantisa + "1" + exponente, arriba},
             {mantisa + std::string(2000, '0') + "1" + exponente, arriba},
             {debajo + "9999" + exponente, abajo},
         };
+        // clang-format on
         for (const auto& [caso, esperado] : casos) {
             double valor = 0;
             if (!leerNumero(caso, valor) || bits(valor) != bits(esperado)) {
@@ -276,6 +282,7 @@ struct CasoTexto {
 };
 
 TEST(ATexto, TablaDeValores) {
+    // clang-format off
     const CasoTexto casos[] = {
         {0.5, "0,5"},
         {1e20, "1E+20"},
@@ -319,6 +326,7 @@ TEST(ATexto, TablaDeValores) {
         {1000000000000005.0, "1E+15"},
         {1000000000000015.0, "1,00000000000002E+15"},
     };
+    // clang-format on
     for (const auto& caso : casos) {
         EXPECT_EQ(aTexto(caso.valor), caso.texto) << std::hexfloat << caso.valor;
     }
@@ -402,6 +410,7 @@ TEST(ATexto, IdaYVuelta) {
 // 15-digit rounding
 
 TEST(Redondear15Referencia, TablaDeValores) {
+    // clang-format off
     const std::pair<double, double> casos[] = {
         {1.0 / 3, 0.333333333333333},
         {2.0 / 3, 0.666666666666667},
@@ -428,6 +437,7 @@ TEST(Redondear15Referencia, TablaDeValores) {
         {-0.0, 0.0},
         {0.0, 0.0},
     };
+    // clang-format on
     for (const auto& [v, esperado] : casos) {
         EXPECT_EQ(bits(redondear15Referencia(v)), bits(esperado))
             << std::hexfloat << v << " gives " << redondear15Referencia(v);

@@ -22,6 +22,7 @@ TEST(CargarConfiguracion, FilesOfTheSettings) {
         std::string idioma;
         bool confirmar;
     };
+    // clang-format off
     const Caso casos[] = {
         {"ES\r\nTrue", "ES", true},
         {"EN\r\n  verdadero  ", "EN", true},
@@ -40,6 +41,7 @@ TEST(CargarConfiguracion, FilesOfTheSettings) {
         {"EN", "EN", false},
         {"EN\r\n", "EN", false},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         CarpetaTemporal carpeta;
         escribirBytes(carpeta / "config.ini", c.contenido);
@@ -75,11 +77,13 @@ TEST(CargarConfiguracion, NothingToReadLeavesTheSettings) {
 }
 
 TEST(GuardarConfiguracion, WritesTwoLinesAndReadsThemBack) {
+    // clang-format off
     const std::pair<Configuracion, std::string> casos[] = {
         {{"ES", true}, "ES\r\nTrue"},
         {{"EN", false}, "EN\r\nFalse"},
         {{"", false}, "\r\nFalse"},
     };
+    // clang-format on
     for (const auto& [conf, bytes] : casos) {
         CarpetaTemporal c;
         ASSERT_TRUE(guardarConfiguracion(c.ruta(), conf));
@@ -155,6 +159,7 @@ TEST(CarpetaConfiguracionUsuario, FollowsTheUsersConfigurationFolder) {
         const char* home;
         const char* carpeta;
     };
+    // clang-format off
     const Caso casos[] = {
         {"/tmp/xdg", "/home/ana", "/tmp/xdg/orv"},
         {nullptr, "/home/ana", "/home/ana/.config/orv"},
@@ -163,6 +168,7 @@ TEST(CarpetaConfiguracionUsuario, FollowsTheUsersConfigurationFolder) {
         {nullptr, nullptr, ""},
         {nullptr, "relativa", ""},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         Entorno xdg("XDG_CONFIG_HOME", c.xdg);
         Entorno home("HOME", c.home);

@@ -233,24 +233,22 @@ TEST(CargarDocumento, SpecialButValidDocuments) {
     soloEnEcuacion =
         soloEnEcuacion.substr(0, soloEnEcuacion.size() - 1) +
         unir(bloque({"nombre=f", "ecuacion=VERSIONES_COMPATIBLES=2.0", "tipo=F"}, {})) + "\r\n ";
+    // clang-format off
     const Caso casos[] = {
         {"no graphs", sinGraficos, 0},
         {"version mark in upper case, only inside an equation", soloEnEcuacion, 1},
         {"unknown view key", documento({"zoom=2", "xi=1"}, {funcion("f", "x")}), 1},
         {"keys compared exactly: XI is unknown", documento({"XI=5"}, {}), 0},
-        {"a later block of the same name replaces the earlier",
-         documento({}, {funcion("f", "x"), funcion("g", "1"), funcion("f", "x+2")}), 2},
+        {"a later block of the same name replaces the earlier", documento({}, {funcion("f", "x"), funcion("g", "1"), funcion("f", "x+2")}), 2},
         {"only the first letter of a name counts", documento({}, {funcion("fgh", "x")}), 1},
-        {"properties without parameters at the end: the block is passed over",
-         documento({}, {funcion("f", "x")}) + "\r\n[PROPIEDADES]\r\nnombre=g\r\n ", 1},
-        {"a first line without = is an empty entry",
-         documento({}, {bloque({"nombre=f", "tipo=F"}, {"sin igual", "k=v"})}), 1},
+        {"properties without parameters at the end: the block is passed over", documento({}, {funcion("f", "x")}) + "\r\n[PROPIEDADES]\r\nnombre=g\r\n ", 1},
+        {"a first line without = is an empty entry", documento({}, {bloque({"nombre=f", "tipo=F"}, {"sin igual", "k=v"})}), 1},
         {"colour with blanks and plus sign", documento({}, {funcion("f", "x", " +255 ")}), 1},
         {"no colour, no equation, no type", documento({}, {bloque({"nombre=f"}, {})}), 1},
-        {"graph blocks without [GRAFICO] lines",
-         documento({}, {{"[PROPIEDADES]", "nombre=f", " ", "[PARAMETROS]", " "}}), 1},
+        {"graph blocks without [GRAFICO] lines", documento({}, {{"[PROPIEDADES]", "nombre=f", " ", "[PARAMETROS]", " "}}), 1},
         {"the header lines are not read", documento({}, {}).substr(10), 0},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         VistaPrincipal v;
         TablaGraficos t;
@@ -291,35 +289,24 @@ TEST(CargarDocumento, FailuresGiveTheirTextAndChangeNothing) {
         t.replace(t.find(a), a.size(), b);
         return t;
     };
+    // clang-format off
     const Caso casos[] = {
         {"empty", "", falloVersion},
         {"blanks only", " \r\n\t ", falloVersion},
         {"no version mark", reemplazar("=2.0", "=2.O"), falloVersion},
         {"NUL bytes", std::string(4096, '\0'), falloVersion},
-        {"LF line breaks: one single line",
-         [&] {
-             std::string t;
-             for (char ch : valido)
-                 if (ch != '\r') t += ch;
-             return t;
-         }(),
-         falloFormato},
+        {"LF line breaks: one single line", [&] {std::string t; for (char ch : valido) if (ch != '\r') t += ch; return t;}(), falloFormato},
         {"header with a trailing blank", reemplazar("[PRINCIPAL]", "[PRINCIPAL] "), falloFormato},
         {"view header missing", reemplazar("[VISTA PRINCIPAL]", "[VISTA]"), falloFormato},
         {"graphs header missing", reemplazar("[GRAFICOS PRINCIPAL]", "[GRAFICOS]"), falloFormato},
-        {"main section without end", reemplazar("usuario=desconocido\r\n \r\n", "usuario=x\r\n"),
-         falloFormato},
+        {"main section without end", reemplazar("usuario=desconocido\r\n \r\n", "usuario=x\r\n"), falloFormato},
         {"key twice in the view", reemplazar("xf=10", "xf=10\r\nxf=10"), falloFormato},
-        {"key twice in the main section", reemplazar("version=2.8", "version=2.8\r\nversion=2"),
-         falloFormato},
+        {"key twice in the main section", reemplazar("version=2.8", "version=2.8\r\nversion=2"), falloFormato},
         {"key twice in the properties", reemplazar("tipo=F", "tipo=F\r\ntipo=F"), falloFormato},
-        {"a line without = repeats the line before",
-         reemplazar("ecuacion=x^2", "ecuacion=x^2\r\nsin igual"), falloFormato},
-        {"key twice in the parameters", reemplazar("[PARAMETROS]", "[PARAMETROS]\r\nh=1\r\nh=1"),
-         falloFormato},
+        {"a line without = repeats the line before", reemplazar("ecuacion=x^2", "ecuacion=x^2\r\nsin igual"), falloFormato},
+        {"key twice in the parameters", reemplazar("[PARAMETROS]", "[PARAMETROS]\r\nh=1\r\nh=1"), falloFormato},
         {"colour abc", reemplazar("color=0", "color=abc"), falloFormato},
-        {"colour beyond 32 bits", reemplazar("color=0", "color=99999999999999999999"),
-         falloFormato},
+        {"colour beyond 32 bits", reemplazar("color=0", "color=99999999999999999999"), falloFormato},
         {"colour 2^31", reemplazar("color=0", "color=2147483648"), falloFormato},
         {"colour with a fraction", reemplazar("color=0", "color=1,5"), falloFormato},
         {"name of an accented capital", reemplazar("nombre=f", "nombre=\xc3\x89"), falloFormato},
@@ -327,25 +314,14 @@ TEST(CargarDocumento, FailuresGiveTheirTextAndChangeNothing) {
         {"upper-case name", reemplazar("nombre=f", "nombre=F"), falloFormato},
         {"no name", reemplazar("nombre=f\r\n", ""), falloFormato},
         {"quality not a number", reemplazar("definicion=25", "definicion=mucha"), falloFormato},
-        {"proportional not a number", reemplazar("proporcional=0", "proporcional=no"),
-         falloFormato},
-        {"parameters without end", valido.substr(0, valido.find("[PARAMETROS]") + 12),
-         falloFormato},
+        {"proportional not a number", reemplazar("proporcional=0", "proporcional=no"), falloFormato},
+        {"parameters without end", valido.substr(0, valido.find("[PARAMETROS]") + 12), falloFormato},
         // Compiling drops the blank between CR and LF: the code would break its line.
-        {"an equation that compiles into a line break",
-         reemplazar("ecuacion=x^2", "ecuacion=x\r \n1"), falloFormato},
-        {"a parametric equation that compiles into a line break",
-         documento({}, {bloque({"nombre=t", "tipo=T"}, {"ecuacion_xt=t\r  \n", "ecuacion_yt=t"})}),
-         falloFormato},
-        {"too many entries",
-         [&] {
-             std::string lineas;
-             for (std::size_t i = 0; i <= limiteEntradasSeccion; ++i)
-                 lineas += "\r\nk" + std::to_string(i) + "=v";
-             return reemplazar("[PARAMETROS]", "[PARAMETROS]" + lineas);
-         }(),
-         falloFormato},
+        {"an equation that compiles into a line break", reemplazar("ecuacion=x^2", "ecuacion=x\r \n1"), falloFormato},
+        {"a parametric equation that compiles into a line break", documento({}, {bloque({"nombre=t", "tipo=T"}, {"ecuacion_xt=t\r  \n", "ecuacion_yt=t"})}), falloFormato},
+        {"too many entries", [&] {std::string lineas; for (std::size_t i = 0; i <= limiteEntradasSeccion; ++i) lineas += "\r\nk" + std::to_string(i) + "=v"; return reemplazar("[PARAMETROS]", "[PARAMETROS]" + lineas);}(), falloFormato},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         Previo p;
         std::string fallo;
@@ -356,6 +332,7 @@ TEST(CargarDocumento, FailuresGiveTheirTextAndChangeNothing) {
 }
 
 TEST(CargarDocumento, FixturesThatFail) {
+    // clang-format off
     const std::pair<const char*, std::string_view> casos[] = {
         {"roto_solo_lf.orv", falloFormato},
         {"roto_sin_version.orv", falloVersion},
@@ -369,6 +346,7 @@ TEST(CargarDocumento, FixturesThatFail) {
         {"fuzz_codigo_con_salto.orv", falloFormato},
         {"fuzz_codigo_con_salto_2.orv", falloFormato},
     };
+    // clang-format on
     for (const auto& [archivo, esperado] : casos) {
         Previo p;
         std::string fallo;
@@ -463,6 +441,7 @@ TEST(CargarDocumento, HugeInputsStayBounded) {
 }
 
 TEST(VersionCompatible, MarkAnywhereInAnyCase) {
+    // clang-format off
     const std::pair<std::string, bool> casos[] = {
         {"versiones_compatibles=2.0", true},
         {"  xx VERSIONES_Compatibles=2.0yy", true},
@@ -475,6 +454,7 @@ TEST(VersionCompatible, MarkAnywhereInAnyCase) {
         {std::string("\0versiones_compatibles=2.0\0", 27), true},
         {"v\xe9rsiones_compatibles=2.0", false},
     };
+    // clang-format on
     for (const auto& [texto, esperado] : casos)
         EXPECT_EQ(versionCompatible(texto), esperado) << texto;
 }

@@ -84,6 +84,7 @@ TEST(MotivoIlegible, SaysWhyAFileCannotBeReadAndNothingWhenItCan) {
         std::size_t limite;
         std::string motivo;
     };
+    // clang-format off
     const Caso casos[] = {
         {c / "no", limiteTexto, "No such file or directory"},
         {c / "no" / "hay", limiteTexto, "No such file or directory"},
@@ -94,6 +95,7 @@ TEST(MotivoIlegible, SaysWhyAFileCannotBeReadAndNothingWhenItCan) {
         {c / "grande", 1999, "larger than 1999 bytes"},
         {c / "grande", limiteTexto, ""},
     };
+    // clang-format on
     for (const Caso& k : casos) {
         EXPECT_EQ(motivoIlegible(k.ruta, k.limite), k.motivo) << k.ruta;
         std::string t;

@@ -83,6 +83,7 @@ TEST(MapaOrdenado, EqualityTakesOrderAndValuesIntoAccount) {
         Mapa otro;
         bool igual;
     };
+    // clang-format off
     const Caso casos[] = {
         {Mapa{{"h", "1"}, {"k", "2"}}, true},
         {Mapa{{"k", "2"}, {"h", "1"}}, false},
@@ -91,6 +92,7 @@ TEST(MapaOrdenado, EqualityTakesOrderAndValuesIntoAccount) {
         {Mapa{{"h", "1"}, {"k", "2"}, {"r", "3"}}, false},
         {Mapa{}, false},
     };
+    // clang-format on
     for (std::size_t i = 0; i < std::size(casos); ++i) {
         EXPECT_EQ(base == casos[i].otro, casos[i].igual) << "case " << i;
         EXPECT_EQ(casos[i].otro == base, casos[i].igual) << "case " << i;

@@ -72,38 +72,21 @@ TEST(TablaGraficos, DefinitionDerivesTheCodesByType) {
         std::string codigoEsperado;
         Mapa mapaEsperado;
     };
+    // clang-format off
     const Caso casos[] = {
         {'F', "Sen (X) + 2", "x", {}, "10@(x)+2", {}},
         {'F', "x!", "", {}, "x#0", {}},
         {'Z', "P*Ln(x)", "p", haz, "p*4@(x)", haz},
-        {'P',
-         "Foco=(0;0,5) Directriz=1",
-         "(0,5)*x^2-2*(0)*(0,5)*x+(0,5)*(0)^2+(0)",
-         {},
-         "(0,5)*x^2-2*(0)*(0,5)*x+(0,5)*(0)^2+(0)",
-         {}},
+        {'P', "Foco=(0;0,5) Directriz=1", "(0,5)*x^2-2*(0)*(0,5)*x+(0,5)*(0)^2+(0)", {}, "(0,5)*x^2-2*(0)*(0,5)*x+(0,5)*(0)^2+(0)", {}},
         {'C', "Centro=(0;0) Radio=2", "no se usa", conica, "7@((2)^2-((0)-x)^2)+(0)", conica},
         {'E', "elipse", "", elipse, "7@((1-(x-(1))^2/(3)^2)*(1)^2)+(2)", elipse},
         {'H', "hiperbola", "", hiperbola, "7@(((x-(0))^2/(1)^2-1)*((2)^2-(1)^2))+(0)", hiperbola},
         {'C', "sin codigo1", "x", {{"h", "0"}}, "", {{"h", "0"}}},
-        {'T', "X(t)=Cos (t) Y(t)=Sen(T)^2", "x", parametrica, "",
-         Mapa{{"ecuacion_xt", " Cos (t) "},
-              {"ecuacion_yt", "Sen(T)^2"},
-              {"inicio", "0"},
-              {"fin", "360"},
-              {"variacion", "1"},
-              {"codigo_xt", "11@(t)"},
-              {"codigo_yt", "10@(t)^2"}}},
-        {'T', "cargada", "", parametricaCargada, "",
-         Mapa{{"ecuacion_xt", "t"},
-              {"ecuacion_yt", "Raiz2(t)"},
-              {"inicio", "0"},
-              {"fin", "1"},
-              {"codigo_xt", "t"},
-              {"codigo_yt", "7@(t)"},
-              {"variacion", "0,1"}}},
+        {'T', "X(t)=Cos (t) Y(t)=Sen(T)^2", "x", parametrica, "", Mapa{{"ecuacion_xt", " Cos (t) "}, {"ecuacion_yt", "Sen(T)^2"}, {"inicio", "0"}, {"fin", "360"}, {"variacion", "1"}, {"codigo_xt", "11@(t)"}, {"codigo_yt", "10@(t)^2"}}},
+        {'T', "cargada", "", parametricaCargada, "", Mapa{{"ecuacion_xt", "t"}, {"ecuacion_yt", "Raiz2(t)"}, {"inicio", "0"}, {"fin", "1"}, {"codigo_xt", "t"}, {"codigo_yt", "7@(t)"}, {"variacion", "0,1"}}},
         {'Q', "x", "x", {}, "", {}},
     };
+    // clang-format on
     for (std::size_t i = 0; i < std::size(casos); ++i) {
         const Caso& c = casos[i];
         SCOPED_TRACE(testing::Message() << "case " << i << " type " << c.tipo);
@@ -222,6 +205,7 @@ TEST(TablaGraficos, NextAndPreviousWrapAround) {
         std::optional<char> nombre;
         char esperado;
     };
+    // clang-format off
     const Caso casos[] = {
         {"bk", true, 'b', 'k'},
         {"bk", true, 'k', 'b'},
@@ -249,6 +233,7 @@ TEST(TablaGraficos, NextAndPreviousWrapAround) {
         {"bk", true, 'B', 'b'},
         {"bk", false, '\0', 'k'},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         TablaGraficos tabla;
         for (char l : c.enUso) tabla.definirGrafico(l, "x", "", 0, 'F', {});

@@ -14,6 +14,7 @@ namespace {
 using Mapa = MapaOrdenado<std::string>;
 
 TEST(TiposGrafico, TemplatesPerTypeLetter) {
+    // clang-format off
     const TipoGrafico casos[] = {
         {'F', false, "", ""},
         {'C', true, "7@(r^2-(h-x)^2)+k", "-7@(r^2-(h-x)^2)+k"},
@@ -23,6 +24,7 @@ TEST(TiposGrafico, TemplatesPerTypeLetter) {
         {'Z', false, "", ""},
         {'T', false, "", ""},
     };
+    // clang-format on
     for (const TipoGrafico& esperado : casos) {
         SCOPED_TRACE(esperado.tipo);
         const TipoGrafico& t = obtenerTipo(esperado.tipo);
@@ -69,6 +71,7 @@ TEST(TiposGrafico, DisplayTextPerType) {
         Grafico g;
         std::string texto;
     };
+    // clang-format off
     const Caso casos[] = {
         {grafico('f', 'F', "x^2+1"), "f(x)=x^2+1"},
         {grafico('a', 'F', "sen(x)"), "a(x)=sen(x)"},  // the equation as typed, not its code
@@ -84,6 +87,7 @@ TEST(TiposGrafico, DisplayTextPerType) {
         {grafico('r', 'f', "x"), ""},
         {Grafico{}, ""},
     };
+    // clang-format on
     for (const Caso& c : casos) EXPECT_EQ(textoGrafico(c.g), c.texto) << c.g.ecuacion;
 }
 
@@ -102,6 +106,7 @@ TEST(TiposGrafico, SemiAxisReadsTheNumberOfItsKey) {
         Mapa mapa;
         double esperado;
     };
+    // clang-format off
     const Caso casos[] = {
         {'C', {{"h", "0"}, {"k", "0"}, {"r", "2,5"}}, 2.5},
         {'C', {{"h", "0"}, {"k", "0"}, {"r", "2.5"}}, 2.5},
@@ -122,6 +127,7 @@ TEST(TiposGrafico, SemiAxisReadsTheNumberOfItsKey) {
         {'C', {{"r", ""}}, 0},
         {'F', {{"r", "3"}, {"a", "3"}}, 0},
     };
+    // clang-format on
     for (std::size_t i = 0; i < std::size(casos); ++i) {
         const Caso& c = casos[i];
         EXPECT_DOUBLE_EQ(semiejeGrafico(grafico('c', c.tipo, "", c.mapa)), c.esperado)
@@ -135,6 +141,7 @@ TEST(ReemplazarParametros, EachKeyInOrderWithoutRegardToCase) {
         Mapa mapa;
         const char* resultado;
     };
+    // clang-format off
     const Caso casos[] = {
         {"7@(r^2-(h-x)^2)+k", {{"h", "1"}, {"k", "2"}, {"r", "3"}}, "7@((3)^2-((1)-x)^2)+(2)"},
         {"H*h+K", {{"h", "1"}, {"k", "-2"}}, "(1)*(1)+(-2)"},
@@ -148,6 +155,7 @@ TEST(ReemplazarParametros, EachKeyInOrderWithoutRegardToCase) {
         {"x", {{"h", "1"}}, "x"},
         {"h", {}, "h"},
     };
+    // clang-format on
     for (const Caso& c : casos)
         EXPECT_EQ(reemplazarParametros(c.formula, c.mapa), c.resultado) << c.formula;
 

@@ -173,11 +173,13 @@ TEST(SuperficieArchivo, TheFormatFollowsTheExtension) {
         const char* ruta;
         std::optional<FormatoArchivo> formato;
     };
+    // clang-format off
     const Caso casos[] = {
         {"a.png", FormatoArchivo::png}, {"dir.x/B.SVG", FormatoArchivo::svg},
         {"c.Pdf", FormatoArchivo::pdf}, {"d.jpg", std::nullopt},
         {"png", std::nullopt},          {"e.png.txt", std::nullopt},
     };
+    // clang-format on
     for (const Caso& c : casos) EXPECT_EQ(formatoDeRuta(c.ruta), c.formato) << c.ruta;
 }
 

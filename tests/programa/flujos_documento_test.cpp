@@ -80,21 +80,14 @@ TEST(AbrirDocumento, AFailedLoadKeepsTheOpenWork) {
         const char* es;
         const char* en;
     };
+    // clang-format off
     const Caso casos[] = {
-        {datos + "roto_seccion_sin_fin.orv",
-         "No es posible cargar las funciones en memoria porque el formato del archivo no es el "
-         "esperado.",
-         "Cannot load file in memory because file format is incompatible."},
-        {datos + "roto_color_abc.orv",
-         "No es posible cargar las funciones en memoria porque el formato del archivo no es el "
-         "esperado.",
-         "Cannot load file in memory because file format is incompatible."},
-        {datos + "roto_sin_version.orv",
-         "El archivo no es compatible con esta versión del programa.",
-         "File you try to open is uncompatible with that program version."},
-        {(t.carpeta / "carpeta.orv").string(), "Error: No se pudo abrir el archivo.",
-         "Error: Cannot open file."},
+        {datos + "roto_seccion_sin_fin.orv", "No es posible cargar las funciones en memoria porque el formato del archivo no es el esperado.", "Cannot load file in memory because file format is incompatible."},
+        {datos + "roto_color_abc.orv", "No es posible cargar las funciones en memoria porque el formato del archivo no es el esperado.", "Cannot load file in memory because file format is incompatible."},
+        {datos + "roto_sin_version.orv", "El archivo no es compatible con esta versión del programa.", "File you try to open is uncompatible with that program version."},
+        {(t.carpeta / "carpeta.orv").string(), "Error: No se pudo abrir el archivo.", "Error: Cannot open file."},
     };
+    // clang-format on
     const std::string antes = t.documentoActual();
     for (const char* idioma : {"ES", "EN"}) {
         t.programa.traduccion.idioma = idioma;
@@ -220,15 +213,13 @@ TEST(GuardarDocumentoComo, UnexpectedFailuresShowTheirNumber) {
         const char* es;
         const char* en;
     };
+    // clang-format off
     const Caso casos[] = {
-        {[] { throw std::bad_alloc(); }, "Error: No se pudo salvar.\r\nCausa: código 1",
-         "Error: Cannot save file.\r\nReason: code 1"},
-        {[] { throw fs::filesystem_error("x", std::make_error_code(std::errc::io_error)); },
-         "Error: No se pudo salvar.\r\nCausa: código 2",
-         "Error: Cannot save file.\r\nReason: code 2"},
-        {[] { throw 42; }, "Error: No se pudo salvar.\r\nCausa: código 3",
-         "Error: Cannot save file.\r\nReason: code 3"},
+        {[] { throw std::bad_alloc(); }, "Error: No se pudo salvar.\r\nCausa: código 1", "Error: Cannot save file.\r\nReason: code 1"},
+        {[] { throw fs::filesystem_error("x", std::make_error_code(std::errc::io_error)); }, "Error: No se pudo salvar.\r\nCausa: código 2", "Error: Cannot save file.\r\nReason: code 2"},
+        {[] { throw 42; }, "Error: No se pudo salvar.\r\nCausa: código 3", "Error: Cannot save file.\r\nReason: code 3"},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         for (const char* idioma : {"ES", "EN"}) {
             ConTrabajo t;

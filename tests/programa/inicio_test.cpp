@@ -70,6 +70,7 @@ TEST(Main, SettingsFilesDecideLanguageConfirmationAndFirstRun) {
         bool confirmar;
         Arranque arranque;
     };
+    // clang-format off
     const Caso casos[] = {
         {"ES\r\nTrue", "ES", true, Arranque::presentacion},
         {"EN\r\n verdadero ", "EN", true, Arranque::presentacion},
@@ -80,6 +81,7 @@ TEST(Main, SettingsFilesDecideLanguageConfirmationAndFirstRun) {
         {nullptr, "", false, Arranque::primeraEjecucion},
         {"", "", false, Arranque::primeraEjecucion},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         Arrancado a(c.config);
         a.programa.traduccion.idioma = "EN";
@@ -93,10 +95,12 @@ TEST(Main, SettingsFilesDecideLanguageConfirmationAndFirstRun) {
 }
 
 TEST(Main, AFailedSelfTestShowsItsMessageAndEnds) {
+    // clang-format off
     const std::pair<PruebaSistema, const char*> casos[] = {
         {fallaConValorErroneo, ""},
         {fallaConTexto, "Error de sintaxis."},
     };
+    // clang-format on
     for (const auto& [prueba, detalle] : casos) {
         Arrancado a("EN\r\nTrue");
         EXPECT_EQ(Main(a.programa, a.mensajes, prueba), Arranque::terminado);

@@ -16,6 +16,7 @@ struct CasoTecla {
 };
 
 TEST(FiltrarTeclaNumerica, RefusesExactlyTheKeysOfItsRules) {
+    // clang-format off
     const CasoTecla casos[] = {
         // The exponent letter: only upper case, once, and not first.
         {u'E', "", false, false},
@@ -56,6 +57,7 @@ TEST(FiltrarTeclaNumerica, RefusesExactlyTheKeysOfItsRules) {
         {u'(', "", false, true},
         {u'\u00f1', "", false, true},  // a letter outside A to Z is not a letter to the filter
     };
+    // clang-format on
     for (const CasoTecla& c : casos)
         EXPECT_EQ(filtrarTeclaNumerica(c.tecla, c.texto, c.rechazarMenos), c.pasa)
             << "key " << static_cast<int>(c.tecla) << " after \"" << c.texto << "\""
@@ -104,6 +106,7 @@ TEST(ValorNumerico, ReadsTheWholeTrimmedTextAsOneNumber) {
 }
 
 TEST(NombreCampo, DropsComparisonSignsAndOuterBlanks) {
+    // clang-format off
     const std::pair<const char*, const char*> casos[] = {
         {"Radio=", "Radio"},
         {"<= t <=", "t"},
@@ -116,6 +119,7 @@ TEST(NombreCampo, DropsComparisonSignsAndOuterBlanks) {
         {"<>=", ""},
         {"", ""},
     };
+    // clang-format on
     for (const auto& [leyenda, nombre] : casos) EXPECT_EQ(nombreCampo(leyenda), nombre) << leyenda;
 }
 
@@ -149,10 +153,12 @@ TEST_F(Comprobaciones, EmptyFieldAddsItsMessageAndALineBreakWhenAnythingIsWritte
 }
 
 TEST_F(Comprobaciones, ParenthesesFollowTheLanguagesTest) {
+    // clang-format off
     const std::pair<const char*, bool> casos[] = {
         {"(x+1)*(x)", true}, {"f()", true},   {"()(", true}, {"x", true},
         {"(x+1))", false},   {"((x)", false}, {")(", false}, {"sen(x", false},
     };
+    // clang-format on
     for (const auto& [texto, pasa] : casos) {
         error_.clear();
         EXPECT_EQ(verificarParentesis({texto, "f(x)"}, es_, error_), pasa) << texto;
@@ -184,6 +190,7 @@ TEST_F(Comprobaciones, IncreasingValuesNameASharedLabelOnce) {
         const char* error;
     };
     const char* cabecera = "\r\nLos siguientes campos deben contener valores numéricos crecientes:";
+    // clang-format off
     const Caso casos[] = {
         {{"1", "t"}, {"2", "t"}, true, ""},
         {{"-1,5", "t"}, {"-1.4", "t"}, true, ""},
@@ -195,6 +202,7 @@ TEST_F(Comprobaciones, IncreasingValuesNameASharedLabelOnce) {
         {{"2", "Menor"}, {"2", "Mayor"}, false, "\r\nMenor\r\nMayor"},
         {{"1", "Vértice"}, {"2", "Foco"}, true, ""},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         error_.clear();
         EXPECT_EQ(validarCrecientes(c.inferior, c.superior, es_, error_), c.pasa)

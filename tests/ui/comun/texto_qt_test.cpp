@@ -9,6 +9,7 @@ TEST(TextoQt, Utf8AndLatin1) {
     EXPECT_EQ(aQString("Hipérbola"), QStringLiteral("Hipérbola"));
     EXPECT_EQ(aQString("Hip\xe9rbola"), QStringLiteral("Hipérbola"));  // Latin-1
     EXPECT_EQ(aQString(""), QString());
+    // clang-format off
     const std::pair<std::string_view, bool> casos[] = {
         {"abc", true},
         {"\xc3\xa9", true},
@@ -22,6 +23,7 @@ TEST(TextoQt, Utf8AndLatin1) {
         {"\xe2\x88", false},
         {"\x80", false},
     };
+    // clang-format on
     for (auto [s, valido] : casos) EXPECT_EQ(esUtf8Valido(s), valido) << s;
 }
 

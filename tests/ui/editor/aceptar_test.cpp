@@ -90,63 +90,17 @@ struct CasoTipo {
 };
 
 TEST_F(Aceptar, DefinesOneGraphOfEachType) {
+    // clang-format off
     const CasoTipo casos[] = {
         {tipoFuncion, {{"txtFuncion", "X^2 + 1"}}, "X^2 + 1", "x^2+1", {}},
-        {tipoParametrica,
-         {{"txtTx", "  cos(t) "},
-          {"txtTy", "sen(t)"},
-          {"txtTinicio", "0"},
-          {"txtTfin", "360"},
-          {"txtTvariacion", "10"}},
-         "f[X(t)=cos(t);Y(t)=sen(t)]",
-         "",
-         {{"ecuacion_xt", "  cos(t) "},
-          {"ecuacion_yt", "sen(t)"},
-          {"inicio", "0"},
-          {"fin", "360"},
-          {"variacion", "10"},
-          {"codigo_xt", "11@(t)"},
-          {"codigo_yt", "10@(t)"}}},
-        {tipoHaz,
-         {{"txtZFuncion", "P*x"}, {"txtZinicio", "1"}, {"txtZfin", "5"}, {"txtZvariacion", "1"}},
-         "P*x",
-         "p*x",
-         {{"parametro", "P"}, {"inicio", "1"}, {"fin", "5"}, {"variacion", "1"}}},
-        {tipoParabola,
-         {{"txtPX", "1"}, {"txtPY", "2"}, {"txtPDirectriz", "2"}},
-         "f(1;2;2)",
-         "(0,25)*x^2-2*(1)*(0,25)*x+(0,25)*(1)^2+(1)",
-         {{"h", "1"}, {"k", "1"}, {"p", "2"}, {"a", "0,25"}}},
-        {tipoCircunferencia,
-         {{"txtCX", "1"}, {"txtCY", "2"}, {"txtCRadio", "3"}},
-         "f(1;2;3)",
-         "7@((3)^2-((1)-x)^2)+(2)",
-         {{"h", "1"},
-          {"k", "2"},
-          {"r", "3"},
-          {"codigo1", "7@((3)^2-((1)-x)^2)+(2)"},
-          {"codigo2", "-7@((3)^2-((1)-x)^2)+(2)"}}},
-        {tipoElipse,
-         {{"txtEX", "0"}, {"txtEY", "0"}, {"txtEMayor", "3"}, {"txtEMenor", "2"}},
-         "f(0;0;3;2)",
-         "7@((1-(x-(0))^2/(3)^2)*(2)^2)+(0)",
-         {{"h", "0"},
-          {"k", "0"},
-          {"a", "3"},
-          {"b", "2"},
-          {"codigo1", "7@((1-(x-(0))^2/(3)^2)*(2)^2)+(0)"},
-          {"codigo2", "-7@((1-(x-(0))^2/(3)^2)*(2)^2)+(0)"}}},
-        {tipoHiperbola,
-         {{"txtHX", "1"}, {"txtHY", "-1"}, {"txtHVertice", "2"}, {"txtHFoco", "3"}},
-         "f(1;-1;2;3)",
-         "7@(((x-(1))^2/(2)^2-1)*((3)^2-(2)^2))+(-1)",
-         {{"h", "1"},
-          {"k", "-1"},
-          {"a", "2"},
-          {"c", "3"},
-          {"codigo1", "7@(((x-(1))^2/(2)^2-1)*((3)^2-(2)^2))+(-1)"},
-          {"codigo2", "-7@(((x-(1))^2/(2)^2-1)*((3)^2-(2)^2))+(-1)"}}},
+        {tipoParametrica, {{"txtTx", "  cos(t) "}, {"txtTy", "sen(t)"}, {"txtTinicio", "0"}, {"txtTfin", "360"}, {"txtTvariacion", "10"}}, "f[X(t)=cos(t);Y(t)=sen(t)]", "", {{"ecuacion_xt", "  cos(t) "}, {"ecuacion_yt", "sen(t)"}, {"inicio", "0"}, {"fin", "360"}, {"variacion", "10"}, {"codigo_xt", "11@(t)"}, {"codigo_yt", "10@(t)"}}},
+        {tipoHaz, {{"txtZFuncion", "P*x"}, {"txtZinicio", "1"}, {"txtZfin", "5"}, {"txtZvariacion", "1"}}, "P*x", "p*x", {{"parametro", "P"}, {"inicio", "1"}, {"fin", "5"}, {"variacion", "1"}}},
+        {tipoParabola, {{"txtPX", "1"}, {"txtPY", "2"}, {"txtPDirectriz", "2"}}, "f(1;2;2)", "(0,25)*x^2-2*(1)*(0,25)*x+(0,25)*(1)^2+(1)", {{"h", "1"}, {"k", "1"}, {"p", "2"}, {"a", "0,25"}}},
+        {tipoCircunferencia, {{"txtCX", "1"}, {"txtCY", "2"}, {"txtCRadio", "3"}}, "f(1;2;3)", "7@((3)^2-((1)-x)^2)+(2)", {{"h", "1"}, {"k", "2"}, {"r", "3"}, {"codigo1", "7@((3)^2-((1)-x)^2)+(2)"}, {"codigo2", "-7@((3)^2-((1)-x)^2)+(2)"}}},
+        {tipoElipse, {{"txtEX", "0"}, {"txtEY", "0"}, {"txtEMayor", "3"}, {"txtEMenor", "2"}}, "f(0;0;3;2)", "7@((1-(x-(0))^2/(3)^2)*(2)^2)+(0)", {{"h", "0"}, {"k", "0"}, {"a", "3"}, {"b", "2"}, {"codigo1", "7@((1-(x-(0))^2/(3)^2)*(2)^2)+(0)"}, {"codigo2", "-7@((1-(x-(0))^2/(3)^2)*(2)^2)+(0)"}}},
+        {tipoHiperbola, {{"txtHX", "1"}, {"txtHY", "-1"}, {"txtHVertice", "2"}, {"txtHFoco", "3"}}, "f(1;-1;2;3)", "7@(((x-(1))^2/(2)^2-1)*((3)^2-(2)^2))+(-1)", {{"h", "1"}, {"k", "-1"}, {"a", "2"}, {"c", "3"}, {"codigo1", "7@(((x-(1))^2/(2)^2-1)*((3)^2-(2)^2))+(-1)"}, {"codigo2", "-7@(((x-(1))^2/(2)^2-1)*((3)^2-(2)^2))+(-1)"}}},
     };
+    // clang-format on
     for (const CasoTipo& c : casos) {
         tabla_.limpiarGraficos();
         abrir(c.tipo, c.campos);
@@ -220,23 +174,18 @@ TEST_F(Aceptar, ParabolaWritesItsComputedNumbersAsValueTexts) {
 }
 
 TEST_F(Aceptar, AcceptedGraphsReopenInModifyModeWithWhatWasTyped) {
+    // clang-format off
     const std::pair<char, Campos> casos[] = {
         {tipoFuncion, {{"txtFuncion", "sen(x)"}}},
-        {tipoParametrica,
-         {{"txtTx", " t "},
-          {"txtTy", "t^2"},
-          {"txtTinicio", "-1"},
-          {"txtTfin", "1"},
-          {"txtTvariacion", "0,1"}}},
-        {tipoHaz,
-         {{"txtZFuncion", "x+p"}, {"txtZinicio", "0"}, {"txtZfin", "2"}, {"txtZvariacion", "0,5"}}},
+        {tipoParametrica, {{"txtTx", " t "}, {"txtTy", "t^2"}, {"txtTinicio", "-1"}, {"txtTfin", "1"}, {"txtTvariacion", "0,1"}}},
+        {tipoHaz, {{"txtZFuncion", "x+p"}, {"txtZinicio", "0"}, {"txtZfin", "2"}, {"txtZvariacion", "0,5"}}},
         {tipoParabola, {{"txtPX", "1"}, {"txtPY", "2"}, {"txtPDirectriz", "2"}}},
         {tipoParabola, {{"txtPX", "0,1"}, {"txtPY", "0,7"}, {"txtPDirectriz", "0,3"}}},
         {tipoCircunferencia, {{"txtCX", "1"}, {"txtCY", "2"}, {"txtCRadio", "0"}}},
         {tipoElipse, {{"txtEX", "1"}, {"txtEY", "2"}, {"txtEMayor", "4"}, {"txtEMenor", "3,5"}}},
-        {tipoHiperbola,
-         {{"txtHX", "1"}, {"txtHY", "2"}, {"txtHVertice", "1E-1"}, {"txtHFoco", "4"}}},
+        {tipoHiperbola, {{"txtHX", "1"}, {"txtHY", "2"}, {"txtHVertice", "1E-1"}, {"txtHFoco", "4"}}},
     };
+    // clang-format on
     for (const auto& [tipo, campos] : casos) {
         tabla_.limpiarGraficos();
         abrir(tipo, campos, ModoEditor::agregar, "m");
@@ -350,70 +299,30 @@ struct CasoError {
 };
 
 TEST_F(Aceptar, FailedChecksReportTheirAccumulatedText) {
+    // clang-format off
     const CasoError casos[] = {
         // The circumference with radius -2 and an empty X.
-        {tipoCircunferencia,
-         {{"txtCX", ""}, {"txtCY", "0"}, {"txtCRadio", "-2"}},
-         "Los valores de distancia deben ser números positivos en los siguientes campos:\r\n"
-         "Radio\r\n\r\n"
-         "Los siguientes campos deben contener valores numéricos:\r\nX\r\n"},
+        {tipoCircunferencia, {{"txtCX", ""}, {"txtCY", "0"}, {"txtCRadio", "-2"}}, "Los valores de distancia deben ser números positivos en los siguientes campos:\r\nRadio\r\n\r\nLos siguientes campos deben contener valores numéricos:\r\nX\r\n"},
         // Equal semi-axes.
-        {tipoElipse,
-         {{"txtEX", "0"}, {"txtEY", "0"}, {"txtEMayor", "2"}, {"txtEMenor", "2"}},
-         "\r\nLos siguientes campos deben contener valores numéricos "
-         "crecientes:\r\nMenor\r\nMayor"},
+        {tipoElipse, {{"txtEX", "0"}, {"txtEY", "0"}, {"txtEMayor", "2"}, {"txtEMenor", "2"}}, "\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\nMenor\r\nMayor"},
         // Increasing block first, numeric block after it, joined as the checks write them.
-        {tipoHiperbola,
-         {{"txtHX", ""}, {"txtHY", "0"}, {"txtHVertice", "3"}, {"txtHFoco", "2"}},
-         "\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\nVértice\r\nFoco"
-         "Los siguientes campos deben contener valores numéricos:\r\nX\r\n"},
-        {tipoHiperbola,
-         {{"txtHX", "0"}, {"txtHY", "0"}, {"txtHVertice", "-1"}, {"txtHFoco", "x"}},
-         "\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\nVértice\r\nFoco"
-         "Los valores de distancia deben ser números positivos en los siguientes campos:\r\n"
-         "Vértice\r\nFoco\r\n\r\n"},
-        {tipoParabola,
-         {{"txtPX", "a"}, {"txtPY", ""}, {"txtPDirectriz", "-1"}},
-         "Los valores de distancia deben ser números positivos en los siguientes campos:\r\n"
-         "Distancia foco-directriz\r\n\r\n"
-         "Los siguientes campos deben contener valores numéricos:\r\nX\r\nY\r\n"},
+        {tipoHiperbola, {{"txtHX", ""}, {"txtHY", "0"}, {"txtHVertice", "3"}, {"txtHFoco", "2"}}, "\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\nVértice\r\nFocoLos siguientes campos deben contener valores numéricos:\r\nX\r\n"},
+        {tipoHiperbola, {{"txtHX", "0"}, {"txtHY", "0"}, {"txtHVertice", "-1"}, {"txtHFoco", "x"}}, "\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\nVértice\r\nFocoLos valores de distancia deben ser números positivos en los siguientes campos:\r\nVértice\r\nFoco\r\n\r\n"},
+        {tipoParabola, {{"txtPX", "a"}, {"txtPY", ""}, {"txtPDirectriz", "-1"}}, "Los valores de distancia deben ser números positivos en los siguientes campos:\r\nDistancia foco-directriz\r\n\r\nLos siguientes campos deben contener valores numéricos:\r\nX\r\nY\r\n"},
         // Empty and unbalanced expressions, named after the selected graph.
         {tipoFuncion, {{"txtFuncion", "  "}}, "El campo f(x) no puede estar vacío.\r\n"},
         {tipoFuncion, {{"txtFuncion", "(x+1))"}}, "Error en paréntesis en el campo f(x).\r\n"},
         // A sheaf without its parameter; the later checks of the step still run.
-        {tipoHaz,
-         {{"txtZFuncion", "x^2"}, {"txtZinicio", "1"}, {"txtZfin", "5"}, {"txtZvariacion", "1"}},
-         "\r\nDebe incluir el nombre del parámetro en la declaración de la función paramétrica."
-         "\r\n"},
-        {tipoHaz,
-         {{"txtZFuncion", "(p*x"}, {"txtZinicio", "5"}, {"txtZfin", "1"}, {"txtZvariacion", "-1"}},
-         "Error en paréntesis en el campo f(x,P).\r\n"
-         "\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\nRango"
-         "Los valores de distancia deben ser números positivos en los siguientes campos:\r\n"
-         "Variación\r\n\r\n"},
+        {tipoHaz, {{"txtZFuncion", "x^2"}, {"txtZinicio", "1"}, {"txtZfin", "5"}, {"txtZvariacion", "1"}}, "\r\nDebe incluir el nombre del parámetro en la declaración de la función paramétrica.\r\n"},
+        {tipoHaz, {{"txtZFuncion", "(p*x"}, {"txtZinicio", "5"}, {"txtZfin", "1"}, {"txtZvariacion", "-1"}}, "Error en paréntesis en el campo f(x,P).\r\n\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\nRangoLos valores de distancia deben ser números positivos en los siguientes campos:\r\nVariación\r\n\r\n"},
         // An empty sheaf stops at its first check.
-        {tipoHaz,
-         {{"txtZFuncion", ""}, {"txtZinicio", "5"}, {"txtZfin", "1"}},
-         "El campo f(x,P) no puede estar vacío.\r\n"},
+        {tipoHaz, {{"txtZFuncion", ""}, {"txtZinicio", "5"}, {"txtZfin", "1"}}, "El campo f(x,P) no puede estar vacío.\r\n"},
         // Parametric: the first step's checks, then (only when they pass) the second's.
-        {tipoParametrica,
-         {{"txtTx", ""}, {"txtTy", ""}, {"txtTinicio", "0"}, {"txtTfin", "1"}},
-         "El campo X(t) no puede estar vacío.\r\nEl campo Y(t) no puede estar vacío.\r\n"},
-        {tipoParametrica,
-         {{"txtTx", ""}, {"txtTy", "t"}, {"txtTinicio", "0"}, {"txtTfin", ""}},
-         "El campo X(t) no puede estar vacío.\r\n\r\n"
-         "Los siguientes campos deben contener valores numéricos:\r\nt\r\n"},
-        {tipoParametrica,
-         {{"txtTx", "t)"},
-          {"txtTy", "t"},
-          {"txtTinicio", "1"},
-          {"txtTfin", "1"},
-          {"txtTvariacion", "x"}},
-         "Error en paréntesis en el campo X(t).\r\n"
-         "\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\nt"
-         "Los valores de distancia deben ser números positivos en los siguientes campos:\r\n"
-         "Variación\r\n\r\n"},
+        {tipoParametrica, {{"txtTx", ""}, {"txtTy", ""}, {"txtTinicio", "0"}, {"txtTfin", "1"}}, "El campo X(t) no puede estar vacío.\r\nEl campo Y(t) no puede estar vacío.\r\n"},
+        {tipoParametrica, {{"txtTx", ""}, {"txtTy", "t"}, {"txtTinicio", "0"}, {"txtTfin", ""}}, "El campo X(t) no puede estar vacío.\r\n\r\nLos siguientes campos deben contener valores numéricos:\r\nt\r\n"},
+        {tipoParametrica, {{"txtTx", "t)"}, {"txtTy", "t"}, {"txtTinicio", "1"}, {"txtTfin", "1"}, {"txtTvariacion", "x"}}, "Error en paréntesis en el campo X(t).\r\n\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\ntLos valores de distancia deben ser números positivos en los siguientes campos:\r\nVariación\r\n\r\n"},
     };
+    // clang-format on
     for (const CasoError& c : casos) {
         SCOPED_TRACE(std::string(1, c.tipo) + ": " + c.error);
         tabla_.limpiarGraficos();

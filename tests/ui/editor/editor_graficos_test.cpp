@@ -298,53 +298,20 @@ struct CasoCarga {
 };
 
 TEST(Editor, ModifyModeLoadsEachTypeIntoItsFields) {
+    // clang-format off
     const CasoCarga casos[] = {
         {tipoFuncion, "x^2+1", {}, {{"txtFuncion", "x^2+1"}}},
-        {tipoParametrica,
-         "f[X(t)=cos(t);Y(t)=sen(t)]",
-         {{"ecuacion_xt", " cos(t) "},
-          {"ecuacion_yt", "sen(t)"},
-          {"inicio", "0"},
-          {"fin", "360"},
-          {"variacion", "10"}},
-         {{"txtTx", " cos(t) "},
-          {"txtTy", "sen(t)"},
-          {"txtTinicio", "0"},
-          {"txtTfin", "360"},
-          {"txtTvariacion", "10"}}},
-        {tipoHaz,
-         "P*x",
-         {{"parametro", "P"}, {"inicio", "-1"}, {"fin", "5"}, {"variacion", "0,5"}},
-         {{"txtZFuncion", "P*x"},
-          {"txtZinicio", "-1"},
-          {"txtZfin", "5"},
-          {"txtZvariacion", "0,5"}}},
+        {tipoParametrica, "f[X(t)=cos(t);Y(t)=sen(t)]", {{"ecuacion_xt", " cos(t) "}, {"ecuacion_yt", "sen(t)"}, {"inicio", "0"}, {"fin", "360"}, {"variacion", "10"}}, {{"txtTx", " cos(t) "}, {"txtTy", "sen(t)"}, {"txtTinicio", "0"}, {"txtTfin", "360"}, {"txtTvariacion", "10"}}},
+        {tipoHaz, "P*x", {{"parametro", "P"}, {"inicio", "-1"}, {"fin", "5"}, {"variacion", "0,5"}}, {{"txtZFuncion", "P*x"}, {"txtZinicio", "-1"}, {"txtZfin", "5"}, {"txtZvariacion", "0,5"}}},
         // The focus height comes back from the vertex height and half the distance.
-        {tipoParabola,
-         "f(1;2;2)",
-         {{"h", "1"}, {"k", "1"}, {"p", "2"}, {"a", "0,25"}},
-         {{"txtPX", "1"}, {"txtPY", "2"}, {"txtPDirectriz", "2"}}},
-        {tipoParabola,
-         "f(0;0,1;0,3)",
-         {{"h", "0"}, {"k", "-0,05"}, {"p", "0,3"}, {"a", "1,66666666666667"}},
-         {{"txtPX", "0"}, {"txtPY", "0,1"}, {"txtPDirectriz", "0,3"}}},
-        {tipoParabola,
-         "f(0;x;1)",
-         {{"h", "0"}, {"k", "x"}, {"p", "1"}, {"a", "0,5"}},
-         {{"txtPX", "0"}, {"txtPY", ""}, {"txtPDirectriz", "1"}}},
-        {tipoCircunferencia,
-         "f(1;2;3)",
-         {{"h", "1"}, {"k", "2"}, {"r", "3"}},
-         {{"txtCX", "1"}, {"txtCY", "2"}, {"txtCRadio", "3"}}},
-        {tipoElipse,
-         "f(1;2;4;3)",
-         {{"h", "1"}, {"k", "2"}, {"a", "4"}, {"b", "3"}},
-         {{"txtEX", "1"}, {"txtEY", "2"}, {"txtEMayor", "4"}, {"txtEMenor", "3"}}},
-        {tipoHiperbola,
-         "f(1;2;3;4)",
-         {{"h", "1"}, {"k", "2"}, {"a", "3"}, {"c", "4"}},
-         {{"txtHX", "1"}, {"txtHY", "2"}, {"txtHVertice", "3"}, {"txtHFoco", "4"}}},
+        {tipoParabola, "f(1;2;2)", {{"h", "1"}, {"k", "1"}, {"p", "2"}, {"a", "0,25"}}, {{"txtPX", "1"}, {"txtPY", "2"}, {"txtPDirectriz", "2"}}},
+        {tipoParabola, "f(0;0,1;0,3)", {{"h", "0"}, {"k", "-0,05"}, {"p", "0,3"}, {"a", "1,66666666666667"}}, {{"txtPX", "0"}, {"txtPY", "0,1"}, {"txtPDirectriz", "0,3"}}},
+        {tipoParabola, "f(0;x;1)", {{"h", "0"}, {"k", "x"}, {"p", "1"}, {"a", "0,5"}}, {{"txtPX", "0"}, {"txtPY", ""}, {"txtPDirectriz", "1"}}},
+        {tipoCircunferencia, "f(1;2;3)", {{"h", "1"}, {"k", "2"}, {"r", "3"}}, {{"txtCX", "1"}, {"txtCY", "2"}, {"txtCRadio", "3"}}},
+        {tipoElipse, "f(1;2;4;3)", {{"h", "1"}, {"k", "2"}, {"a", "4"}, {"b", "3"}}, {{"txtEX", "1"}, {"txtEY", "2"}, {"txtEMayor", "4"}, {"txtEMenor", "3"}}},
+        {tipoHiperbola, "f(1;2;3;4)", {{"h", "1"}, {"k", "2"}, {"a", "3"}, {"c", "4"}}, {{"txtHX", "1"}, {"txtHY", "2"}, {"txtHVertice", "3"}, {"txtHFoco", "4"}}},
     };
+    // clang-format on
     for (const CasoCarga& c : casos) {
         TablaGraficos tabla;
         definir(tabla, 'b');

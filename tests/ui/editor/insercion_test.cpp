@@ -39,6 +39,7 @@ TEST(InsertarFuncion, AtTheCaretOrAroundTheSelection) {
         const char* resultado;
         std::size_t cursor;
     };
+    // clang-format off
     const Caso casos[] = {
         // No selection: the bare name at the caret.
         {"x+1", 3, 0, 6, "ES", "x+1sen", 6},
@@ -60,6 +61,7 @@ TEST(InsertarFuncion, AtTheCaretOrAroundTheSelection) {
         {"x", 5, 2, 1, "ES", "xlog", 4},
         {"xy", 1, 9, 5, "ES", "xcos(y)", 4},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         const std::optional<Insercion> r =
             insertarFuncion(c.texto, c.inicio, c.largo, c.indice, c.idioma);

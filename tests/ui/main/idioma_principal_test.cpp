@@ -189,10 +189,12 @@ TEST(IdiomaPrincipal, MenuTreeWithShortcutsAndAccessKeys) {
 }
 
 TEST(IdiomaPrincipal, AccessKeyIsTheCharacterAfterASingleAmpersand) {
+    // clang-format off
     const std::pair<const char*, const char*> casos[] = {
         {"&Agregar", "A"}, {"A&brir", "b"}, {"Graficar", ""}, {"fin&", ""}, {"R && D", ""},
         {"R && &D", "D"},  {"&&&x", "x"},   {"&Ñandú", "Ñ"},  {"", ""},
     };
+    // clang-format on
     for (const auto& [caption, tecla] : casos) EXPECT_EQ(teclaAcceso(caption), tecla) << caption;
 }
 

@@ -135,6 +135,7 @@ TEST(Principal, GraficarChecksBothRangePairsAndReportsThemInOneMessage) {
         std::string error;  // empty: the plot window opens
     };
     const std::string ambos = std::string(kRangoX) + kRangoY;
+    // clang-format off
     const Caso casos[] = {
         {"-10", "10", "-10", "10", ""},    {" 2 ", "3", "1,5", "1.6", ""},
         {"-1E2", "1E+2", "-0,5", "0", ""}, {"3", "3", "-10", "10", kRangoX},
@@ -143,6 +144,7 @@ TEST(Principal, GraficarChecksBothRangePairsAndReportsThemInOneMessage) {
         {"-10", "10", "2", "-2", kRangoY}, {"-10", "10", "0", "", kRangoY},
         {"1", "1", "1", "1", ambos},       {"x", "y", "", "", ambos},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.xi) + " " + c.xf + " " + c.yi + " " + c.yf);
         BancoPrincipal b;
@@ -194,6 +196,7 @@ TEST(Principal, GraficarSetsThePlotStartValuesFromTheScaleFields) {
         bool grafica;
         double escalaX, escalaY;  // when it plots
     };
+    // clang-format off
     const Caso casos[] = {
         {"1", "1", true, true, true, 1, 1},
         {"2,5", "1E1", true, true, true, 2.5, 10},
@@ -209,6 +212,7 @@ TEST(Principal, GraficarSetsThePlotStartValuesFromTheScaleFields) {
         {"abc", "1", true, true, false, 0, 0},
         {"1", "1,5,", true, true, false, 0, 0},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.x) + " | " + c.y);
         BancoPrincipal b;
@@ -379,6 +383,7 @@ TEST(Principal, KeysGoThroughTheNumericFilterScaleFieldsRefusingTheMinus) {
         char16_t tecla;
         bool acepta;
     };
+    // clang-format off
     const Caso casos[] = {
         {C::txtRanXi, "", u'-', true},    {C::txtRanXf, "", u'-', true},
         {C::txtRanYi, "", u'-', true},    {C::txtRanYf, "", u'-', true},
@@ -387,6 +392,7 @@ TEST(Principal, KeysGoThroughTheNumericFilterScaleFieldsRefusingTheMinus) {
         {C::txtEscalaX, "1", u'E', true}, {C::txtEscalaY, "", u'E', false},
         {C::txtRanXf, "2", u'e', false},  {C::txtEscalaY, "2", u'7', true},
     };
+    // clang-format on
     BancoPrincipal b;
     for (const Caso& c : casos) {
         b.nucleo.fijarTexto(c.campo, c.texto);
@@ -417,23 +423,17 @@ TEST(Principal, ListShowsEveryGraphInLetterOrderWithItsTypeIcon) {
         const char* texto;
     };
     // Defined out of order; listed a to z.
+    // clang-format off
     const Caso casos[] = {
         {'w', tipoHiperbola, "(x-1)^2/4-(y+2)^2/5=1", {{"codigo1", "7"}}, "(x-1)^2/4-(y+2)^2/5=1"},
         {'c', tipoFuncion, "x^2+1", {}, "c(x)=x^2+1"},
         {'m', tipoElipse, "x^2/9+y^2/4=1", {{"codigo1", "7"}}, "x^2/9+y^2/4=1"},
-        {'a',
-         tipoHaz,
-         "P*x",
-         {{"parametro", "P"}, {"inicio", "1"}, {"fin", "5"}},
-         "a(x,P)=P*x [1<=P<=5]"},
+        {'a', tipoHaz, "P*x", {{"parametro", "P"}, {"inicio", "1"}, {"fin", "5"}}, "a(x,P)=P*x [1<=P<=5]"},
         {'k', tipoParabola, "y=2*(x-1)^2+3", {}, "y=2*(x-1)^2+3"},
         {'b', tipoCircunferencia, "(x-1)^2+(y-2)^2=9", {{"codigo1", "7"}}, "(x-1)^2+(y-2)^2=9"},
-        {'d',
-         tipoParametrica,
-         "X(t)=cos(t)  Y(t)=sen(t)",
-         {{"ecuacion_xt", "cos(t)"}, {"ecuacion_yt", "sen(t)"}},
-         "X(t)=cos(t)  Y(t)=sen(t)"},
+        {'d', tipoParametrica, "X(t)=cos(t)  Y(t)=sen(t)", {{"ecuacion_xt", "cos(t)"}, {"ecuacion_yt", "sen(t)"}}, "X(t)=cos(t)  Y(t)=sen(t)"},
     };
+    // clang-format on
     BancoPrincipal b;
     for (const Caso& c : casos)
         b.programa.graficos.definirGrafico(c.nombre, c.ecuacion, "", 0, c.tipo, c.mapa);
@@ -490,6 +490,7 @@ TEST(Principal, RemoveIsEnabledBySelectionAndCurrentRow) {
         std::optional<char> actual;
         bool habilitado;
     };
+    // clang-format off
     const Caso casos[] = {
         {{}, std::nullopt, false},
         {{}, 'a', false},
@@ -502,6 +503,7 @@ TEST(Principal, RemoveIsEnabledBySelectionAndCurrentRow) {
         {{'z'}, 'z', false},
         {{'z', 'b'}, 'b', true},
     };
+    // clang-format on
     BancoPrincipal b;
     b.definirFunciones("abc");
     for (const Caso& c : casos) {
@@ -521,6 +523,7 @@ TEST(Principal, RemovalAsksFirstWhenConfirmationIsOn) {
         std::string quedan;
         std::size_t preguntas;
     };
+    // clang-format off
     const Caso casos[] = {
         {true, true, {'a', 'b', 'c'}, 'a', "d", 1},
         {true, false, {'a', 'b', 'c'}, 'a', "abcd", 1},
@@ -530,6 +533,7 @@ TEST(Principal, RemovalAsksFirstWhenConfirmationIsOn) {
         // Without a current row nothing happens.
         {true, true, {'a'}, std::nullopt, "abcd", 0},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.quedan);
         BancoPrincipal b;
@@ -583,6 +587,7 @@ TEST(Principal, TitleShowsTheFirstSixteenCharactersOfTheDocumentName) {
         const char* nombre;
         const char* titulo;
     };
+    // clang-format off
     const Caso casos[] = {
         {"ES", "", "ORV - Datos iniciales"},
         {"EN", "", "ORV - Graphic manager"},
@@ -593,6 +598,7 @@ TEST(Principal, TitleShowsTheFirstSixteenCharactersOfTheDocumentName) {
         // Characters, not bytes.
         {"ES", "ñandúes y más cosas.orv", "ORV - ñandúes y más co"},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         BancoPrincipal b(c.idioma);
         b.programa.nombreDocumento = c.nombre;
@@ -724,13 +730,13 @@ TEST(Principal, CommandLineDocumentThatCannotBeLoadedIsReported) {
         std::string linea;
         const char* mensaje;
     };
+    // clang-format off
     const Caso casos[] = {
-        {"ES", "\"" + (carpeta.ruta() / "roto.orv").string() + "\"",
-         "El archivo no es compatible con esta versión del programa."},
-        {"EN", (carpeta.ruta() / "roto.orv").string(),
-         "File you try to open is uncompatible with that program version."},
+        {"ES", "\"" + (carpeta.ruta() / "roto.orv").string() + "\"", "El archivo no es compatible con esta versión del programa."},
+        {"EN", (carpeta.ruta() / "roto.orv").string(), "File you try to open is uncompatible with that program version."},
         {"ES", (carpeta.ruta() / "no existe.orv").string(), "Error: No se pudo abrir el archivo."},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linea);
         Programa programa;

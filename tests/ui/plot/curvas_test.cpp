@@ -34,6 +34,7 @@ TEST(Funcion, SamplesBreakAtFailuresAndAtTheBorderOfTheView) {
         std::size_t piezas;
         std::size_t puntos;
     };
+    // clang-format off
     const Caso casos[] = {
         // 150 samples, not 151: the repeated addition passes 10 by a few units in the last place.
         {"0*x", 1, 150},
@@ -44,6 +45,7 @@ TEST(Funcion, SamplesBreakAtFailuresAndAtTheBorderOfTheView) {
         // The roots of the negative half fail silently.
         {"raiz2(x)", 1, 75},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.ecuacion);
         Banco640 b;
@@ -149,14 +151,14 @@ TEST(Parametrica, EachSampleGetsABlackDotAndThePenIsLoweredOnce) {
         std::size_t puntos;
         bool cruzaHueco;  // a straight segment joins the stretch outside the view
     };
+    // clang-format off
     const Caso casos[] = {
         // The language's cosine and sine take degrees: a short arc, 64 samples.
         {"cos t, sin t from 0 to 6.3", "cos(t)", "sen(t)", -10, 64, false},
-        {"radius 5 in radians", "5*cos(t*57.2957795130823)", "5*sen(t*57.2957795130823)", -10, 64,
-         false},
-        {"radius 5 cut by the view", "5*cos(t*57.2957795130823)", "5*sen(t*57.2957795130823)", 0, 0,
-         true},
+        {"radius 5 in radians", "5*cos(t*57.2957795130823)", "5*sen(t*57.2957795130823)", -10, 64, false},
+        {"radius 5 cut by the view", "5*cos(t*57.2957795130823)", "5*sen(t*57.2957795130823)", 0, 0, true},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         Banco640 b;
@@ -243,11 +245,13 @@ TEST(Haz, DrawsOneMemberForEachParameterValueUntilStopped) {
         std::optional<std::size_t> pararEnMiembro;
         std::vector<double> miembros;
     };
+    // clang-format off
     const Caso casos[] = {
         {std::nullopt, {0, 0.5, 1, 1.5, 2}},
         {2, {0, 0.5}},  // Esc while the second member is drawn
         {1, {0}},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         Banco640 b;
         b.graficos.definirGrafico('h', "P+0*x", {}, verde, tipoHaz, parametros);
@@ -288,45 +292,15 @@ TEST(Conica, HalvesAreJoinedAtTheirVertices) {
         double verticeIzquierdo, verticeDerecho, alturaVertices;
         std::vector<Lado> uniones;
     };
+    // clang-format off
     const Caso casos[] = {
-        {"circumference",
-         tipoCircunferencia,
-         {{"h", "0"}, {"k", "0"}, {"r", "5"}},
-         -10,
-         1,
-         -5,
-         5,
-         0,
-         {Lado::izquierdo, Lado::derecho}},
+        {"circumference", tipoCircunferencia, {{"h", "0"}, {"k", "0"}, {"r", "5"}}, -10, 1, -5, 5, 0, {Lado::izquierdo, Lado::derecho}},
         // The halves start at the left border, where X is 0 and counts as not recorded.
-        {"circumference cut on the left",
-         tipoCircunferencia,
-         {{"h", "0"}, {"k", "0"}, {"r", "5"}},
-         -3,
-         1,
-         -5,
-         5,
-         0,
-         {Lado::derecho}},
-        {"ellipse",
-         tipoElipse,
-         {{"h", "1"}, {"k", "2"}, {"a", "6"}, {"b", "3"}},
-         -10,
-         1,
-         -5,
-         7,
-         2,
-         {Lado::izquierdo, Lado::derecho}},
-        {"hyperbola",
-         tipoHiperbola,
-         {{"h", "0"}, {"k", "0"}, {"a", "2"}, {"c", "3"}},
-         -10,
-         2,
-         -2,
-         2,
-         0,
-         {Lado::izquierdo, Lado::derecho}},
+        {"circumference cut on the left", tipoCircunferencia, {{"h", "0"}, {"k", "0"}, {"r", "5"}}, -3, 1, -5, 5, 0, {Lado::derecho}},
+        {"ellipse", tipoElipse, {{"h", "1"}, {"k", "2"}, {"a", "6"}, {"b", "3"}}, -10, 1, -5, 7, 2, {Lado::izquierdo, Lado::derecho}},
+        {"hyperbola", tipoHiperbola, {{"h", "0"}, {"k", "0"}, {"a", "2"}, {"c", "3"}}, -10, 2, -2, 2, 0, {Lado::izquierdo, Lado::derecho}},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         Banco640 b;
@@ -384,30 +358,17 @@ TEST(Reporte, TheLastFailureOfThePlotIsReportedOnceWhenCritical) {
         char nombreReporte;
     };
     const std::string noEntendido = "Error: No se entiende el elemento: 'x$'";
+    // clang-format off
     const Caso casos[] = {
         {"syntax error", {{'b', "x$"}}, 'b', "ES", noEntendido, 'b'},
-        {"syntax error, English",
-         {{'b', "x$"}},
-         'b',
-         "EN",
-         ingles.traducir("Error: No se entiende el elemento: ") + "'x$'",
-         'b'},
+        {"syntax error, English", {{'b', "x$"}}, 'b', "EN", ingles.traducir("Error: No se entiende el elemento: ") + "'x$'", 'b'},
         // The report names the graph that failed, not the active one the plot restored.
         {"names the failed graph", {{'a', "x"}, {'b', "x$"}}, 'a', "ES", noEntendido, 'b'},
-        {"names the failed graph before the active one",
-         {{'b', "x$"}, {'f', "x"}},
-         'f',
-         "ES",
-         noEntendido,
-         'b'},
-        {"a later domain failure is the last one",
-         {{'a', "x$"}, {'b', "raiz2(x)"}},
-         'a',
-         "ES",
-         std::nullopt,
-         0},
+        {"names the failed graph before the active one", {{'b', "x$"}, {'f', "x"}}, 'f', "ES", noEntendido, 'b'},
+        {"a later domain failure is the last one", {{'a', "x$"}, {'b', "raiz2(x)"}}, 'a', "ES", std::nullopt, 0},
         {"domain failures only", {{'a', "raiz2(x)"}, {'b', "ln(x)"}}, 'a', "ES", std::nullopt, 0},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         Banco640 b;
@@ -441,26 +402,14 @@ TEST(Reporte, TheFailureTextIsThatOfTheLastFailedEvaluation) {
         double x;
         double t;
     };
+    // clang-format off
     const Caso casos[] = {
-        {"two functions failing differently by x",
-         {{'a', "ln(x-1)+log(-x)"}},
-         {},
-         "log(-x)",
-         10,
-         0},
+        {"two functions failing differently by x", {{'a', "ln(x-1)+log(-x)"}}, {}, "log(-x)", 10, 0},
         {"the later graph's failure", {{'a', "x$"}, {'b', "raiz2(-x)"}}, {}, "raiz2(-x)", 10, 0},
         {"a domain failure then none", {{'a', "raiz2(x)"}, {'b', "x"}}, {}, "raiz2(x)", -0.1, 0},
-        {"parametric y(t) failing at its last sample",
-         {{'a', "1/0"}},
-         {{"ecuacion_xt", "t"},
-          {"ecuacion_yt", "ln(2-t)"},
-          {"inicio", "0"},
-          {"fin", "2"},
-          {"variacion", "1"}},
-         "ln(2-t)",
-         0,
-         2},
+        {"parametric y(t) failing at its last sample", {{'a', "1/0"}}, {{"ecuacion_xt", "t"}, {"ecuacion_yt", "ln(2-t)"}, {"inicio", "0"}, {"fin", "2"}, {"variacion", "1"}}, "ln(2-t)", 0, 2},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         Banco640 b;

@@ -38,15 +38,19 @@ TEST(Vista, MapsWorldToSurfaceWithTheFloor) {
         double mundo;
         double pantalla;
     };
+    // clang-format off
     const Caso casosX[] = {
         {0, 300},           {10, 600},  {-10, 0},    {antes(-10), -1},
         {despues(10), 600}, {-9.99, 0}, {0.05, 301}, {-0.05, 298},
     };
+    // clang-format on
     for (const Caso& c : casosX) EXPECT_EQ(v.pantallaX(c.mundo), c.pantalla) << c.mundo;
+    // clang-format off
     const Caso casosY[] = {
         {0, 150},          {10, 0},   {-10, 300},  {despues(10), -1},
         {antes(-10), 300}, {9.99, 0}, {0.05, 149}, {-0.05, 150},
     };
+    // clang-format on
     for (const Caso& c : casosY) EXPECT_EQ(v.pantallaY(c.mundo), c.pantalla) << c.mundo;
     double x = 1;
     double y = 1;
@@ -65,12 +69,14 @@ TEST(Vista, VisibilityIncludesTheBoundsAndLeavesHiddenPointsAlone) {
         double y;
         bool visible;
     };
+    // clang-format off
     const Caso casos[] = {
         {10, 10, true},         {-10, -10, true},
         {0, 0, true},           {despues(10), 0, false},
         {antes(-10), 0, false}, {0, despues(10), false},
         {0, antes(-10), false}, {10 + 0.1, 10 + 0.1, false},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         EXPECT_EQ(v.enVista(c.x, c.y), c.visible) << c.x << ", " << c.y;
         double X = -7;
@@ -89,10 +95,12 @@ TEST(Vista, SamplesAreWholeHundredsOfPixelsTimesTheQuality) {
         double definicion;
         std::int16_t muestras;
     };
+    // clang-format off
     const Caso casos[] = {
         {640, 25, 150}, {640, 100, 600},   {99, 100, 0},
         {199, 50, 50},  {1920, 100, 1900}, {100, 1, 1},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         BancoGrafico b(c.pixeles, 100);
         b.cargar(-10, 10, -10, 10, c.definicion);
@@ -141,11 +149,13 @@ TEST(Vista, ProportionKeepsTheXRangeAndTheVerticalCentre) {
         double anchoExterior, altoExterior;  // pixels
         double yi, yf;                       // expected
     };
+    // clang-format off
     const Caso casos[] = {
         {true, 800, 400, -4, 6},
         {true, 800, 800, -9, 11},
         {false, 800, 400, -3, 5},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         Traduccion traduccion;
         TablaGraficos graficos;
@@ -179,18 +189,18 @@ TEST(Redibujo, EachFailureShowsItsMessageAndReturnsToTheMainWindow) {
         std::string idioma;
         std::string mensaje;
     };
+    // clang-format off
     const Caso casos[] = {
         {"step does not move xi", 640, 1e16, 1e16 + 4, -10, 10, "ES", cercano},
         {"x range of zero width", 640, 3, 3, -10, 10, "ES", general},
         {"y range of zero width", 640, -10, 10, 2, 2, "ES", general},
         {"ranges of 1E200", 640, -5e199, 5e199, -5e199, 5e199, "ES", elevado},
-        {"ranges of 1E200, English", 640, -5e199, 5e199, -5e199, 5e199, "EN",
-         "Error: Range value too big."},
+        {"ranges of 1E200, English", 640, -5e199, 5e199, -5e199, 5e199, "EN", "Error: Range value too big."},
         {"no samples on a narrow surface", 99, -10, 10, -10, 10, "ES", general},
         {"x range beyond double range", 640, -1e308, 1e308, -10, 10, "ES", general},
-        {"scales overflow", 640, 0, 1e-300, 0, 1e-300, "EN",
-         "Error: Cannot graph using selected function and range."},
+        {"scales overflow", 640, 0, 1e-300, 0, 1e-300, "EN", "Error: Cannot graph using selected function and range."},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         BancoGrafico b(c.pixeles, 480);

@@ -112,28 +112,18 @@ struct CasoAlta {
 };
 
 TEST_F(FrmAdmGraficosTest, AddsOneGraphOfEachTypeThroughTheWidgets) {
+    // clang-format off
     const CasoAlta casos[] = {
         {tipoFuncion, {{"txtFuncion", "x^2+1"}}, "a(x)=x^2+1"},
         {tipoCircunferencia, {{"txtCX", "1"}, {"txtCY", "2"}, {"txtCRadio", "3"}}, "b(1;2;3)"},
-        {tipoElipse,
-         {{"txtEX", "0"}, {"txtEY", "-1,5"}, {"txtEMayor", "3"}, {"txtEMenor", "2"}},
-         "c(0;-1,5;3;2)"},
+        {tipoElipse, {{"txtEX", "0"}, {"txtEY", "-1,5"}, {"txtEMayor", "3"}, {"txtEMenor", "2"}}, "c(0;-1,5;3;2)"},
         {tipoParabola, {{"txtPX", "1"}, {"txtPY", "2"}, {"txtPDirectriz", "2"}}, "d(1;2;2)"},
         // "e" is the language's constant, never offered.
-        {tipoParametrica,
-         {{"txtTx", "cos(t)"},
-          {"txtTy", "sen(t)"},
-          {"txtTinicio", "0"},
-          {"txtTfin", "360"},
-          {"txtTvariacion", "10"}},
-         "f[X(t)=cos(t);Y(t)=sen(t)]"},
-        {tipoHiperbola,
-         {{"txtHX", "1"}, {"txtHY", "-1"}, {"txtHVertice", "2"}, {"txtHFoco", "3E0"}},
-         "g(1;-1;2;3E0)"},
-        {tipoHaz,
-         {{"txtZFuncion", "P*x"}, {"txtZinicio", "1"}, {"txtZfin", "5"}, {"txtZvariacion", "1"}},
-         "h(x,P)=P*x [1<=P<=5]"},
+        {tipoParametrica, {{"txtTx", "cos(t)"}, {"txtTy", "sen(t)"}, {"txtTinicio", "0"}, {"txtTfin", "360"}, {"txtTvariacion", "10"}}, "f[X(t)=cos(t);Y(t)=sen(t)]"},
+        {tipoHiperbola, {{"txtHX", "1"}, {"txtHY", "-1"}, {"txtHVertice", "2"}, {"txtHFoco", "3E0"}}, "g(1;-1;2;3E0)"},
+        {tipoHaz, {{"txtZFuncion", "P*x"}, {"txtZinicio", "1"}, {"txtZfin", "5"}, {"txtZvariacion", "1"}}, "h(x,P)=P*x [1<=P<=5]"},
     };
+    // clang-format on
     int abiertas = 0;
     for (const CasoAlta& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -261,6 +251,7 @@ struct CasoTecla {
 };
 
 TEST_F(FrmAdmGraficosTest, TheKeyFilterDiscardsRefusedKeys) {
+    // clang-format off
     const CasoTecla casos[] = {
         // Distance fields take no minus sign; letters, a second separator and "e" are refused.
         {"txtCRadio", "-1a,5.e2", "1,52"},
@@ -273,6 +264,7 @@ TEST_F(FrmAdmGraficosTest, TheKeyFilterDiscardsRefusedKeys) {
         {"txtFuncion", "x-e a,.E", "x-e a,.E"},
         {"txtTx", "-t E", "-t E"},
     };
+    // clang-format on
     abrirAgregar();
     for (const CasoTecla& c : casos) {
         SCOPED_TRACE(c.control);

@@ -84,7 +84,7 @@ std::string_view clasificarExtremo(int signo, int signoAnterior);
 class NucleoVentanaGrafico : private VentanaGrafico {
   public:
     // principal is shown again when the window hands back; propia is this window as the
-    // print window's "llamador". Every reference must outlive the core.
+    // print window's parametro::llamador. Every reference must outlive the core.
     NucleoVentanaGrafico(Programa& programa, Superficie& superficie, PantallaGrafico& pantalla,
                          const ServiciosGrafico& servicios, Ventana& principal,
                          Ventana* propia = nullptr);
@@ -134,8 +134,8 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     void mostrarRango();
     void limpiarEstado();
     void ocultarMira();
-    // Empties parametros and puts the view; for the print window also "imprimir" (the
-    // surface) and "llamador" (this window).
+    // Empties parametros and puts the view; for the print window also imprimir (the
+    // surface) and llamador (this window).
     void pasarVista(bool aImpresion);
     void volverADatos() override;
     void imprimirGrafico();

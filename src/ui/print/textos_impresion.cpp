@@ -11,7 +11,7 @@ namespace {
 namespace c = controlImpresion;
 
 // clang-format off
-constexpr std::array<CaptionImpresion, 6> kCaptions{{
+constexpr std::array<Leyenda, 6> kCaptions{{
     {c::frmImprimir,    "Imprimir Gráfico", "Print graphics"},
     {c::cmdImprimir,    "&Imprimir",        "&Print"},
     {c::cmdSalir,       "&Cerrar",          "&Close"},
@@ -23,7 +23,7 @@ constexpr std::array<CaptionImpresion, 6> kCaptions{{
 
 }  // namespace
 
-std::span<const CaptionImpresion> captionsImpresion() {
+std::span<const Leyenda> captionsImpresion() {
     return kCaptions;
 }
 
@@ -31,9 +31,7 @@ std::optional<std::string_view> captionImpresion(std::string_view control,
                                                  std::string_view idioma) {
     exigirNombre(c::todos, control, c::frmImprimir);
     if (idioma != "ES" && idioma != "EN") return std::nullopt;
-    for (const CaptionImpresion& f : kCaptions)
-        if (f.control == control) return idioma == "ES" ? f.es : f.en;
-    return std::string_view();
+    return buscarLeyenda({kCaptions}, control, idioma).value_or(std::string_view());
 }
 
 }  // namespace orv

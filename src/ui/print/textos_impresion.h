@@ -5,18 +5,13 @@
 #include <span>
 #include <string_view>
 
+#include "i18n/leyendas.h"
 #include "ui/print/controles_impresion.h"
 
 namespace orv {
 
-struct CaptionImpresion {
-    std::string_view control;
-    std::string_view es;
-    std::string_view en;
-};
-
 // The list that the language switch sets, in its order: the title first.
-std::span<const CaptionImpresion> captionsImpresion();
+std::span<const Leyenda> captionsImpresion();
 
 // The caption of a control for "ES" or "EN"; empty for a control without one, nothing for
 // another language. A name that is no control of the window is a fault of the program

@@ -559,7 +559,7 @@ TEST(Controles, EveryNameIsKnownAndAnUnknownNameIsAFaultOfTheProgram) {
         EXPECT_NO_THROW(b.nucleo.caption(c)) << c;
         EXPECT_TRUE(b.nucleo.habilitado(c) || c == controlImpresion::cmdImprimir) << c;
     }
-    for (const CaptionImpresion& c : captionsImpresion())
+    for (const Leyenda& c : captionsImpresion())
         EXPECT_FALSE(b.nucleo.caption(c.control).empty()) << c.control;
     EXPECT_THROW(b.nucleo.caption("cmdImprimirr"), std::logic_error);
     EXPECT_THROW(b.nucleo.habilitado("CmdImprimir"), std::logic_error);

@@ -32,7 +32,7 @@ constexpr std::array<BotonGrafico, 17> kBotones{{
     {botonGuardarImagen,    "Guardar imagen (PNG, SVG o PDF)", "Save picture (PNG, SVG or PDF)", T, T, T},
 }};
 
-constexpr std::array<CaptionGrafico, 7> kCaptions{{
+constexpr std::array<Leyenda, 7> kCaptions{{
     {ctlVentana,                "ORV - Gráficos",                          "ORV - Graphics"},
     {"LblModo.ToolTipText",     "Modo de trabajo sobre el gráfico actual", "Working mode on the current graphic"},
     {"CmdGrafAnterior.ToolTipText",  "Gráfico anterior",                   "Previous graphic"},
@@ -61,13 +61,12 @@ std::string_view modoGrafico(std::string_view modo) {
     throw std::invalid_argument("no working mode " + std::string(modo));
 }
 
-std::span<const CaptionGrafico> captionsGrafico() {
+std::span<const Leyenda> captionsGrafico() {
     return kCaptions;
 }
 
 std::string_view captionGrafico(std::string_view control, std::string_view idioma) {
-    for (const CaptionGrafico& c : kCaptions)
-        if (c.control == control) return idioma == "EN" ? c.en : c.es;
+    if (const auto c = buscarLeyenda({kCaptions}, control, idioma == "EN" ? "EN" : "ES")) return *c;
     throw std::invalid_argument("no caption for " + std::string(control));
 }
 

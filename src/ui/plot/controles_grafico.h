@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "i18n/leyendas.h"
+
 namespace orv {
 
 // Controls of the plot window.
@@ -63,14 +65,8 @@ const BotonGrafico& botonGrafico(std::string_view clave);
 // The key of a working mode; std::invalid_argument for any other text.
 std::string_view modoGrafico(std::string_view modo);
 
-struct CaptionGrafico {
-    std::string_view control;
-    std::string_view es;
-    std::string_view en;
-};
-
 // Window title, labels and the tooltips of the controls other than the toolbar buttons.
-std::span<const CaptionGrafico> captionsGrafico();
+std::span<const Leyenda> captionsGrafico();
 // The caption of a control in "ES" or "EN" (any other code reads as "ES"); std::invalid_argument
 // for a control without one.
 std::string_view captionGrafico(std::string_view control, std::string_view idioma);

@@ -48,7 +48,7 @@ std::string plegar(std::string_view texto) {
     for (std::size_t i = 0; i < texto.size(); ++i) {
         const auto c = static_cast<unsigned char>(texto[i]);
         if (c >= 'A' && c <= 'Z') {
-            r += static_cast<char>(c - 'A' + 'a');
+            r += minusculaAscii(texto[i]);
         } else if (c == 0xC3 && i + 1 < texto.size()) {
             const auto d = static_cast<unsigned char>(texto[i + 1]) | 0x20;  // lower half
             char base = '\0';

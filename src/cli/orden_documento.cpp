@@ -6,6 +6,7 @@
 #include "cli/consola.h"
 #include "cli/ordenes.h"
 #include "files/documento.h"
+#include "model/colores.h"
 #include "model/tipos_grafico.h"
 #include "programa/flujos_documento.h"
 #include "programa/programa.h"
@@ -75,8 +76,18 @@ int ordenSave(const std::vector<std::string>& args, std::ostream& out, std::ostr
 
     if (const std::string* desde = a.opcion("--from"))
         if (!cargarOImprimir(programa, *desde, out, err)) return 1;
+    // A new graph holds the window-text colour, as one made in the editor does.
     for (const std::string& g : a.todas("--graph"))
-        programa.graficos.definirGrafico(g[0], g.substr(2), {}, 0, tipoFuncion, {});
+        programa.graficos.definirGrafico(g[0], g.substr(2), {}, colorTextoVentana, tipoFuncion, {});
+    // Each equation passes the editor's test once every graph is defined, so that graphs may
+    // refer to one another in any order; a document of graphs that can only fail is not written.
+    for (const std::string& g : a.todas("--graph")) {
+        std::string mensaje;
+        if (programa.evaluador.probarEcuacion(g.substr(2), mensaje)) continue;
+        out << mensaje << std::endl;
+        err << "orv-cli: --graph " << g[0] << std::endl;
+        return 1;
+    }
     for (const std::string& v : a.todas("--view")) {
         const std::size_t igual = v.find('=');
         fijarCampoVista(programa.vista, v.substr(0, igual), v.substr(igual + 1));

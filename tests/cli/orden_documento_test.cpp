@@ -147,6 +147,57 @@ TEST(OrdenSave, GraphsAndViewFieldsOnTopOfADocument) {
               "escala_y=1\n");
 }
 
+// A graph is tested as the editor tests it, after every --graph is defined, so that graphs may
+// refer to one another in any order; one that cannot be computed leaves no document behind.
+TEST(OrdenSave, AGraphTheEditorWouldRefuseIsNotWritten) {
+    CarpetaTemporal c;
+    const std::string destino = (c / "nuevo.orv").string();
+    struct Caso {
+        std::vector<std::string> graficos;
+        std::string out, err;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {{"f=)))("},                  "Error: No se entiende el elemento: ')))('\n", "orv-cli: --graph f\n"},
+        {{"k=x", "f=2x"},             "Error: No se entiende el elemento: '2x'\n",   "orv-cli: --graph f\n"},
+        {{"b=2*k(x)"},                "Error: No se entiende el elemento: \r\nFunci\xc3\xb3n ingresada por usuario\n", "orv-cli: --graph b\n"},
+        {{"b=b(x)+1"},                "Error: No se entiende el elemento: 'b((x))'\n", "orv-cli: --graph b\n"},
+    };
+    // clang-format on
+    for (const Caso& k : casos) {
+        std::vector<std::string> args{"save", destino};
+        for (const std::string& g : k.graficos) {
+            args.push_back("--graph");
+            args.push_back(g);
+        }
+        const Salida s = correr(args);
+        EXPECT_EQ(s.estado, 1) << k.graficos.back();
+        EXPECT_EQ(s.out, k.out) << k.graficos.back();
+        EXPECT_EQ(s.err, k.err) << k.graficos.back();
+        EXPECT_FALSE(fs::exists(destino)) << k.graficos.back();
+    }
+    // Order does not matter: b refers to k, given after it.
+    EXPECT_EQ(correr({"save", destino, "--graph", "b=2*k(x)", "--graph", "k=x"}).estado, 0);
+    EXPECT_EQ(correr({"check", destino}).out,
+              "xi=-10\nxf=10\nyi=-10\nyf=10\ndefinicion=25\nproporcional=0\nescala_x=1\n"
+              "escala_y=1\nb\tF\tb(x)=2*k(x)\t2*k(x)\nk\tF\tk(x)=x\tx\n");
+}
+
+// A new graph holds the window-text colour, as one made in the editor does, so that it is drawn
+// in its letter's colour instead of black.
+TEST(OrdenSave, ANewGraphHoldsTheWindowTextColour) {
+    CarpetaTemporal c;
+    const std::string destino = (c / "nuevo.orv").string();
+    ASSERT_EQ(correr({"save", destino, "--graph", "a=x", "--graph", "b=x^2"}).estado, 0);
+    const std::string doc = leerBytes(destino);
+    std::size_t veces = 0;
+    for (std::size_t i = doc.find("color=-2147483640\r\n"); i != std::string::npos;
+         i = doc.find("color=-2147483640\r\n", i + 1))
+        ++veces;
+    EXPECT_EQ(veces, 2u);
+    EXPECT_EQ(doc.find("color=0\r\n"), std::string::npos);
+}
+
 TEST(OrdenSave, FailuresOfTheDocumentOrTheWrite) {
     CarpetaTemporal c;
     const std::string destino = (c / "nuevo.orv").string();

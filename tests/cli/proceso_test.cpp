@@ -19,7 +19,8 @@ TEST(ProgramaCli, ASaveBeyondTheFileSizeLimitIsReportedNotKilled) {
     const std::string destino = (c / "doc.orv").string();
     escribirBytes(destino, "viejo");
     std::string larga = "x";
-    while (larga.size() < 20000) larga += "+x";  // a document of some 40 000 bytes
+    // An equation within the engine's limit that makes a document of some 16 000 bytes.
+    while (larga.size() < 8000) larga += "+x";
     OpcionesProceso o;
     o.entorno = {"LANG=es_ES.UTF-8"};
     o.limiteArchivo = 8192;
@@ -32,7 +33,7 @@ TEST(ProgramaCli, ASaveBeyondTheFileSizeLimitIsReportedNotKilled) {
     // Within the limit the same save works.
     o.limiteArchivo = RLIM_INFINITY;
     EXPECT_EQ(correrPrograma({"save", destino, "--graph", "f=" + larga}, o).estado, 0);
-    EXPECT_GT(leerBytes(destino).size(), 40000u);
+    EXPECT_GT(leerBytes(destino).size(), 16000u);
 }
 
 TEST(ProgramaCli, WithoutLangTheUsersSettingsDecideElseTheDesktop) {

@@ -137,7 +137,10 @@ void Precalculo::preparar(const TablaGraficos& graficos, Evaluador& evaluador, c
     }
 
     const unsigned nucleos = hilos > 0 ? hilos : nucleosDisponibles();
-    const std::size_t cuantos = std::min<std::size_t>(nucleos, tareas.size());
+    // A thread for every muestrasPorHilo samples at most: on a busy machine every thread
+    // more is one more that may be kept waiting for a core while the drawing waits for it.
+    const std::size_t cuantos = std::min<std::size_t>(
+        {nucleos, tareas.size(), std::max<std::size_t>(1, total / muestrasPorHilo)});
     while (trabajadores_.size() < cuantos)
         trabajadores_.push_back(std::make_unique<Evaluador>(sinTextos(), graficos));
     if (cuantos <= 1) {

@@ -64,6 +64,8 @@ class Precalculo {
     };
     // Samples of one task: small enough that the workers finish together.
     static constexpr std::size_t muestrasPorTarea = 512;
+    // Samples that make a thread worth starting: a few milliseconds of work.
+    static constexpr std::size_t muestrasPorHilo = 16384;
     void trabajar(Evaluador& e, const Tarea& tarea) const;
 
     PlanGrafico planes_[26];

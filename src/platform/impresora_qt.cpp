@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPageLayout>
@@ -78,6 +79,13 @@ bool ImpresoraQt::empezar(FalloImpresion& fallo) {
         return false;
     }
     if (aArchivo) {
+        // A pipe would keep the window waiting for a reader, and a device or a folder holds
+        // no document: only a regular file, or a new one, is written.
+        const QFileInfo salida(qprinter().outputFileName());
+        if (salida.exists() && !salida.isFile()) {
+            fallo = {false, qprinter().outputFileName().toStdString() + ": not a regular file"};
+            return false;
+        }
         // QPainter would only say that it could not begin; the file says why.
         QFile archivo(qprinter().outputFileName());
         const bool existia = archivo.exists();

@@ -2,7 +2,10 @@
 // for each document, the picture as an image and a drawing as vectors; and the failures.
 #include "platform/impresora_qt.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QPageSize>
 #include <QPrinterInfo>
@@ -142,6 +145,38 @@ TEST(ImpresoraQt, AFileThatCannotBeWrittenIsAFailureWithItsReason) {
     EXPECT_FALSE(b.impresora.terminarDocumento(g));
     EXPECT_FALSE(g.deImpresora);
     EXPECT_FALSE(std::filesystem::exists(ruta));
+}
+
+TEST(ImpresoraQt, AnOutputFileThatIsNoRegularFileIsRefusedBeforeAnythingIsWritten) {
+    Banco b;
+    const std::filesystem::path tubo = b.carpeta.ruta() / "tubo.pdf";
+    ASSERT_EQ(::mkfifo(tubo.c_str(), 0600), 0);
+    // A reader keeps the open from blocking, so printing into the pipe would go through.
+    const int lector = ::open(tubo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(lector, 0);
+    std::filesystem::create_directory(b.carpeta.ruta() / "carpeta.pdf");
+    std::filesystem::create_symlink("tubo.pdf", b.carpeta.ruta() / "enlace.pdf");
+    for (const char* nombre : {"tubo.pdf", "carpeta.pdf", "enlace.pdf"}) {
+        const std::string ruta = (b.carpeta.ruta() / nombre).string();
+        b.impresora.imprimirEnArchivo(ruta);
+        FalloImpresion f;
+        EXPECT_FALSE(b.impresora.dibujarImagen(b.plot, {0, 0, 9000, 6000}, f)) << nombre;
+        EXPECT_FALSE(f.deImpresora) << nombre;
+        EXPECT_EQ(f.descripcion, ruta + ": not a regular file");
+        FalloImpresion g;
+        EXPECT_FALSE(b.impresora.terminarDocumento(g)) << nombre;
+    }
+    char byte;
+    EXPECT_LE(::read(lector, &byte, 1), 0);  // nothing went into the pipe
+    ::close(lector);
+    // A link to a regular file prints into that file.
+    escribirBytes(b.carpeta.ruta() / "real.pdf", "");
+    std::filesystem::create_symlink("real.pdf", b.carpeta.ruta() / "al-real.pdf");
+    b.impresora.imprimirEnArchivo((b.carpeta.ruta() / "al-real.pdf").string());
+    FalloImpresion f;
+    ASSERT_TRUE(b.impresora.dibujarImagen(b.plot, {0, 0, 9000, 6000}, f)) << f.descripcion;
+    ASSERT_TRUE(b.impresora.terminarDocumento(f)) << f.descripcion;
+    EXPECT_EQ(paginas(leer(b.carpeta.ruta() / "real.pdf")), 1);
 }
 
 TEST(ImpresoraQt, WithoutAnyPrinterPrintingFailsWithTheReasonNeverSilently) {

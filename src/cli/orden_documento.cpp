@@ -1,7 +1,10 @@
 // check and save: documents from a shell, through the program's own loader and save path.
 #include <filesystem>
 #include <ostream>
+#include <string>
+#include <string_view>
 
+#include "base/texto.h"
 #include "cli/argumentos.h"
 #include "cli/consola.h"
 #include "cli/ordenes.h"
@@ -19,6 +22,38 @@ namespace {
 void comprobarLinea(const std::string& valor, const char* opcion) {
     if (valor.find_first_of("\r\n") != std::string::npos)
         throw ErrorUso{std::string(opcion) + " takes no line breaks"};
+}
+
+// A document's text as a terminal shows it: in UTF-8, as every message is (a document of
+// another system holds Latin-1), and with each control character as "?", since a terminal
+// obeys those (a title, colours, the cursor) and a tab would split the columns.
+std::string paraTerminal(std::string_view texto) {
+    const bool utf8 = esUtf8Valido(texto);
+    std::string r;
+    r.reserve(texto.size());
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const auto c = static_cast<unsigned char>(texto[i]);
+        if (c < 0x20 || c == 0x7F) {
+            r += '?';
+        } else if (c < 0x80) {
+            r += static_cast<char>(c);
+        } else if (!utf8) {
+            // Latin-1; its C1 range is control characters too.
+            if (c < 0xA0) {
+                r += '?';
+            } else {
+                r += static_cast<char>(0xC0 | (c >> 6));
+                r += static_cast<char>(0x80 | (c & 0x3F));
+            }
+        } else if (c == 0xC2 && i + 1 < texto.size() &&
+                   static_cast<unsigned char>(texto[i + 1]) < 0xA0) {
+            r += '?';  // U+0080 to U+009F
+            ++i;
+        } else {
+            r += static_cast<char>(c);
+        }
+    }
+    return r;
 }
 
 bool cargarOImprimir(Programa& programa, const std::string& ruta, std::ostream& out,
@@ -39,12 +74,12 @@ int ordenCheck(const std::vector<std::string>& args, std::ostream& out, std::ost
     fijarIdioma(programa.traduccion, a);
     if (!cargarOImprimir(programa, a.posicionales[0], out, err)) return 1;
     for (std::string_view clave : clavesVista)
-        out << clave << '=' << valorVista(programa.vista, clave) << '\n';
+        out << clave << '=' << paraTerminal(valorVista(programa.vista, clave)) << '\n';
     for (char nombre = 'a'; nombre <= 'z'; ++nombre) {
         const Grafico& g = programa.graficos.obtenerGrafico(nombre);
         if (!g.definido) continue;
         out << g.nombre << '\t' << (g.tipo ? std::string(1, g.tipo) : std::string()) << '\t'
-            << textoGrafico(g) << '\t' << g.codigo << '\n';
+            << paraTerminal(textoGrafico(g)) << '\t' << paraTerminal(g.codigo) << '\n';
     }
     return 0;
 }

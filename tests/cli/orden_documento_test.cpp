@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "apoyo/carpeta_temporal.h"
@@ -24,8 +25,8 @@ const char* const salidaCompleto =
     "e\tE\tElipse: centro (1; 0), semiejes 3 y 2\t7@((1-(x-(1))^2/(3)^2)*(2)^2)+(0)\n"
     "f\tF\tf(x)=x^2\tx^2\n"
     "g\tZ\tg(x,P)=P*x [1<=P<=5]\tp*x\n"
-    "h\tH\tHip\xe9rbola: centro (0; 0)\t7@(((x-(0))^2/(1)^2-1)*((2)^2-(1)^2))+(0)\n"
-    "q\tP\tPar\xe1"
+    "h\tH\tHip\xc3\xa9rbola: centro (0; 0)\t7@(((x-(0))^2/(1)^2-1)*((2)^2-(1)^2))+(0)\n"
+    "q\tP\tPar\xc3\xa1"
     "bola: foco (0; 2), p = 2\t(0,25)*x^2-2*(0)*(0,25)*x+(0,25)*(0)^2+(1)\n";
 
 TEST(OrdenCheck, PrintsTheViewAndTheGraphsInLetterOrder) {
@@ -38,6 +39,41 @@ TEST(OrdenCheck, PrintsTheViewAndTheGraphsInLetterOrder) {
     EXPECT_EQ(vacio.out,
               "xi=-3,5\nxf=7.25\nyi=-2\nyf=2\ndefinicion=60\nproporcional=1\nescala_x=0,5\n"
               "escala_y=2\n");
+}
+
+TEST(OrdenCheck, ADocumentsTextsReachTheTerminalAsTextInUtf8) {
+    CarpetaTemporal c;
+    const std::string d = (c / "d.orv").string();
+    ASSERT_EQ(correr({"save", d, "--graph", "f=x+1", "--graph", "g=x+2", "--graph", "h=x+3",
+                      "--graph", "k=x+4", "--graph", "m=x+5"})
+                  .estado,
+              0);
+    // A document from elsewhere: a title for the terminal (ESC ] 0 ; ... BEL), a tab, a
+    // Latin-1 and a UTF-8 letter, and U+009B, a terminal's control sequence introducer.
+    std::string texto = leerBytes(d);
+    auto poner = [&](const std::string& viejo, const std::string& nuevo) {
+        for (std::size_t i; (i = texto.find(viejo)) != std::string::npos;)
+            texto.replace(i, viejo.size(), nuevo);
+    };
+    poner("x+1", "x\x1b]0;hola\x07+1");
+    poner("x+2", "x\t+2");
+    poner("x+3", "\xe1+x");
+    poner("x+4", "\xc3\xa1+x");
+    poner("x+5", "x\xc2\x9b+5");
+    escribirBytes(d, texto);
+    const Salida s = correr({"check", d});
+    ASSERT_EQ(s.estado, 0) << s.out;
+    for (const char* control : {"\x1b", "\x07", "\xc2\x9b"})
+        EXPECT_EQ(s.out.find(control), std::string::npos) << s.out;
+    EXPECT_NE(s.out.find("f\tF\tf(x)=x?]0;hola?+1\t"), std::string::npos) << s.out;
+    EXPECT_NE(s.out.find("g\tF\tg(x)=x?+2\t"), std::string::npos) << s.out;
+    EXPECT_NE(s.out.find("h\tF\th(x)=\xc3\xa1+x\t"), std::string::npos) << s.out;
+    EXPECT_NE(s.out.find("k\tF\tk(x)=\xc3\xa1+x\t"), std::string::npos) << s.out;
+    EXPECT_NE(s.out.find("m\tF\tm(x)=x?+5\t"), std::string::npos) << s.out;
+    // Each graph's line keeps its four columns.
+    std::istringstream lineas(s.out);
+    for (std::string l; std::getline(lineas, l);)
+        if (l.size() > 1 && l[1] == '\t') EXPECT_EQ(std::count(l.begin(), l.end(), '\t'), 3) << l;
 }
 
 TEST(OrdenCheck, FailureTextsInBothLanguages) {

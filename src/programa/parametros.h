@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "files/vista_principal.h"
 #include "model/mapa_ordenado.h"
 #include "platform/superficie.h"
 #include "platform/ventana.h"
@@ -31,13 +32,14 @@ inline constexpr std::string_view nombre = "nombre";
 // Text: the equation the editor's function fields start with.
 inline constexpr std::string_view ecuacion = "ecuacion";
 // The view of the plot, written by "Graficar" and by the plot window when it hands its
-// view back: the range (double), the proportional link (bool) and the quality (double).
-inline constexpr std::string_view xi = "xi";
-inline constexpr std::string_view xf = "xf";
-inline constexpr std::string_view yi = "yi";
-inline constexpr std::string_view yf = "yf";
+// view back: the range (double) and the quality (double) under the names of the view
+// record's fields, and the proportional link (bool).
+inline constexpr std::string_view xi = claveVista::xi;
+inline constexpr std::string_view xf = claveVista::xf;
+inline constexpr std::string_view yi = claveVista::yi;
+inline constexpr std::string_view yf = claveVista::yf;
+inline constexpr std::string_view definicion = claveVista::definicion;
 inline constexpr std::string_view mantener_prop = "mantener_prop";
-inline constexpr std::string_view definicion = "definicion";
 // Superficie*: the plot's drawing surface, for the print window.
 inline constexpr std::string_view imprimir = "imprimir";
 }  // namespace parametro

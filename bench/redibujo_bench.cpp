@@ -102,6 +102,7 @@ class MensajesContados : public Mensajes {
     void mostrarInformacion(std::string_view) override {}
     void reportarError(std::string_view) override {}
     bool preguntarAceptarCancelar(std::string_view, std::string_view) override { return false; }
+    RespuestaGuardar preguntarGuardarCambios() override { return RespuestaGuardar::cancelar; }
     int fallos = 0;
 };
 

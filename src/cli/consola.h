@@ -22,6 +22,7 @@ class MensajesConsola : public Mensajes {
     void mostrarInformacion(std::string_view texto) override;
     void reportarError(std::string_view causa) override;
     bool preguntarAceptarCancelar(std::string_view, std::string_view) override { return false; }
+    RespuestaGuardar preguntarGuardarCambios() override { return RespuestaGuardar::cancelar; }
 
   private:
     std::ostream& salida_;

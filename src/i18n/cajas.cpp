@@ -34,4 +34,11 @@ Caja cajaPregunta(std::string_view texto, std::string_view titulo) {
                 Caja::Botones::aceptarCancelar};
 }
 
+Caja cajaGuardarCambios(const Traduccion& t) {
+    Caja c{"ORV", t.traducir(textoCambiosSinGuardar), Caja::Icono::advertencia,
+           Caja::Botones::guardarDescartarCancelar};
+    c.leyendasBotones = {t.traducir("&Guardar"), t.traducir("&Descartar"), t.traducir("&Cancelar")};
+    return c;
+}
+
 }  // namespace orv

@@ -113,7 +113,8 @@ constexpr std::array<FilaMensaje, 66> kTabla{{
      "folder before installing a new version."},
 }};
 
-constexpr std::array<FilaMensaje, 7> kPropios{{
+// Sized by its rows, so that a row added needs no count changed.
+constexpr auto kPropios = std::to_array<FilaMensaje>({
     {"La expresión es demasiado larga o tiene demasiados paréntesis anidados.",
      "The expression is too long or too deeply nested."},
     {"No hay ninguna impresora instalada.", "No printer is installed."},
@@ -123,7 +124,13 @@ constexpr std::array<FilaMensaje, 7> kPropios{{
     {"No hay ningún gráfico para imprimir.", "There is no graphic to print."},
     {"El nombre de la imagen debe terminar en .png, .svg o .pdf.",
      "The picture's name must end in .png, .svg or .pdf."},
-}};
+    // The question before unsaved graphs are discarded, and its buttons.
+    {textoCambiosSinGuardar,
+     "The graphs have unsaved changes. Do you want to save them before going on?"},
+    {"&Guardar", "&Save"},
+    {"&Descartar", "&Discard"},
+    {"&Cancelar", "&Cancel"},
+});
 
 using Indice = std::unordered_map<std::string_view, std::string_view>;
 

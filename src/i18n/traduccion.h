@@ -20,6 +20,10 @@ inline constexpr std::string_view textoRangoCercano =
 inline constexpr std::string_view textoElementoNoEntendido = "Error: No se entiende el elemento: ";
 inline constexpr std::string_view textoErrorDeSintaxis = "Error de sintaxis.";
 
+// The question before graphs with unsaved changes are discarded, one of our own rows.
+inline constexpr std::string_view textoCambiosSinGuardar =
+    "Los gráficos tienen cambios sin guardar. ¿Desea guardarlos antes de continuar?";
+
 struct FilaMensaje {
     std::string_view es;  // the key, compared exactly
     std::string_view en;

@@ -1,5 +1,6 @@
 #include "platform/cajas_qt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -29,13 +30,36 @@ int anchoTituloCaja(const QString& titulo) {
 void prepararCaja(QMessageBox& box, const Caja& caja) {
     box.setWindowTitle(aQt(caja.titulo));
     box.setText(aQt(caja.texto));
-    box.setIcon(caja.icono == Caja::Icono::critico ? QMessageBox::Critical : QMessageBox::NoIcon);
-    if (caja.botones == Caja::Botones::aceptarCancelar) {
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Ok);
-        box.setEscapeButton(QMessageBox::Cancel);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
+    switch (caja.icono) {
+        case Caja::Icono::critico:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case Caja::Icono::advertencia:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case Caja::Icono::ninguno:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+    }
+    switch (caja.botones) {
+        case Caja::Botones::aceptar:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case Caja::Botones::aceptarCancelar:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Ok);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+        case Caja::Botones::guardarDescartarCancelar: {
+            box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Save);
+            box.setEscapeButton(QMessageBox::Cancel);
+            const QMessageBox::StandardButton botones[] = {QMessageBox::Save, QMessageBox::Discard,
+                                                           QMessageBox::Cancel};
+            for (std::size_t i = 0; i < caja.leyendasBotones.size() && i < 3; ++i)
+                box.button(botones[i])->setText(aQt(caja.leyendasBotones[i]));
+            break;
+        }
     }
     // A short text (a graph's code) would make the box narrower than its title.
     if (auto* rejilla = qobject_cast<QGridLayout*>(box.layout()))
@@ -44,11 +68,20 @@ void prepararCaja(QMessageBox& box, const Caja& caja) {
                          rejilla->rowCount(), 0, 1, rejilla->columnCount());
 }
 
-bool mostrarCaja(const Caja& caja, QWidget* padre) {
+Caja::Respuesta mostrarCaja(const Caja& caja, QWidget* padre) {
     if (!padre) padre = QApplication::activeWindow();
     QMessageBox box(padre);
     prepararCaja(box, caja);
-    return box.exec() == QMessageBox::Ok;
+    switch (box.exec()) {
+        case QMessageBox::Ok:
+            return Caja::Respuesta::aceptar;
+        case QMessageBox::Save:
+            return Caja::Respuesta::guardar;
+        case QMessageBox::Discard:
+            return Caja::Respuesta::descartar;
+        default:
+            return Caja::Respuesta::cancelar;
+    }
 }
 
 void CajasQt::mostrarAtencion(std::string_view texto) {
@@ -64,7 +97,18 @@ void CajasQt::reportarError(std::string_view causa) {
 }
 
 bool CajasQt::preguntarAceptarCancelar(std::string_view texto, std::string_view titulo) {
-    return mostrador_(cajaPregunta(texto, titulo), padre_);
+    return mostrador_(cajaPregunta(texto, titulo), padre_) == Caja::Respuesta::aceptar;
+}
+
+Mensajes::RespuestaGuardar CajasQt::preguntarGuardarCambios() {
+    switch (mostrador_(cajaGuardarCambios(traduccion_), padre_)) {
+        case Caja::Respuesta::guardar:
+            return RespuestaGuardar::guardar;
+        case Caja::Respuesta::descartar:
+            return RespuestaGuardar::descartar;
+        default:
+            return RespuestaGuardar::cancelar;
+    }
 }
 
 void CajasQt::reportarErrorCritico(std::string_view texto, std::string_view nombreActivo) {

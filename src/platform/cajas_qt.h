@@ -13,8 +13,8 @@ class QWidget;
 
 namespace orv {
 
-// Shows a box modally over the parent (or the active window); true when OK was pressed.
-bool mostrarCaja(const Caja& caja, QWidget* padre);
+// Shows a box modally over the parent (or the active window) and tells which button closed it.
+Caja::Respuesta mostrarCaja(const Caja& caja, QWidget* padre);
 // Gives the box the caja's title, text, icon and buttons, and a width that shows its title.
 void prepararCaja(QMessageBox& box, const Caja& caja);
 // The width that a box needs for its title to show whole.
@@ -23,7 +23,7 @@ int anchoTituloCaja(const QString& titulo);
 class CajasQt : public Mensajes {
   public:
     // What shows a box and answers it; tests record instead of showing.
-    using Mostrador = std::function<bool(const Caja& caja, QWidget* padre)>;
+    using Mostrador = std::function<Caja::Respuesta(const Caja& caja, QWidget* padre)>;
 
     explicit CajasQt(const Traduccion& traduccion, QWidget* padre = nullptr,
                      Mostrador mostrador = mostrarCaja)
@@ -33,6 +33,7 @@ class CajasQt : public Mensajes {
     void mostrarInformacion(std::string_view texto) override;
     void reportarError(std::string_view causa) override;
     bool preguntarAceptarCancelar(std::string_view texto, std::string_view titulo) override;
+    RespuestaGuardar preguntarGuardarCambios() override;
     void reportarErrorCritico(std::string_view texto, std::string_view nombreActivo);
 
     void fijarPadre(QWidget* padre) { padre_ = padre; }

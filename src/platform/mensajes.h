@@ -19,6 +19,12 @@ class Mensajes {
     virtual void reportarError(std::string_view causa) = 0;
     // The text under the title, no icon, buttons OK and Cancel: true for OK.
     virtual bool preguntarAceptarCancelar(std::string_view texto, std::string_view titulo) = 0;
+
+    enum class RespuestaGuardar { guardar, descartar, cancelar };
+    // Before graphs with unsaved changes are discarded: "Los gráficos tienen cambios sin
+    // guardar..." under "ORV", with the buttons Save, Discard and Cancel (closing the box
+    // is Cancel).
+    virtual RespuestaGuardar preguntarGuardarCambios() = 0;
 };
 
 }  // namespace orv

@@ -42,7 +42,10 @@ std::string rutaCompleta(const std::string& ruta) {
 
 // The write shared by save and save as.
 bool escribir(Programa& p, Mensajes& mensajes) {
-    if (escribirTexto(p.rutaDocumento, escribirDocumento(p.vista, p.graficos))) return true;
+    if (escribirTexto(p.rutaDocumento, escribirDocumento(p.vista, p.graficos))) {
+        p.marcarGuardado();
+        return true;
+    }
     mensajes.mostrarAtencion(p.traduccion.traducir(falloSalvarArchivo));
     return false;
 }
@@ -57,6 +60,7 @@ bool abrirDocumento(Programa& p, DialogoArchivo& dialogo, Mensajes& mensajes) {
         if (cargarDocumento(ruta, p.vista, p.graficos, fallo)) {
             p.nombreDocumento = fs::path(ruta).filename().string();
             p.rutaDocumento = rutaCompleta(ruta);
+            p.marcarGuardado();
             return true;
         }
         mensajes.mostrarAtencion(
@@ -88,6 +92,19 @@ bool guardarDocumentoComo(Programa& p, DialogoArchivo& dialogo, Mensajes& mensaj
         return escribir(p, mensajes);
     } catch (...) {
         mostrarFalloInesperado(p, mensajes, std::current_exception());
+    }
+    return false;
+}
+
+bool confirmarDescarte(Programa& p, DialogoArchivo& dialogo, Mensajes& mensajes) {
+    if (p.graficos.numeroGraficos() == 0 || !p.modificado()) return true;
+    switch (mensajes.preguntarGuardarCambios()) {
+        case Mensajes::RespuestaGuardar::guardar:
+            return guardarDocumento(p, dialogo, mensajes);
+        case Mensajes::RespuestaGuardar::descartar:
+            return true;
+        case Mensajes::RespuestaGuardar::cancelar:
+            break;
     }
     return false;
 }

@@ -29,4 +29,10 @@ bool guardarDocumento(Programa& programa, DialogoArchivo& dialogo, Mensajes& men
 // document was written; a cancelled dialog changes nothing.
 bool guardarDocumentoComo(Programa& programa, DialogoArchivo& dialogo, Mensajes& mensajes);
 
+// Before the graphs are discarded ("Nuevo", open, exit): when graphs exist with changes not
+// saved (Programa::modificado), asks whether to save them first. Whether the caller may go
+// on: nothing to save, Discard, or a Save that wrote the document. Cancel, and a Save that
+// failed or whose dialog was cancelled, answer false: the caller then changes nothing.
+bool confirmarDescarte(Programa& programa, DialogoArchivo& dialogo, Mensajes& mensajes);
+
 }  // namespace orv

@@ -1,6 +1,7 @@
 // The program-wide state, created once at start-up and handed to whoever needs it.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -35,6 +36,20 @@ struct Programa {
     // full path.
     std::string nombreDocumento;
     std::string rutaDocumento;
+
+    // Whether the graphs or the view fields changed since the document was last opened or
+    // saved, or begun with "Nuevo" (or since start-up): every change of the graph table
+    // counts, and a view field when its value differs.
+    bool modificado() const {
+        return graficos.version() != guardado.versionGraficos || !(vista == guardado.vista);
+    }
+    // The graphs and the view are now those of the document on disk, or of a new one.
+    void marcarGuardado() { guardado = {graficos.version(), vista}; }
+    struct EstadoGuardado {
+        std::uint64_t versionGraficos = 0;
+        VistaPrincipal vista;
+    };
+    EstadoGuardado guardado;  // as marcarGuardado last found them
 
     // Where "config.ini" lives. Empty (as for every program object that start-up does not
     // set up, such as a test's) means that no settings file is read or written.

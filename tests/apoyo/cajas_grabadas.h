@@ -11,12 +11,16 @@ namespace orv::prueba {
 
 struct CajasGrabadas {
     std::vector<Caja> mostradas;
+    // What the questions are answered: OK questions, and the one about unsaved graphs.
+    Caja::Respuesta respuesta = Caja::Respuesta::aceptar;
+    Caja::Respuesta respuestaGuardar = Caja::Respuesta::cancelar;
     CajasQt cajas;
 
     explicit CajasGrabadas(const Traduccion& t)
         : cajas(t, nullptr, [this](const Caja& c, QWidget*) {
               mostradas.push_back(c);
-              return true;
+              return c.botones == Caja::Botones::guardarDescartarCancelar ? respuestaGuardar
+                                                                          : respuesta;
           }) {}
 };
 

@@ -27,9 +27,17 @@ class MensajesFalsos : public Mensajes {
         preguntas.push_back({std::string(texto), std::string(titulo)});
         return respuesta;
     }
+    // The question about unsaved graphs: how often it was asked and what it answers.
+    int preguntasGuardar = 0;
+    RespuestaGuardar respuestaGuardar = RespuestaGuardar::cancelar;
+    RespuestaGuardar preguntarGuardarCambios() override {
+        ++preguntasGuardar;
+        return respuestaGuardar;
+    }
     // No box at all was asked for.
     bool mudo() const {
-        return atenciones.empty() && informaciones.empty() && errores.empty() && preguntas.empty();
+        return atenciones.empty() && informaciones.empty() && errores.empty() &&
+               preguntas.empty() && preguntasGuardar == 0;
     }
 };
 

@@ -49,5 +49,22 @@ TEST(Cajas, CriticalReportOnlyForCriticalTexts) {
     EXPECT_TRUE(cajaErrorCritico(t, "Syntax error.", "b"));
 }
 
+TEST(Cajas, TheQuestionBeforeDiscardingUnsavedGraphsInBothLanguages) {
+    Traduccion t;
+    Caja c = cajaGuardarCambios(t);
+    EXPECT_EQ(c.titulo, "ORV");
+    EXPECT_EQ(c.texto,
+              "Los gráficos tienen cambios sin guardar. ¿Desea guardarlos antes de continuar?");
+    EXPECT_EQ(c.icono, Caja::Icono::advertencia);
+    EXPECT_EQ(c.botones, Caja::Botones::guardarDescartarCancelar);
+    EXPECT_EQ(c.leyendasBotones, (std::vector<std::string>{"&Guardar", "&Descartar", "&Cancelar"}));
+    t.idioma = "EN";
+    c = cajaGuardarCambios(t);
+    EXPECT_EQ(c.titulo, "ORV");
+    EXPECT_EQ(c.texto,
+              "The graphs have unsaved changes. Do you want to save them before going on?");
+    EXPECT_EQ(c.leyendasBotones, (std::vector<std::string>{"&Save", "&Discard", "&Cancel"}));
+}
+
 }  // namespace
 }  // namespace orv

@@ -235,3 +235,75 @@ TEST(GuardarDocumentoComo, UnexpectedFailuresShowTheirNumber) {
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+// The work of ConTrabajo is unsaved; opening and saving make it the document's again, a
+// failed or cancelled one leaves it unsaved.
+TEST(Modificado, OpenAndSaveClearItFailuresDoNot) {
+    ConTrabajo t;
+    EXPECT_TRUE(t.programa.modificado());
+    EXPECT_FALSE(abrirDocumento(t.programa, t.dialogo, t.mensajes));  // cancelled
+    t.dialogo.respuestas = {datos + "roto_sin_version.orv"};
+    EXPECT_FALSE(abrirDocumento(t.programa, t.dialogo, t.mensajes));
+    EXPECT_TRUE(t.programa.modificado());
+    t.dialogo.respuestas = {datos + "completo.orv"};
+    ASSERT_TRUE(abrirDocumento(t.programa, t.dialogo, t.mensajes));
+    EXPECT_FALSE(t.programa.modificado());
+
+    t.programa.vista.escala_x = "5";
+    EXPECT_TRUE(t.programa.modificado());
+    t.programa.vista.escala_x = "0,5";  // back to what the document holds
+    EXPECT_FALSE(t.programa.modificado());
+    t.programa.graficos.quitarGrafico('c');
+    EXPECT_TRUE(t.programa.modificado());
+    t.programa.rutaDocumento = (t.carpeta / "no existe" / "d.orv").string();
+    EXPECT_FALSE(guardarDocumento(t.programa, t.dialogo, t.mensajes));
+    EXPECT_TRUE(t.programa.modificado());
+    t.programa.rutaDocumento = (t.carpeta / "d.orv").string();
+    ASSERT_TRUE(guardarDocumento(t.programa, t.dialogo, t.mensajes));
+    EXPECT_FALSE(t.programa.modificado());
+}
+
+TEST(ConfirmarDescarte, AsksOnlyForUnsavedGraphsAndGoesOnAsAnswered) {
+    using R = Mensajes::RespuestaGuardar;
+    {
+        ConTrabajo t;
+        t.mensajes.respuestaGuardar = R::cancelar;
+        EXPECT_FALSE(confirmarDescarte(t.programa, t.dialogo, t.mensajes));
+        t.mensajes.respuestaGuardar = R::descartar;
+        EXPECT_TRUE(confirmarDescarte(t.programa, t.dialogo, t.mensajes));
+        EXPECT_EQ(t.mensajes.preguntasGuardar, 2);
+        EXPECT_EQ(t.dialogo.guardados, 0);
+        // Save writes the current document, no dialog needed.
+        t.programa.rutaDocumento = (t.carpeta / "previo.orv").string();
+        t.mensajes.respuestaGuardar = R::guardar;
+        EXPECT_TRUE(confirmarDescarte(t.programa, t.dialogo, t.mensajes));
+        EXPECT_TRUE(fs::exists(t.carpeta / "previo.orv"));
+        // Now saved: nothing more to ask.
+        EXPECT_TRUE(confirmarDescarte(t.programa, t.dialogo, t.mensajes));
+        EXPECT_EQ(t.mensajes.preguntasGuardar, 3);
+    }
+    {
+        // A new document whose save dialog is cancelled cancels.
+        ConTrabajo t;
+        t.programa.nombreDocumento.clear();
+        t.mensajes.respuestaGuardar = R::guardar;
+        EXPECT_FALSE(confirmarDescarte(t.programa, t.dialogo, t.mensajes));
+        EXPECT_EQ(t.dialogo.guardados, 1);
+        EXPECT_TRUE(t.programa.modificado());
+    }
+    {
+        // No graphs, nothing to lose.
+        Programa p;
+        MensajesFalsos m;
+        DialogoFalso d;
+        p.vista.xi = "-1";
+        EXPECT_TRUE(confirmarDescarte(p, d, m));
+        EXPECT_EQ(m.preguntasGuardar, 0);
+    }
+}
+
+}  // namespace
+}  // namespace orv

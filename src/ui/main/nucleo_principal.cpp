@@ -110,6 +110,8 @@ void NucleoPrincipal::cargar(std::string_view lineaOrdenes) {
     // The check of mConfirmarBorrado follows the setting itself (marcado).
     actualizarCalidad(25);
     if (!lineaOrdenes.empty()) abrirArgumento(lineaOrdenes);
+    // What start-up and the command line's document left is what is on disk.
+    programa_.marcarGuardado();
 }
 
 void NucleoPrincipal::activar() {
@@ -315,6 +317,7 @@ void NucleoPrincipal::borrarSeleccionados() {
 // ---- Menus
 
 void NucleoPrincipal::mNuevo() {
+    if (!confirmarDescarte(programa_, dialogo_, mensajes_)) return;
     programa_.nombreDocumento.clear();
     programa_.parametros.clear();
     programa_.graficos.limpiarGraficos();
@@ -330,9 +333,11 @@ void NucleoPrincipal::mNuevo() {
     llenarLista();
     actualizarCalidad(25);
     actProporcional(false);
+    programa_.marcarGuardado();
 }
 
 void NucleoPrincipal::mAbrir() {
+    if (!confirmarDescarte(programa_, dialogo_, mensajes_)) return;
     if (!abrirDocumento(programa_, dialogo_, mensajes_)) return;
     llenarLista();
     actualizarTitulo();
@@ -350,6 +355,7 @@ void NucleoPrincipal::mGuardarComo() {
 }
 
 void NucleoPrincipal::mSalir() {
+    if (!confirmarDescarte(programa_, dialogo_, mensajes_)) return;
     salir(programa_, [this] { ventanas_.cerrarAyuda(); });
     ventanas_.terminar();
 }
@@ -436,7 +442,9 @@ void NucleoPrincipal::abrirArgumento(std::string_view lineaOrdenes) {
     try {
         const std::string ruta = rutaDeLineaOrdenes(lineaOrdenes);
         std::string fallo;
-        if (!cargarDocumento(ruta, programa_.vista, programa_.graficos, fallo))
+        if (cargarDocumento(ruta, programa_.vista, programa_.graficos, fallo))
+            programa_.marcarGuardado();
+        else
             mensajes_.mostrarAtencion(programa_.traduccion.traducir(fallo));
     } catch (...) {
     }

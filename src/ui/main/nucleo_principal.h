@@ -133,6 +133,9 @@ class NucleoPrincipal {
     void borrarSeleccionados();
 
     // ---- Menus
+    // mNuevo, mAbrir and mSalir first ask whether to save graphs with unsaved changes;
+    // Cancel (or a save that did not write) leaves everything as it was, and mSalir then
+    // does not end the program.
     void mNuevo();
     void mAbrir();
     void mGuardar();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -751,6 +752,153 @@ TEST(Principal, CommandLineDocumentThatCannotBeLoadedIsReported) {
         EXPECT_TRUE(nucleo.filas().empty());
         EXPECT_EQ(nucleo.texto(C::txtRanXi), "-10");
     }
+}
+
+// ---- Unsaved graphs: "Nuevo", "A&brir" and "&Salir" ask before they discard them.
+
+enum class Orden { nuevo, abrir, salir };
+
+void ejecutar(BancoPrincipal& b, Orden o) {
+    switch (o) {
+        case Orden::nuevo:
+            return b.nucleo.mNuevo();
+        case Orden::abrir:
+            return b.nucleo.mAbrir();
+        case Orden::salir:
+            return b.nucleo.mSalir();
+    }
+}
+
+bool terminado(const BancoPrincipal& b) {
+    return std::find(b.ventanas.pedidos.begin(), b.ventanas.pedidos.end(), "terminar") !=
+           b.ventanas.pedidos.end();
+}
+
+TEST(Principal, CancelOrASaveThatDoesNotWriteLeavesTheUnsavedGraphsAsTheyWere) {
+    using R = Mensajes::RespuestaGuardar;
+    Carpeta carpeta;
+    // Cancel; Save with its dialog cancelled; Save into a folder that does not exist.
+    const std::pair<R, std::string> respuestas[] = {
+        {R::cancelar, ""},
+        {R::guardar, ""},
+        {R::guardar, (carpeta.ruta() / "no existe" / "d.orv").string()},
+    };
+    for (Orden o : {Orden::nuevo, Orden::abrir, Orden::salir}) {
+        for (const auto& [respuesta, ruta] : respuestas) {
+            SCOPED_TRACE(static_cast<int>(o));
+            SCOPED_TRACE(ruta);
+            BancoPrincipal b;
+            b.definirFunciones("fg");
+            b.nucleo.fijarTexto(C::txtRanXi, "-4");
+            b.mensajes.respuestaGuardar = respuesta;
+            if (!ruta.empty()) b.dialogo.respuestas = {ruta};
+            ejecutar(b, o);
+            EXPECT_EQ(b.mensajes.preguntasGuardar, 1);
+            EXPECT_EQ(letras(b.nucleo), "fg");
+            EXPECT_EQ(b.programa.graficos.numeroGraficos(), 2);
+            EXPECT_EQ(b.nucleo.texto(C::txtRanXi), "-4");
+            EXPECT_EQ(b.dialogo.abiertos, 0);  // the open dialog never showed
+            EXPECT_FALSE(terminado(b));
+            EXPECT_TRUE(b.programa.modificado());
+            // A save that failed to write says so.
+            EXPECT_EQ(b.mensajes.atenciones.size(), ruta.empty() ? 0u : 1u);
+        }
+    }
+}
+
+TEST(Principal, DiscardOrASaveThatWritesGoesOn) {
+    using R = Mensajes::RespuestaGuardar;
+    for (Orden o : {Orden::nuevo, Orden::abrir, Orden::salir}) {
+        for (R respuesta : {R::descartar, R::guardar}) {
+            SCOPED_TRACE(static_cast<int>(o));
+            SCOPED_TRACE(static_cast<int>(respuesta));
+            Carpeta carpeta;
+            const fs::path otro = carpeta.ruta() / "otro.orv";
+            escribir(otro, documentoDePrueba());
+            const fs::path nuevo = carpeta.ruta() / "nuevo.orv";
+            BancoPrincipal b;
+            b.definirFunciones("fg");
+            b.mensajes.respuestaGuardar = respuesta;
+            // A new document: Save asks for its name first, then the open dialog asks.
+            if (respuesta == R::guardar) b.dialogo.respuestas.push_back(nuevo.string());
+            b.dialogo.respuestas.push_back(otro.string());
+            ejecutar(b, o);
+            EXPECT_EQ(b.mensajes.preguntasGuardar, 1);
+            EXPECT_EQ(fs::exists(nuevo), respuesta == R::guardar);
+            if (respuesta == R::guardar) {
+                VistaPrincipal leida;
+                TablaGraficos tabla;
+                std::string fallo;
+                ASSERT_TRUE(cargarDocumento(nuevo, leida, tabla, fallo)) << fallo;
+                EXPECT_TRUE(tabla['f'].definido && tabla['g'].definido);
+            }
+            const std::string esperadas[] = {"", "bq", "fg"};
+            EXPECT_EQ(letras(b.nucleo), esperadas[static_cast<int>(o)]);
+            EXPECT_EQ(terminado(b), o == Orden::salir);
+            EXPECT_TRUE(b.mensajes.atenciones.empty());
+        }
+    }
+}
+
+TEST(Principal, OnlyChangesSinceOpenSaveOrNuevoAreAskedAbout) {
+    Carpeta carpeta;
+    const fs::path ruta = carpeta.ruta() / "doc.orv";
+    escribir(ruta, documentoDePrueba());
+    BancoPrincipal b;
+    // At start, nothing; after opening, nothing.
+    EXPECT_FALSE(b.programa.modificado());
+    b.dialogo.respuestas = {ruta.string()};
+    b.nucleo.mAbrir();
+    EXPECT_FALSE(b.programa.modificado());
+    // The plot window handing back the very view the fields show changes nothing.
+    b.programa.parametros.set("xi", -3.0);
+    b.programa.parametros.set("xf", 3.0);
+    b.programa.parametros.set("yi", -2.0);
+    b.programa.parametros.set("yf", 2.0);
+    b.nucleo.activar();
+    EXPECT_FALSE(b.programa.modificado());
+    b.nucleo.mNuevo();
+    EXPECT_EQ(b.mensajes.preguntasGuardar, 0);
+
+    // Each kind of change counts: a graph defined, removed, a view field.
+    const std::function<void(BancoPrincipal&)> cambios[] = {
+        [](BancoPrincipal& x) { x.definirFunciones("h"); },
+        [](BancoPrincipal& x) {
+            x.nucleo.fijarSeleccion({'q'}, 'q');
+            x.nucleo.borrarSeleccionados();
+        },
+        [](BancoPrincipal& x) { x.nucleo.fijarTexto(C::txtEscalaY, "3"); },
+        [](BancoPrincipal& x) { x.nucleo.actProporcional(false); },
+        [](BancoPrincipal& x) { x.nucleo.actualizarCalidad(61); },
+    };
+    for (const auto& cambiar : cambios) {
+        b.mensajes.preguntasGuardar = 0;
+        b.mensajes.respuestaGuardar = Mensajes::RespuestaGuardar::cancelar;
+        b.dialogo.respuestas = {ruta.string()};
+        b.nucleo.mAbrir();
+        ASSERT_EQ(letras(b.nucleo), "bq");
+        ASSERT_FALSE(b.programa.modificado());
+        cambiar(b);
+        EXPECT_TRUE(b.programa.modificado());
+        b.nucleo.mNuevo();
+        EXPECT_EQ(b.mensajes.preguntasGuardar, 1);
+        EXPECT_FALSE(b.nucleo.filas().empty());
+        // Saved, nothing is asked any more.
+        b.nucleo.mGuardar();
+        EXPECT_FALSE(b.programa.modificado());
+        b.nucleo.mNuevo();
+        EXPECT_EQ(b.mensajes.preguntasGuardar, 1);
+        EXPECT_TRUE(b.nucleo.filas().empty());
+        EXPECT_FALSE(b.programa.modificado());
+        // The saved document is the one reopened next round.
+        escribir(ruta, documentoDePrueba());
+    }
+
+    // Without graphs there is nothing to lose: a changed field alone asks nothing.
+    b.nucleo.fijarTexto(C::txtRanXi, "-1");
+    b.nucleo.mSalir();
+    EXPECT_EQ(b.mensajes.preguntasGuardar, 1);
+    EXPECT_TRUE(terminado(b));
 }
 
 TEST(Principal, SalirClosesTheHelpSavesTheSettingsAndEnds) {

@@ -256,7 +256,11 @@ void FrmDatosIni::terminar() {
 
 void FrmDatosIni::closeEvent(QCloseEvent* e) {
     if (!terminando_) nucleo_.mSalir();
-    e->accept();
+    // A cancelled question about unsaved graphs keeps the program running.
+    if (terminando_)
+        e->accept();
+    else
+        e->ignore();
 }
 
 bool FrmDatosIni::eventFilter(QObject* objeto, QEvent* evento) {

@@ -114,5 +114,39 @@ TEST_F(FrmDatosIniTest, AddOpensTheEditorWithItsMode) {
     EXPECT_EQ(std::get<Ventana*>(*programa.parametros.find("llamador")), &v);
 }
 
+TEST_F(FrmDatosIniTest, UnsavedGraphsAskFirstAndCancelKeepsTheWindowAndTheGraphs) {
+    FrmDatosIni v(programa, mensajes, dialogo);
+    v.fijarVentanas(&grafico, &editor);
+    v.cargar("");
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    programa.graficos.definirGrafico('f', "x", "", 0, 'F', {});  // as the editor does
+    v.mostrarVentana();
+    grabadas.respuestaGuardar = Caja::Respuesta::cancelar;
+
+    // The close box: the question, then the window stays.
+    EXPECT_FALSE(v.close());
+    EXPECT_TRUE(v.isVisible());
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(cajas[0].botones, Caja::Botones::guardarDescartarCancelar);
+    EXPECT_EQ(cajas[0].leyendasBotones,
+              (std::vector<std::string>{"&Guardar", "&Descartar", "&Cancelar"}));
+    // "Nuevo" and "Salir" from the menu, in English.
+    v.accion("mEnglish")->trigger();
+    v.accion("mNuevo")->trigger();
+    v.accion("mSalir")->trigger();
+    ASSERT_EQ(cajas.size(), 3u);
+    EXPECT_EQ(cajas[2].leyendasBotones, (std::vector<std::string>{"&Save", "&Discard", "&Cancel"}));
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(programa.graficos.numeroGraficos(), 1);
+    EXPECT_EQ(qobject_cast<QListWidget*>(v.control("listaG"))->count(), 1);
+
+    // Discard lets "Nuevo" go on.
+    grabadas.respuestaGuardar = Caja::Respuesta::descartar;
+    v.accion("mNuevo")->trigger();
+    EXPECT_EQ(programa.graficos.numeroGraficos(), 0);
+    EXPECT_EQ(qobject_cast<QListWidget*>(v.control("listaG"))->count(), 0);
+}
+
 }  // namespace
 }  // namespace orv

@@ -302,6 +302,7 @@ QAction* FrmDatosIni::accion(std::string_view nombre) const {
 
 void FrmDatosIni::refrescar() {
     refrescando_ = true;
+    traduccionesQt_.aplicar(programa_.traduccion.idioma);
     setWindowTitle(qt(nucleo_.titulo()));
     for (const DatosCampo& d : camposPrincipal()) {
         QLineEdit* campo = campos_[std::string(d.control)];

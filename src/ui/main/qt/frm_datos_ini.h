@@ -9,6 +9,7 @@
 
 #include "platform/cajas_qt.h"
 #include "platform/dialogos_qt.h"
+#include "platform/traducciones_qt.h"
 #include "platform/ventana.h"
 #include "programa/programa.h"
 #include "ui/main/nucleo_principal.h"
@@ -99,6 +100,9 @@ class FrmDatosIni : public QMainWindow, public Ventana, public VentanasPrincipal
     QSlider* slider_ = nullptr;
     QLabel* ctDef_ = nullptr;
     QCheckBox* proporcional_ = nullptr;
+    // Qt's own texts (box buttons, file and colour dialogs) follow the language; the main
+    // window lives for the whole run, so it holds them.
+    TraduccionesQt traduccionesQt_;
 };
 
 }  // namespace orv

@@ -8,10 +8,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -146,6 +149,49 @@ TEST_F(FrmDatosIniTest, UnsavedGraphsAskFirstAndCancelKeepsTheWindowAndTheGraphs
     v.accion("mNuevo")->trigger();
     EXPECT_EQ(programa.graficos.numeroGraficos(), 0);
     EXPECT_EQ(qobject_cast<QListWidget*>(v.control("listaG"))->count(), 0);
+}
+
+QString textoBoton(QMessageBox::StandardButton b) {
+    QMessageBox caja;
+    caja.setStandardButtons(b);
+    return caja.button(b)->text();
+}
+
+TEST_F(FrmDatosIniTest, QtsOwnTextsFollowTheLanguageMenu) {
+    if (!QFile::exists(carpetaTraduccionesQt() + QStringLiteral("/qtbase_es.qm")))
+        GTEST_SKIP() << "Qt's Spanish catalogue qtbase_es.qm is not installed in "
+                     << carpetaTraduccionesQt().toStdString()
+                     << " (Debian package qt6-translations-l10n)";
+    ASSERT_EQ(textoBoton(QMessageBox::Ok), QStringLiteral("OK"));
+    {
+        FrmDatosIni v(programa, mensajes, dialogo);
+        v.cargar("");  // Spanish
+        EXPECT_EQ(textoBoton(QMessageBox::Ok), QStringLiteral("Aceptar"));
+        EXPECT_EQ(textoBoton(QMessageBox::Cancel), QStringLiteral("Cancelar"));
+        EXPECT_EQ(QColorDialog().windowTitle(), QStringLiteral("Selecciona color"));
+        v.accion("mEnglish")->trigger();
+        EXPECT_EQ(textoBoton(QMessageBox::Ok), QStringLiteral("OK"));
+        EXPECT_EQ(QColorDialog().windowTitle(), QStringLiteral("Select Color"));
+        v.accion("mEspanol")->trigger();
+        EXPECT_EQ(textoBoton(QMessageBox::Cancel), QStringLiteral("Cancelar"));
+    }
+    // The window takes Qt's catalogue with it.
+    EXPECT_EQ(textoBoton(QMessageBox::Ok), QStringLiteral("OK"));
+}
+
+// The question about unsaved graphs shows our own captions on Qt's Save, Discard and Cancel.
+TEST_F(FrmDatosIniTest, TheSaveQuestionShowsItsOwnCaptions) {
+    for (const char* idioma : {"ES", "EN"}) {
+        programa.traduccion.idioma = idioma;
+        QMessageBox caja;
+        prepararCaja(caja, cajaGuardarCambios(programa.traduccion));
+        const bool es = std::string_view(idioma) == "ES";
+        EXPECT_EQ(caja.button(QMessageBox::Save)->text(), es ? "&Guardar" : "&Save");
+        EXPECT_EQ(caja.button(QMessageBox::Discard)->text(), es ? "&Descartar" : "&Discard");
+        EXPECT_EQ(caja.button(QMessageBox::Cancel)->text(), es ? "&Cancelar" : "&Cancel");
+        EXPECT_EQ(caja.escapeButton(), caja.button(QMessageBox::Cancel));
+        EXPECT_EQ(caja.icon(), QMessageBox::Warning);
+    }
 }
 
 }  // namespace

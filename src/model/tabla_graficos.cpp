@@ -105,7 +105,9 @@ const Grafico& TablaGraficos::anteriorGrafico(std::optional<char> nombre) const 
 }
 
 std::string_view TablaGraficos::codigoDe(char letra) const {
-    return obtenerGrafico(letra).codigo;
+    const Grafico& g = obtenerGrafico(letra);
+    if (!g.definido) return {};
+    return g.codigo;
 }
 
 }  // namespace orv

@@ -36,8 +36,10 @@ class TablaGraficos : public FuenteGraficos {
     // was not in use, so a redefinition is never counted twice.
     bool guardarGrafico(Grafico grafico);
 
-    // The slot keeps its record with definido false: references to the graph still find
-    // its code until the table is cleared. A slot not in use is left as it is.
+    // The slot keeps its record with definido false, but a reference to the graph then
+    // expands as one to a slot never used: a document holds only the graphs in use, so
+    // the picture must not draw what the saved document cannot bring back. A slot not in
+    // use is left as it is.
     void quitarGrafico(char nombre);
 
     // Every slot back to an empty record.
@@ -53,6 +55,7 @@ class TablaGraficos : public FuenteGraficos {
     const Grafico& siguienteGrafico(std::optional<char> nombre = std::nullopt) const;
     const Grafico& anteriorGrafico(std::optional<char> nombre = std::nullopt) const;
 
+    // The code of a graph in use; empty for a slot not in use.
     std::string_view codigoDe(char letra) const override;
     // Grows on every define, store, removal and clear.
     std::uint64_t version() const override { return version_; }

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/compilador.h"
+#include "engine/evaluador.h"
+#include "i18n/traduccion.h"
 
 namespace orv {
 namespace {
@@ -178,9 +180,10 @@ TEST(TablaGraficos, CountFollowsTheSlotsInUse) {
     EXPECT_EQ(tabla.numeroGraficos(), TablaGraficos::numeroSlots);
 }
 
-TEST(TablaGraficos, RemovedGraphKeepsItsCodeUntilCleared) {
+TEST(TablaGraficos, RemovedGraphKeepsItsRecordUntilCleared) {
     TablaGraficos tabla;
     tabla.definirGrafico('f', "X^2+1", "", 255, 'F', {});
+    EXPECT_EQ(expandirReferencias("2*f(x-1)", tabla), "2*((x-1)^2+1)");
     tabla.quitarGrafico('f');
     const Grafico& f = tabla.obtenerGrafico('f');
     EXPECT_FALSE(f.definido);
@@ -188,9 +191,9 @@ TEST(TablaGraficos, RemovedGraphKeepsItsCodeUntilCleared) {
     EXPECT_EQ(f.codigo, "x^2+1");
     EXPECT_EQ(f.color, 255);
     EXPECT_EQ(tabla.numeroGraficos(), 0);
-    // References to it still expand.
-    EXPECT_EQ(tabla.codigoDe('f'), "x^2+1");
-    EXPECT_EQ(expandirReferencias("2*f(x-1)", tabla), "2*((x-1)^2+1)");
+    // A reference to it expands as one to a slot never used.
+    EXPECT_EQ(tabla.codigoDe('f'), "");
+    EXPECT_EQ(expandirReferencias("2*f(x-1)", tabla), "2*()");
 
     tabla.limpiarGraficos();
     EXPECT_EQ(tabla.obtenerGrafico('f'), Grafico{});
@@ -303,6 +306,34 @@ TEST(TablaGraficos, VersionGrowsOnEveryChangeOnly) {
         else
             EXPECT_EQ(tabla.version(), antes) << p.que;
     }
+}
+
+// The picture of a graph that refers to a removed one is the picture the saved document
+// gives back, where the removed graph is not: the same value after the removal as in a
+// table that never held it, also for an evaluator that computed it before the removal.
+TEST(TablaGraficos, AReferenceToARemovedGraphEvaluatesAsInATableWithoutIt) {
+    Traduccion idioma;
+    TablaGraficos tabla;
+    tabla.definirGrafico('a', "x^2", "", 0, 'F', {});
+    tabla.definirGrafico('b', "a(x)-3", "", 0, 'F', {});
+    TablaGraficos guardada;
+    guardada.definirGrafico('b', "a(x)-3", "", 0, 'F', {});
+
+    Evaluador ev(idioma, tabla);
+    Evaluador evGuardada(idioma, guardada);
+    const std::string codigo = tabla['b'].codigo;
+    double antes = 0;
+    ASSERT_TRUE(ev.evaluar(2, codigo, antes));
+    EXPECT_DOUBLE_EQ(antes, 1);
+
+    tabla.quitarGrafico('a');
+    double despues = 0;
+    double sinA = 0;
+    const bool bien = ev.evaluar(2, codigo, despues);
+    const bool bienSinA = evGuardada.evaluar(2, codigo, sinA);
+    EXPECT_EQ(bien, bienSinA);
+    if (bien && bienSinA) EXPECT_DOUBLE_EQ(despues, sinA);
+    EXPECT_NE(despues, antes);
 }
 
 TEST(TablaGraficos, NamesWithoutASlotAreHarmless) {

@@ -54,11 +54,14 @@ struct PanelEstado {
     bool visible = true;
 };
 
-// The trace's crosshair MiraH and MiraV, centred on (X, Y), each 240 twips long.
+// The trace's crosshair MiraH and MiraV, centred on (X, Y), each 240 twips long, in the
+// drawing colour of the graph it was put on: next to a curve of another colour it still
+// tells which one is traced.
 struct Mira {
     bool visible = false;
     double X = 0;
     double Y = 0;
+    Color color = 0;
 };
 inline constexpr double mitadMira = 120;
 

@@ -2,7 +2,9 @@
 // the pick of the curve nearest to a click, the value query and the extremum search.
 #include <cmath>
 
+#include "base/texto.h"
 #include "engine/numeros.h"
+#include "model/colores.h"
 #include "model/tipos_grafico.h"
 #include "ui/campos/validaciones.h"
 #include "ui/plot/nucleo_ventana_grafico.h"
@@ -71,7 +73,7 @@ void NucleoVentanaGrafico::moverMarca(double x, float d) {
 }
 
 void NucleoVentanaGrafico::ponerMira(double X, double Y) {
-    mira_ = {true, X, Y};
+    mira_ = {true, X, Y, colorDibujo(activo_)};
     if (modoTrabajo_ == modoRecorrido && marcaAnterior_.hay &&
         marcaAnterior_.codigo == activo_.codigo)
         indicarTendencia(X, Y, marcaAnterior_.X, marcaAnterior_.Y);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/numeros.h"
+#include "model/colores.h"
 #include "ui/plot/banco_ventana.h"
 
 namespace orv {
@@ -108,6 +109,28 @@ TEST_F(Recorrido, AClickPicksTheVerticallyNearestCurve) {
     // A tie keeps the curve found first, from the active graph on.
     clic(3, 0);
     EXPECT_EQ(b.ventana.graficoActivo().nombre, 'b');
+}
+
+// The crosshair takes the colour of the curve it is on, a chosen one or the letter's own.
+TEST_F(Recorrido, TheCrosshairIsInTheColourOfTheTracedCurve) {
+    constexpr Color azul = 0xFF0000;
+    constexpr Color rojo = 0x0000FF;
+    b.definir('a', "2", azul);
+    b.definir('b', "-2", rojo);
+    b.definir('c', "0", colorTextoVentana);
+    mostrar();
+    clic(1, 1.5);
+    ASSERT_EQ(b.ventana.graficoActivo().nombre, 'a');
+    EXPECT_EQ(b.ventana.mira().color, azul);
+    clic(1, -1.5);
+    ASSERT_EQ(b.ventana.graficoActivo().nombre, 'b');
+    EXPECT_EQ(b.ventana.mira().color, rojo);
+    b.ventana.pulsarBoton(botonRecorrerAdelante);
+    EXPECT_EQ(b.ventana.mira().color, rojo);
+    clic(1, 0.2);
+    ASSERT_EQ(b.ventana.graficoActivo().nombre, 'c');
+    EXPECT_EQ(b.ventana.mira().color, colorDibujo(colorTextoVentana, 'c'));
+    EXPECT_NE(b.ventana.mira().color, colorTextoVentana);
 }
 
 TEST_F(Recorrido, AClickOutsideTheViewTakesTheFirstCurveThatEvaluates) {

@@ -73,9 +73,12 @@ class LienzoGrafico : public QWidget {
         if (n.mira().visible) {
             const QPointF c(n.mira().X / twipsPorPixel + 0.5, n.mira().Y / twipsPorPixel + 0.5);
             const double m = mitadMira / twipsPorPixel;
-            p.setPen(QPen(QColor(200, 0, 0), 1));
-            p.drawLine(c - QPointF(m, 0), c + QPointF(m, 0));
-            p.drawLine(c - QPointF(0, m), c + QPointF(0, m));
+            // A white edge keeps it readable over its own curve and over others.
+            for (const QPen& pluma : {QPen(Qt::white, 4), QPen(aQColor(n.mira().color), 2)}) {
+                p.setPen(pluma);
+                p.drawLine(c - QPointF(m, 0), c + QPointF(m, 0));
+                p.drawLine(c - QPointF(0, m), c + QPointF(0, m));
+            }
         }
         const Recuadro& r = n.recuadro();
         if (r.visible) {

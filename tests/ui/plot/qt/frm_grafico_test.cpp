@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 
 #include "model/colores.h"
@@ -164,20 +165,31 @@ TEST_F(FrmGraficoTest, ALongEquationNeitherWidensTheWindowNorHidesThePlot) {
 }
 
 // Pixels of the crosshair's red on a grab of the surface.
-int pixelesMira(const QImage& img) {
+// The pixels of the widget that differ from the image, where overlays are.
+int pixelesSobreImagen(const QImage& lienzo, const QImage& imagen) {
+    int n = 0;
+    for (int y = 0; y < std::min(lienzo.height(), imagen.height()); ++y)
+        for (int x = 0; x < std::min(lienzo.width(), imagen.width()); ++x)
+            n += lienzo.pixelColor(x, y) != imagen.pixelColor(x, y);
+    return n;
+}
+
+int pixelesDeColor(const QImage& img, QColor color) {
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == QColor(200, 0, 0);
+        for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == color;
     return n;
 }
 
 TEST_F(FrmGraficoTest, AClickOnACurveShowsTheCrosshairAndItsCoordinates) {
-    programa.graficos.definirGrafico('f', "x", "", 0, 'F', {});
+    const QColor verde(0, 128, 0);
+    programa.graficos.definirGrafico('f', "x", "", 128 * 256, 'F', {});
     vista(-10, 10, -10, 10);
     FrmGrafico v(programa, cajas, principal);
     mostrar(v);
     QWidget* lienzo = v.lienzo();
-    EXPECT_EQ(pixelesMira(lienzo->grab().toImage()), 0);
+    const QImage dibujada = v.imagen();
+    EXPECT_EQ(pixelesSobreImagen(lienzo->grab().toImage(), dibujada), 0);
     // The point (1, 1) of the line y = x.
     const QPoint punto(lienzo->width() * 11 / 20, lienzo->height() * 9 / 20);
     QTest::mouseClick(lienzo, Qt::LeftButton, {}, punto);
@@ -186,15 +198,18 @@ TEST_F(FrmGraficoTest, AClickOnACurveShowsTheCrosshairAndItsCoordinates) {
     EXPECT_TRUE(v.panel(0)->text().startsWith(QStringLiteral("X=")));
     EXPECT_TRUE(v.panel(1)->text().startsWith(QStringLiteral("Y=")));
     EXPECT_FALSE(v.panel(2)->isVisibleTo(&v));
-    EXPECT_GT(pixelesMira(lienzo->grab().toImage()), 20);
-    EXPECT_EQ(pixelesMira(v.imagen()), 0) << "the crosshair is never drawn into the image";
+    const QImage conMira = lienzo->grab().toImage();
+    EXPECT_GT(pixelesSobreImagen(conMira, v.imagen()), 20);
+    // In the traced curve's colour, with more of it than the curve alone has.
+    EXPECT_GT(pixelesDeColor(conMira, verde), pixelesDeColor(dibujada, verde) + 20);
+    EXPECT_EQ(v.imagen(), dibujada) << "the crosshair is never drawn into the image";
     EXPECT_TRUE(v.accion(botonRecorrerAdelante)->isEnabled());
     EXPECT_FALSE(v.accion(botonRecorrer)->isEnabled());
     // The right button: "ZOOM", button 14 pressed, the cross pointer, the crosshair gone.
     QTest::mouseClick(lienzo, Qt::RightButton, {}, punto);
     EXPECT_TRUE(v.accion(botonZoomAMedida)->isChecked());
     EXPECT_EQ(lienzo->cursor().shape(), Qt::CrossCursor);
-    EXPECT_EQ(pixelesMira(lienzo->grab().toImage()), 0);
+    EXPECT_EQ(pixelesSobreImagen(lienzo->grab().toImage(), v.imagen()), 0);
 }
 
 TEST_F(FrmGraficoTest, TheToolbarHasItsButtonsWithTooltipsInEitherLanguage) {
@@ -229,7 +244,8 @@ TEST_F(FrmGraficoTest, TheClipboardHoldsTheImageAtItsPixelsWithoutTheCrosshair) 
     EXPECT_EQ(copia.size(), v.imagen().size());
     EXPECT_EQ(copia.convertToFormat(QImage::Format_RGB32),
               v.imagen().convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(pixelesMira(copia), 0);
+    EXPECT_GT(pixelesSobreImagen(v.lienzo()->grab().toImage(), copia), 20)
+        << "the crosshair is on the screen, not in the copy";
     EXPECT_GT(pixelesRojos(copia), 100);
     EXPECT_TRUE(datos->data(QStringLiteral("image/svg+xml")).contains("<svg"));
     ASSERT_EQ(mostradas.size(), 1u);

@@ -188,7 +188,15 @@ void NucleoVentanaGrafico::calcularValor() {
             indicacion, traducir("Cálculo de un valor específico"), aTexto(nucleo_.vista.xi));
         if (texto.empty()) return;
         double x = 0;
-        if (!valorNumerico(texto, x)) continue;
+        if (!valorNumerico(texto, x)) {
+            // A number written in full but beyond the double range is not a typing slip:
+            // the user is told why it has no value, then asked again.
+            if (formaNumerica(sinEspaciosExteriores(texto)))
+                servicios_.mensajes.mostrarInformacion(
+                    "X=" + texto + "\r\nY= " + traducir("DESCONOCIDO") + "\r\n" +
+                    traducir("Causa: ") + traducir("Valores demasiado grandes para operar."));
+            continue;
+        }
         double y = 0;
         if (evaluarActivo(x, y)) {
             servicios_.mensajes.mostrarInformacion("X=" + texto + "\r\nY=" + aTexto(y));

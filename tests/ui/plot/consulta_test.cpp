@@ -59,6 +59,30 @@ TEST_F(Consulta, AFailedValueNamesItsCauseInTheLanguage) {
     }
 }
 
+TEST_F(Consulta, ANumberBeyondTheDoubleRangeIsAnsweredWithItsCause) {
+    for (const char* idioma : {"ES", "EN"}) {
+        SCOPED_TRACE(idioma);
+        BancoVentana c;
+        c.programa.traduccion.idioma = idioma;
+        c.definir('a', "x^2");
+        c.vista(-10, 10, -10, 10);
+        ASSERT_TRUE(c.mostrar());
+        c.entrada.respuestas = {"1E400", " -2,5E+999 ", "1E", "3"};
+        c.ventana.pulsarBoton(botonCalcularY);
+        ASSERT_EQ(c.entrada.preguntas.size(), 5u);
+        const Traduccion& t = c.programa.traduccion;
+        const std::string causa = "\r\nY= " + t.traducir("DESCONOCIDO") + "\r\n" +
+                                  t.traducir("Causa: ") +
+                                  t.traducir("Valores demasiado grandes para operar.");
+        // "1E" is no number at all: asked again without a word.
+        const std::vector<std::string> esperadas{"X=1E400" + causa, "X= -2,5E+999 " + causa,
+                                                 "X=3\r\nY=9"};
+        EXPECT_EQ(c.mensajes.informaciones, esperadas);
+    }
+    EXPECT_EQ(Traduccion{"EN"}.traducir("Valores demasiado grandes para operar."),
+              "Too big values");
+}
+
 TEST_F(Consulta, AParametricGraphHasNoValueQuery) {
     b.definir('t', "", 0, tipoParametrica, parametrosParametrica("cos(t)", "sen(t)"));
     mostrar();

@@ -82,6 +82,11 @@ class PantallaFalsa : public PantallaGrafico {
     std::vector<std::pair<std::string, char>> criticos;
     std::vector<std::pair<double, double>> tamanos;
     std::function<void()> alProcesarEventos;
+    std::function<void()> alMostrar;
+
+    void mostrarNucleo() override {
+        if (alMostrar) alMostrar();
+    }
 
     void procesarEventos() override {
         ++eventos;

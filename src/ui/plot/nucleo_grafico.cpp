@@ -120,6 +120,8 @@ bool NucleoGrafico::redibujar() {
     }
     redibujando_ = false;
     if (mensaje.empty()) return true;
+    // The box stands over the status bar: it shows the range refused, not one drawn before.
+    mostrarRango();
     ventana_.mostrarAtencion(traduccion_.traducir(mensaje));
     ventana_.volverADatos();
     return false;

@@ -255,6 +255,7 @@ void NucleoVentanaGrafico::procesarEventos() {
 }
 
 void NucleoVentanaGrafico::mostrarAtencion(const std::string& texto) {
+    pantalla_.mostrarNucleo();
     servicios_.mensajes.mostrarAtencion(texto);
 }
 

@@ -29,6 +29,8 @@ class PantallaGrafico {
     // Shows what the core holds now (labels, panels, buttons, crosshair, the image drawn so
     // far) and lets pending user events run.
     virtual void procesarEventos() = 0;
+    // Shows what the core holds now without letting events run: before a modal box.
+    virtual void mostrarNucleo() {}
     // The drawing surface takes this size, in twips; it is cleared.
     virtual void redimensionarSuperficie(double ancho, double alto) = 0;
     // The critical error report for a failure text, naming the graph.

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/plot/banco_ventana.h"
 
@@ -10,6 +13,28 @@ namespace orv {
 namespace {
 
 constexpr Color rojo = 0x0000FF;
+
+// A refused range is what the status bar shows under its box, and the window shows it
+// before the box: never the range of an earlier attempt.
+TEST(VentanaGrafico, ARefusedRangeIsInTheStatusBarWhenItsBoxIsShown) {
+    BancoVentana b;
+    b.definir('f', "x");
+    b.vista(-3.2, 5.68, -2, 2);
+    ASSERT_TRUE(b.mostrar());
+    std::vector<std::pair<std::string, std::size_t>> mostrados;  // panel 1, boxes so far
+    b.pantalla.alMostrar = [&] {
+        mostrados.emplace_back(b.ventana.panel(0).texto, b.mensajes.atenciones.size());
+    };
+    b.vista(-1e308, 1e308, -2, 2);
+    EXPECT_FALSE(b.ventana.activar());
+    b.vista(0, 1e-300, 0, 1e-300);
+    EXPECT_FALSE(b.ventana.activar());
+    ASSERT_EQ(b.mensajes.atenciones.size(), 2u);
+    const std::vector<std::pair<std::string, std::size_t>> esperados{{" Xmin=-1E+308  ", 0},
+                                                                     {" Xmin=0  ", 1}};
+    EXPECT_EQ(mostrados, esperados);
+    EXPECT_EQ(b.ventana.panel(1).texto, " XMAX=1E-300  ");
+}
 
 TEST(VentanaGrafico, BecomingActiveShowsThePreviousGraphOfNoLetterAndDraws) {
     BancoVentana b;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/numeros.h"
 #include "ui/plot/banco_grafico.h"
 
 namespace orv {
@@ -212,7 +213,11 @@ TEST(Redibujo, EachFailureShowsItsMessageAndReturnsToTheMainWindow) {
         EXPECT_EQ(b.ventana.vueltas, 1);
         EXPECT_EQ(b.superficie.limpiezas(), 1);
         EXPECT_TRUE(b.superficie.trazos().empty());
-        EXPECT_TRUE(b.ventana.estados.empty());
+        // The status bar under the box shows the range refused.
+        const VentanaFalsa::Estado refusado{
+            " Xmin=" + aTexto(c.xi) + "  ", " XMAX=" + aTexto(c.xf) + "  ",
+            " Ymin=" + aTexto(c.yi) + "  ", " YMAX=" + aTexto(c.yf) + "  "};
+        EXPECT_EQ(b.ventana.estados, std::vector<VentanaFalsa::Estado>{refusado});
     }
 }
 

@@ -65,7 +65,7 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
     // The surface changed size.
     void lienzoRedimensionado(QSize tamano);
     // Copies the core's state into the controls.
-    void mostrarNucleo();
+    void mostrarNucleo() override;
 
   protected:
     void closeEvent(QCloseEvent* e) override;

@@ -130,6 +130,8 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
     {"&Guardar", "&Save"},
     {"&Descartar", "&Discard"},
     {"&Cancelar", "&Cancel"},
+    {"Valores demasiado grandes para operar en los siguientes campos:",
+     "Too big values to operate with in the following fields:"},
 });
 
 using Indice = std::unordered_map<std::string_view, std::string_view>;

@@ -1,5 +1,7 @@
 #include "ui/campos/validaciones.h"
 
+#include <cmath>
+
 #include "base/texto.h"
 #include "engine/lenguaje.h"
 #include "engine/numeros.h"
@@ -106,6 +108,22 @@ bool validarPositivos(std::span<const Campo> campos, const Traduccion& t, std::s
     if (nombres.empty()) return true;
     error += t.traducir(
         "Los valores de distancia deben ser números positivos en los siguientes campos:");
+    error += saltoLinea;
+    error += nombres;
+    error += saltoLinea;
+    return false;
+}
+
+bool validarOperables(std::span<const Campo> campos, double (*operacion)(double),
+                      const Traduccion& t, std::string& error) {
+    std::string nombres;
+    for (const Campo& c : campos) {
+        double valor = 0;
+        if (valorNumerico(c.texto, valor) && valor >= 0 && !std::isfinite(operacion(valor)))
+            nombres += c.nombre + std::string(saltoLinea);
+    }
+    if (nombres.empty()) return true;
+    error += t.traducir("Valores demasiado grandes para operar en los siguientes campos:");
     error += saltoLinea;
     error += nombres;
     error += saltoLinea;

@@ -52,5 +52,11 @@ bool validarCrecientes(const Campo& inferior, const Campo& superior, const Tradu
 bool validarNumericos(std::span<const Campo> campos, const Traduccion& t, std::string& error);
 // Passes when every field is numeric and not below zero (zero passes).
 bool validarPositivos(std::span<const Campo> campos, const Traduccion& t, std::string& error);
+// Passes when the value of every numeric field, put through the operation that building the
+// graph applies to it (a square, a double), stays within the double range: beyond it every
+// point of the curve would fail. A field that is not numeric or below zero is left to the
+// checks above.
+bool validarOperables(std::span<const Campo> campos, double (*operacion)(double),
+                      const Traduccion& t, std::string& error);
 
 }  // namespace orv

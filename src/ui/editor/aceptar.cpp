@@ -26,6 +26,15 @@ bool textoDeNumero(double v, std::string& texto) {
     return leerNumero(texto, leido);
 }
 
+// What the shapes' formulas do with a typed distance: the conics square it, the parabola
+// doubles it.
+double cuadrado(double v) {
+    return v * v;
+}
+double doble(double v) {
+    return v + v;
+}
+
 // The results of checks that all run, in the order written (the elements of a braced list
 // are evaluated in order, the operands of "&" are not), before they are combined.
 bool todas(std::initializer_list<bool> resultados) {
@@ -61,6 +70,8 @@ class Procedimiento {
                             validarPositivos(campos({controlEditor::txtCRadio}), t_, r_.error),
                             validarNumericos(campos({controlEditor::txtCX, controlEditor::txtCY}),
                                              t_, r_.error),
+                            validarOperables(campos({controlEditor::txtCRadio}), cuadrado, t_,
+                                             r_.error),
                         });
                     });
             case tipoElipse:
@@ -77,6 +88,9 @@ class Procedimiento {
                                 r_.error),
                             validarNumericos(campos({controlEditor::txtEX, controlEditor::txtEY}),
                                              t_, r_.error),
+                            validarOperables(
+                                campos({controlEditor::txtEMayor, controlEditor::txtEMenor}),
+                                cuadrado, t_, r_.error),
                         });
                     });
             case tipoHiperbola:
@@ -93,6 +107,9 @@ class Procedimiento {
                                 r_.error),
                             validarNumericos(campos({controlEditor::txtHX, controlEditor::txtHY}),
                                              t_, r_.error),
+                            validarOperables(
+                                campos({controlEditor::txtHVertice, controlEditor::txtHFoco}),
+                                cuadrado, t_, r_.error),
                         });
                     });
             default:
@@ -186,6 +203,7 @@ class Procedimiento {
                 validarPositivos(campos({controlEditor::txtPDirectriz}), t_, r_.error),
                 validarNumericos(campos({controlEditor::txtPX, controlEditor::txtPY}), t_,
                                  r_.error),
+                validarOperables(campos({controlEditor::txtPDirectriz}), doble, t_, r_.error),
             })) {
             r_.estado = Estado::invalido;
             return;
@@ -194,8 +212,8 @@ class Procedimiento {
         valorNumerico(texto(controlEditor::txtPDirectriz), d);
         valorNumerico(texto(controlEditor::txtPX), x);
         valorNumerico(texto(controlEditor::txtPY), y);
-        // A distance of 0 divides by zero: the building fails, not a check. So does one whose
-        // double leaves the double range (from about 9E307), which would give a = 0, a line.
+        // A distance of 0 divides by zero: the building fails, not a check. A double beyond
+        // the double range (from about 9E307, a = 0, a line) was refused by the checks.
         const double doble = d + d;
         if (doble == 0 || !std::isfinite(doble)) {
             r_.estado = Estado::fallido;

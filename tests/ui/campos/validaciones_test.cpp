@@ -241,6 +241,31 @@ TEST_F(Comprobaciones, DistancesMayBeZeroButNotNegativeNorText) {
               "\r\nMayor\r\nVariación\r\n\r\n");
 }
 
+TEST_F(Comprobaciones, DistancesWhoseSquareOrDoubleLeavesTheDoubleRangeAreNamed) {
+    auto cuadrado = [](double v) { return v * v; };
+    auto doble = [](double v) { return v + v; };
+    // Not numeric or negative: named by the other checks, not here.
+    const std::vector<Campo> buenos{
+        {"1E154", "Radio"}, {"0", "Mayor"}, {"", "Menor"}, {"-1E308", "Foco"}, {"x", "Vértice"}};
+    EXPECT_TRUE(validarOperables(buenos, cuadrado, es_, error_));
+    EXPECT_EQ(error_, "");
+
+    const std::vector<Campo> malos{{"1E155", "Vértice"}, {"2", "Foco"}, {"1,7E308", "Radio"}};
+    EXPECT_FALSE(validarOperables(malos, cuadrado, es_, error_));
+    EXPECT_EQ(error_,
+              "Valores demasiado grandes para operar en los siguientes campos:\r\nVértice\r\n"
+              "Radio\r\n\r\n");
+
+    error_.clear();
+    const std::vector<Campo> distancia{{"8E307", "Distancia foco-directriz"}};
+    EXPECT_TRUE(validarOperables(distancia, doble, en_, error_));
+    const std::vector<Campo> lejana{{"9E307", "Guideline-focus distance"}};
+    EXPECT_FALSE(validarOperables(lejana, doble, en_, error_));
+    EXPECT_EQ(error_,
+              "Too big values to operate with in the following fields:\r\n"
+              "Guideline-focus distance\r\n\r\n");
+}
+
 TEST_F(Comprobaciones, BlocksAccumulateInTheOrderTheChecksRun) {
     // The circumference with radius -2 and an empty X: distance check, then numeric check.
     const std::vector<Campo> radio{{"-2", "Radio"}};

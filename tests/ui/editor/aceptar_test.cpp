@@ -245,17 +245,19 @@ TEST_F(Aceptar, ParabolaOfDistanceZeroFailsWhileBuilding) {
     t_.idioma = "EN";
     esperarAtencion("Cannot add or update graph.");
     // A focus so far out that the vertex height leaves the double range fails the same way.
-    abrir(tipoParabola, {{"txtPX", "1"}, {"txtPY", "-1,7E308"}, {"txtPDirectriz", "1,7E308"}});
+    abrir(tipoParabola, {{"txtPX", "1"}, {"txtPY", "-1,7E308"}, {"txtPDirectriz", "8E307"}});
     esperarAtencion("Cannot add or update graph.");
 }
 
 // Twice the distance leaves the double range long before the distance does: a would come
 // out 0 and the parabola a flat line.
-TEST_F(Aceptar, ParabolaWhoseDoubledDistanceOverflowsFailsWhileBuilding) {
+TEST_F(Aceptar, ParabolaWhoseDoubledDistanceOverflowsIsRefusedNamingItsField) {
     for (const char* d : {"9E307", "1,7E308"}) {
         SCOPED_TRACE(d);
         abrir(tipoParabola, {{"txtPX", "0"}, {"txtPY", "0"}, {"txtPDirectriz", d}});
-        esperarAtencion("No se pudo agregar o modificar el gráfico.");
+        esperarError(
+            "Valores demasiado grandes para operar en los siguientes campos:\r\n"
+            "Distancia foco-directriz\r\n\r\n");
     }
     // Just below the bound the parabola is built, with a small but not zero opening.
     abrir(tipoParabola, {{"txtPX", "0"}, {"txtPY", "0"}, {"txtPDirectriz", "8E307"}});
@@ -329,6 +331,41 @@ TEST_F(Aceptar, FailedChecksReportTheirAccumulatedText) {
         abrir(c.tipo, c.campos);
         esperarError(c.error);
     }
+}
+
+// The conics square their distances: a square beyond the double range would make every
+// point fail, so it is refused at Accept like any other wrong value, naming its fields.
+TEST_F(Aceptar, AConicWhoseSquaredDistanceOverflowsIsRefusedNamingItsFields) {
+    const std::string bloque =
+        "Valores demasiado grandes para operar en los siguientes campos:\r\n";
+    // clang-format off
+    const CasoError casos[] = {
+        {tipoCircunferencia, {{"txtCX", "1E308"}, {"txtCY", "-1E308"}, {"txtCRadio", "1E308"}}, "Radio\r\n\r\n"},
+        {tipoElipse, {{"txtEX", "0"}, {"txtEY", "0"}, {"txtEMayor", "1E155"}, {"txtEMenor", "1"}}, "Mayor\r\n\r\n"},
+        {tipoElipse, {{"txtEX", "0"}, {"txtEY", "0"}, {"txtEMayor", "1E200"}, {"txtEMenor", "1E160"}}, "Mayor\r\nMenor\r\n\r\n"},
+        {tipoHiperbola, {{"txtHX", "0"}, {"txtHY", "0"}, {"txtHVertice", "1E200"}, {"txtHFoco", "1E201"}}, "Vértice\r\nFoco\r\n\r\n"},
+        {tipoHiperbola, {{"txtHX", "0"}, {"txtHY", "0"}, {"txtHVertice", "1"}, {"txtHFoco", "1E155"}}, "Foco\r\n\r\n"},
+    };
+    // clang-format on
+    for (const CasoError& c : casos) {
+        SCOPED_TRACE(std::string(1, c.tipo) + ": " + c.error);
+        tabla_.limpiarGraficos();
+        abrir(c.tipo, c.campos);
+        esperarError(bloque + c.error);
+    }
+    // After the other blocks, in the order the checks run.
+    abrir(tipoCircunferencia, {{"txtCX", ""}, {"txtCY", "0"}, {"txtCRadio", "1E200"}});
+    esperarError("Los siguientes campos deben contener valores numéricos:\r\nX\r\n" + bloque +
+                 "Radio\r\n\r\n");
+    t_.idioma = "EN";
+    abrir(tipoHiperbola,
+          {{"txtHX", "0"}, {"txtHY", "0"}, {"txtHVertice", "1E200"}, {"txtHFoco", "1E201"}});
+    esperarError(
+        "Too big values to operate with in the following fields:\r\nVertex\r\nFocus\r\n\r\n");
+    // Just within the range the circumference is accepted and its top computes.
+    abrir(tipoCircunferencia, {{"txtCX", "0"}, {"txtCY", "0"}, {"txtCRadio", "1E154"}});
+    ASSERT_TRUE(aceptar().cerrar());
+    EXPECT_NEAR(valor(*tabla_['f'].parametrosGrafico.find("codigo1"), 0), 1e154, 1e140);
 }
 
 TEST_F(Aceptar, MessagesAndFieldNamesFollowTheLanguage) {

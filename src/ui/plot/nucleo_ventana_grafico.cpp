@@ -74,6 +74,9 @@ void NucleoVentanaGrafico::redimensionar(double ancho, double alto) {
     if (!(ancho >= ladoMinimo && alto >= ladoMinimo)) return;
     if (nucleo_.redibujando()) {
         tamanoPendiente_ = {ancho, alto};
+        // The picture at the old size is thrown away once the new size is taken: its
+        // drawing ends with the member it draws, instead of running on for nothing.
+        if (activa_) nucleo_.cancelarRedibujo();
         return;
     }
     pantalla_.redimensionarSuperficie(ancho, alto);

@@ -290,7 +290,7 @@ TEST(Redimensionar, ASizeBelowTheMinimumChangesNothingAndALargerOneRedraws) {
     EXPECT_EQ(b.superficie.trazos().front(), eje);
 }
 
-TEST(Redimensionar, WhileASheafIsDrawnTheImageStaysAndOneRedrawFollows) {
+TEST(Redimensionar, WhileASheafIsDrawnItsDrawingEndsAndTheLastSizeIsDrawnWhole) {
     BancoVentana b;
     b.definir('a', "x", rojo);
     b.definir('z', "P", 0, tipoHaz, parametrosHaz("0", "5", "1"));
@@ -307,10 +307,12 @@ TEST(Redimensionar, WhileASheafIsDrawnTheImageStaysAndOneRedrawFollows) {
     };
     const int limpiezas = b.superficie.limpiezas();
     ASSERT_TRUE(b.mostrar());
-    // Only the last size, and one more full redraw at it: axes, "a" and every member.
-    ASSERT_EQ(b.pantalla.tamanos.size(), 1u);
-    EXPECT_EQ(b.pantalla.tamanos[0], std::make_pair(9000.0, 4500.0));
-    EXPECT_EQ(b.superficie.limpiezas(), limpiezas + 3);  // two redraws, one new image
+    // Each size is taken when the drawing before it has ended with its member; the last
+    // one is drawn whole: axes, "a" and every member.
+    const std::vector<std::pair<double, double>> tamanos{{6000.0, 3000.0}, {9000.0, 4500.0}};
+    EXPECT_EQ(b.pantalla.tamanos, tamanos);
+    EXPECT_EQ(durante, 2 + 1 + 6) << "two members at the first size, one at the second";
+    EXPECT_EQ(b.superficie.limpiezas(), limpiezas + 5);  // three redraws, two new images
     const Trazo eje{Trazo::Clase::linea, 4500, 0, 4500, 4500, negro, 0};
     EXPECT_EQ(b.superficie.trazos().front(), eje);
     int miembros = 0;

@@ -42,9 +42,11 @@ bool versionCompatible(std::string_view texto);
 // before anything changes: on success the table holds exactly the document's graphs (their
 // codes rebuilt by definirGrafico) and the view the values of the keys that the document
 // gives; on failure both stay as they were and `fallo` holds falloAbrirArchivo, falloVersion
-// or falloFormato. Besides the format's own failures, a graph whose compiled code would hold a
-// line break (from control characters in its equation) fails with falloFormato: the next save
-// could not write it.
+// or falloFormato. Besides the format's own failures, a graph fails with falloFormato when its
+// compiled code would hold a line break (from control characters in its equation), as the next
+// save could not write it; when a code is beyond what the engine computes (limiteCodigo), as
+// the graph could never be drawn; and when any of its texts holds a NUL, which no text
+// document holds.
 bool cargarDocumento(const std::filesystem::path& ruta, VistaPrincipal& vista,
                      TablaGraficos& graficos, std::string& fallo);
 

@@ -104,6 +104,21 @@ const Grafico& TablaGraficos::anteriorGrafico(std::optional<char> nombre) const 
     return graficoVacio();
 }
 
+bool codigosCalculables(const Grafico& grafico) {
+    if (grafico.codigo.size() > limiteCodigo) return false;
+    for (const auto& [clave, valor] : grafico.parametrosGrafico)
+        if (clave.starts_with("codigo") && valor.size() > limiteCodigo) return false;
+    return true;
+}
+
+bool contieneNulo(const Grafico& grafico) {
+    auto nulo = [](std::string_view t) { return t.find('\0') != std::string_view::npos; };
+    if (nulo(grafico.ecuacion) || nulo(grafico.codigo)) return true;
+    for (const auto& [clave, valor] : grafico.parametrosGrafico)
+        if (nulo(clave) || nulo(valor)) return true;
+    return false;
+}
+
 std::string_view TablaGraficos::codigoDe(char letra) const {
     const Grafico& g = obtenerGrafico(letra);
     if (!g.definido) return {};

@@ -66,4 +66,14 @@ class TablaGraficos : public FuenteGraficos {
     std::uint64_t version_ = 0;
 };
 
+// Whether the engine can compute the graph: its code and the codes among its parameters
+// ("codigo_xt", "codigo_yt", "codigo1", "codigo2") each within limiteCodigo, beyond which
+// the engine refuses a code as a critical failure, so that such a graph can never be drawn
+// (nor made by the editor, whose test evaluation meets the same refusal).
+bool codigosCalculables(const Grafico& grafico);
+
+// Whether any text of the graph (equation, code, parameter keys and values) holds a NUL
+// character, which no text typed in the program or written to a document can hold.
+bool contieneNulo(const Grafico& grafico);
+
 }  // namespace orv

@@ -201,9 +201,10 @@ TEST(CargarDocumento, RoundTripKeepsEveryFieldAndWritesTheSameBytes) {
     TablaGraficos t;
     std::string fallo;
     ASSERT_TRUE(cargarDocumento(datos + "completo.orv", v, t, fallo));
-    // Values that could confuse a reader: "=" inside, a lone CR, a NUL, blanks, an empty key.
-    // (A key cannot hold "=": the reader splits at the first one.)
-    t.definirGrafico('k', std::string("a=b\r \0c", 7), "", 1, tipoParabola,
+    // Values that could confuse a reader: "=" inside, a lone CR, blanks, an empty key. (A key
+    // cannot hold "=": the reader splits at the first one; no text holds a NUL, which the
+    // reader refuses.)
+    t.definirGrafico('k', "a=b\r c", "", 1, tipoParabola,
                      {{"", ""}, {"x", "y=="}, {" ", " \r"}, {"\n", "\r"}});
     v.yi = "[VISTA PRINCIPAL]";
     const std::string primera = escribirDocumento(v, t);
@@ -247,6 +248,8 @@ TEST(CargarDocumento, SpecialButValidDocuments) {
         {"no colour, no equation, no type", documento({}, {bloque({"nombre=f"}, {})}), 1},
         {"graph blocks without [GRAFICO] lines", documento({}, {{"[PROPIEDADES]", "nombre=f", " ", "[PARAMETROS]", " "}}), 1},
         {"the header lines are not read", documento({}, {}).substr(10), 0},
+        {"codes at the engine's limit", documento({}, {funcion("f", std::string(limiteCodigo, '1')), bloque({"nombre=q", "codigo=" + std::string(limiteCodigo, '2'), "tipo=P"}, {}), bloque({"nombre=c", "tipo=C"}, {"codigo1=x", "codigo2=" + std::string(limiteCodigo, '3')})}), 3},
+        {"an equation long only with blanks", documento({}, {funcion("f", std::string(5 * limiteCodigo, ' ') + "x")}), 1},
     };
     // clang-format on
     for (const Caso& c : casos) {
@@ -319,6 +322,16 @@ TEST(CargarDocumento, FailuresGiveTheirTextAndChangeNothing) {
         // Compiling drops the blank between CR and LF: the code would break its line.
         {"an equation that compiles into a line break", reemplazar("ecuacion=x^2", "ecuacion=x\r \n1"), falloFormato},
         {"a parametric equation that compiles into a line break", documento({}, {bloque({"nombre=t", "tipo=T"}, {"ecuacion_xt=t\r  \n", "ecuacion_yt=t"})}), falloFormato},
+        // The engine refuses a code beyond its limit: such a graph could never be drawn.
+        {"an equation whose code is beyond the engine's limit", reemplazar("ecuacion=x^2", "ecuacion=" + std::string(limiteCodigo + 1, '1')), falloFormato},
+        {"a parabola's stored code beyond the limit", documento({}, {bloque({"nombre=q", "codigo=" + std::string(limiteCodigo + 1, '2'), "ecuacion=q", "tipo=P"}, {})}), falloFormato},
+        {"a circumference's lower half beyond the limit", documento({}, {bloque({"nombre=c", "ecuacion=c", "tipo=C"}, {"codigo1=x", "codigo2=" + std::string(limiteCodigo + 1, '3')})}), falloFormato},
+        {"a parametric equation whose code is beyond the limit", documento({}, {bloque({"nombre=t", "tipo=T"}, {"ecuacion_xt=t", "ecuacion_yt=" + std::string(limiteCodigo, 't') + "!"})}), falloFormato},
+        // No text document holds a NUL.
+        {"a NUL in an equation", reemplazar("ecuacion=x^2", std::string("ecuacion=x\0^2", 13)), falloFormato},
+        {"a NUL in a stored code", documento({}, {bloque({"nombre=q", std::string("codigo=x\0", 9), "tipo=P"}, {})}), falloFormato},
+        {"a NUL in a parameter", documento({}, {bloque({"nombre=c", "tipo=C"}, {"codigo1=x", std::string("codigo2=\0", 9), "h=0"})}), falloFormato},
+        {"a NUL in the equation of a parametric curve", documento({}, {bloque({"nombre=t", "tipo=T"}, {std::string("ecuacion_xt=t\0", 14), "ecuacion_yt=t"})}), falloFormato},
         {"too many entries", [&] {std::string lineas; for (std::size_t i = 0; i <= limiteEntradasSeccion; ++i) lineas += "\r\nk" + std::to_string(i) + "=v"; return reemplazar("[PARAMETROS]", "[PARAMETROS]" + lineas);}(), falloFormato},
     };
     // clang-format on
@@ -408,10 +421,11 @@ TEST(CargarDocumento, EveryTruncationLoadsAPrefixOrFailsCleanly) {
 
 TEST(CargarDocumento, HugeInputsStayBounded) {
     CarpetaTemporal c;
-    // A line of 10 MB, as an equation and as an unknown view key.
+    // A line of 10 MB, as an unknown view key and as an equation, far beyond the engine's limit.
     const std::string larga(10 << 20, '1');
-    const std::string conLinea =
-        documento({"zoom=" + larga}, {funcion("f", larga), funcion("g", "x")});
+    const std::string conLinea = documento({"zoom=" + larga}, {funcion("g", "x")});
+    const std::string conEcuacion =
+        documento(vistaTipica, {funcion("f", larga), funcion("g", "x")});
     // 100 000 graph blocks, cycling through the letters.
     std::vector<std::vector<std::string>> bloques;
     for (int i = 0; i < 100000; ++i)
@@ -424,8 +438,14 @@ TEST(CargarDocumento, HugeInputsStayBounded) {
     std::string fallo;
     escribirBytes(c / "larga.orv", conLinea);
     ASSERT_TRUE(cargarDocumento(c / "larga.orv", v, t, fallo)) << fallo;
-    EXPECT_EQ(t['f'].ecuacion.size(), larga.size());
-    EXPECT_EQ(t.numeroGraficos(), 2);
+    EXPECT_EQ(t.numeroGraficos(), 1);
+    {
+        Previo p;
+        escribirBytes(c / "ecuacion.orv", conEcuacion);
+        EXPECT_FALSE(cargarDocumento(c / "ecuacion.orv", p.vista, p.graficos, fallo));
+        EXPECT_EQ(fallo, falloFormato);
+        esperarIntacto(p, "a 10 MB equation");
+    }
 
     escribirBytes(c / "muchos.orv", muchos);
     ASSERT_TRUE(cargarDocumento(c / "muchos.orv", v, t, fallo)) << fallo;

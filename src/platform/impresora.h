@@ -43,11 +43,13 @@ class Impresora {
     // stays the caller's.
     virtual bool dibujarImagen(Superficie& origen, const RectanguloPagina& destino,
                                FalloImpresion& fallo) = 0;
-    // A surface whose drawable area of ancho by alto twips lies at the rectangle, clipped to
-    // it, so that a drawing made for a screen surface of that size lands there at the
-    // printer's resolution. Nothing (with the failure) when the page cannot be drawn on. It
-    // lives until the document ends.
-    virtual Superficie* superficieEn(const RectanguloPagina& destino, FalloImpresion& fallo) = 0;
+    // A surface whose drawable area of ancho by alto twips is scaled into the rectangle and
+    // clipped to it, so that a drawing made for a screen surface of that size lands there at
+    // the printer's resolution (at the rectangle's size, which the caller gives the same
+    // aspect). Nothing (with the failure) when the page cannot be drawn on. It lives until the
+    // document ends.
+    virtual Superficie* superficieEn(const RectanguloPagina& destino, double ancho, double alto,
+                                     FalloImpresion& fallo) = 0;
     // Ends the document, so that the page is printed; a document with nothing drawn is one
     // empty page.
     virtual bool terminarDocumento(FalloImpresion& fallo) = 0;

@@ -27,8 +27,8 @@ int pixeles(double twips) {
 // A drawing for the page, kept as an SVG picture in pixels of the screen until the page is
 // painted, where it is played at the printer's resolution: lines stay lines on paper.
 struct DibujoPagina {
-    explicit DibujoPagina(const RectanguloPagina& d)
-        : destino(d), superficie(pixeles(d.ancho), pixeles(d.alto)) {}
+    DibujoPagina(const RectanguloPagina& d, double ancho, double alto)
+        : destino(d), superficie(pixeles(ancho), pixeles(alto)) {}
     RectanguloPagina destino;
     SuperficieSvg superficie;
 };
@@ -123,9 +123,10 @@ bool ImpresoraQt::dibujarImagen(Superficie& origen, const RectanguloPagina& dest
     return true;
 }
 
-Superficie* ImpresoraQt::superficieEn(const RectanguloPagina& destino, FalloImpresion& fallo) {
+Superficie* ImpresoraQt::superficieEn(const RectanguloPagina& destino, double ancho, double alto,
+                                      FalloImpresion& fallo) {
     if (!empezar(fallo)) return nullptr;
-    superficies_.push_back(std::make_unique<DibujoPagina>(destino));
+    superficies_.push_back(std::make_unique<DibujoPagina>(destino, ancho, alto));
     return &superficies_.back()->superficie;
 }
 
@@ -133,8 +134,7 @@ void ImpresoraQt::pintarSuperficies() {
     const double e = escala();
     for (auto& d : superficies_) {
         const RectanguloPagina& r = d->destino;
-        const QRectF destino(r.x * e, r.y * e, d->superficie.ancho() * twipsPorPixel * e,
-                             d->superficie.alto() * twipsPorPixel * e);
+        const QRectF destino(r.x * e, r.y * e, r.ancho * e, r.alto * e);
         QSvgRenderer dibujo(d->superficie.documento());
         pintor_.save();
         pintor_.setClipRect(destino);

@@ -28,7 +28,8 @@ class ImpresoraQt : public Impresora {
     bool medirPagina(MedidasPagina& medidas, FalloImpresion& fallo) override;
     bool dibujarImagen(Superficie& origen, const RectanguloPagina& destino,
                        FalloImpresion& fallo) override;
-    Superficie* superficieEn(const RectanguloPagina& destino, FalloImpresion& fallo) override;
+    Superficie* superficieEn(const RectanguloPagina& destino, double ancho, double alto,
+                             FalloImpresion& fallo) override;
     bool terminarDocumento(FalloImpresion& fallo) override;
     bool elegirImpresora() override;
 

@@ -17,7 +17,8 @@ class ImpresoraFalsa : public Impresora {
     struct Dibujo {
         Superficie* imagen = nullptr;  // the surface whose picture was placed; null for a drawing
         RectanguloPagina destino;
-        std::shared_ptr<SuperficieGrabadora> dibujo;  // what was drawn on the page's surface
+        // What was drawn on the page's surface, at the size it was drawn for.
+        std::shared_ptr<SuperficieGrabadora> dibujo;
     };
     using Pagina = std::vector<Dibujo>;
 
@@ -52,12 +53,13 @@ class ImpresoraFalsa : public Impresora {
         enCurso.push_back({&origen, destino, nullptr});
         return true;
     }
-    Superficie* superficieEn(const RectanguloPagina& destino, FalloImpresion& fallo) override {
+    Superficie* superficieEn(const RectanguloPagina& destino, double ancho, double alto,
+                             FalloImpresion& fallo) override {
         if (falloDibujar) {
             fallo = *falloDibujar;
             return nullptr;
         }
-        auto s = std::make_shared<SuperficieGrabadora>(destino.ancho, destino.alto);
+        auto s = std::make_shared<SuperficieGrabadora>(ancho, alto);
         enCurso.push_back({nullptr, destino, s});
         return s.get();
     }

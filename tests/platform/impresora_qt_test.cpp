@@ -114,7 +114,7 @@ TEST(ImpresoraQt, ADrawingOnThePageStaysVectorsAndEachDocumentIsOnePage) {
     Banco b;
     for (int vez = 0; vez < 2; ++vez) {
         FalloImpresion f;
-        Superficie* pagina = b.impresora.superficieEn({720, 720, 9000, 6000}, f);
+        Superficie* pagina = b.impresora.superficieEn({720, 720, 9000, 6000}, 9000, 6000, f);
         ASSERT_NE(pagina, nullptr);
         EXPECT_EQ(pagina->anchoDibujable(), 9000);
         EXPECT_EQ(pagina->altoDibujable(), 6000);

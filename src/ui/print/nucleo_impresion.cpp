@@ -21,6 +21,22 @@ double ladoDeCaja(double paginaLado, double paginaMayor) {
     return std::max(3.0, pixeles) * twipsPorPixel;
 }
 
+// The share of its size at which a plot of ancho by alto twips fits the printable area: 1
+// when it fits as it is.
+double escalaEnPagina(const MedidasPagina& pagina, double ancho, double alto) {
+    double e = 1;
+    if (ancho > pagina.anchoImprimible) e = std::min(e, pagina.anchoImprimible / ancho);
+    if (alto > pagina.altoImprimible) e = std::min(e, pagina.altoImprimible / alto);
+    return e;
+}
+
+// Where the plot lands on the page for a copy at `desde` in a box side of `caja`, with the
+// printable side PW and the plot's printed side `lado`: kept inside the printable area.
+double enImprimible(double desde, double caja, double PW, double lado) {
+    const double x = entero(PW - PW * (caja - desde) / caja);
+    return std::clamp(x, 0.0, std::max(0.0, PW - lado));
+}
+
 }  // namespace
 
 NucleoImpresion::NucleoImpresion(Programa& programa, Mensajes& mensajes, Impresora& impresora,
@@ -96,14 +112,18 @@ bool NucleoImpresion::construirVistaPrevia() {
     FalloImpresion fallo;
     if (!impresora_.medirPagina(pagina, fallo)) return fallar(fallo.descripcion);
     if (!(pagina.ancho > 0 && pagina.alto > 0 && std::isfinite(pagina.ancho) &&
-          std::isfinite(pagina.alto)))
+          std::isfinite(pagina.alto) && pagina.anchoImprimible > 0 && pagina.altoImprimible > 0 &&
+          std::isfinite(pagina.anchoImprimible) && std::isfinite(pagina.altoImprimible)))
         return fallar("La página de la impresora no tiene tamaño.");
+    pagina_ = pagina;
     const double mayor = std::max(pagina.ancho, pagina.alto);
     anchoExteriorCaja_ = ladoDeCaja(pagina.ancho, mayor);
     altoExteriorCaja_ = ladoDeCaja(pagina.alto, mayor);
     const Superficie& origen = *origenImpresion_;
-    copia_.alto = entero(origen.altoExterior() * altoExteriorCaja_ / pagina.alto);
-    copia_.ancho = entero(origen.anchoExterior() * anchoExteriorCaja_ / pagina.ancho);
+    // At its size on screen when it fits; otherwise as large as the printable area allows.
+    escala_ = escalaEnPagina(pagina, origen.anchoDibujable(), origen.altoDibujable());
+    copia_.alto = entero(origen.altoExterior() * escala_ * altoExteriorCaja_ / pagina.alto);
+    copia_.ancho = entero(origen.anchoExterior() * escala_ * anchoExteriorCaja_ / pagina.ancho);
     std::string motivo;
     if (!ventana_.mostrarCopia(*origenImpresion_, motivo)) return fallar(motivo);
     centrarImagen();
@@ -115,6 +135,23 @@ void NucleoImpresion::centrarImagen() {
     auto mitad = [](double v) { return static_cast<long long>(std::nearbyint(v)) / 2; };
     copia_.izquierda = static_cast<double>(mitad(anchoInteriorCaja()) - mitad(copia_.ancho));
     copia_.arriba = static_cast<double>(mitad(altoInteriorCaja()) - mitad(copia_.alto));
+    // A plot nearly as large as the printable area would reach past its far edge from there.
+    dentroDePagina(copia_);
+}
+
+void NucleoImpresion::dentroDePagina(Rectangulo& r) const {
+    if (!origenImpresion_ || !(pagina_.anchoImprimible > 0 && pagina_.altoImprimible > 0)) return;
+    // The plot lands at PW * left / outer width: its far edge reaches the printable area's
+    // edge at the second bound.
+    auto lado = [](double v, double caja, double interior, double copia, double PW,
+                   double impreso) {
+        const double limite = std::min(interior - copia, caja * (PW - impreso) / PW);
+        return std::clamp(v, 0.0, std::max(0.0, limite));
+    };
+    r.izquierda = lado(r.izquierda, anchoExteriorCaja_, anchoInteriorCaja(), copia_.ancho,
+                       pagina_.anchoImprimible, origenImpresion_->anchoDibujable() * escala_);
+    r.arriba = lado(r.arriba, altoExteriorCaja_, altoInteriorCaja(), copia_.alto,
+                    pagina_.altoImprimible, origenImpresion_->altoDibujable() * escala_);
 }
 
 bool NucleoImpresion::punteroDentro(double X, double Y) const {
@@ -135,6 +172,8 @@ void NucleoImpresion::ratonMovido(double X, double Y, bool botonPulsado) {
     if (!botonPulsado || !arrastrando_ || !punteroDentro(X, Y)) return;
     marco_.izquierda = X - agarreX_ + copia_.izquierda;
     marco_.arriba = Y - agarreY_ + copia_.arriba;
+    // The outline shows where the copy will go.
+    dentroDePagina(marco_);
 }
 
 void NucleoImpresion::ratonArriba(double X, double Y) {
@@ -143,6 +182,7 @@ void NucleoImpresion::ratonArriba(double X, double Y) {
     if (punteroDentro(X, Y)) {
         copia_.izquierda = X - agarreX_ + copia_.izquierda;
         copia_.arriba = Y - agarreY_ + copia_.arriba;
+        dentroDePagina(copia_);
     } else {
         centrarImagen();
     }
@@ -154,15 +194,9 @@ void NucleoImpresion::ratonArriba(double X, double Y) {
 
 void NucleoImpresion::moverCopia(double dX, double dY) {
     if (arrastrando_ || mensajeVisible_) return;
-    // Along each axis on its own: a corner outside the box (a copy wider than the page, say)
-    // may still step back towards it.
-    auto paso = [](double actual, double d, double limite) {
-        auto fuera = [limite](double v) { return v < 0 ? -v : v > limite ? v - limite : 0; };
-        const double nuevo = actual + d;
-        return fuera(nuevo) == 0 || fuera(nuevo) < fuera(actual) ? nuevo : actual;
-    };
-    copia_.izquierda = paso(copia_.izquierda, dX, anchoInteriorCaja());
-    copia_.arriba = paso(copia_.arriba, dY, altoInteriorCaja());
+    copia_.izquierda += dX;
+    copia_.arriba += dY;
+    dentroDePagina(copia_);
     marco_ = copia_;
 }
 
@@ -185,17 +219,23 @@ void NucleoImpresion::imprimir() {
     }
     const double PH = pagina.altoImprimible;
     const double PW = pagina.anchoImprimible;
-    const double y = entero(PH - PH * (altoExteriorCaja_ - copia_.arriba) / altoExteriorCaja_);
-    const double x = entero(PW - PW * (anchoExteriorCaja_ - copia_.izquierda) / anchoExteriorCaja_);
-    const RectanguloPagina destino{x, y, origenImpresion_->anchoDibujable(),
-                                   origenImpresion_->altoDibujable()};
+    const Superficie& origen = *origenImpresion_;
+    // Measured again: the page is the printer's at this moment.
+    const double e = escalaEnPagina(pagina, origen.anchoDibujable(), origen.altoDibujable());
+    const double ancho = origen.anchoDibujable() * e;
+    const double alto = origen.altoDibujable() * e;
+    const RectanguloPagina destino{enImprimible(copia_.izquierda, anchoExteriorCaja_, PW, ancho),
+                                   enImprimible(copia_.arriba, altoExteriorCaja_, PH, alto), ancho,
+                                   alto};
     if (!dibujarPagina(destino, fallo) || !impresora_.terminarDocumento(fallo)) mostrarFallo(fallo);
 }
 
 bool NucleoImpresion::dibujarPagina(const RectanguloPagina& destino, FalloImpresion& fallo) {
     Superficie& origen = *origenImpresion_;
     if (redibujo_ && redibujo_->puedeRedibujar(origen)) {
-        Superficie* pagina = impresora_.superficieEn(destino, fallo);
+        // Drawn at its size on screen, the printer scaling it into the rectangle.
+        Superficie* pagina = impresora_.superficieEn(destino, origen.anchoDibujable(),
+                                                     origen.altoDibujable(), fallo);
         if (!pagina) return false;
         if (redibujo_->redibujar(*pagina)) return true;
         // The picture then covers whatever the failed drawing left.
@@ -224,6 +264,7 @@ void NucleoImpresion::elegirImpresora() {
         copia_.izquierda = antes.izquierda * anchoInteriorCaja() / W;
         copia_.arriba = antes.arriba * altoInteriorCaja() / H;
     }
+    dentroDePagina(copia_);
     marco_ = copia_;
     // The dialog's own button reads "Print": the page goes out at once.
     imprimir();

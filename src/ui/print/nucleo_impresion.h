@@ -1,6 +1,8 @@
 // The print window frmImprimir without its toolkit: the box that stands for the page with a
 // reduced copy of the plot, the drag that places the copy, and printing the plot at its size
-// on screen where the copy stands. Every length is in twips.
+// on screen where the copy stands. A plot larger than the printable area is printed scaled
+// down to fit it, its aspect kept, and the copy always stays where the plot lands inside the
+// printable area. Every length is in twips.
 #pragma once
 
 #include <string>
@@ -70,13 +72,14 @@ class NucleoImpresion {
     // chosen page, the copy staying where it was on the page, and prints there; the choice
     // holds for every "&Imprimir" after it.
     void elegirImpresora();
-    // The pointer on the copy, (X, Y) from the copy's top left corner.
+    // The pointer on the copy, (X, Y) from the copy's top left corner. A copy dropped with
+    // the pointer inside the box goes as near to that place as keeps the plot inside the
+    // printable area.
     void ratonAbajo(double X, double Y);
     void ratonMovido(double X, double Y, bool botonPulsado);
     void ratonArriba(double X, double Y);
-    // The arrow keys on the page box: the copy moves by (dX, dY) as long as its top left
-    // corner stays inside the box, bounds included, or comes nearer to it; a step further
-    // out leaves that coordinate as it was.
+    // The arrow keys on the page box: the copy moves by (dX, dY), no further than keeps the
+    // plot inside the printable area.
     void moverCopia(double dX, double dY);
 
     bool construirVistaPrevia();
@@ -99,9 +102,15 @@ class NucleoImpresion {
     bool mensajeVisible() const { return mensajeVisible_; }
     const std::string& textoMensaje() const { return textoMensaje_; }
     Superficie* origenImpresion() const { return origenImpresion_; }
+    // The plot's printed size over its size on screen: 1 when it fits the printable area,
+    // less when it is scaled down to fit.
+    double escala() const { return escala_; }
 
   private:
     bool punteroDentro(double X, double Y) const;
+    // The rectangle's top left corner moved the least that keeps the copy inside the box and
+    // the plot, printed from there, inside the printable area.
+    void dentroDePagina(Rectangulo& r) const;
     void mostrarFallo(const FalloImpresion& fallo);
     bool dibujarPagina(const RectanguloPagina& destino, FalloImpresion& fallo);
 
@@ -118,6 +127,8 @@ class NucleoImpresion {
 
     double anchoExteriorCaja_ = ladoCaja;
     double altoExteriorCaja_ = ladoCaja;
+    MedidasPagina pagina_;
+    double escala_ = 1;
     Rectangulo copia_;
     Rectangulo marco_;
     bool marcoVisible_ = false;

@@ -70,7 +70,8 @@ struct Banco {
         entregar();
     }
 
-    void entregar() {
+    // The plot's surface, or another one of another size.
+    void entregar(Superficie* origen = nullptr) {
         Parametros& p = programa.parametros;
         p.clear();
         p.set(parametro::xi, -10.0);
@@ -79,7 +80,7 @@ struct Banco {
         p.set(parametro::yf, 5.0);
         p.set(parametro::definicion, 25.0);
         p.set(parametro::mantener_prop, false);
-        p.set(parametro::imprimir, static_cast<Superficie*>(&superficie));
+        p.set(parametro::imprimir, origen ? origen : static_cast<Superficie*>(&superficie));
         p.set(parametro::llamador, static_cast<Ventana*>(&grafico));
         nucleo.activar();
     }
@@ -91,6 +92,22 @@ struct Banco {
         nucleo.ratonAbajo(100, 50);
         nucleo.ratonMovido(x - c.izquierda, y - c.arriba, true);
         nucleo.ratonArriba(x - c.izquierda, y - c.arriba);
+    }
+
+    // The farthest the copy's corner may go along each side: the copy inside the box, and the
+    // plot of the given printed size, which lands at PW * left / outer width, inside the
+    // printable area.
+    double izquierdaMaxima(double impreso) const {
+        const double PW = impresora.medidas.anchoImprimible;
+        const double W = nucleo.anchoExteriorCaja();
+        return std::max(0.0, std::min(nucleo.anchoInteriorCaja() - nucleo.copia().ancho,
+                                      W * (PW - impreso) / PW));
+    }
+    double arribaMaxima(double impreso) const {
+        const double PH = impresora.medidas.altoImprimible;
+        const double H = nucleo.altoExteriorCaja();
+        return std::max(0.0, std::min(nucleo.altoInteriorCaja() - nucleo.copia().alto,
+                                      H * (PH - impreso) / PH));
     }
 
     const ImpresoraFalsa::Dibujo& unicoDibujo() const {
@@ -225,9 +242,10 @@ TEST(Arrastre, TheDropTestsThePointerWithTheBoundsIncluded) {
         b.soltarEn(x, y);
         const Rectangulo r = b.nucleo.copia();
         if (c.mueve) {
-            // The grab point stays under the pointer.
-            EXPECT_EQ(r.izquierda, x - 100) << c.donde;
-            EXPECT_EQ(r.arriba, y - 50) << c.donde;
+            // The grab point stays under the pointer, as far as the page allows.
+            EXPECT_EQ(r.izquierda, std::clamp(x - 100, 0.0, b.izquierdaMaxima(9000))) << c.donde;
+            EXPECT_EQ(r.arriba, std::clamp(y - 50, 0.0, b.arribaMaxima(6000))) << c.donde;
+            EXPECT_NE(r, centrada) << c.donde;
         } else {
             EXPECT_EQ(r, centrada) << c.donde;
         }
@@ -269,7 +287,7 @@ TEST(Arrastre, AReleaseWithoutAPressMovesNothing) {
     EXPECT_EQ(b.nucleo.marco(), c);
 }
 
-TEST(Arrastre, TheArrowKeysMoveTheCopyWhileItsCornerStaysInTheBox) {
+TEST(Arrastre, TheArrowKeysMoveTheCopyWhileThePlotStaysInsideThePage) {
     Banco b;
     const Rectangulo c = b.nucleo.copia();
     b.nucleo.moverCopia(15, -150);
@@ -281,18 +299,23 @@ TEST(Arrastre, TheArrowKeysMoveTheCopyWhileItsCornerStaysInTheBox) {
     EXPECT_EQ(b.nucleo.copia().izquierda, 0);
     b.nucleo.moverCopia(-15, 0);
     EXPECT_EQ(b.nucleo.copia().izquierda, 0);
-    b.nucleo.moverCopia(0, b.nucleo.altoInteriorCaja() - b.nucleo.copia().arriba);
-    EXPECT_EQ(b.nucleo.copia().arriba, b.nucleo.altoInteriorCaja());
+    // Down to where the plot's bottom edge meets the printable area's, and no further.
+    const double abajo = b.arribaMaxima(6000);
+    b.nucleo.moverCopia(0, abajo - 15 - b.nucleo.copia().arriba);
+    EXPECT_EQ(b.nucleo.copia().arriba, abajo - 15);
+    b.nucleo.moverCopia(0, 150);
+    EXPECT_EQ(b.nucleo.copia().arriba, abajo);
     b.nucleo.moverCopia(0, 15);
-    EXPECT_EQ(b.nucleo.copia().arriba, b.nucleo.altoInteriorCaja());
-    // A corner outside the box may come back, not go further out.
+    EXPECT_EQ(b.nucleo.copia().arriba, abajo);
+    // Dropped past the left edge (the pointer still in the box), the copy stays on it.
     b.soltarEn(100 - 20, 300);
-    ASSERT_EQ(b.nucleo.copia().izquierda, -20);
+    EXPECT_EQ(b.nucleo.copia().izquierda, 0);
+    EXPECT_EQ(b.nucleo.copia().arriba, 250);
     b.nucleo.moverCopia(-15, 15);
-    EXPECT_EQ(b.nucleo.copia().izquierda, -20);
+    EXPECT_EQ(b.nucleo.copia().izquierda, 0);
     EXPECT_EQ(b.nucleo.copia().arriba, 250 + 15);
     b.nucleo.moverCopia(15, 0);
-    EXPECT_EQ(b.nucleo.copia().izquierda, -5);
+    EXPECT_EQ(b.nucleo.copia().izquierda, 15);
     // Not while the mouse drags, nor without a preview.
     const Rectangulo antes = b.nucleo.copia();
     b.nucleo.ratonAbajo(10, 10);
@@ -346,11 +369,83 @@ TEST(Imprimir, APositionHalfwayBetweenTwoTwipsGoesToTheEvenOne) {
     const Caso casos[] = {{1.25, 2}, {1.75, 4}, {2.25, 4}, {0.25, 0}};
     for (const Caso& c : casos) {
         Banco b;
+        // A plot narrow enough for that printable width.
+        SuperficieGrabadora estrecha(3000, 2000);
+        b.entregar(&estrecha);
         b.impresora.medidas.anchoImprimible = 2 * b.nucleo.anchoExteriorCaja();
         b.soltarEn(100 + c.izquierda, 50);
         ASSERT_EQ(b.nucleo.copia().izquierda, c.izquierda);
         b.nucleo.imprimir();
         EXPECT_EQ(b.unicoDibujo().destino.x, c.x) << c.izquierda;
+    }
+}
+
+TEST(Imprimir, APlotLargerThanThePrintableAreaIsScaledDownToFitItKeepingItsAspect) {
+    struct Caso {
+        const char* nombre;
+        double ancho, alto;  // the plot's size on screen
+        double escala;       // on Letter, printable 11520 by 15120
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {"fits",                         9000,  6000,  1},
+        {"exactly the printable area",   11520, 15120, 1},
+        {"nearly as wide: fits",         11400, 3000,  1},
+        {"wider",                        14280, 8775,  11520.0 / 14280},
+        {"taller",                       6000,  20000, 15120.0 / 20000},
+        {"wider and taller, width rules", 30000, 30000, 11520.0 / 30000},
+        {"wider and taller, height rules", 12000, 30240, 0.5},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        for (const bool redibujo : {false, true}) {
+            Banco b("ES", redibujo);
+            SuperficieGrabadora plot(c.ancho, c.alto);
+            b.entregar(&plot);
+            ASSERT_TRUE(b.nucleo.habilitado(controlImpresion::cmdImprimir)) << c.nombre;
+            EXPECT_DOUBLE_EQ(b.nucleo.escala(), c.escala) << c.nombre;
+            // The preview's copy is the printed plot to the page's scale, its aspect kept.
+            const Rectangulo copia = b.nucleo.copia();
+            const double W = b.nucleo.anchoExteriorCaja();
+            EXPECT_NEAR(copia.ancho, c.ancho * c.escala * W / b.impresora.medidas.ancho, 0.5)
+                << c.nombre;
+            // (The box's sides are whole pixels, so its aspect is the page's to a pixel.)
+            EXPECT_NEAR(copia.ancho / copia.alto, c.ancho / c.alto, c.ancho / c.alto / 200)
+                << c.nombre;
+            // Wherever it is dropped, the page shows the whole plot.
+            const double PW = b.impresora.medidas.anchoImprimible;
+            const double PH = b.impresora.medidas.altoImprimible;
+            const double Wi = b.nucleo.anchoInteriorCaja(), Hi = b.nucleo.altoInteriorCaja();
+            const std::pair<double, double> puntos[] = {
+                {-1, -1}, {0, 0}, {Wi, Hi}, {Wi, 0}, {0, Hi}, {Wi / 2, Hi / 2}, {100, 50}};
+            for (const auto& [x, y] : puntos) {
+                if (x >= 0) b.soltarEn(x, y);  // else the centred copy
+                b.nucleo.imprimir();
+                ASSERT_FALSE(b.impresora.paginas.empty());
+                const ImpresoraFalsa::Dibujo& d = b.impresora.paginas.back().at(0);
+                const RectanguloPagina& r = d.destino;
+                EXPECT_DOUBLE_EQ(r.ancho, c.ancho * c.escala) << c.nombre << " " << x << "," << y;
+                EXPECT_DOUBLE_EQ(r.alto, c.alto * c.escala) << c.nombre << " " << x << "," << y;
+                EXPECT_GE(r.x, 0) << c.nombre << " " << x << "," << y;
+                EXPECT_GE(r.y, 0) << c.nombre << " " << x << "," << y;
+                EXPECT_LE(r.x + r.ancho, PW) << c.nombre << " " << x << "," << y;
+                EXPECT_LE(r.y + r.alto, PH) << c.nombre << " " << x << "," << y;
+                // The copy stays inside the box.
+                const Rectangulo k = b.nucleo.copia();
+                EXPECT_GE(k.izquierda, 0) << c.nombre;
+                EXPECT_GE(k.arriba, 0) << c.nombre;
+                EXPECT_LE(k.izquierda + k.ancho, Wi) << c.nombre;
+                EXPECT_LE(k.arriba + k.alto, Hi) << c.nombre;
+                if (redibujo) {
+                    // Drawn at its size on screen, for the printer to scale into the rectangle.
+                    ASSERT_NE(d.dibujo, nullptr);
+                    EXPECT_EQ(d.dibujo->anchoDibujable(), c.ancho) << c.nombre;
+                    EXPECT_EQ(d.dibujo->altoDibujable(), c.alto) << c.nombre;
+                } else {
+                    EXPECT_EQ(d.imagen, &plot) << c.nombre;
+                }
+            }
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 // "&Cerrar" brings the plot window back with its view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -87,10 +89,19 @@ TEST(Entrega, ImprimirHandsThePlotToThePrintWindowAndCerrarBringsItBack) {
         ASSERT_EQ(impresora.paginas.size(), 1u);
         ASSERT_EQ(impresora.paginas[0].size(), 1u);
         const auto& dibujo = impresora.paginas[0][0];
-        // Drawn again, at the plot's size on screen: the axes and the curve, not a picture.
+        // Drawn again, at the plot's size on screen: the axes and the curve, not a picture;
+        // on the page at that size where it fits, scaled down to the printable area where not.
         ASSERT_NE(dibujo.dibujo, nullptr);
-        EXPECT_EQ(dibujo.destino.ancho, grafico.superficie().anchoDibujable());
-        EXPECT_EQ(dibujo.destino.alto, grafico.superficie().altoDibujable());
+        const double ancho = grafico.superficie().anchoDibujable();
+        const double alto = grafico.superficie().altoDibujable();
+        EXPECT_EQ(dibujo.dibujo->anchoDibujable(), ancho);
+        EXPECT_EQ(dibujo.dibujo->altoDibujable(), alto);
+        const MedidasPagina& m = impresora.medidas;
+        const double escala = std::min({1.0, m.anchoImprimible / ancho, m.altoImprimible / alto});
+        EXPECT_DOUBLE_EQ(dibujo.destino.ancho, ancho * escala);
+        EXPECT_DOUBLE_EQ(dibujo.destino.alto, alto * escala);
+        EXPECT_LE(dibujo.destino.x + dibujo.destino.ancho, m.anchoImprimible);
+        EXPECT_LE(dibujo.destino.y + dibujo.destino.alto, m.altoImprimible);
         std::size_t rojos = 0;
         for (const Trazo& t : dibujo.dibujo->trazos()) rojos += t.color == 0xFF0000;
         EXPECT_GT(rojos, 0u);

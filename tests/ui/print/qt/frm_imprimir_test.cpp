@@ -89,10 +89,10 @@ TEST_F(FrmImprimirTest, DraggingTheCopyWithTheMouseMovesItWhereItIsDropped) {
     raton(caja, QEvent::MouseButtonPress, desde, Qt::LeftButton);
     EXPECT_TRUE(v.nucleo().marcoVisible());
     EXPECT_EQ(caja->cursor().shape(), Qt::ClosedHandCursor);
-    raton(caja, QEvent::MouseMove, desde + QPointF(30, 20), Qt::LeftButton);
-    EXPECT_EQ(v.nucleo().marco().izquierda, antes.izquierda + 30 * twipsPorPixel);
-    raton(caja, QEvent::MouseButtonRelease, desde + QPointF(30, 20), Qt::NoButton);
-    EXPECT_EQ(v.nucleo().copia().izquierda, antes.izquierda + 30 * twipsPorPixel);
+    raton(caja, QEvent::MouseMove, desde + QPointF(20, 20), Qt::LeftButton);
+    EXPECT_EQ(v.nucleo().marco().izquierda, antes.izquierda + 20 * twipsPorPixel);
+    raton(caja, QEvent::MouseButtonRelease, desde + QPointF(20, 20), Qt::NoButton);
+    EXPECT_EQ(v.nucleo().copia().izquierda, antes.izquierda + 20 * twipsPorPixel);
     EXPECT_EQ(v.nucleo().copia().arriba, antes.arriba + 20 * twipsPorPixel);
     EXPECT_FALSE(v.nucleo().marcoVisible());
     EXPECT_NE(caja->cursor().shape(), Qt::ClosedHandCursor);

@@ -11,7 +11,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/nombres.h"
 #include "platform/superficie_qt.h"
@@ -34,6 +36,54 @@ QString qt(std::string_view s) {
 
 QString nombre(std::string_view control) {
     return aQString(control);
+}
+
+// The picture reduced to the size with its lines kept legible. An area average (what smooth
+// scaling gives) fades a line one pixel wide by the reduction, which is about four on the page
+// box; here each pixel's ink, its distance from white per channel, is the average ink that
+// many times over, but never more than the darkest ink under it: a lone line keeps its colour
+// and weight, and its edges and the crossings stay smooth.
+QImage reducirConTrazos(const QImage& imagen, QSize tamano) {
+    const QImage fuente = imagen.convertToFormat(QImage::Format_RGB32);
+    const int W = fuente.width();
+    const int H = fuente.height();
+    if (tamano.width() >= W && tamano.height() >= H)
+        return fuente.scaled(tamano, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double fx = static_cast<double>(W) / tamano.width();
+    const double fy = static_cast<double>(H) / tamano.height();
+    const double refuerzo = std::max(1.0, (fx + fy) / 2);
+    QImage copia(tamano, QImage::Format_RGB32);
+    auto tramo = [](int i, double f, int n) {
+        const int desde = std::min(n - 1, static_cast<int>(i * f));
+        return std::pair{desde, std::clamp(static_cast<int>((i + 1) * f), desde + 1, n)};
+    };
+    for (int y = 0; y < tamano.height(); ++y) {
+        const auto [y0, y1] = tramo(y, fy, H);
+        auto* fila = reinterpret_cast<QRgb*>(copia.scanLine(y));
+        for (int x = 0; x < tamano.width(); ++x) {
+            const auto [x0, x1] = tramo(x, fx, W);
+            int suma[3] = {0, 0, 0};
+            int minimo[3] = {255, 255, 255};
+            for (int yy = y0; yy < y1; ++yy) {
+                const auto* f = reinterpret_cast<const QRgb*>(fuente.constScanLine(yy));
+                for (int xx = x0; xx < x1; ++xx) {
+                    const int c[3] = {qRed(f[xx]), qGreen(f[xx]), qBlue(f[xx])};
+                    for (int k = 0; k < 3; ++k) {
+                        suma[k] += c[k];
+                        minimo[k] = std::min(minimo[k], c[k]);
+                    }
+                }
+            }
+            const double n = static_cast<double>((y1 - y0) * (x1 - x0));
+            int canal[3];
+            for (int k = 0; k < 3; ++k) {
+                const double tinta = std::min(255.0 - minimo[k], (255.0 - suma[k] / n) * refuerzo);
+                canal[k] = static_cast<int>(std::lround(255.0 - tinta));
+            }
+            fila[x] = qRgb(canal[0], canal[1], canal[2]);
+        }
+    }
+    return copia;
 }
 
 }  // namespace
@@ -268,12 +318,12 @@ bool FrmImprimir::mostrarCopia(Superficie& origen, std::string& fallo) {
         fallo = "El gráfico no tiene imagen.";
         return false;
     }
-    // Reduced once, smoothly, from the image at its full resolution.
+    // Reduced once from the image at its full resolution, its lines kept legible.
     const double proporcion = devicePixelRatioF();
     const Rectangulo& c = nucleo_.copia();
     const QSize tamano(std::max(1, static_cast<int>(std::lround(px(c.ancho) * proporcion))),
                        std::max(1, static_cast<int>(std::lround(px(c.alto) * proporcion))));
-    copia_ = imagen.scaled(tamano, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    copia_ = reducirConTrazos(imagen, tamano);
     copia_.setDevicePixelRatio(proporcion);
     return true;
 }

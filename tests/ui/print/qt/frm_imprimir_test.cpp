@@ -77,6 +77,34 @@ TEST_F(FrmImprimirTest, ShowsTheCaptionsAndTheCopyInsideThePageBox) {
     }
 }
 
+TEST_F(FrmImprimirTest, TheReducedCopyKeepsItsLinesOnePixelLinesIncluded) {
+    FrmImprimir v(programa, grabadas.cajas, impresora);
+    entregar();
+    // A red line across besides the black one (red is the lowest byte of a colour value).
+    plot.linea(0, 1500, 9000, 1500, 0x0000FF);
+    v.mostrarVentana();
+    const QImage copia = v.imagenCopia().convertToFormat(QImage::Format_RGB32);
+    ASSERT_LT(copia.width(), 600 / 2);  // reduced by well over two
+    int negro = 255, rojo = 255;        // the darkest grey; the least green of a red pixel
+    bool rojoPuro = false;
+    for (int y = 0; y < copia.height(); ++y)
+        for (int x = 0; x < copia.width(); ++x) {
+            const QRgb c = copia.pixel(x, y);
+            negro = std::min(negro, qGray(c));
+            if (qRed(c) > 200) rojo = std::min(rojo, qGreen(c));
+            rojoPuro = rojoPuro || (qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60);
+        }
+    // Averaged down, a line of one pixel would be a light grey of about 170.
+    EXPECT_LT(negro, 60);
+    EXPECT_LT(rojo, 60);
+    EXPECT_TRUE(rojoPuro);
+    // Not a darkened picture: most of the copy stays white.
+    int blancos = 0;
+    for (int y = 0; y < copia.height(); ++y)
+        for (int x = 0; x < copia.width(); ++x) blancos += copia.pixel(x, y) == qRgb(255, 255, 255);
+    EXPECT_GT(blancos, copia.width() * copia.height() * 9 / 10);
+}
+
 TEST_F(FrmImprimirTest, DraggingTheCopyWithTheMouseMovesItWhereItIsDropped) {
     FrmImprimir v(programa, grabadas.cajas, impresora);
     entregar();

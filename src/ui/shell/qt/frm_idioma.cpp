@@ -14,6 +14,22 @@
 
 namespace orv {
 
+namespace {
+
+// The options' captions never change, so their access keys do not either: the letters stay
+// apart from each other and from "&Aceptar" and "&OK". The caption shows with its letter
+// underlined.
+QString conTeclaAcceso(ControlIdioma c, const QString& caption) {
+    const int posicion = c == ControlIdioma::optIdioma0   ? 0
+                         : c == ControlIdioma::optIdioma1 ? 1
+                                                          : -1;
+    if (posicion < 0 || caption.contains(QLatin1Char('&')) || caption.size() <= posicion)
+        return caption;
+    return QString(caption).insert(posicion, QLatin1Char('&'));
+}
+
+}  // namespace
+
 FrmIdioma::FrmIdioma(Programa& programa, Escritorio& escritorio, RutasPrograma rutas,
                      std::function<void()> alAceptar, std::function<void()> alCerrar)
     : nucleo_(programa, escritorio, *this, rutas),
@@ -69,7 +85,7 @@ void FrmIdioma::refrescar() {
     for (auto& [c, w] : controles_) {
         const QString t = aQString(nucleo_.caption(c));
         if (auto* b = qobject_cast<QAbstractButton*>(w))
-            b->setText(t);
+            b->setText(conTeclaAcceso(c, t));
         else if (auto* g = qobject_cast<QGroupBox*>(w))
             g->setTitle(t);
         w->setAccessibleName(QString(t).remove(QLatin1Char('&')));

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,7 +61,8 @@ TEST(FrmIdiomaQt, EnglishClickedSpeaksEnglishAndAcceptStoresIt) {
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Language"));
     EXPECT_EQ(texto(v.control(ControlIdioma::fraIdioma)), QStringLiteral("Select your language"));
     EXPECT_EQ(texto(v.control(ControlIdioma::cmdAceptar)), QStringLiteral("&OK"));
-    EXPECT_EQ(texto(v.control(ControlIdioma::optIdioma0)), QStringLiteral("Español"));
+    EXPECT_EQ(texto(v.control(ControlIdioma::optIdioma0)).remove(QLatin1Char('&')),
+              QStringLiteral("Español"));
     v.show();
     static_cast<QPushButton*>(v.control(ControlIdioma::cmdAceptar))->click();
     EXPECT_EQ(aceptado, 1);
@@ -68,6 +72,48 @@ TEST(FrmIdiomaQt, EnglishClickedSpeaksEnglishAndAcceptStoresIt) {
     ASSERT_EQ(escritorio.registrados.size(), 1u);
     EXPECT_EQ(escritorio.registrados[0].programa, "/opt/Mi ORV/bin/orv");
     EXPECT_EQ(escritorio.registrados[0].iconoDocumento, kDatos / "iconos/application-x-orv.svg");
+}
+
+TEST(FrmIdiomaQt, EachChoiceHasItsOwnAccessKeyAndShowsItsCaptionAsItStands) {
+    CarpetaTemporal carpeta;
+    Programa programa;
+    programa.carpetaConfiguracion = carpeta.ruta();
+    prueba::EscritorioFalso escritorio;
+    FrmIdioma v(
+        programa, escritorio, rutas(), [] {}, [] {});
+    for (const char* idioma : {"ES", "EN"}) {
+        static_cast<QRadioButton*>(v.control(std::string(idioma) == "ES"
+                                                 ? ControlIdioma::optIdioma0
+                                                 : ControlIdioma::optIdioma1))
+            ->click();
+        std::vector<QKeySequence> teclas;
+        for (ControlIdioma c :
+             {ControlIdioma::optIdioma0, ControlIdioma::optIdioma1, ControlIdioma::cmdAceptar}) {
+            auto* b = static_cast<QAbstractButton*>(v.control(c));
+            const QKeySequence tecla = QKeySequence::mnemonic(b->text());
+            EXPECT_FALSE(tecla.isEmpty()) << idioma << " " << nombreControl(c);
+            for (const QKeySequence& otra : teclas) EXPECT_NE(tecla, otra) << idioma;
+            teclas.push_back(tecla);
+            // The caption reads as it stands, the marker only underlines a letter.
+            EXPECT_EQ(b->accessibleName(), QString(b->text()).remove(QLatin1Char('&')));
+        }
+        EXPECT_EQ(v.control(ControlIdioma::optIdioma0)->accessibleName(),
+                  QStringLiteral("Español"));
+        EXPECT_EQ(v.control(ControlIdioma::optIdioma1)->accessibleName(),
+                  QStringLiteral("English"));
+    }
+    // Alt and the letter sets the option.
+    v.show();
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    auto* espanol = static_cast<QRadioButton*>(v.control(ControlIdioma::optIdioma0));
+    ASSERT_FALSE(espanol->isChecked());
+    QTest::keyClick(&v, Qt::Key_E, Qt::AltModifier);
+    // The shortcut clicks the button the way a click is shown: a moment later.
+    for (int i = 0; i < 100 && !espanol->isChecked(); ++i) QTest::qWait(10);
+    EXPECT_TRUE(espanol->isChecked());
+    EXPECT_EQ(programa.traduccion.idioma, "ES");
+    v.hide();
 }
 
 TEST(FrmIdiomaQt, ClosingWithoutAChoiceStoresNothing) {

@@ -108,14 +108,8 @@ bool seGuardaEntero(const Grafico& g) {
     return true;
 }
 
-// Whether compiling the text would surely give a code beyond the engine's limit: a code is
-// never shorter than 2/7 of its text without blanks ("lngamma" becomes "0@"). Spares
-// compiling an equation of megabytes only to refuse it.
 bool demasiadoLargo(std::string_view ecuacion) {
-    if (ecuacion.size() <= 4 * limiteCodigo) return false;
-    std::size_t llenos = 0;
-    for (char c : ecuacion) llenos += c != ' ';
-    return llenos > 4 * limiteCodigo;
+    return ecuacion.size() > limiteEcuacion;
 }
 
 void agregarLinea(std::string& texto, std::string_view a, std::string_view b = {}) {
@@ -230,10 +224,9 @@ bool interpretarDocumento(std::string_view texto, VistaPrincipal& vista, TablaGr
         const Definicion& d = *definiciones[i];
         MapaOrdenado<std::string> mapa;
         for (const auto& [clave, valor] : d.parametros) mapa.set(clave, std::string(valor));
-        const bool compilaEcuacion = d.tipo == tipoFuncion || d.tipo == tipoHaz;
-        if ((compilaEcuacion && demasiadoLargo(d.ecuacion)) ||
-            (d.tipo == tipoParametrica && (demasiadoLargo(entrada(d.parametros, "ecuacion_xt")) ||
-                                           demasiadoLargo(entrada(d.parametros, "ecuacion_yt")))))
+        // Checked before compiling: an equation of megabytes is not compiled only to be refused.
+        if (demasiadoLargo(d.ecuacion) || demasiadoLargo(entrada(d.parametros, "ecuacion_xt")) ||
+            demasiadoLargo(entrada(d.parametros, "ecuacion_yt")))
             return false;
         const char nombre = static_cast<char>('a' + i);
         nuevos.definirGrafico(nombre, std::string(d.ecuacion), std::string(d.codigo), d.color,

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/compilador.h"
 #include "files/vista_principal.h"
 #include "model/tabla_graficos.h"
 
@@ -30,6 +31,13 @@ inline constexpr std::string_view falloFormato =
 // small for any input.
 inline constexpr std::size_t limiteEntradasSeccion = 1000;
 
+// Longest equation text (blanks included) of a graph, and of each equation of a parametric
+// curve, that a document may hold. The editor's fields take at most 32 767 characters, and a
+// text of more than four times the engine's limit without blanks compiles beyond that limit
+// anyway (a code is never shorter than 2/7 of its text: "lngamma" becomes "0@"); the bound
+// keeps a text of megabytes, which no window could show, out of the program.
+inline constexpr std::size_t limiteEcuacion = 4 * limiteCodigo;
+
 // The whole document text of the view and the graphs in use, "a" to "z", lines separated by
 // CRLF, without a break after the last line. Values are written as held.
 std::string escribirDocumento(const VistaPrincipal& vista, const TablaGraficos& graficos);
@@ -45,8 +53,8 @@ bool versionCompatible(std::string_view texto);
 // or falloFormato. Besides the format's own failures, a graph fails with falloFormato when its
 // compiled code would hold a line break (from control characters in its equation), as the next
 // save could not write it; when a code is beyond what the engine computes (limiteCodigo), as
-// the graph could never be drawn; and when any of its texts holds a NUL, which no text
-// document holds.
+// the graph could never be drawn; when an equation is longer than limiteEcuacion; and when
+// any of its texts holds a NUL, which no text document holds.
 bool cargarDocumento(const std::filesystem::path& ruta, VistaPrincipal& vista,
                      TablaGraficos& graficos, std::string& fallo);
 

@@ -249,7 +249,7 @@ TEST(CargarDocumento, SpecialButValidDocuments) {
         {"graph blocks without [GRAFICO] lines", documento({}, {{"[PROPIEDADES]", "nombre=f", " ", "[PARAMETROS]", " "}}), 1},
         {"the header lines are not read", documento({}, {}).substr(10), 0},
         {"codes at the engine's limit", documento({}, {funcion("f", std::string(limiteCodigo, '1')), bloque({"nombre=q", "codigo=" + std::string(limiteCodigo, '2'), "tipo=P"}, {}), bloque({"nombre=c", "tipo=C"}, {"codigo1=x", "codigo2=" + std::string(limiteCodigo, '3')})}), 3},
-        {"an equation long only with blanks", documento({}, {funcion("f", std::string(5 * limiteCodigo, ' ') + "x")}), 1},
+        {"an equation long with blanks, at the bound", documento({}, {funcion("f", std::string(limiteEcuacion - 1, ' ') + "x")}), 1},
     };
     // clang-format on
     for (const Caso& c : casos) {
@@ -324,6 +324,10 @@ TEST(CargarDocumento, FailuresGiveTheirTextAndChangeNothing) {
         {"a parametric equation that compiles into a line break", documento({}, {bloque({"nombre=t", "tipo=T"}, {"ecuacion_xt=t\r  \n", "ecuacion_yt=t"})}), falloFormato},
         // The engine refuses a code beyond its limit: such a graph could never be drawn.
         {"an equation whose code is beyond the engine's limit", reemplazar("ecuacion=x^2", "ecuacion=" + std::string(limiteCodigo + 1, '1')), falloFormato},
+        // Beyond what the editor can make and any window show, though its code would be short.
+        {"an equation of blanks beyond the bound", reemplazar("ecuacion=x^2", "ecuacion=x^2" + std::string(limiteEcuacion, ' ')), falloFormato},
+        {"a conic's description beyond the bound", documento({}, {bloque({"nombre=c", "ecuacion=" + std::string(limiteEcuacion + 1, 'c'), "tipo=C"}, {"codigo1=x", "codigo2=x"})}), falloFormato},
+        {"a parametric equation of blanks beyond the bound", documento({}, {bloque({"nombre=t", "tipo=T"}, {"ecuacion_xt=t" + std::string(limiteEcuacion, ' '), "ecuacion_yt=t"})}), falloFormato},
         {"a parabola's stored code beyond the limit", documento({}, {bloque({"nombre=q", "codigo=" + std::string(limiteCodigo + 1, '2'), "ecuacion=q", "tipo=P"}, {})}), falloFormato},
         {"a circumference's lower half beyond the limit", documento({}, {bloque({"nombre=c", "ecuacion=c", "tipo=C"}, {"codigo1=x", "codigo2=" + std::string(limiteCodigo + 1, '3')})}), falloFormato},
         {"a parametric equation whose code is beyond the limit", documento({}, {bloque({"nombre=t", "tipo=T"}, {"ecuacion_xt=t", "ecuacion_yt=" + std::string(limiteCodigo, 't') + "!"})}), falloFormato},

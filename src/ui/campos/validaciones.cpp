@@ -1,5 +1,6 @@
 #include "ui/campos/validaciones.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/texto.h"
@@ -28,6 +29,14 @@ bool filtrarTeclaNumerica(char16_t tecla, std::string_view texto, bool rechazarM
         return false;
     if (tecla == u'-' && contiene(texto, '-')) return false;
     return true;
+}
+
+std::string sinSeleccion(std::string_view texto, Seleccion seleccion) {
+    const std::size_t desde = std::min(seleccion.desde, texto.size());
+    const std::size_t largo = std::min(seleccion.largo, texto.size() - desde);
+    std::string queda(texto.substr(0, desde));
+    queda += texto.substr(desde + largo);
+    return queda;
 }
 
 bool valorNumerico(std::string_view texto, double& valor) {

@@ -3,6 +3,7 @@
 // their complaints in one error text.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,17 @@ namespace orv {
 // before the key. Distance fields (steps, radius, semi-axes, ...) refuse the minus sign.
 // Neither the caret nor a selection the key would replace is looked at.
 bool filtrarTeclaNumerica(char16_t tecla, std::string_view texto, bool rechazarMenos);
+
+// The part of a field's text a typed key replaces: bytes of the UTF-8 text.
+struct Seleccion {
+    std::size_t desde = 0;
+    std::size_t largo = 0;
+};
+
+// The text a key typed over a selection is judged on: the field's text without the selected
+// part, the one that remains once the key replaces it ("-" typed over a selected "-7" is the
+// first minus of the new text).
+std::string sinSeleccion(std::string_view texto, Seleccion seleccion);
 
 // The number a field's text stands for: the whole text, outer blanks aside, read as one
 // number of the expression language (sign, digits with "," or "." as the decimal separator,

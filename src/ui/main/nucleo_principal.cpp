@@ -131,8 +131,8 @@ void NucleoPrincipal::fijarTexto(CampoPrincipal c, std::string texto) {
     campoDe(programa_.vista, c) = std::move(texto);
 }
 
-bool NucleoPrincipal::aceptaTecla(CampoPrincipal c, char16_t tecla) const {
-    return filtrarTeclaNumerica(tecla, texto(c), datos(c).rechazaMenos);
+bool NucleoPrincipal::aceptaTecla(CampoPrincipal c, char16_t tecla, Seleccion seleccion) const {
+    return filtrarTeclaNumerica(tecla, sinSeleccion(texto(c), seleccion), datos(c).rechazaMenos);
 }
 
 void NucleoPrincipal::actProporcional(bool valor) {

@@ -89,9 +89,9 @@ class NucleoPrincipal {
     const std::string& texto(CampoPrincipal campo) const;
     // The window copies every change of a field's text in.
     void fijarTexto(CampoPrincipal campo, std::string texto);
-    // The numeric key filter of the field, judged on the text it holds before the key: false
-    // when the key is to be discarded.
-    bool aceptaTecla(CampoPrincipal campo, char16_t tecla) const;
+    // The numeric key filter of the field, judged on the text it holds before the key less
+    // the selection the key replaces: false when the key is to be discarded.
+    bool aceptaTecla(CampoPrincipal campo, char16_t tecla, Seleccion seleccion = {}) const;
     // The proportional box: its state, with the y range fields following it.
     void actProporcional(bool valor);
     bool proporcional() const { return programa_.vista.proporcional; }

@@ -64,6 +64,35 @@ TEST(FiltrarTeclaNumerica, RefusesExactlyTheKeysOfItsRules) {
             << (c.rechazarMenos ? " (distance)" : "");
 }
 
+TEST(FiltrarTeclaNumerica, AKeyOverASelectionIsJudgedOnWhatRemains) {
+    struct Caso {
+        char16_t tecla;
+        const char* texto;
+        Seleccion seleccion;
+        bool pasa;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {u'-', "-7", {0, 2}, true},      // the whole text replaced
+        {u'-', "-7", {0, 1}, true},      // only its minus replaced
+        {u'-', "-7", {1, 1}, false},     // the minus stays
+        {u',', "1,5", {0, 3}, true},
+        {u'.', "1,5", {1, 1}, true},
+        {u'E', "1E5", {1, 2}, true},
+        {u'E', "1E5", {0, 3}, false},    // nothing left before it
+        {u'-', "1E-5", {0, 2}, false},
+        {u'-', "-9", {5, 3}, false},     // a selection past the end replaces nothing
+        {u'-', "-9", {0, 0}, false},
+    };
+    // clang-format on
+    for (const Caso& c : casos)
+        EXPECT_EQ(filtrarTeclaNumerica(c.tecla, sinSeleccion(c.texto, c.seleccion), false), c.pasa)
+            << char(c.tecla) << " over \"" << c.texto << "\" [" << c.seleccion.desde << ", "
+            << c.seleccion.largo << "]";
+    EXPECT_EQ(sinSeleccion("-3,25", {1, 2}), "-25");
+    EXPECT_EQ(sinSeleccion("-3,25", {4, 9}), "-3,2");
+}
+
 TEST(ValorNumerico, ReadsTheWholeTrimmedTextAsOneNumber) {
     struct Caso {
         const char* texto;

@@ -402,6 +402,19 @@ TEST(Principal, KeysGoThroughTheNumericFilterScaleFieldsRefusingTheMinus) {
     }
 }
 
+TEST(Principal, AKeyTypedOverASelectionIsJudgedWithoutIt) {
+    using C = CampoPrincipal;
+    BancoPrincipal b;
+    b.nucleo.fijarTexto(C::txtRanYi, "-7");
+    EXPECT_TRUE(b.nucleo.aceptaTecla(C::txtRanYi, u'-', {0, 2}));
+    EXPECT_FALSE(b.nucleo.aceptaTecla(C::txtRanYi, u'-', {1, 1}));
+    EXPECT_FALSE(b.nucleo.aceptaTecla(C::txtRanYi, u'-'));
+    b.nucleo.fijarTexto(C::txtRanXf, "3,25");
+    EXPECT_TRUE(b.nucleo.aceptaTecla(C::txtRanXf, u',', {0, 4}));
+    b.nucleo.fijarTexto(C::txtEscalaX, "2");
+    EXPECT_FALSE(b.nucleo.aceptaTecla(C::txtEscalaX, u'-', {0, 1}));  // a distance still
+}
+
 TEST(Principal, AddIsEnabledUntilEveryLetterHasAGraph) {
     BancoPrincipal b;
     b.definirFunciones("abcdefghijklmnopqrstuvwxy");

@@ -443,11 +443,17 @@ bool FrmAdmGraficos::admitirTecla(const QLineEdit& campo, const QKeyEvent& tecla
     const bool ctrlAlt = (m & Qt::ControlModifier) && (m & Qt::AltModifier);
     if ((m & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !ctrlAlt) return true;
     const std::string control = utf8(campo.objectName());
-    // Each character judged on the text as the ones before it would leave it.
-    QString texto = campo.text();
+    // Each character judged on the text as the ones before it would leave it, the selection
+    // they replace gone.
+    const QString actual = campo.text();
+    Seleccion seleccion;
+    if (campo.hasSelectedText())
+        seleccion = {utf8(actual.left(campo.selectionStart())).size(),
+                     utf8(campo.selectedText()).size()};
+    std::string texto = sinSeleccion(utf8(actual), seleccion);
     for (const QChar ch : tecla.text()) {
-        if (!teclaAdmitida(control, ch.unicode(), utf8(texto))) return false;
-        texto += ch;
+        if (!teclaAdmitida(control, ch.unicode(), texto)) return false;
+        texto += utf8(QString(ch));
     }
     return true;
 }

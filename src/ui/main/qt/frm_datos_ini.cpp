@@ -35,6 +35,13 @@ std::string texto(const QString& s) {
     return s.toStdString();
 }
 
+// The field's selection as bytes of the UTF-8 text the core holds.
+Seleccion seleccionDe(const QLineEdit& campo) {
+    if (!campo.hasSelectedText()) return {};
+    const QString t = campo.text();
+    return {texto(t.left(campo.selectionStart())).size(), texto(campo.selectedText()).size()};
+}
+
 }  // namespace
 
 FrmDatosIni::FrmDatosIni(Programa& programa, CajasQt& cajas, DialogoArchivo& dialogo)
@@ -270,7 +277,9 @@ bool FrmDatosIni::eventFilter(QObject* objeto, QEvent* evento) {
         if (t.size() == 1 && t[0].isPrint()) {
             for (const DatosCampo& d : camposPrincipal()) {
                 if (objeto->objectName() != qt(d.control)) continue;
-                if (!nucleo_.aceptaTecla(d.campo, t[0].unicode())) return true;
+                const auto* campo = qobject_cast<const QLineEdit*>(objeto);
+                const Seleccion s = campo ? seleccionDe(*campo) : Seleccion{};
+                if (!nucleo_.aceptaTecla(d.campo, t[0].unicode(), s)) return true;
             }
         }
     }

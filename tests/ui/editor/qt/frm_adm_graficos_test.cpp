@@ -277,6 +277,14 @@ TEST_F(FrmAdmGraficosTest, TheKeyFilterDiscardsRefusedKeys) {
         EXPECT_EQ(w->text(), QString(c.texto).chopped(1));
     }
 
+    // A key replacing a selection is judged without it.
+    clicPestana('C');
+    QLineEdit* cx = campo("txtCX");
+    cx->setText("-7,5E2");
+    cx->selectAll();
+    QTest::keyClicks(cx, "-8,1E3");
+    EXPECT_EQ(cx->text(), "-8,1E3");
+
     // Pasted text goes in as it is; Accept names the field.
     clicPestana('C');
     QLineEdit* x = campo("txtCX");

@@ -107,6 +107,22 @@ TEST_F(FrmDatosIniTest, TheKeyFilterDiscardsLettersInRangeFields) {
     EXPECT_EQ(programa.vista.xi, "1,5");
 }
 
+TEST_F(FrmDatosIniTest, ANumberTypedOverASelectedOneKeepsItsSignAndSeparator) {
+    programa.graficos.definirGrafico('f', "x", "", 0, 'F', {});
+    FrmDatosIni v(programa, mensajes, dialogo);
+    v.cargar("");
+    v.show();
+    auto* yi = qobject_cast<QLineEdit*>(v.control("txtRanYi"));
+    yi->setText(QStringLiteral("-7,5"));
+    yi->selectAll();
+    QTest::keyClicks(yi, QStringLiteral("-8,25"));
+    EXPECT_EQ(yi->text(), QStringLiteral("-8,25"));
+    EXPECT_EQ(programa.vista.yi, "-8,25");
+    yi->setSelection(1, 1);  // the "8"; the minus stays
+    QTest::keyClicks(yi, QStringLiteral("-9"));
+    EXPECT_EQ(yi->text(), QStringLiteral("-9,25"));
+}
+
 TEST_F(FrmDatosIniTest, AddOpensTheEditorWithItsMode) {
     FrmDatosIni v(programa, mensajes, dialogo);
     v.fijarVentanas(&grafico, &editor);

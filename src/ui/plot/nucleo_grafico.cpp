@@ -75,6 +75,7 @@ void NucleoGrafico::cargarVista(const Parametros& parametros) {
     const ValorParametro* proporcion = parametros.find(parametro::mantener_prop);
     vista.mantenerProporcion = proporcion && comoNumero(*proporcion) != 0;
     vista.muestras = calcularMuestras();
+    ultimoRango_.reset();
 }
 
 std::int16_t NucleoGrafico::calcularMuestras() const {
@@ -113,6 +114,7 @@ bool NucleoGrafico::redibujar() {
         } else {
             dibujarTodo();
             mostrarRango();
+            ultimoRango_ = Rango{vista.xi, vista.xf, vista.yi, vista.yf};
         }
     } catch (const FalloCalculo&) {
         mensaje = mensajeNoGraficable;
@@ -123,6 +125,12 @@ bool NucleoGrafico::redibujar() {
     // The box stands over the status bar: it shows the range refused, not one drawn before.
     mostrarRango();
     ventana_.mostrarAtencion(traduccion_.traducir(mensaje));
+    if (ultimoRango_) {
+        vista.xi = ultimoRango_->xi;
+        vista.xf = ultimoRango_->xf;
+        vista.yi = ultimoRango_->yi;
+        vista.yf = ultimoRango_->yf;
+    }
     ventana_.volverADatos();
     return false;
 }

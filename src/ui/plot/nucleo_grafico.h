@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -148,6 +149,10 @@ class NucleoGrafico {
     const Grafico& graficoActivo() const { return graficoActivo_; }
 
   private:
+    struct Rango {
+        double xi, xf, yi, yf;
+    };
+
     double parametroNumerico(std::string_view clave) const;
     // Most samples that fail fail alike (the roots outside a conic), and only the last text
     // is kept: a failure is noted by its code and x, and its text is built from them before
@@ -166,6 +171,9 @@ class NucleoGrafico {
     Grafico& graficoActivo_;
     bool redibujando_ = false;
     bool cancelado_ = false;
+    // The range of the last redraw that drew since the view was loaded: a refused move or
+    // zoom hands that back to the main window, not the range it could not draw.
+    std::optional<Rango> ultimoRango_;
     bool falloPendiente_ = false;
     // The graph being drawn when the failure text was last written: the critical report
     // names it, not the graph that was active before the plot.

@@ -55,6 +55,39 @@ TEST(Navegacion, ToolbarMovesAndZoomsBySixths) {
     }
 }
 
+TEST(Navegacion, ARefusedZoomHandsBackTheLastViewThatDrew) {
+    BancoVentana b;
+    b.definir('a', "x");
+    // Near the largest ranges that still draw: a few zooms out are refused as too large.
+    b.vista(-1e160, 1e160, -1e160, 1e160);
+    ASSERT_TRUE(b.mostrar());
+    Vista dibujada = b.ventana.vista();
+    for (int i = 0; i < 100 && b.principal.mostrada == 0; ++i) {
+        dibujada = b.ventana.vista();
+        b.ventana.pulsarBoton(botonAlejar);
+    }
+    ASSERT_EQ(b.principal.mostrada, 1);
+    ASSERT_EQ(b.mensajes.atenciones.size(), 1u);
+    EXPECT_EQ(b.mensajes.atenciones[0], "Error: Los valores del rango son demasiado elevados.");
+    EXPECT_GT(dibujada.xf, 1e161);  // it zoomed out at least once before
+    EXPECT_EQ(b.parametroNumero("xi"), dibujada.xi);
+    EXPECT_EQ(b.parametroNumero("xf"), dibujada.xf);
+    EXPECT_EQ(b.parametroNumero("yi"), dibujada.yi);
+    EXPECT_EQ(b.parametroNumero("yf"), dibujada.yf);
+    // Shown again, it draws that view.
+    EXPECT_TRUE(b.ventana.activar());
+    esperarRango(b.ventana.vista(), {dibujada.xi, dibujada.xf, dibujada.yi, dibujada.yf});
+}
+
+TEST(Navegacion, ARangeRefusedFromTheStartIsHandedBackAsItCame) {
+    BancoVentana b;
+    b.definir('a', "x");
+    b.vista(-5e199, 5e199, -5e199, 5e199);
+    EXPECT_FALSE(b.mostrar());
+    EXPECT_EQ(b.parametroNumero("xi"), -5e199);
+    EXPECT_EQ(b.parametroNumero("yf"), 5e199);
+}
+
 TEST(Navegacion, ZoomingInTraceHidesTheCrosshairAndEndsTheTrace) {
     BancoVentana b;
     b.definir('a', "x");

@@ -1,7 +1,10 @@
 #include "platform/caja_entrada_qt.h"
 
+#include "platform/cajas_qt.h"
+
 #include <QInputDialog>
 #include <QString>
+#include <algorithm>
 
 namespace orv {
 
@@ -13,13 +16,21 @@ QString aQt(std::string_view s) {
 
 }  // namespace
 
-std::string CajaEntradaQt::pedirTexto(std::string_view indicacion, std::string_view titulo,
-                                      std::string_view inicial) {
-    QInputDialog d(padre_);
+void prepararEntrada(QInputDialog& d, std::string_view indicacion, std::string_view titulo,
+                     std::string_view inicial) {
     d.setWindowTitle(aQt(titulo));
     d.setLabelText(aQt(indicacion).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     d.setTextValue(aQt(inicial));
     d.setInputMode(QInputDialog::TextInput);
+    // A short prompt would make the box narrower than its title.
+    const QSize hecho = d.sizeHint();
+    d.resize(std::max(hecho.width(), anchoTituloCaja(d.windowTitle())), hecho.height());
+}
+
+std::string CajaEntradaQt::pedirTexto(std::string_view indicacion, std::string_view titulo,
+                                      std::string_view inicial) {
+    QInputDialog d(padre_);
+    prepararEntrada(d, indicacion, titulo, inicial);
     if (d.exec() != QDialog::Accepted) return {};
     return d.textValue().toStdString();
 }

@@ -3,9 +3,14 @@
 
 #include "platform/caja_entrada.h"
 
+class QInputDialog;
 class QWidget;
 
 namespace orv {
+
+// Gives the box its title, prompt and first text, and a width that shows its title whole.
+void prepararEntrada(QInputDialog& d, std::string_view indicacion, std::string_view titulo,
+                     std::string_view inicial);
 
 class CajaEntradaQt : public CajaEntrada {
   public:

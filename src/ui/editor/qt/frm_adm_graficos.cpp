@@ -23,6 +23,7 @@
 #include "platform/color_qt.h"
 #include "platform/iconos.h"
 #include "ui/comun/fuentes.h"
+#include "ui/comun/tamano_inicial.h"
 #include "ui/editor/aceptar.h"
 #include "ui/editor/controles_editor.h"
 #include "ui/editor/insercion.h"
@@ -122,7 +123,7 @@ FrmAdmGraficos::FrmAdmGraficos(Programa& programa, CajasQt& cajas, ElectorColor 
     // Complete before the first opening, as the window is loaded.
     cargarEditor(estado_, programa_.traduccion.idioma);
     mostrarEstado();
-    resize(sizeHint().expandedTo(QSize(540, 0)));
+    fijarTamanoInicial(*this, sizeHint().expandedTo(QSize(540, 0)));
 }
 
 FrmAdmGraficos::~FrmAdmGraficos() = default;

@@ -19,6 +19,7 @@
 
 #include "platform/iconos.h"
 #include "ui/comun/fuentes.h"
+#include "ui/comun/tamano_inicial.h"
 #include "ui/comun/texto_qt.h"
 #include "ui/main/controles_principal.h"
 #include "ui/main/textos_principal.h"
@@ -179,7 +180,7 @@ void FrmDatosIni::construir() {
         if (anterior) setTabOrder(anterior, w);
         anterior = w;
     }
-    resize(780, 480);
+    fijarTamanoInicial(*this, QSize(780, 480));
 }
 
 void FrmDatosIni::construirMenus() {

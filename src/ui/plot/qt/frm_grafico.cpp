@@ -20,6 +20,7 @@
 #include "platform/color_qt.h"
 #include "platform/iconos.h"
 #include "ui/comun/fuentes.h"
+#include "ui/comun/tamano_inicial.h"
 #include "ui/comun/texto_qt.h"
 
 namespace orv {
@@ -231,7 +232,7 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
         p->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         statusBar()->addWidget(p, 1);
     }
-    resize(960, 680);
+    fijarTamanoInicial(*this, QSize(960, 680));
     nucleo_->cargar();
     mostrarNucleo();
 }

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "ui/comun/tamano_inicial.h"
 #include "ui/comun/texto_qt.h"
 
 namespace orv {
@@ -64,7 +65,7 @@ FrmAyuda::FrmAyuda() : QWidget(nullptr, Qt::Window) {
     connect(buscar_, &QLineEdit::returnPressed, this, [this] { buscar(buscar_->text()); });
     connect(pagina_, &QTextBrowser::anchorClicked, this, [this](const QUrl& u) { enlace(u); });
     aplicarIdioma("es");
-    resize(760, 560);
+    fijarTamanoInicial(*this, QSize(760, 560));
 }
 
 void FrmAyuda::aplicarIdioma(const std::string& idioma) {

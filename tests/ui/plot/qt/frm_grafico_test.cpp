@@ -8,14 +8,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
 
 #include "model/colores.h"
+#include "platform/caja_entrada_qt.h"
+#include "ui/comun/tamano_inicial.h"
 
 namespace orv {
 namespace {
@@ -148,6 +152,26 @@ TEST_F(FrmGraficoTest, CapitalCShowsTheCode) {
     EXPECT_EQ(mostradas[0].texto, "10@(x)");
 }
 
+TEST_F(FrmGraficoTest, TheFirstSizeStaysWithinTheScreen) {
+    programa.graficos.definirGrafico('a', "x", "", 0x0000FF, 'F', {});
+    vista(-10, 10, -10, 10);
+    FrmGrafico v(programa, cajas, principal);
+    mostrar(v);
+    const QRect zona = v.screen()->availableGeometry();
+    ASSERT_LT(zona.width(), 960);  // the offscreen screen is smaller than the size wanted
+    EXPECT_TRUE(zona.contains(v.geometry()));
+    EXPECT_GT(pixelesRojos(v.imagen()), 100);  // the surface follows the window
+
+    // Any window, placed beyond the screen's edge: moved inside.
+    QWidget w;
+    w.move(zona.right() - 10, zona.bottom() - 10);
+    fijarTamanoInicial(w, QSize(5000, 5000));
+    EXPECT_TRUE(zona.contains(QRect(w.pos(), w.size())));
+    QWidget pequena;
+    fijarTamanoInicial(pequena, QSize(300, 200));
+    EXPECT_EQ(pequena.size(), QSize(300, 200));
+}
+
 TEST_F(FrmGraficoTest, ALongEquationNeitherWidensTheWindowNorHidesThePlot) {
     std::string larga = "x";
     for (int i = 0; i < 500; ++i) larga += "+0";
@@ -251,6 +275,18 @@ TEST_F(FrmGraficoTest, TheClipboardHoldsTheImageAtItsPixelsWithoutTheCrosshair) 
     ASSERT_EQ(mostradas.size(), 1u);
     EXPECT_EQ(mostradas[0].texto,
               "Se ha copiado el gráfico de funciones al Portapapeles de Windows.");
+}
+
+TEST(CajaQt, TheValueBoxIsWideEnoughForItsSpanishTitle) {
+    QInputDialog d;
+    prepararEntrada(d, "Gráfico: x\r\nIngrese un valor de X.", "Cálculo de un valor específico",
+                    "-10");
+    d.show();
+    QApplication::processEvents();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Cálculo de un valor específico"));
+    EXPECT_GE(d.width(), anchoTituloCaja(d.windowTitle()));
+    EXPECT_EQ(d.labelText(), QStringLiteral("Gráfico: x\nIngrese un valor de X."));
+    EXPECT_EQ(d.textValue(), QStringLiteral("-10"));
 }
 
 TEST(CajaQt, AShortTextLeavesTheBoxWideEnoughForItsTitle) {

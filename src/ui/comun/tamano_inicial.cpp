@@ -1,0 +1,32 @@
+#include "ui/comun/tamano_inicial.h"
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace orv {
+
+void fijarTamanoInicial(QWidget& ventana, QSize deseado) {
+    QScreen* pantalla = ventana.screen() ? ventana.screen() : QGuiApplication::primaryScreen();
+    if (!pantalla) {
+        ventana.resize(deseado);
+        return;
+    }
+    // The title bar and borders the window manager adds around the window's own area.
+    constexpr int bordes = 16;
+    constexpr int barraTitulo = 40;
+    const QRect zona = pantalla->availableGeometry();
+    const QSize cabe(std::max(1, zona.width() - bordes), std::max(1, zona.height() - barraTitulo));
+    ventana.resize(deseado.boundedTo(cabe).expandedTo(ventana.minimumSize()));
+    const QRect ocupa(ventana.pos(), ventana.size());
+    if (zona.contains(ocupa)) return;
+    const int x = std::clamp(ocupa.left(), zona.left(),
+                             std::max(zona.left(), zona.right() - ocupa.width() - bordes));
+    const int y = std::clamp(ocupa.top(), zona.top(),
+                             std::max(zona.top(), zona.bottom() - ocupa.height() - barraTitulo));
+    ventana.move(x, y);
+}
+
+}  // namespace orv

@@ -1,0 +1,15 @@
+// The first size of a top-level window, bounded by the screen it opens on.
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+namespace orv {
+
+// Gives the window the size wanted, or less where the screen's available area (less room
+// for the window frame) is smaller, as on a small screen with a large scale factor; a window
+// that would then reach beyond that area is moved inside it.
+void fijarTamanoInicial(QWidget& ventana, QSize deseado);
+
+}  // namespace orv

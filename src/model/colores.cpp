@@ -10,9 +10,14 @@ constexpr std::int32_t rgb(int r, int g, int b) {
     return r + 256 * g + 65536 * b;
 }
 
-// The editor offers the letters without e, p, t, x and y first, in this order; those five
-// come last, for documents that hold them.
-constexpr std::string_view kOrdenLetras = "abcdfghijklmnoqrsuvwzeptxy";
+// The editor offers the letters without e, p, t, x and y, in this order: the palette in
+// turn, so the first ten it offers differ.
+constexpr std::string_view kOrdenLetras = "abcdfghijklmnoqrsuvwz";
+
+// The five letters of documents made elsewhere, each with a colour of its own that neither
+// of its neighbours in the alphabet has (e between d and f, x next to y, ...).
+constexpr std::string_view kOtrasLetras = "eptxy";
+constexpr std::array<std::size_t, kOtrasLetras.size()> kColorOtrasLetras{8, 7, 1, 5, 2};
 
 }  // namespace
 
@@ -34,6 +39,8 @@ const std::array<std::int32_t, numeroColoresPaleta>& paletaGraficos() {
 
 std::int32_t colorDibujo(std::int32_t color, char nombre) {
     if (color != colorTextoVentana) return color;
+    if (const std::size_t otra = kOtrasLetras.find(nombre); otra != std::string_view::npos)
+        return paletaGraficos()[kColorOtrasLetras[otra]];
     const std::size_t pos = kOrdenLetras.find(nombre);
     return paletaGraficos()[pos == std::string_view::npos ? 0 : pos % numeroColoresPaleta];
 }

@@ -76,6 +76,21 @@ TEST(Colores, AGraphWithTheWindowTextColourIsDrawnInItsLettersColour) {
     EXPECT_NE(colorDibujo(g), colorDibujo(colorTextoVentana, 'a'));
 }
 
+TEST(Colores, LettersOutsideTheEditorsOrderDifferFromTheirNeighbours) {
+    auto color = [](char c) { return colorDibujo(colorTextoVentana, c); };
+    for (char c : std::string_view("eptxy")) {
+        SCOPED_TRACE(c);
+        EXPECT_NE(color(c), color(static_cast<char>(c - 1)));
+        if (c != 'z') EXPECT_NE(color(c), color(static_cast<char>(c + 1)));
+    }
+    std::set<std::int32_t> cinco;
+    for (char c : std::string_view("eptxy")) cinco.insert(color(c));
+    EXPECT_EQ(cinco.size(), 5u);
+    // A document's a, e and p and a b added in the editor: four colours.
+    const std::set<std::int32_t> cuatro{color('a'), color('e'), color('p'), color('b')};
+    EXPECT_EQ(cuatro.size(), 4u);
+}
+
 TEST(Colores, AnyOtherColourIsDrawnAsItIs) {
     // A chosen colour, the 0 of an older document, white, another negative value.
     for (std::int32_t c : {0x0000FF, 0, 0xFFFFFF, 0x123456, -1, -2147483647}) {

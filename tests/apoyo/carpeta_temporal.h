@@ -25,10 +25,13 @@ class CarpetaTemporal {
     CarpetaTemporal& operator=(const CarpetaTemporal&) = delete;
     ~CarpetaTemporal() {
         std::error_code ec;
-        // Folders made read-only by a test must be writable again to be removed.
+        // Folders made read-only by a test must be writable again to be removed; a loop of
+        // links a test made is no folder (and must not throw here).
         for (auto it = std::filesystem::recursive_directory_iterator(ruta_, ec);
-             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-            if (it->is_directory()) ::chmod(it->path().c_str(), 0700);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            std::error_code tipo;
+            if (it->is_directory(tipo)) ::chmod(it->path().c_str(), 0700);
+        }
         ::chmod(ruta_.c_str(), 0700);
         std::filesystem::remove_all(ruta_, ec);
     }

@@ -228,6 +228,36 @@ TEST(EscritorioQt, RegistersTheTypeInTheUsersDataFolder) {
               "[Default Applications]\napplication/x-orv=orv.desktop\n");
 }
 
+TEST(EscritorioQt, AListKeptAsALinkStaysALinkAndItsTargetGetsTheEntry) {
+    Usuario u;
+    fs::create_directories(u.config);
+    fs::create_directories(u.carpeta / "dotfiles");
+    const std::string antes =
+        "[Added Associations]\ntext/plain=editor.desktop\n"
+        "[Default Applications]\ntext/html=navegador.desktop\n";
+    escribirBytes(u.carpeta / "dotfiles" / "mimeapps.list", antes);
+    // A relative link to a link, as dotfile managers chain them.
+    fs::create_symlink("mimeapps.list", u.carpeta / "dotfiles" / "enlace.list");
+    fs::create_symlink("../dotfiles/enlace.list", u.config / "mimeapps.list");
+    ASSERT_TRUE(u.escritorio.registrarTipoArchivo(u.tipo(false)));
+    EXPECT_TRUE(fs::is_symlink(u.config / "mimeapps.list"));
+    EXPECT_EQ(fs::read_symlink(u.config / "mimeapps.list"), "../dotfiles/enlace.list");
+    EXPECT_TRUE(fs::is_symlink(u.carpeta / "dotfiles" / "enlace.list"));
+    EXPECT_EQ(leerBytes(u.carpeta / "dotfiles" / "mimeapps.list"),
+              "[Added Associations]\ntext/plain=editor.desktop\n"
+              "[Default Applications]\ntext/html=navegador.desktop\n"
+              "application/x-orv=orv.desktop\n");
+}
+
+TEST(EscritorioQt, ALoopOfLinksInsteadOfTheListFails) {
+    Usuario u;
+    fs::create_directories(u.config);
+    fs::create_symlink("otro.list", u.config / "mimeapps.list");
+    fs::create_symlink("mimeapps.list", u.config / "otro.list");
+    EXPECT_FALSE(u.escritorio.registrarTipoArchivo(u.tipo(false)));
+    EXPECT_TRUE(fs::is_symlink(u.config / "mimeapps.list"));
+}
+
 TEST(EscritorioQt, AMissingIconStopsAfterWhatWasWritten) {
     Usuario u;
     TipoDocumento t = u.tipo(false);

@@ -15,8 +15,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include <sys/stat.h>
+
+#include "apoyo/carpeta_temporal.h"
 #include "engine/evaluador.h"
+#include "files/escritura_limitada.h"
 #include "model/tabla_graficos.h"
 #include "ui/plot/nucleo_grafico.h"
 
@@ -200,6 +205,71 @@ TEST(SuperficieArchivo, SvgAndPdfHoldTheDrawingAtTheSizeInPixels) {
     const QByteArray datos = pdf.documento();
     EXPECT_TRUE(datos.startsWith("%PDF"));
     EXPECT_TRUE(datos.contains("/MediaBox [0 0 40.000000 20.000000]")) << datos.toStdString();
+}
+
+std::vector<std::string> nombresEn(const CarpetaTemporal& carpeta) {
+    std::vector<std::string> nombres = carpeta.nombres();
+    std::sort(nombres.begin(), nombres.end());
+    return nombres;
+}
+
+TEST(SuperficieArchivo, AFailedWriteKeepsTheOldPictureAndLeavesNoTemporary) {
+    CarpetaTemporal carpeta;
+    const std::string viejo = "la imagen de antes";
+    escribirBytes(carpeta / "a.svg", viejo);
+    escribirBytes(carpeta / "b.png", viejo);
+    std::string fallo;
+    {
+        const EscrituraLimitada disco(8);  // a full disk midway through the picture
+        SuperficieSvg svg(40, 20);
+        svg.limpiar();
+        svg.linea(0, 0, 600, 300, rojo);
+        EXPECT_FALSE(svg.guardar((carpeta / "a.svg").string(), fallo));
+        EXPECT_FALSE(fallo.empty());
+        SuperficieImagen imagen(40, 20);
+        imagen.limpiar();
+        fallo.clear();
+        EXPECT_FALSE(imagen.guardar((carpeta / "b.png").string(), fallo));
+        EXPECT_FALSE(fallo.empty());
+    }
+    EXPECT_EQ(leerBytes(carpeta / "a.svg"), viejo);
+    EXPECT_EQ(leerBytes(carpeta / "b.png"), viejo);
+    EXPECT_EQ(nombresEn(carpeta), (std::vector<std::string>{"a.svg", "b.png"}));
+
+    // The same write with room for it replaces the picture.
+    SuperficieSvg svg(40, 20);
+    svg.limpiar();
+    ASSERT_TRUE(svg.guardar((carpeta / "a.svg").string(), fallo)) << fallo;
+    EXPECT_NE(leerBytes(carpeta / "a.svg").find("<svg"), std::string::npos);
+    EXPECT_EQ(nombresEn(carpeta), (std::vector<std::string>{"a.svg", "b.png"}));
+}
+
+TEST(SuperficieArchivo, ALinkIsWrittenAtItsTargetAndNoRegularFileIsRefused) {
+    CarpetaTemporal carpeta;
+    std::filesystem::create_directories(carpeta / "fotos");
+    escribirBytes(carpeta / "fotos" / "real.pdf", "vieja");
+    std::filesystem::create_symlink("fotos/real.pdf", carpeta / "enlace.pdf");
+    std::string fallo;
+    SuperficiePdf pdf(40, 20);
+    pdf.limpiar();
+    ASSERT_TRUE(pdf.guardar((carpeta / "enlace.pdf").string(), fallo)) << fallo;
+    EXPECT_TRUE(std::filesystem::is_symlink(carpeta / "enlace.pdf"));
+    EXPECT_EQ(leerBytes(carpeta / "fotos" / "real.pdf").substr(0, 4), "%PDF");
+
+    // A FIFO would block the write and a folder cannot take it: both refused untouched.
+    ASSERT_EQ(::mkfifo((carpeta / "tubo.png").c_str(), 0600), 0);
+    std::filesystem::create_directories(carpeta / "carpeta.png");
+    std::filesystem::create_symlink("tubo.png", carpeta / "al-tubo.png");
+    for (const char* nombre : {"tubo.png", "carpeta.png", "al-tubo.png"}) {
+        SuperficieImagen imagen(40, 20);
+        imagen.limpiar();
+        fallo.clear();
+        EXPECT_FALSE(imagen.guardar((carpeta / nombre).string(), fallo)) << nombre;
+        EXPECT_EQ(fallo, "not a regular file") << nombre;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(carpeta / "tubo.png"));
+    EXPECT_EQ(nombresEn(carpeta), (std::vector<std::string>{"al-tubo.png", "carpeta.png",
+                                                            "enlace.pdf", "fotos", "tubo.png"}));
 }
 
 TEST(SuperficieImagen, APlotDrawnThroughTheCoreLandsOnTheImage) {

@@ -1,15 +1,11 @@
 #include "platform/impresora_qt.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QSvgRenderer>
-#include <QTranslator>
 #include <cmath>
 
 #include "platform/superficie_qt.h"
@@ -158,12 +154,8 @@ bool ImpresoraQt::terminarDocumento(FalloImpresion& fallo) {
 
 bool ImpresoraQt::elegirImpresora() {
     if (pintor_.isActive()) return false;
-    // Qt's own dialog speaks the interface's language; the translator lives as long as it.
-    QTranslator textosQt;
-    const QLocale idioma(traduccion_.idioma == "EN" ? QLocale::English : QLocale::Spanish);
-    if (textosQt.load(idioma, QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&textosQt);
+    // Qt's own dialog speaks the interface's language through the catalogue the main window
+    // installs for the whole program.
     QPrintDialog dialogo(&qprinter(), padre_);
     dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot's evaluation: one code at the consecutive x of a 1920-pixel plot over [-10, 10],
 // one sample at a time and as one run, against muparser (single and bulk) and plain C++.
 #include <benchmark/benchmark.h>

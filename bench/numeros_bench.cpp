@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the 15-digit rounding that follows every operation of every plotted sample.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One full redraw of 26 graphs of all seven types on a 1920 x 1080 image at quality 100
 // (1900 sample intervals a graph), and the same redraw split into its two costs: the plot
 // core with its evaluations on a surface that paints nothing, and the painting alone,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the document loader: arbitrary bytes as a document. A failed load must
 // leave the open work untouched; a successful one must survive a write and a read unchanged,
 // and writing it again must give the same bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the engine: compile and evaluate arbitrary bytes, with graphs to
 // refer to, and check the fast evaluator against the step-by-step text evaluator.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays fuzz inputs through a libFuzzer target without libFuzzer: every file named on the
 // command line, or found under a folder named there, is handed to LLVMFuzzerTestOneInput in
 // name order. A finding that was fixed stays fixed because its input stays in the corpus; a

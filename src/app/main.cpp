@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ORV: start-up, then the windows take over.
 #include <QApplication>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of a window core's controls are constants of its own header; asking the core
 // about any other name is a fault of the program, not of the user.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small text helpers of every floor: blanks at the ends of a text, ASCII case folding (the
 // language and the files are ASCII where case matters; other bytes stay as they are), UTF-8
 // validity and XML escaping.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The argument conventions shared by the commands of orv-cli.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the commands of orv-cli give the program's flows in place of windows: the boxes as
 // lines on a stream, and file dialogs that are never needed.
 #pragma once

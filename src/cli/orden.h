@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orv-cli: the engine and the documents driven from a shell, for scripts and checks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // check and save: documents from a shell, through the program's own loader and save path.
 #include <filesystem>
 #include <ostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // eval, code and selftest: the engine from a shell.
 #include <iostream>
 #include <ostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // render: a document's plot into a picture file, drawn as the plot window would draw it.
 #include <sys/stat.h>
 

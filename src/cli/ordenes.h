@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of orv-cli, one function each. args[0] is the command's name; a command
 // throws ErrorUso for bad arguments and returns 0 on success, 1 on a failure.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric library of the language: the built-in functions, the factorial, integer
 // division and the remainder used by the axis marks. Each operation reports its own
 // failure kind; the evaluator turns kinds into texts.

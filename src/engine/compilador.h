@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From equation text to code, and the expansion of references to other graphs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decomposition of a code: the text is split at its lowest-ranked operator again and
 // again, exactly as the text-rewriting rules of the language say, but only once per code
 // text. The result is a postfix program over numbers that replays those rules for any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluator: computes a code for given values of x, t and p. Values pass between the
 // steps of a computation rounded to 15 significant digits, as the language defines them;
 // failures come back as texts in the current language.

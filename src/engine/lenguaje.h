@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression language: function names, operator ranks and the parenthesis test.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluator over a run of samples: the steps of a decomposition applied to columns of
 // values, one column per place of the stack. Every sample meets the same checks in the same
 // order as on its own; a sample that fails keeps its first failure, and its later values

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts of the language and the 15-digit rounding that every computed value passes.
 #include "engine/numeros.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts: the one reader and the one writer of numbers of the language, the
 // fields and the value texts, and the rounding of every computed value to 15 digits.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One operator step of a decomposition on its two numbers: the checks of the operator, then
 // its value, not yet rounded. The evaluator runs it for every sample; the decomposition runs
 // it once for steps whose operands are all numbers written in the code.

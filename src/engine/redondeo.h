@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rounding of every computed value to 15 significant digits: the hot path of each
 // plotted sample, so it is inline. Proved bit for bit against the rounding through text
 // (redondear15Referencia) by the tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file "config.ini": the interface language and the confirmation before removing
 // graphs, read once at start-up and written once at exit.
 #pragma once

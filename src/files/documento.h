@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Documents (".orv"): the exact text of a saved set of graphs and view settings, its writer
 // and its reader.
 #pragma once

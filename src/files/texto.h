@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole-file text layer that documents and settings share: files are read and written in
 // one piece, as bytes, and a write never leaves a half-written file behind.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view settings of the main window as a plain record: what its fields hold and what the
 // section "[VISTA PRINCIPAL]" of a document stores.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed shapes of every notice, error and report the program shows: title, icon,
 // buttons and text, each fixed piece translated. The toolkit only displays them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The captions of a window's controls in the two languages that have them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message catalogue and the translation of shown texts into the current language.
 #include "i18n/traduccion.h"
 

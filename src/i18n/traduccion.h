@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message catalogue: every text shown to the user is written in Spanish and passes
 // through traducir just before it is shown.
 #pragma once

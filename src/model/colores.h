@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Graph colours: the value that stands for the system's window-text colour and the colour a
 // graph is drawn in.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of one graph as the table, the documents and the windows hold it.
 #pragma once
 

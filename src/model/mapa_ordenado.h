@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A map from text keys to values that keeps its keys in the order they were first set.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of the graphs of the current document: one slot for each letter "a" to "z".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shape templates of the conics, and the texts and numbers the windows read off a graph.
 #pragma once
 

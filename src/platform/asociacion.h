@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document type's association in the freedesktop form: a shared-mime-info type, a
 // desktop entry that opens documents of the type in the program, and the default
 // application of the type in mimeapps.list. Plain texts, written by the desktop services.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal input box, behind which the toolkit's dialog sits.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input box on Qt: a modal QInputDialog.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message boxes of the program on Qt: modal QMessageBoxes with the shapes of i18n/cajas.h.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A colour as the graph record holds it (red + 256 * green + 65536 * blue) and as Qt paints
 // it: the one crossing between the two.
 #pragma once

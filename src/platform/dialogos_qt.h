@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common dialogs on Qt: opening and saving documents, choosing a colour.
 #pragma once
 

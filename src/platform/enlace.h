@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a write through a path lands once its symbolic links are followed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The services of the desktop around the program: the association of the document type with
 // the program, the help viewer, the web browser and the mail program. The program never
 // reports their failures.

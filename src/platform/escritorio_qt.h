@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop services on a freedesktop desktop through Qt: the association as files in the
 // user's data folder, pages and mail through the desktop's URL handlers, the help documents
 // in the program's own help viewer.

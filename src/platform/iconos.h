@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared pictures of the graph types and of the trace's trend, drawn as vectors so that
 // they are crisp at any size and pixel ratio. Keys: the type letters "F", "T", "Z", "P",
 // "C", "E", "H", and "creciente_der", "creciente_izq", "decreciente_der",

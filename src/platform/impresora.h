@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer as the print window uses it: the page's sizes, a picture or a drawing placed on
 // the page, and the end of the document that sends the page out. Every length is in twips.
 #pragma once

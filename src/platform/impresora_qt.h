@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer on Qt's print support: the system's default printer (CUPS on Linux) until the
 // user chooses another one or a PDF file in the print dialog.
 #pragma once

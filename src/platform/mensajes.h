@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal message boxes of the program, behind which the toolkit's boxes sit.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fast lossless PNG writer for the plot's pictures: rows without filters, of palette
 // indices when there are at most 256 colours and of 8-bit RGB otherwise, deflated at zlib's
 // fastest level by Qt's own zlib. Qt's writer tries every row filter and

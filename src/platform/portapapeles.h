@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system clipboard and picture files as the plot window uses them. The plot is handed
 // over as its surface (for the bitmap as drawn) and as a way to draw it again on another
 // surface (for vectors), so this layer needs to know nothing about plotting.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface of the plot: the few operations that the plot draws with, so that
 // the same drawing code serves the window, the clipboard, printing, file export and tests.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/superficie_qt.h"
 #include "base/texto.h"
 #include "platform/color_qt.h"

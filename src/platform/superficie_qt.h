@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surfaces over Qt: a QPainter drawing in twips on an image (the window's back
 // buffer, the clipboard, printing and PNG files), an SVG document or a PDF page.
 #pragma once

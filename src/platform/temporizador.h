@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A timer that calls back on the user-interface thread at a fixed interval while it runs.
 #pragma once
 

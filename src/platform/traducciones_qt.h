@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts (the buttons of the boxes, the file and colour dialogs) in the interface's
 // language: Qt's translation catalogue of that language, installed into the application.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window of the program as the others see it: something to show again. The windows hand
 // over to each other through the parameter map and these references.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window side of the platform layer on Qt: message boxes, file and colour dialogs, the
 # shared pictures, Qt's own texts in the interface's language.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)

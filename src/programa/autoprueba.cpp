@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "programa/autoprueba.h"
 
 #include "engine/numeros.h"

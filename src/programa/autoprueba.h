@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up self-test: one expression that exercises number reading, the decimal comma,
 // degrees, application without parentheses and the factorial, end to end.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open, save and save-as commands of the main window's File menu, with their dialogs
 // and messages.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and exit: Main in its order, the self-test that can refuse to start, and salir.
 #pragma once
 

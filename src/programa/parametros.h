@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map through which one window hands values to the window it opens: the caller to show
 // again, the mode of the editor, a graph's name, the view of the plot.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program-wide state, created once at start-up and handed to whoever needs it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot-start values that "Graficar" sets from the scale fields: the world distance
 // between two axis marks and whether marks are wanted, along each axis.
 #pragma once

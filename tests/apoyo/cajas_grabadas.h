@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt message boxes for window tests: recorded instead of shown, since a modal box would
 // block the test.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh folder under the system's temporary folder, removed with everything in it at the
 // end of the test: tests never touch the user's home or the working folder.
 #pragma once

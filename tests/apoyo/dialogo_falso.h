@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialog for tests: it answers with the paths it is given, in order, and counts how
 // often it was opened.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop services for tests: every request is recorded, and each answers as told.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A printer for tests: keeps each printed page as the list of what was placed on it, answers
 // with set page sizes and fails when told to.
 #pragma once

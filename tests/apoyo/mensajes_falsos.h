@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message boxes for tests: every box the code asks for is recorded, its text as given
 // (an empty text too), and questions are answered as told.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot window's platform for tests: an input box with set answers, a clipboard and a
 // picture writer that keep what they were given, and a toolkit window that records what the
 // core asked of it and lets a test act while pending events run.

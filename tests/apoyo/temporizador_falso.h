@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A timer driven by the test's clock: avanzar moves the time on and fires every tick that
 // falls due while the timer runs.
 #pragma once

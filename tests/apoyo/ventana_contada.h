@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window of the program for tests: it counts how often it was shown again; its address is
 // what goes under parametro::llamador.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text helpers: which blanks each trimming takes off, and ASCII-only case folding.
 #include "base/texto.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one orv-cli command line in the test's process and keeps what it printed.
 #pragma once
 

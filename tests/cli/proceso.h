@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the orv-cli program itself in a child process, with its own environment, standard
 // input and file-size limit: what a shell does, which the in-process runner cannot show.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orv-cli as a shell starts it: the process's own signals, limits and environment.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

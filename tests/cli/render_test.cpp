@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orv-cli render: documents of every graph type into PNG, SVG and PDF, the failures that the
 // plot would show in a box, and the exit statuses.
 #include <fcntl.h>

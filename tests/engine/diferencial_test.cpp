@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast evaluator against the step-by-step text evaluator on many random codes.
 #include <gtest/gtest.h>
 

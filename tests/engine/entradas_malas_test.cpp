@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inputs no real user types, which must still end in a failure text, never in a crash.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluator as the language defines it, step by step on texts: every operand is
 // reduced to its value text and read back. Slow and plain; the fast evaluator must give
 // the same values and the same failure texts for every code.

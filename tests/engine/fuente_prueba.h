@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A graph source for engine tests: codes by letter, set by hand.
 #pragma once
 

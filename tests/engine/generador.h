@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random codes for differential tests: well-formed expressions of every element of the
 // language, some of them damaged on purpose.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the number texts: the number form, reading, the value text and the 15-digit
 // rounding, whose fast path is checked bit for bit against the rounding through text.
 #include "engine/numeros.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes every write of this process fail past a given file size, as a full disk or a
 // quota would: the system refuses the bytes beyond the limit in the middle of a write.
 #pragma once

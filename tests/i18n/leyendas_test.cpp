@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The caption lookup that every window's caption table goes through.
 #include "i18n/leyendas.h"
 

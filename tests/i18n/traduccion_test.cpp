@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the message catalogue: its texts byte for byte, the translation rules and the
 // detection of the critical failure texts.
 #include "i18n/traduccion.h"

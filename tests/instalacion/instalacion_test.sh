@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built program into a fresh folder and checks that every file the desktop and
 # the program need is where they look for it, and that the desktop's tools accept them.
 set -euo pipefail

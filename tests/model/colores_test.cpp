@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour a graph is drawn in, and the palette behind the window-text colour.
 #include "model/colores.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer on Qt's print support, printing into PDF files: one page of the printer's size
 // for each document, the picture as an image and a drawing as vectors; and the failures.
 #include "platform/impresora_qt.h"

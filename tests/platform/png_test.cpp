@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast PNG writer: what a reader decodes from it is the image, pixel for pixel.
 #include "platform/png.h"
 

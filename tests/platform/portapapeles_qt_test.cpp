@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot on the clipboard and in picture files: the image at its device pixels, the SVG
 // drawn again, and a stopped plot kept as its picture.
 #include "platform/portapapeles_qt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the window tests: an application on the offscreen platform, no display.
 #include <gtest/gtest.h>
 

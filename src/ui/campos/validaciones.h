@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input rules shared by the windows' numeric fields: the key filter, the reading of a
 // field's text as a number, the display name of a field and the checks that accumulate
 // their complaints in one error text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts named by the interface, with the fallbacks that exist on Linux.
 #pragma once
 

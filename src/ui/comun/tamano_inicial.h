@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first size of a top-level window, bounded by the screen it opens on.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of the core (UTF-8 bytes) into Qt's strings. Documents written on other machines
 // may hold Latin-1 bytes; those read as Latin-1 rather than as replacement marks.
 #pragma once

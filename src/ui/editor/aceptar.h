@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's Accept: checks the fields of the current type, builds the graph's equation
 // text, parameters and code, and defines it in the graph table.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the graph editor's controls and menu items, as its fields, its captions and
 // the window itself call them. Tabs and menu items are named by their array and index.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph editor's state and behaviour without its widgets: its fields by control name,
 // its captions, the names it offers, the switching of types and the loading of a graph.
 // The window copies field texts into the state and shows what the state holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's Insert menu as text editing: which function name each item writes in each
 // language, and writing it at the caret or around the selection.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/editor/leyendas_editor.h"
 #include "ui/editor/controles_editor.h"
 

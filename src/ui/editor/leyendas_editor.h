@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph editor's captions: its own two-language list, the captions that no language
 // changes, and the window title taken from the message catalogue.
 #pragma once

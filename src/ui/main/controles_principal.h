@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the main window's controls and menu items, as its captions, its rules and
 // the window itself call them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window frmDatosIni without its toolkit: the view fields, "Graficar", the graph
 // list, the menus, the title and the captions. The window copies what the user types and
 // selects into it, calls one function per event and shows what it reads back.

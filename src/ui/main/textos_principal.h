@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The captions of the main window in both languages and its menu tree, as data that the
 // window builds its controls and menus from.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The named seams of the plot window: its controls, the toolbar's keys in button order with
 // their tooltips, the working modes and the captions in both languages. A name that is not
 // here is a programming error (std::invalid_argument), never a silent default.

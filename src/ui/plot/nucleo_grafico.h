@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot core of the plot window: reads the view, redraws the axes and every graph on a
 // surface, and reports through the window interface. Plain C++; the window, the command
 // line and the tests drive it alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot window frmGrafico without its toolkit: load, activation, resize and close, the
 // working modes, the toolbar, the active graph with its labels, the status bar, moving and
 // zooming, the trace, the value query, the extremum search, the clipboard and the hand-over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The samples of the graphs of one redraw, worked out ahead and in parallel: each worker has
 // an evaluator of its own and shares the decompositions that the core's evaluator made (a
 // decomposition never changes). The drawing then takes the values in its own order, so the

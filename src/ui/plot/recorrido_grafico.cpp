@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot window's questions about a curve: the trace of the marker along the active graph,
 // the pick of the curve nearest to a click, the value query and the extremum search.
 #include <cmath>

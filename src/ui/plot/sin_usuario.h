@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot window's platform where no user sits at it (orv-cli render, the benchmarks):
 // nothing is shown, asked, copied or saved, and the window shown afterwards is none. A
 // critical report goes to the caller's function, when it gives one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A surface that keeps the list of what was drawn on it instead of pixels, so that tests
 // (and measurements of the plot without a painter) can look at each primitive.
 #pragma once

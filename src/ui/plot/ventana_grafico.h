@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the plot core needs from the window that shows it: the status bar, a chance for
 // pending user events to run, the labels of the active graph and the message boxes. The
 // plot window implements it; the command line and the tests give their own.

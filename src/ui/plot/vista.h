@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view of the plot: the world rectangle shown, the quality, the derived scales and the
 // sampling step, and the mapping between world and surface coordinates.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the print window's controls, as its captions, its core and the window itself
 // call them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print window frmImprimir without its toolkit: the box that stands for the page with a
 // reduced copy of the plot, the drag that places the copy, and printing the plot at its size
 // on screen where the copy stands. A plot larger than the printable area is printed scaled

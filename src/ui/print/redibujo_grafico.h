@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the plot as vectors: the plot window's view drawn again on the page, with the
 // screen's view and sample count, so the page shows what the screen shows with lines as
 // sharp as the printer can make them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module ayuda: the help document of each language, the help topics and their closing,
 // the product's web page and the registration of the document type with the desktop.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's help documents: a text of topics in a small markup of our own, read into
 // topics with their links, turned into pages for the viewer, and searched.
 //

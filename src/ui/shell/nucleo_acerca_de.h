@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box frmAcercaDe without its toolkit: version, edition and rights, the web link and
 // the contact address, and the main window shown again however the box closes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language window frmIdioma of the first run without its toolkit: two options, live
 // captions, and "&Aceptar", which stores the language, registers the document type and goes
 // on to the splash.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash frmPresentacion without its toolkit: its texts, the timer that closes it on its
 // second tick after the splash became active, "P" to pause and resume, and every other key
 // or a click closing it.

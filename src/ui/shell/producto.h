@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the shell says about the product: version, build, addresses, rights.
 #pragma once
 

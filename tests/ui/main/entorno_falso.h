@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window's core talks to, for tests: the shared fakes of the message boxes,
 // the file dialog and a window, and windows around it that record what they were asked to do.
 #pragma once

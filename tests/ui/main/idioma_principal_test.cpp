@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's captions in both languages, the language switch and the menu data.
 #include <gtest/gtest.h>
 

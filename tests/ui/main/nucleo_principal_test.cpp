@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's core: view fields, "Graficar", the graph list, the menus and the title.
 #include "ui/main/nucleo_principal.h"
 

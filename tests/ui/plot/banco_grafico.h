@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the plot tests share: a program of their own, a recording surface, a fake window and
 // the core wired to them, and helpers to define graphs and read the drawing back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the plot window tests share: a program of their own, a recording surface, the fakes
 // of the platform and the plot window's core wired to them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value query, the extremum search, the clipboard and the picture files.
 #include <gtest/gtest.h>
 

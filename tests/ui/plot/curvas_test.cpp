@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curves of every graph type, the status bar while plotting and the critical report.
 #include <cmath>
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving and zooming the plot: the toolbar's moves and zooms, the rubber band, the right
 // button, the marker put back after a move, the wheel and the middle-button drag.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The samples worked out ahead on several threads: the drawing and its failure report are
 // those of evaluating every sample where the drawing meets it, also when the user stops a
 // sheaf or a curve, or when the graphs change while the plot is drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace: the marker along the active graph, its trend pictures, the pick of the curve
 // under a click (conic halves, sheaf members), and the end of the trace.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plot window for tests: records what the plot core shows and lets a test act while
 // pending events run (for instance press Esc).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot window's core: activation, the enabling table, the toolbar's keys, the captions,
 // the status bar, the hand-over to the other windows, resizes, the bounds of long drawings.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view: mapping, sample count, proportions, and the redraw's failure messages.
 #include <cmath>
 #include <limits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print window's core with the fake printer: the page box and the centred copy, the drag
 // with its bounds, where the plot lands on the page, the failures, captions and the hand-back.
 #include "ui/print/nucleo_impresion.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing as vectors: the plot window's drawing made again on the page's surface is the
 // drawing of the screen, primitive for primitive; a drawing stopped early is not made again.
 #include "ui/print/redibujo_grafico.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/nucleo_idioma.h"
 
 #include <gtest/gtest.h>

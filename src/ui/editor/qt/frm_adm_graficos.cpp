@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/editor/qt/frm_adm_graficos.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph editor on Qt: the widgets of the editor core, which keeps every rule; the window
 // copies what the user types into the core's state and shows what the state holds.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on Qt: the range, scale and quality controls, the graph list and the
 // menus, a thin layer over the main window's core.
 #pragma once

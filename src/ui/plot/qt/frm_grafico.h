@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot window on Qt: the toolbar, the active graph's labels, the drawing surface with its
 // crosshair and rubber band painted over the plot's image, and the status bar, all shown from
 // the plot window's core, which gets every event.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print window on Qt: the page box with the copy of the plot to drag, and the buttons to
 // print, to choose a printer and to close; a thin layer over the print window's core.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell on Qt: the first run's language window, the splash, the About box and the help
 // viewer, the help menu's services for the main window, and F1 in every window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: our own window for the help documents, opened on their contents, with
 // links between topics, back and forward, and search.
 #pragma once

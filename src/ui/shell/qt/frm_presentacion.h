@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash frmPresentacion on Qt, over its core: it takes every key before its controls.
 #pragma once
 

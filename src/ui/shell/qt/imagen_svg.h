@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell's pictures from the program's SVG files, crisp at the screen's pixel ratio, and
 // the placing of its windows.
 #pragma once

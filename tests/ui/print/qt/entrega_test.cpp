@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand-over between the plot window and the print window on Qt, offscreen: "Imprimir"
 // hides the plot and shows its copy on the page, the page gets the plot drawn again, and
 // "&Cerrar" brings the plot window back with its view.

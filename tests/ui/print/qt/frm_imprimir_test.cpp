@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print window on Qt, offscreen, with the fake printer: its captions, the page box with
 // the reduced copy, dragging the copy with the mouse, printing and closing.
 #include "ui/print/qt/frm_imprimir.h"

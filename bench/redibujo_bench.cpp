@@ -12,7 +12,7 @@
 #include "i18n/traduccion.h"
 #include "model/tabla_graficos.h"
 #include "model/tipos_grafico.h"
-#include "platform/superficie_qt.h"
+#include "platform/qt/superficie_qt.h"
 #include "ui/plot/nucleo_ventana_grafico.h"
 #include "ui/plot/sin_usuario.h"
 #include "ui/plot/superficie_grabadora.h"

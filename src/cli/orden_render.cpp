@@ -15,7 +15,7 @@
 #include "i18n/cajas.h"
 #include "platform/dialogo_archivo.h"
 #include "platform/mensajes.h"
-#include "platform/superficie_qt.h"
+#include "platform/qt/superficie_qt.h"
 #include "programa/programa.h"
 #include "ui/main/nucleo_principal.h"
 #include "ui/plot/nucleo_ventana_grafico.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "i18n/cajas.h"
-#include "platform/cajas_qt.h"
+#include "platform/qt/cajas_qt.h"
 
 namespace orv::prueba {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "apoyo/carpeta_temporal.h"
-#include "platform/escritorio_qt.h"
+#include "platform/qt/escritorio_qt.h"
 
 namespace orv {
 namespace {

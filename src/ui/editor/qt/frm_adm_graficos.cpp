@@ -21,10 +21,10 @@
 #include <initializer_list>
 #include <variant>
 
-#include "platform/color_qt.h"
-#include "platform/iconos.h"
-#include "ui/comun/fuentes.h"
-#include "ui/comun/tamano_inicial.h"
+#include "platform/qt/color_qt.h"
+#include "platform/qt/fuentes.h"
+#include "platform/qt/iconos.h"
+#include "platform/qt/tamano_inicial.h"
 #include "ui/editor/aceptar.h"
 #include "ui/editor/controles_editor.h"
 #include "ui/editor/insercion.h"

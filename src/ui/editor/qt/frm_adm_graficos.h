@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/cajas_qt.h"
-#include "platform/dialogos_qt.h"
+#include "platform/qt/cajas_qt.h"
+#include "platform/qt/dialogos_qt.h"
 #include "platform/ventana.h"
 #include "programa/programa.h"
 #include "ui/editor/editor_graficos.h"

@@ -18,10 +18,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/iconos.h"
-#include "ui/comun/fuentes.h"
-#include "ui/comun/tamano_inicial.h"
-#include "ui/comun/texto_qt.h"
+#include "platform/qt/fuentes.h"
+#include "platform/qt/iconos.h"
+#include "platform/qt/tamano_inicial.h"
+#include "platform/qt/texto_qt.h"
 #include "ui/main/controles_principal.h"
 #include "ui/main/textos_principal.h"
 

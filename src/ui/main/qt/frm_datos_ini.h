@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/cajas_qt.h"
-#include "platform/dialogos_qt.h"
-#include "platform/traducciones_qt.h"
+#include "platform/qt/cajas_qt.h"
+#include "platform/qt/dialogos_qt.h"
+#include "platform/qt/traducciones_qt.h"
 #include "platform/ventana.h"
 #include "programa/programa.h"
 #include "ui/main/nucleo_principal.h"

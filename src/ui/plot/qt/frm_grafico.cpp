@@ -18,11 +18,11 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include "platform/color_qt.h"
-#include "platform/iconos.h"
-#include "ui/comun/fuentes.h"
-#include "ui/comun/tamano_inicial.h"
-#include "ui/comun/texto_qt.h"
+#include "platform/qt/color_qt.h"
+#include "platform/qt/fuentes.h"
+#include "platform/qt/iconos.h"
+#include "platform/qt/tamano_inicial.h"
+#include "platform/qt/texto_qt.h"
 
 namespace orv {
 

@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/caja_entrada_qt.h"
-#include "platform/cajas_qt.h"
-#include "platform/dialogos_qt.h"
-#include "platform/portapapeles_qt.h"
-#include "platform/superficie_qt.h"
+#include "platform/qt/caja_entrada_qt.h"
+#include "platform/qt/cajas_qt.h"
+#include "platform/qt/dialogos_qt.h"
+#include "platform/qt/portapapeles_qt.h"
+#include "platform/qt/superficie_qt.h"
 #include "platform/ventana.h"
 #include "programa/programa.h"
 #include "ui/plot/nucleo_ventana_grafico.h"

@@ -17,8 +17,8 @@
 #include <utility>
 
 #include "base/nombres.h"
-#include "platform/superficie_qt.h"
-#include "ui/comun/texto_qt.h"
+#include "platform/qt/superficie_qt.h"
+#include "platform/qt/texto_qt.h"
 
 namespace orv {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/escritorio_qt.h"
+#include "platform/qt/escritorio_qt.h"
 #include "platform/ventana.h"
 #include "programa/programa.h"
 #include "ui/shell/ayuda.h"

@@ -9,8 +9,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "ui/comun/tamano_inicial.h"
-#include "ui/comun/texto_qt.h"
+#include "platform/qt/tamano_inicial.h"
+#include "platform/qt/texto_qt.h"
 
 namespace orv {
 

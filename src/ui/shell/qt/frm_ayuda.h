@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/escritorio_qt.h"
+#include "platform/qt/escritorio_qt.h"
 #include "ui/shell/documento_ayuda.h"
 
 class QLineEdit;

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ui/comun/texto_qt.h"
+#include "platform/qt/texto_qt.h"
 #include "ui/shell/qt/imagen_svg.h"
 
 namespace orv {

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/comun/texto_qt.h"
+#include "platform/qt/texto_qt.h"
 #include "ui/shell/qt/imagen_svg.h"
 
 namespace orv {

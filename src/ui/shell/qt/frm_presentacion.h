@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/temporizador_qt.h"
+#include "platform/qt/temporizador_qt.h"
 #include "ui/shell/nucleo_presentacion.h"
 
 class QLabel;

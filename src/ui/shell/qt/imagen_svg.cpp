@@ -6,7 +6,7 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
-#include "platform/iconos.h"
+#include "platform/qt/iconos.h"
 
 namespace orv {
 

@@ -19,8 +19,8 @@
 #include <cstdlib>
 
 #include "model/colores.h"
-#include "platform/caja_entrada_qt.h"
-#include "ui/comun/tamano_inicial.h"
+#include "platform/qt/caja_entrada_qt.h"
+#include "platform/qt/tamano_inicial.h"
 
 namespace orv {
 namespace {

@@ -15,7 +15,7 @@
 #include "apoyo/cajas_grabadas.h"
 #include "apoyo/impresora_falsa.h"
 #include "apoyo/ventana_contada.h"
-#include "platform/superficie_qt.h"
+#include "platform/qt/superficie_qt.h"
 
 namespace orv {
 namespace {

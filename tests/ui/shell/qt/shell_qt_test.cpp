@@ -19,7 +19,7 @@
 #include "apoyo/escritorio_falso.h"
 #include "apoyo/temporizador_falso.h"
 #include "apoyo/ventana_contada.h"
-#include "ui/comun/texto_qt.h"
+#include "platform/qt/texto_qt.h"
 #include "ui/main/qt/frm_datos_ini.h"
 #include "ui/shell/qt/cascaron.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/caja_entrada_qt.h"
+#include "platform/qt/caja_entrada_qt.h"
 
-#include "platform/cajas_qt.h"
+#include "platform/qt/cajas_qt.h"
 
 #include <QInputDialog>
 #include <QString>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/png.h"
+#include "platform/qt/png.h"
 
 #include <QtEndian>
 #include <array>

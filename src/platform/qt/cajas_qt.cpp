@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/cajas_qt.h"
+#include "platform/qt/cajas_qt.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/superficie_qt.h"
+#include "platform/qt/superficie_qt.h"
 #include "base/texto.h"
-#include "platform/color_qt.h"
 #include "platform/enlace.h"
+#include "platform/qt/color_qt.h"
 
-#include "platform/png.h"
+#include "platform/qt/png.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/portapapeles_qt.h"
+#include "platform/qt/portapapeles_qt.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <cmath>
 
-#include "platform/superficie_qt.h"
+#include "platform/qt/superficie_qt.h"
 
 namespace orv {
 

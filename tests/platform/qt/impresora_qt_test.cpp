@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printer on Qt's print support, printing into PDF files: one page of the printer's size
 // for each document, the picture as an image and a drawing as vectors; and the failures.
-#include "platform/impresora_qt.h"
+#include "platform/qt/impresora_qt.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 #include <iterator>
 
 #include "apoyo/carpeta_temporal.h"
-#include "platform/superficie_qt.h"
+#include "platform/qt/superficie_qt.h"
 
 namespace orv {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fast PNG writer: what a reader decodes from it is the image, pixel for pixel.
-#include "platform/png.h"
+#include "platform/qt/png.h"
 
 #include <gtest/gtest.h>
 #include <QImage>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/traducciones_qt.h"
+#include "platform/qt/traducciones_qt.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/dialogos_qt.h"
+#include "platform/qt/dialogos_qt.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QStringList>
 
-#include "platform/color_qt.h"
+#include "platform/qt/color_qt.h"
 
 namespace orv {
 

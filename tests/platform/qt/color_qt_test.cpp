@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The colour crossing to Qt: red in the low byte, blue in the high one, both ways.
-#include "platform/color_qt.h"
+#include "platform/qt/color_qt.h"
 
 #include <gtest/gtest.h>
 

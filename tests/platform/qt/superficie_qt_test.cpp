@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt surfaces: where the pixels land, HiDPI, order of drawing, far coordinates, and the
 // SVG and PDF documents.
-#include "platform/superficie_qt.h"
+#include "platform/qt/superficie_qt.h"
 
 #include <gtest/gtest.h>
 #include <QColor>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/impresora_qt.h"
+#include "platform/qt/impresora_qt.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +9,7 @@
 #include <QSvgRenderer>
 #include <cmath>
 
-#include "platform/superficie_qt.h"
+#include "platform/qt/superficie_qt.h"
 
 namespace orv {
 

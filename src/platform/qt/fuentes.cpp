@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/comun/fuentes.h"
+#include "platform/qt/fuentes.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/iconos.h"
+#include "platform/qt/iconos.h"
 
 #include <QIconEngine>
 #include <QPainter>

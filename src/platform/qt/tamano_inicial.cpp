@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/comun/tamano_inicial.h"
+#include "platform/qt/tamano_inicial.h"
 
 #include <QGuiApplication>
 #include <QRect>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/comun/texto_qt.h"
+#include "platform/qt/texto_qt.h"
 
 #include <gtest/gtest.h>
 

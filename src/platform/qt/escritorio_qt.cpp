@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/escritorio_qt.h"
+#include "platform/qt/escritorio_qt.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

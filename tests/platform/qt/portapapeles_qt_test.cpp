@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plot on the clipboard and in picture files: the image at its device pixels, the SVG
 // drawn again, and a stopped plot kept as its picture.
-#include "platform/portapapeles_qt.h"
+#include "platform/qt/portapapeles_qt.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "apoyo/carpeta_temporal.h"
-#include "platform/superficie_qt.h"
+#include "platform/qt/superficie_qt.h"
 
 namespace orv {
 namespace {

@@ -236,8 +236,11 @@ void Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const 
                     general([&](std::size_t i) { return A[i]; });
                     break;
                 }
-                // The usual functions without their table; the rest through it.
-                switch (static_cast<int>(paso.numero)) {
+                // The usual functions without their table; the rest through it. A number
+                // out of the table (it may be beyond int's range) takes the general path,
+                // which refuses it.
+                switch (paso.numero >= 0 && paso.numero <= 17 ? static_cast<int>(paso.numero)
+                                                              : -1) {
                     case 2:
                         deUnaFuncion([](double v) { return std::fabs(v); });
                         break;

@@ -73,6 +73,22 @@ TEST_F(EntradasMalas, CodeCharactersEverywhere) {
     EXPECT_EQ(fallo("0@0@x", 3), "La función LnGamma no existe para el valor solicitado.");
 }
 
+TEST_F(EntradasMalas, FunctionNumbersBeyondAnyInteger) {
+    // Written before a name the digits join its number; one far beyond int's range must be
+    // refused as any other number outside the table, one sample or a run of them.
+    const char* casos[] = {"9999999999sen(x)", "99999999999999999999cos x",
+                           "1e300@x",          "-1e300@x",
+                           "x+4294967306@x",   "1e308@x"};
+    const double equis[] = {-3.0, 0.0, 2.5};
+    for (const char* c : casos) {
+        EXPECT_EQ(fallo(c), "Error de sintaxis.") << c;
+        double y[3];
+        std::uint8_t exito[3];
+        EXPECT_EQ(ev.evaluarLote(compilar(c), equis, 3, y, exito), 3u) << c;
+        EXPECT_EQ(ev.textoFallo(), "Error de sintaxis.") << c;
+    }
+}
+
 TEST_F(EntradasMalas, BytesOutsideTheLanguage) {
     EXPECT_EQ(fallo("√x"), "Error: No se entiende el elemento: '√x'");
     EXPECT_EQ(fallo("x²"), "Error: No se entiende el elemento: 'x²'");

@@ -54,7 +54,9 @@ std::string compilar(std::string_view texto) {
     limpio.reserve(texto.size());
     for (char c : texto)
         if (c != ' ') limpio += minusculaAscii(c);
-    return marcarFunciones(limpio);
+    // After the functions: "exp i" must stay the function applied to "i", and no valid text
+    // holds "pi" once its names are numbers, so only texts that failed change.
+    return reemplazarSinMayusculas(marcarFunciones(limpio), nombrePi, codigoPi);
 }
 
 std::string argumentoReferencia(char letra, std::string_view codigo) {

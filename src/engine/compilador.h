@@ -33,7 +33,8 @@ std::string reemplazarSinMayusculas(std::string_view texto, std::string_view bus
 // Replaces every function name by its number and "@", in table order, and "!" by "#0".
 std::string marcarFunciones(std::string_view texto);
 
-// Lowers the letters, removes the blanks and marks the functions. Never fails.
+// Lowers the letters, removes the blanks, marks the functions and writes the constant pi as
+// its number. Never fails.
 std::string compilar(std::string_view texto);
 
 // The argument of the first reference to the letter in the code, parentheses included;

@@ -29,6 +29,12 @@ constexpr int rangoOperador(char c) {
 inline constexpr double constanteE = 2.71828182845905;
 inline constexpr double constantePi = 3.14159265358979;
 
+// The name "pi" and the code that stands for it. The parentheses keep the digits from joining
+// a digit or an exponent written next to the name ("2pi" fails as "2x" does, it does not
+// read as 23,14...).
+inline constexpr std::string_view nombrePi = "pi";
+inline constexpr std::string_view codigoPi = "(3,14159265358979)";
+
 // The parenthesis test of every expression field: the scan stops at the first empty pair
 // "()" or as soon as more ")" than "(" have been seen; the text passes when both counts
 // are equal at that point.

@@ -5,6 +5,7 @@
 
 #include "engine/fuente_prueba.h"
 #include "engine/lenguaje.h"
+#include "engine/numeros.h"
 
 namespace orv {
 namespace {
@@ -37,9 +38,26 @@ TEST(Compilador, CompilesNamesInTableOrder) {
         {"5@x", "5@x"},
         {"x#0", "x#0"},
         {"2,5.1", "2,5.1"},
+        {"pi", "(3,14159265358979)"},
+        {"P i*x", "(3,14159265358979)*x"},
+        {"sen(x*PI/180)", "10@(x*(3,14159265358979)/180)"},
+        {"exp pi", "6@(3,14159265358979)"},  // the function is marked first
+        {"expi", "6@i"},
+        {"2pi", "2(3,14159265358979)"},      // no digit joins the constant
+        {"pie3", "(3,14159265358979)e3"},    // nor an exponent
     };
     // clang-format on
     for (const auto& c : casos) EXPECT_EQ(compilar(c.texto), c.codigo) << c.texto;
+}
+
+TEST(Compilador, PiIsWrittenAsTheConstantTheLanguageHolds) {
+    const std::string_view cifras = codigoPi.substr(1, codigoPi.size() - 2);
+    ASSERT_EQ(codigoPi.front(), '(');
+    ASSERT_EQ(codigoPi.back(), ')');
+    double v = 0;
+    ASSERT_TRUE(aNumero(cifras, v));
+    EXPECT_EQ(v, constantePi);
+    EXPECT_EQ(aTexto(constantePi), cifras);
 }
 
 TEST(Compilador, ParenthesisTest) {

@@ -91,6 +91,13 @@ TEST_F(EvaluadorTest, ValuesOfTheLanguage) {
         {"0,1+0,2", 0, "0,3"},
         {"x^2+1", -3, "10"},
         {"0,12345678901234567", 0, "0,123456789012346"},
+        {"pi", 0, "3,14159265358979"},
+        {" P I ", 0, "3,14159265358979"},
+        {"2*Pi", 0, "6,28318530717958"},
+        {"sen((pi/6)*(180/pi))", 0, "0,5"},
+        {"sen pi", 0, "0,0548036651487894"},  // degrees, as every sine
+        {"x/pi", 0, "0"},
+        {"-pi^2", 0, "-9,86960440108934"},
     };
     // clang-format on
     for (const auto& c : casos) EXPECT_EQ(calcular(c.texto, c.x), c.esperado) << c.texto;
@@ -154,6 +161,11 @@ TEST_F(EvaluadorTest, FailureTextsInSpanish) {
         {"1e999+2x", 0, "Error: No se entiende el elemento: '2x'"},
         {"2x+1e999", 0, "Error: No se entiende el elemento: '2x'"},
         {"ln(0)*(1/0)", 0, "Error en Función 'ln'\r\n\r\nDetalle: El logaritmando debe ser numérico y mayor que cero."},
+        // Next to a digit, a letter or an exponent the constant fails as a variable would.
+        {"2pi", 0, "Error: No se entiende el elemento: '2(3,14159265358979)'"},
+        {"pix", 0, "Error: No se entiende el elemento: '(3,14159265358979)x'"},
+        {"pie3", 0, "Error: No se entiende el elemento: '(3,14159265358979)e3'"},
+        {"p*i", 0, "Error: No se entiende el elemento: 'i'"},
     };
     // clang-format on
     for (const auto& c : casos)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/iconos.h"
 
+#include "platform/dibujos.h"
+
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,8 +18,9 @@ namespace {
 class MotorIcono : public QIconEngine {
   public:
     explicit MotorIcono(std::string clave) : clave_(std::move(clave)) {}
+    explicit MotorIcono(Dibujo dibujo) : dibujo_(dibujo) {}
 
-    QIconEngine* clone() const override { return new MotorIcono(clave_); }
+    QIconEngine* clone() const override { return new MotorIcono(*this); }
 
     QPixmap pixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State estado) override {
         QPixmap p(tamano);
@@ -80,6 +83,10 @@ class MotorIcono : public QIconEngine {
     }
 
     void dibujar(QPainter& p) {
+        if (dibujo_ != Dibujo::ninguno) {
+            dibujarBoton(p, dibujo_);
+            return;
+        }
         const std::string& k = clave_;
         if (k == "F") {
             curva(
@@ -136,13 +143,11 @@ class MotorIcono : public QIconEngine {
         } else if (k == "igual") {
             p.drawLine(QPointF(2, 6), QPointF(14, 6));
             p.drawLine(QPointF(2, 10), QPointF(14, 10));
-        } else {
-            dibujarBoton(p, k);
         }
     }
 
     // The toolbar's pictures, in the same pen and colours as the type pictures.
-    void dibujarBoton(QPainter& p, const std::string& k) {
+    void dibujarBoton(QPainter& p, Dibujo d) {
         const QPen tinta = p.pen();
         QPen fino = tinta;
         fino.setWidthF(1);
@@ -167,90 +172,128 @@ class MotorIcono : public QIconEngine {
             if (mas || menos) p.drawLine(QPointF(4.5, 6.5), QPointF(8.5, 6.5));
             if (mas) p.drawLine(QPointF(6.5, 4.5), QPointF(6.5, 8.5));
         };
-        if (k == "Recorrer_Atras") {
-            onda();
-            mira(QPointF(9, 8 - 3 * std::sin(0.6)));
-            flecha(p, QPointF(7, 13.5), QPointF(1.5, 13.5));
-        } else if (k == "Recorrer") {
-            onda();
-            mira(QPointF(8, 8));
-        } else if (k == "Recorrer_Adelante") {
-            onda();
-            mira(QPointF(7, 8 + 3 * std::sin(0.6)));
-            flecha(p, QPointF(9, 13.5), QPointF(14.5, 13.5));
-        } else if (k == "Parar") {
-            p.setBrush(p.pen().color());
-            p.drawRoundedRect(QRectF(3.5, 3.5, 9, 9), 1.5, 1.5);
-        } else if (k == "Configurar") {
-            for (int i = 0; i < 3; ++i) {
-                const double y = 3.5 + 4.5 * i;
-                const double x = i == 1 ? 10 : 5.5;
-                p.drawLine(QPointF(1.5, y), QPointF(14.5, y));
-                p.setBrush(Qt::white);
-                p.drawEllipse(QPointF(x, y), 1.8, 1.8);
-                p.setBrush(Qt::NoBrush);
+        switch (d) {
+            case Dibujo::ninguno:
+                break;
+            case Dibujo::recorrerAtras: {
+                onda();
+                mira(QPointF(9, 8 - 3 * std::sin(0.6)));
+                flecha(p, QPointF(7, 13.5), QPointF(1.5, 13.5));
+                break;
             }
-        } else if (k == "Arriba") {
-            flecha(p, QPointF(8, 14), QPointF(8, 2));
-        } else if (k == "Abajo") {
-            flecha(p, QPointF(8, 2), QPointF(8, 14));
-        } else if (k == "Izquierda") {
-            flecha(p, QPointF(14, 8), QPointF(2, 8));
-        } else if (k == "Derecha") {
-            flecha(p, QPointF(2, 8), QPointF(14, 8));
-        } else if (k == "Acercar") {
-            lupa(true, false);
-        } else if (k == "Alejar") {
-            lupa(false, true);
-        } else if (k == "Calcular_Y") {
-            onda();
-            QPen guiones = fino;
-            guiones.setDashPattern({1.5, 1.5});
-            p.setPen(guiones);
-            const QPointF punto(3, 8 - 3 * std::sin(-5 * 0.6));
-            p.drawLine(QPointF(3, 15), punto);
-            p.drawLine(punto, QPointF(1, punto.y()));
-            p.setPen(tinta);
-            p.setBrush(p.pen().color());
-            p.drawEllipse(punto, 1.3, 1.3);
-        } else if (k == "Buscar_Max_Min") {
-            curva(
-                p, [](double x) { return 5 - 0.3 * x * x; }, -6, 6);
-            p.setBrush(p.pen().color());
-            p.drawPolygon(QPolygonF({QPointF(6.3, 0.3), QPointF(9.7, 0.3), QPointF(8, 2.2)}));
-            flecha(p, QPointF(9, 14.5), QPointF(15, 14.5));
-        } else if (k == "Zoom_a_Medida") {
-            QPen guiones = fino;
-            guiones.setDashPattern({2, 1.5});
-            p.setPen(guiones);
-            p.drawRect(QRectF(1.5, 1.5, 10, 8));
-            p.setPen(tinta);
-            p.drawEllipse(QPointF(11, 10.5), 2.8, 2.8);
-            p.drawLine(QPointF(13, 12.5), QPointF(15, 14.5));
-        } else if (k == "Copiar_Grafico") {
-            p.drawRect(QRectF(1.5, 1.5, 8.5, 10));
-            p.setBrush(Qt::white);
-            p.drawRect(QRectF(6, 4.5, 8.5, 10));
-            p.setBrush(Qt::NoBrush);
-            p.setPen(fino);
-            curva(
-                p, [](double x) { return 0.8 * x - 3.5; }, -1, 5);
-        } else if (k == "Imprimir") {
-            p.drawRect(QRectF(4.5, 1.5, 7, 4));
-            p.drawRoundedRect(QRectF(1.5, 5.5, 13, 6), 1, 1);
-            p.setBrush(Qt::white);
-            p.drawRect(QRectF(4.5, 9, 7, 5.5));
-        } else if (k == "Guardar_Imagen") {
-            p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1.5, 1.5);
-            p.setPen(fino);
-            curva(
-                p, [](double x) { return 2 * std::sin(x * 0.9) + 2; }, -5.5, 5.5);
-            p.setPen(tinta);
-            p.drawLine(QPointF(1.5, 11), QPointF(14.5, 11));
+            case Dibujo::recorrer: {
+                onda();
+                mira(QPointF(8, 8));
+                break;
+            }
+            case Dibujo::recorrerAdelante: {
+                onda();
+                mira(QPointF(7, 8 + 3 * std::sin(0.6)));
+                flecha(p, QPointF(9, 13.5), QPointF(14.5, 13.5));
+                break;
+            }
+            case Dibujo::parar: {
+                p.setBrush(p.pen().color());
+                p.drawRoundedRect(QRectF(3.5, 3.5, 9, 9), 1.5, 1.5);
+                break;
+            }
+            case Dibujo::configurar: {
+                for (int i = 0; i < 3; ++i) {
+                    const double y = 3.5 + 4.5 * i;
+                    const double x = i == 1 ? 10 : 5.5;
+                    p.drawLine(QPointF(1.5, y), QPointF(14.5, y));
+                    p.setBrush(Qt::white);
+                    p.drawEllipse(QPointF(x, y), 1.8, 1.8);
+                    p.setBrush(Qt::NoBrush);
+                }
+                break;
+            }
+            case Dibujo::arriba: {
+                flecha(p, QPointF(8, 14), QPointF(8, 2));
+                break;
+            }
+            case Dibujo::abajo: {
+                flecha(p, QPointF(8, 2), QPointF(8, 14));
+                break;
+            }
+            case Dibujo::izquierda: {
+                flecha(p, QPointF(14, 8), QPointF(2, 8));
+                break;
+            }
+            case Dibujo::derecha: {
+                flecha(p, QPointF(2, 8), QPointF(14, 8));
+                break;
+            }
+            case Dibujo::acercar: {
+                lupa(true, false);
+                break;
+            }
+            case Dibujo::alejar: {
+                lupa(false, true);
+                break;
+            }
+            case Dibujo::calcularY: {
+                onda();
+                QPen guiones = fino;
+                guiones.setDashPattern({1.5, 1.5});
+                p.setPen(guiones);
+                const QPointF punto(3, 8 - 3 * std::sin(-5 * 0.6));
+                p.drawLine(QPointF(3, 15), punto);
+                p.drawLine(punto, QPointF(1, punto.y()));
+                p.setPen(tinta);
+                p.setBrush(p.pen().color());
+                p.drawEllipse(punto, 1.3, 1.3);
+                break;
+            }
+            case Dibujo::buscarMaxMin: {
+                curva(
+                    p, [](double x) { return 5 - 0.3 * x * x; }, -6, 6);
+                p.setBrush(p.pen().color());
+                p.drawPolygon(QPolygonF({QPointF(6.3, 0.3), QPointF(9.7, 0.3), QPointF(8, 2.2)}));
+                flecha(p, QPointF(9, 14.5), QPointF(15, 14.5));
+                break;
+            }
+            case Dibujo::zoomAMedida: {
+                QPen guiones = fino;
+                guiones.setDashPattern({2, 1.5});
+                p.setPen(guiones);
+                p.drawRect(QRectF(1.5, 1.5, 10, 8));
+                p.setPen(tinta);
+                p.drawEllipse(QPointF(11, 10.5), 2.8, 2.8);
+                p.drawLine(QPointF(13, 12.5), QPointF(15, 14.5));
+                break;
+            }
+            case Dibujo::copiarGrafico: {
+                p.drawRect(QRectF(1.5, 1.5, 8.5, 10));
+                p.setBrush(Qt::white);
+                p.drawRect(QRectF(6, 4.5, 8.5, 10));
+                p.setBrush(Qt::NoBrush);
+                p.setPen(fino);
+                curva(
+                    p, [](double x) { return 0.8 * x - 3.5; }, -1, 5);
+                break;
+            }
+            case Dibujo::imprimir: {
+                p.drawRect(QRectF(4.5, 1.5, 7, 4));
+                p.drawRoundedRect(QRectF(1.5, 5.5, 13, 6), 1, 1);
+                p.setBrush(Qt::white);
+                p.drawRect(QRectF(4.5, 9, 7, 5.5));
+                break;
+            }
+            case Dibujo::guardarImagen: {
+                p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1.5, 1.5);
+                p.setPen(fino);
+                curva(
+                    p, [](double x) { return 2 * std::sin(x * 0.9) + 2; }, -5.5, 5.5);
+                p.setPen(tinta);
+                p.drawLine(QPointF(1.5, 11), QPointF(14.5, 11));
+                break;
+            }
         }
     }
 
     std::string clave_;
+    Dibujo dibujo_ = Dibujo::ninguno;
 };
 
 bool claveConocida(std::string_view k) {
@@ -265,24 +308,7 @@ bool claveConocida(std::string_view k) {
                                                   "creciente_izq",
                                                   "decreciente_der",
                                                   "decreciente_izq",
-                                                  "igual",
-                                                  "Recorrer_Atras",
-                                                  "Recorrer",
-                                                  "Recorrer_Adelante",
-                                                  "Parar",
-                                                  "Configurar",
-                                                  "Arriba",
-                                                  "Abajo",
-                                                  "Izquierda",
-                                                  "Derecha",
-                                                  "Acercar",
-                                                  "Alejar",
-                                                  "Calcular_Y",
-                                                  "Buscar_Max_Min",
-                                                  "Zoom_a_Medida",
-                                                  "Copiar_Grafico",
-                                                  "Imprimir",
-                                                  "Guardar_Imagen"};
+                                                  "igual"};
     for (std::string_view c : claves)
         if (c == k) return true;
     return false;
@@ -293,6 +319,11 @@ bool claveConocida(std::string_view k) {
 QIcon iconoCurva(std::string_view clave) {
     if (!claveConocida(clave)) return {};
     return QIcon(new MotorIcono(std::string(clave)));
+}
+
+QIcon iconoDibujo(Dibujo dibujo) {
+    if (dibujo == Dibujo::ninguno) return {};
+    return QIcon(new MotorIcono(dibujo));
 }
 
 }  // namespace orv

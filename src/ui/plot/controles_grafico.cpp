@@ -4,35 +4,15 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "ui/plot/nucleo_ventana_grafico.h"
 
 namespace orv {
 
 namespace {
 
-constexpr bool T = true;
-constexpr bool F = false;
-
 // clang-format off
-constexpr std::array<BotonGrafico, 17> kBotones{{
-    {botonRecorrerAtras,    "Recorrer hacia la Izquierda",    "Step back",         F, T, F},
-    {botonRecorrer,         "Recorrer Función",               "Rove",              T, F, T},
-    {botonRecorrerAdelante, "Recorrer hacia la Derecha",      "Step forward",      F, T, F},
-    {botonParar,            "Detener",                        "Stop",              F, T, T},
-    {botonConfigurar,       "Configurar",                     "Configure",         T, T, T},
-    {botonArriba,           "Mover pantalla hacia Arriba",    "Screen up",         T, T, T},
-    {botonAbajo,            "Mover pantalla hacia Abajo",     "Screen down",       T, T, T},
-    {botonIzquierda,        "Mover pantalla a la Izquierda",  "Screen left",       T, T, T},
-    {botonDerecha,          "Mover pantalla a la Derecha",    "Screen right",      T, T, T},
-    {botonAcercar,          "Zoom Acercar",                   "Zoom(+)",           T, T, T},
-    {botonAlejar,           "Zoom Alejar",                    "Zoom(-)",           T, T, T},
-    {botonCalcularY,        "Consultar valores específicos de la función activa", "Calculate value", T, T, T},
-    {botonBuscarMaxMin,     "Buscar Máximos y Mínimos hacia la derecha", "Find Maximun or Minimun value forward", F, T, F},
-    {botonZoomAMedida,      "Zoom a medida",                  "Custom zoom",       T, T, T},
-    {botonCopiarGrafico,    "Copiar gráfico al Portapapeles de Windows", "Copy graphic to clipboard", T, T, T},
-    {botonImprimir,         "Imprimir gráfico",               "Print graphic",     T, T, T},
-    {botonGuardarImagen,    "Guardar imagen (PNG, SVG o PDF)", "Save picture (PNG, SVG or PDF)", T, T, T},
-}};
-
 constexpr std::array<Leyenda, 7> kCaptions{{
     {ctlVentana,                "ORV - Gráficos",                          "ORV - Graphics"},
     {"LblModo.ToolTipText",     "Modo de trabajo sobre el gráfico actual", "Working mode on the current graphic"},
@@ -47,19 +27,74 @@ constexpr std::array<Leyenda, 7> kCaptions{{
 }  // namespace
 
 std::span<const BotonGrafico> botonesGrafico() {
-    return kBotones;
+    using N = NucleoVentanaGrafico;
+    constexpr ModosGrafico todos{true, true, true};
+    constexpr ModosGrafico enRecorrido{false, true, false};
+    constexpr ModosGrafico fueraDeRecorrido{true, false, true};
+    constexpr ModosGrafico paraDetener{false, true, true};
+    // clang-format off
+    static constexpr std::array<BotonGrafico, 17> botones{{
+        {botonRecorrerAtras,    "Recorrer hacia la Izquierda",    "Step back",         enRecorrido,      Dibujo::recorrerAtras,    &N::recorrerAtras},
+        {botonRecorrer,         "Recorrer Función",               "Rove",              fueraDeRecorrido, Dibujo::recorrer,         &N::recorrerDesdeInicio, sinParametrica},
+        {botonRecorrerAdelante, "Recorrer hacia la Derecha",      "Step forward",      enRecorrido,      Dibujo::recorrerAdelante, &N::recorrerAdelante},
+        {botonParar,            "Detener",                        "Stop",              paraDetener,      Dibujo::parar,            &N::parar},
+        {botonConfigurar,       "Configurar",                     "Configure",         todos,            Dibujo::configurar,       &N::volverADatos, separado, nullptr, "F2"},
+        {botonArriba,           "Mover pantalla hacia Arriba",    "Screen up",         todos,            Dibujo::arriba,           &N::pantallaArriba, separado},
+        {botonAbajo,            "Mover pantalla hacia Abajo",     "Screen down",       todos,            Dibujo::abajo,            &N::pantallaAbajo},
+        {botonIzquierda,        "Mover pantalla a la Izquierda",  "Screen left",       todos,            Dibujo::izquierda,        &N::pantallaIzquierda},
+        {botonDerecha,          "Mover pantalla a la Derecha",    "Screen right",      todos,            Dibujo::derecha,          &N::pantallaDerecha},
+        {botonAcercar,          "Zoom Acercar",                   "Zoom(+)",           todos,            Dibujo::acercar,          &N::acercar},
+        {botonAlejar,           "Zoom Alejar",                    "Zoom(-)",           todos,            Dibujo::alejar,           &N::alejar},
+        {botonCalcularY,        "Consultar valores específicos de la función activa", "Calculate value", todos, Dibujo::calcularY, &N::consultarValor, separado | sinParametrica},
+        {botonBuscarMaxMin,     "Buscar Máximos y Mínimos hacia la derecha", "Find Maximun or Minimun value forward", enRecorrido, Dibujo::buscarMaxMin, &N::buscarMaxMinAdelante, separado},
+        {botonZoomAMedida,      "Zoom a medida",                  "Custom zoom",       todos,            Dibujo::zoomAMedida,      &N::alternarZoom, separado, &N::zoomPresionado},
+        {botonCopiarGrafico,    "Copiar gráfico al Portapapeles de Windows", "Copy graphic to clipboard", todos, Dibujo::copiarGrafico, &N::copiarGrafico, separado, nullptr, "Ctrl+C"},
+        {botonImprimir,         "Imprimir gráfico",               "Print graphic",     todos,            Dibujo::imprimir,         &N::imprimirGrafico, 0, nullptr, "Ctrl+P"},
+        {botonGuardarImagen,    "Guardar imagen (PNG, SVG o PDF)", "Save picture (PNG, SVG or PDF)", todos, Dibujo::guardarImagen, &N::guardarImagen, 0, nullptr, "Ctrl+S"},
+    }};
+    // clang-format on
+    return botones;
+}
+
+std::span<const BotonGrafico* const> todosBotonesGrafico() {
+    static const std::vector<const BotonGrafico*> todos = [] {
+        std::vector<const BotonGrafico*> v;
+        for (const BotonGrafico& b : botonesGrafico()) {
+            v.push_back(&b);
+            for (const BotonGrafico& item : b.menu) v.push_back(&item);
+        }
+        return v;
+    }();
+    return todos;
+}
+
+std::size_t indiceBoton(std::string_view clave) {
+    const auto todos = todosBotonesGrafico();
+    for (std::size_t i = 0; i < todos.size(); ++i)
+        if (todos[i]->clave == clave) return i;
+    throw std::logic_error("frmGrafico has no command \"" + std::string(clave) + "\"");
 }
 
 const BotonGrafico& botonGrafico(std::string_view clave) {
-    for (const BotonGrafico& b : kBotones)
-        if (b.clave == clave) return b;
-    throw std::invalid_argument("no toolbar button " + std::string(clave));
+    return *todosBotonesGrafico()[indiceBoton(clave)];
 }
 
-std::string_view modoGrafico(std::string_view modo) {
-    for (std::string_view m : {modoNormal, modoRecorrido, modoZoom})
-        if (m == modo) return m;
-    throw std::invalid_argument("no working mode " + std::string(modo));
+std::string_view claveModo(ModoGrafico modo) {
+    switch (modo) {
+        case ModoGrafico::recorrido:
+            return "RECORRIDO";
+        case ModoGrafico::zoom:
+            return "ZOOM";
+        case ModoGrafico::normal:
+            break;
+    }
+    return "NORMAL";
+}
+
+ModoGrafico modoGrafico(std::string_view clave) {
+    for (ModoGrafico m : {modoNormal, modoRecorrido, modoZoom})
+        if (claveModo(m) == clave) return m;
+    throw std::logic_error("frmGrafico has no working mode \"" + std::string(clave) + "\"");
 }
 
 std::span<const Leyenda> captionsGrafico() {
@@ -68,12 +103,11 @@ std::span<const Leyenda> captionsGrafico() {
 
 std::string_view captionGrafico(std::string_view control, std::string_view idioma) {
     if (const auto c = buscarLeyenda({kCaptions}, control, idioma == "EN" ? "EN" : "ES")) return *c;
-    throw std::invalid_argument("no caption for " + std::string(control));
+    throw std::logic_error("frmGrafico has no caption for \"" + std::string(control) + "\"");
 }
 
 std::string_view tooltipBoton(std::string_view clave, std::string_view idioma) {
-    const BotonGrafico& b = botonGrafico(clave);
-    return idioma == "EN" ? b.en : b.es;
+    return botonGrafico(clave).tooltip(idioma);
 }
 
 }  // namespace orv

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The named seams of the plot window: its controls, the toolbar's keys in button order with
-// their tooltips, the working modes and the captions in both languages. A name that is not
-// here is a programming error (std::invalid_argument), never a silent default.
+// their tooltips, pictures, enabling and actions (one table), the working modes and the
+// captions in both languages. A name that is not here is a programming error
+// (std::logic_error), never a silent default.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
 #include "i18n/leyendas.h"
+#include "platform/dibujos.h"
 
 namespace orv {
 
@@ -45,33 +48,92 @@ inline constexpr std::string_view botonImprimir = "Imprimir";
 // Ours, after the sixteen: the plot into a PNG, SVG or PDF file.
 inline constexpr std::string_view botonGuardarImagen = "Guardar_Imagen";
 
-// Working modes; LblModo shows them translated ("RECORRIDO" reads "PATH").
-inline constexpr std::string_view modoNormal = "NORMAL";
-inline constexpr std::string_view modoRecorrido = "RECORRIDO";
-inline constexpr std::string_view modoZoom = "ZOOM";
+// Working modes. LblModo shows a mode's key through the message catalogue ("RECORRIDO" reads
+// "PATH"); the key is also its name in a test's trace.
+enum class ModoGrafico { normal, recorrido, zoom };
+inline constexpr ModoGrafico modoNormal = ModoGrafico::normal;
+inline constexpr ModoGrafico modoRecorrido = ModoGrafico::recorrido;
+inline constexpr ModoGrafico modoZoom = ModoGrafico::zoom;
 
-struct BotonGrafico {
-    std::string_view clave;
-    std::string_view es;  // tooltip
-    std::string_view en;
-    bool normal;  // enabled in each mode, before the parametric rule
+// "NORMAL", "RECORRIDO" or "ZOOM".
+std::string_view claveModo(ModoGrafico modo);
+// The mode of a key; std::logic_error for any other text.
+ModoGrafico modoGrafico(std::string_view clave);
+
+// Whether a command is enabled in each working mode.
+struct ModosGrafico {
+    bool normal;
     bool recorrido;
     bool zoom;
+
+    constexpr bool en(ModoGrafico m) const {
+        return m == ModoGrafico::recorrido ? recorrido : m == ModoGrafico::zoom ? zoom : normal;
+    }
+};
+
+class NucleoVentanaGrafico;
+// What a command does: a member of the window's core, which grants the table access.
+using AccionGrafico = void (NucleoVentanaGrafico::*)();
+// Whether a checkable command shows checked.
+using MarcadoGrafico = bool (NucleoVentanaGrafico::*)() const;
+
+// How a row is placed and when else it is enabled.
+enum OpcionBoton : unsigned {
+    separado = 1,        // a separator before it on the toolbar (in a menu: before the item)
+    sinParametrica = 2,  // disabled while the active graph is parametric
+};
+
+// One command of the plot window: a toolbar button, a drop-down button or an item of a
+// drop-down's menu. The core dispatches by key, the Qt window builds its actions, menus,
+// tooltips, shortcuts and pictures from the rows, and the icons paint the row's picture.
+//
+// To add a command: add its key above, a member of NucleoVentanaGrafico that does it, and
+// a row in botonesGrafico() (controles_grafico.cpp). A drop-down is a row with no action
+// and a menu: a static array of item rows, defined in botonesGrafico() before the toolbar
+// table; an item that toggles an option gives `marcado`, the core's member that tells
+// whether it shows checked. Item keys share the one key space with the buttons.
+struct BotonGrafico {
+    std::string_view clave;
+    std::string_view es;  // tooltip (and accessible name; the text when no caption)
+    std::string_view en;
+    ModosGrafico modos;
+    Dibujo dibujo = Dibujo::ninguno;
+    AccionGrafico accion = nullptr;  // none for a drop-down: its items act
+    unsigned opciones = 0;           // OpcionBoton flags
+    MarcadoGrafico marcado = nullptr;
+    // The shortcut in Qt's portable text ("F2", "Ctrl+Shift+N"); empty for none.
+    std::string_view atajo = {};
+    // A drop-down's items, in menu order.
+    std::span<const BotonGrafico> menu = {};
+    // The text of a menu item or a drop-down button; empty reads as the tooltip.
+    std::string_view captionEs = {};
+    std::string_view captionEn = {};
+
+    bool marcable() const { return marcado != nullptr; }
+    bool desplegable() const { return !menu.empty(); }
+    bool tiene(OpcionBoton o) const { return (opciones & o) != 0; }
+    std::string_view tooltip(std::string_view idioma) const { return idioma == "EN" ? en : es; }
+    std::string_view caption(std::string_view idioma) const {
+        const std::string_view c = idioma == "EN" ? captionEn : captionEs;
+        return c.empty() ? tooltip(idioma) : c;
+    }
 };
 
 // The toolbar in button order: the sixteen, then "Guardar_Imagen".
 std::span<const BotonGrafico> botonesGrafico();
-// The button of a key; std::invalid_argument for any other text.
+// Every command: each toolbar row followed by the items of its menu. A command's place here
+// is its index (indiceBoton).
+std::span<const BotonGrafico* const> todosBotonesGrafico();
+// The command of a key, on the toolbar or in a menu; std::logic_error for any other text.
 const BotonGrafico& botonGrafico(std::string_view clave);
-// The key of a working mode; std::invalid_argument for any other text.
-std::string_view modoGrafico(std::string_view modo);
+std::size_t indiceBoton(std::string_view clave);
 
 // Window title, labels and the tooltips of the controls other than the toolbar buttons.
 std::span<const Leyenda> captionsGrafico();
-// The caption of a control in "ES" or "EN" (any other code reads as "ES"); std::invalid_argument
+// The caption of a control in "ES" or "EN" (any other code reads as "ES"); std::logic_error
 // for a control without one.
 std::string_view captionGrafico(std::string_view control, std::string_view idioma);
-// A toolbar button's tooltip in "ES" or "EN" (any other code reads as "ES").
+// A command's tooltip in "ES" or "EN" (any other code reads as "ES").
 std::string_view tooltipBoton(std::string_view clave, std::string_view idioma);
 
 }  // namespace orv

@@ -16,12 +16,6 @@ namespace {
 // Twips below which the surface would be too small to plot on.
 constexpr double ladoMinimo = 1000;
 
-std::size_t indiceBoton(std::string_view clave) {
-    const auto botones = botonesGrafico();
-    const BotonGrafico& b = botonGrafico(clave);
-    return static_cast<std::size_t>(&b - botones.data());
-}
-
 }  // namespace
 
 NucleoVentanaGrafico::NucleoVentanaGrafico(Programa& programa, Superficie& superficie,
@@ -135,10 +129,9 @@ std::string_view NucleoVentanaGrafico::caption(std::string_view control) const {
     return captionGrafico(control, idiomaCaptions_);
 }
 
-void NucleoVentanaGrafico::fijarModo(std::string_view modo) {
-    const std::string_view m = modoGrafico(modo);
+void NucleoVentanaGrafico::fijarModo(ModoGrafico m) {
     zoomPresionado_ = false;
-    modoTrabajo_ = std::string(m);
+    modoTrabajo_ = m;
     punteroCruz_ = m == modoZoom;
     if (m == modoZoom) zoomPresionado_ = true;
     if (m != modoRecorrido) ocultarMira();
@@ -147,21 +140,21 @@ void NucleoVentanaGrafico::fijarModo(std::string_view modo) {
 }
 
 void NucleoVentanaGrafico::habilitarBotones() {
-    const auto botones = botonesGrafico();
-    for (std::size_t i = 0; i < botones.size(); ++i) {
-        const BotonGrafico& b = botones[i];
-        habilitados_[i] = modoTrabajo_ == modoRecorrido ? b.recorrido
-                          : modoTrabajo_ == modoZoom    ? b.zoom
-                                                        : b.normal;
-    }
-    if (activo_.tipo == tipoParametrica) {
-        habilitados_[indiceBoton(botonRecorrer)] = false;
-        habilitados_[indiceBoton(botonCalcularY)] = false;
+    const auto todos = todosBotonesGrafico();
+    const bool parametrica = activo_.tipo == tipoParametrica;
+    for (std::size_t i = 0; i < todos.size(); ++i) {
+        const BotonGrafico& b = *todos[i];
+        habilitados_[i] = b.modos.en(modoTrabajo_) && !(parametrica && b.tiene(sinParametrica));
     }
 }
 
 bool NucleoVentanaGrafico::habilitado(std::string_view clave) const {
     return habilitados_[indiceBoton(clave)];
+}
+
+bool NucleoVentanaGrafico::marcado(std::string_view clave) const {
+    const BotonGrafico& b = botonGrafico(clave);
+    return b.marcable() && (this->*b.marcado)();
 }
 
 void NucleoVentanaGrafico::activarGrafico(const Grafico& g) {
@@ -176,7 +169,7 @@ void NucleoVentanaGrafico::graficoActivado(const Grafico& g) {
 void NucleoVentanaGrafico::mostrarGraficoActivo(const Grafico& g) {
     textoEcuacion_ = textoGrafico(g);
     colorEcuacion_ = colorDibujo(g);
-    textoModo_ = traducir(modoTrabajo_);
+    textoModo_ = traducir(claveModo(modoTrabajo_));
     imagenTipo_ = g.tipo ? std::string(1, g.tipo) : std::string();
 }
 
@@ -271,57 +264,76 @@ void NucleoVentanaGrafico::reportarErrorCritico(const std::string& texto, char n
 
 void NucleoVentanaGrafico::pulsarBoton(std::string_view clave) {
     const BotonGrafico& b = botonGrafico(clave);
-    if (!habilitado(clave) || ocupado()) return;
-    const Vista& v = nucleo_.vista;
-    const double dx = (v.xf - v.xi) / 6;
-    const double dy = (v.yf - v.yi) / 6;
+    if (!habilitado(clave) || ocupado() || !b.accion) return;
+    (this->*b.accion)();
+}
+
+void NucleoVentanaGrafico::recorrerAtras() {
+    fijarModo(modoRecorrido);
+    recorrer(xMarca_, -1);
+}
+
+void NucleoVentanaGrafico::recorrerDesdeInicio() {
+    fijarModo(modoRecorrido);
+    recorrer(nucleo_.vista.xi, +1);
+}
+
+void NucleoVentanaGrafico::recorrerAdelante() {
+    fijarModo(modoRecorrido);
+    recorrer(xMarca_, +1);
+}
+
+void NucleoVentanaGrafico::parar() {
+    fijarModo(modoNormal);
+    ocultarMira();
+}
+
+// A sixth of the view a step; in "RECORRIDO" the marker comes back at its x.
+void NucleoVentanaGrafico::pantallaArriba() {
     const double marca = xMarca_;
-    const std::string_view k = b.clave;
-    if (k == botonRecorrerAtras) {
-        fijarModo(modoRecorrido);
-        recorrer(xMarca_, -1);
-    } else if (k == botonRecorrer) {
-        fijarModo(modoRecorrido);
-        recorrer(v.xi, +1);
-    } else if (k == botonRecorrerAdelante) {
-        fijarModo(modoRecorrido);
-        recorrer(xMarca_, +1);
-    } else if (k == botonParar) {
-        fijarModo(modoNormal);
-        ocultarMira();
-    } else if (k == botonConfigurar) {
-        volverADatos();
-    } else if (k == botonArriba) {
-        moverArriba(dy);
-        redibujarYVolverAMarca(marca);
-    } else if (k == botonAbajo) {
-        moverAbajo(dy);
-        redibujarYVolverAMarca(marca);
-    } else if (k == botonIzquierda) {
-        moverIzquierda(dx);
-        redibujarYVolverAMarca(marca);
-    } else if (k == botonDerecha) {
-        moverDerecha(dx);
-        redibujarYVolverAMarca(marca);
-    } else if (k == botonAcercar || k == botonAlejar) {
-        acercarAlejar(k == botonAcercar ? 1.0f : -1.0f);
-        ocultarMira();
-        fijarModo(modoNormal);
-        redibujar();
-    } else if (k == botonZoomAMedida) {
-        alternarZoom();
-    } else if (k == botonCalcularY) {
-        if (activo_.tipo != tipoParametrica) calcularValor();
-    } else if (k == botonBuscarMaxMin) {
-        fijarModo(modoRecorrido);
-        buscarMaxMin(xMarca_);
-    } else if (k == botonCopiarGrafico) {
-        copiarGrafico();
-    } else if (k == botonImprimir) {
-        imprimirGrafico();
-    } else if (k == botonGuardarImagen) {
-        guardarImagen();
-    }
+    moverArriba((nucleo_.vista.yf - nucleo_.vista.yi) / 6);
+    redibujarYVolverAMarca(marca);
+}
+
+void NucleoVentanaGrafico::pantallaAbajo() {
+    const double marca = xMarca_;
+    moverAbajo((nucleo_.vista.yf - nucleo_.vista.yi) / 6);
+    redibujarYVolverAMarca(marca);
+}
+
+void NucleoVentanaGrafico::pantallaIzquierda() {
+    const double marca = xMarca_;
+    moverIzquierda((nucleo_.vista.xf - nucleo_.vista.xi) / 6);
+    redibujarYVolverAMarca(marca);
+}
+
+void NucleoVentanaGrafico::pantallaDerecha() {
+    const double marca = xMarca_;
+    moverDerecha((nucleo_.vista.xf - nucleo_.vista.xi) / 6);
+    redibujarYVolverAMarca(marca);
+}
+
+void NucleoVentanaGrafico::acercar() {
+    acercarAlejar(1.0f);
+    ocultarMira();
+    fijarModo(modoNormal);
+    redibujar();
+}
+
+void NucleoVentanaGrafico::alejar() {
+    acercarAlejar(-1.0f);
+    ocultarMira();
+    fijarModo(modoNormal);
+    redibujar();
+}
+
+void NucleoVentanaGrafico::consultarValor() {
+    if (activo_.tipo != tipoParametrica) calcularValor();
+}
+
+void NucleoVentanaGrafico::buscarMaxMinAdelante() {
+    fijarModo(modoRecorrido);
+    buscarMaxMin(xMarca_);
 }
 
 void NucleoVentanaGrafico::redibujarYVolverAMarca(double xMarcaGuardada) {

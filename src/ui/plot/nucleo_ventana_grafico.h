@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/grafico.h"
 #include "platform/caja_entrada.h"
@@ -112,8 +113,9 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     // The user closes the window.
     void descargar();
 
-    // A toolbar button by its key; a disabled button does nothing; std::invalid_argument for
-    // an unknown key.
+    // A command by its key (a toolbar button or a menu item): its row's action; a disabled
+    // one, a drop-down and anything while a drawing runs do nothing; std::logic_error for an
+    // unknown key.
     void pulsarBoton(std::string_view clave);
     // CmdGrafAnterior (-1) and CmdGrafSiguiente (+1).
     void cambiarGrafico(int direccion);
@@ -130,8 +132,7 @@ class NucleoVentanaGrafico : private VentanaGrafico {
 
     // ---- Procedures of the window
     void aplicarIdiomaGrafico();
-    // "NORMAL", "RECORRIDO" or "ZOOM"; std::invalid_argument for any other text.
-    void fijarModo(std::string_view modo);
+    void fijarModo(ModoGrafico modo);
     void habilitarBotones();
     void activarGrafico(const Grafico& g);
     void mostrarGraficoActivo(const Grafico& g);
@@ -177,8 +178,11 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     void guardarImagen();
 
     // ---- What the window shows
-    std::string_view modoTrabajo() const { return modoTrabajo_; }
+    ModoGrafico modoTrabajo() const { return modoTrabajo_; }
+    // A command by its key; std::logic_error for an unknown key.
     bool habilitado(std::string_view clave) const;
+    // Whether a checkable command shows checked; false for any other.
+    bool marcado(std::string_view clave) const;
     // Button 14 shown pressed.
     bool zoomPresionado() const { return zoomPresionado_; }
     bool punteroCruz() const { return punteroCruz_; }
@@ -209,6 +213,23 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     bool dibujarEn(Superficie& superficie) const;
 
   private:
+    // The command table names the toolbar's actions below.
+    friend std::span<const BotonGrafico> botonesGrafico();
+
+    // The toolbar's actions that are more than one call.
+    void recorrerAtras();
+    void recorrerDesdeInicio();
+    void recorrerAdelante();
+    void parar();
+    void pantallaArriba();
+    void pantallaAbajo();
+    void pantallaIzquierda();
+    void pantallaDerecha();
+    void acercar();
+    void alejar();
+    void consultarValor();
+    void buscarMaxMinAdelante();
+
     // VentanaGrafico, for the plot core.
     void procesarEventos() override;
     void graficoActivado(const Grafico& g) override;
@@ -235,7 +256,7 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     Grafico& activo_;  // the program's graficoActivo
     NucleoGrafico nucleo_;
 
-    std::string modoTrabajo_{modoNormal};
+    ModoGrafico modoTrabajo_ = modoNormal;
     std::string idiomaCargado_;
     std::string idiomaCaptions_ = "ES";
     bool activa_ = false;  // shown and not handed over since
@@ -243,7 +264,8 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     bool activacionPendiente_ = false;
 
     std::string titulo_;
-    std::array<bool, 17> habilitados_{};
+    std::vector<bool> habilitados_ =
+        std::vector<bool>(todosBotonesGrafico().size());  // by indiceBoton
     bool zoomPresionado_ = false;
     bool punteroCruz_ = false;
     bool anteriorSiguiente_ = false;

@@ -88,7 +88,7 @@ TEST_F(Consulta, AParametricGraphHasNoValueQuery) {
     b.definir('t', "", 0, tipoParametrica, parametrosParametrica("cos(t)", "sen(t)"));
     mostrar();
     b.entrada.respuestas = {"1"};
-    for (std::string_view modo : {modoNormal, modoRecorrido, modoZoom}) {
+    for (ModoGrafico modo : {modoNormal, modoRecorrido, modoZoom}) {
         b.ventana.fijarModo(modo);
         b.ventana.pulsarBoton(botonCalcularY);
         EXPECT_FALSE(b.ventana.habilitado(botonCalcularY));

@@ -3,6 +3,8 @@
 // the status bar, the hand-over to the other windows, resizes, the bounds of long drawings.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -111,10 +113,10 @@ TEST(VentanaGrafico, EnablingTableInEveryModeAndTheParametricRule) {
     for (bool parametrica : {false, true}) {
         if (parametrica) b.ventana.cambiarGrafico(+1);
         ASSERT_EQ(b.ventana.graficoActivo().tipo, parametrica ? tipoParametrica : tipoFuncion);
-        for (std::string_view modo : {modoNormal, modoRecorrido, modoZoom}) {
+        for (ModoGrafico modo : {modoNormal, modoRecorrido, modoZoom}) {
             b.ventana.fijarModo(modo);
             for (const Fila& f : tabla) {
-                SCOPED_TRACE(std::string(f.clave) + " in " + std::string(modo) +
+                SCOPED_TRACE(std::string(f.clave) + " in " + std::string(claveModo(modo)) +
                              (parametrica ? ", parametric" : ""));
                 bool esperado = modo == modoNormal ? f.normal
                                 : modo == modoZoom ? f.zoom
@@ -139,10 +141,12 @@ TEST(VentanaGrafico, UnknownKeysAndModesAreProgrammingErrors) {
     b.definir('a', "x");
     b.vista(-10, 10, -10, 10);
     ASSERT_TRUE(b.mostrar());
-    EXPECT_THROW(b.ventana.pulsarBoton("Recorrer_atras"), std::invalid_argument);
-    EXPECT_THROW(b.ventana.habilitado("Zoom"), std::invalid_argument);
-    EXPECT_THROW(b.ventana.fijarModo("TRACE"), std::invalid_argument);
-    EXPECT_THROW(b.ventana.caption("LblNada"), std::invalid_argument);
+    EXPECT_THROW(b.ventana.pulsarBoton("Recorrer_atras"), std::logic_error);
+    EXPECT_THROW(b.ventana.habilitado("Zoom"), std::logic_error);
+    EXPECT_THROW(b.ventana.marcado("Zoom"), std::logic_error);
+    EXPECT_THROW(modoGrafico("TRACE"), std::logic_error);
+    EXPECT_THROW(b.ventana.caption("LblNada"), std::logic_error);
+    EXPECT_THROW(b.ventana.tooltip(""), std::logic_error);
     EXPECT_EQ(b.ventana.modoTrabajo(), modoNormal);
     // The sixteen in the order of the toolbar, then ours.
     const auto botones = botonesGrafico();
@@ -151,6 +155,91 @@ TEST(VentanaGrafico, UnknownKeysAndModesAreProgrammingErrors) {
     EXPECT_EQ(botones[13].clave, botonZoomAMedida);
     EXPECT_EQ(botones[15].clave, botonImprimir);
     EXPECT_EQ(botones[16].clave, botonGuardarImagen);
+}
+
+// Each key runs its own row's action: what the command leaves behind, from the mode it is
+// enabled in.
+TEST(VentanaGrafico, EachKeyRunsItsRowsAction) {
+    struct Caso {
+        std::string_view clave;
+        ModoGrafico desde;
+        ModoGrafico despues;
+        std::function<bool(const BancoVentana&, int limpiezas)> hecho;
+    };
+    const auto redibujado = [](const BancoVentana& b, int limpiezas) {
+        return b.superficie.limpiezas() == limpiezas + 1;
+    };
+    const auto conMira = [](const BancoVentana& b, int) { return b.ventana.mira().visible; };
+    // clang-format off
+    const Caso casos[] = {
+        {botonRecorrerAtras,    modoRecorrido, modoRecorrido, conMira},
+        {botonRecorrer,         modoNormal,    modoRecorrido, [](const BancoVentana& b, int) { return b.ventana.mira().visible && b.ventana.xMarca() > -10 && b.ventana.xMarca() < -9.5; }},
+        {botonRecorrerAdelante, modoRecorrido, modoRecorrido, conMira},
+        {botonParar,            modoRecorrido, modoNormal,    [](const BancoVentana& b, int) { return !b.ventana.mira().visible; }},
+        {botonConfigurar,       modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.principal.mostrada == 1 && b.pantalla.ocultada == 1; }},
+        {botonArriba,           modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.vista().yi > -10 && b.ventana.vista().xi == -10; }},
+        {botonAbajo,            modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.vista().yi < -10 && b.ventana.vista().xi == -10; }},
+        {botonIzquierda,        modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.vista().xi < -10 && b.ventana.vista().yi == -10; }},
+        {botonDerecha,          modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.vista().xi > -10 && b.ventana.vista().yi == -10; }},
+        {botonAcercar,          modoRecorrido, modoNormal,    [](const BancoVentana& b, int) { return b.ventana.vista().xf < 10 && !b.ventana.mira().visible; }},
+        {botonAlejar,           modoRecorrido, modoNormal,    [](const BancoVentana& b, int) { return b.ventana.vista().xf > 10 && !b.ventana.mira().visible; }},
+        {botonCalcularY,        modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.entrada.preguntas.size() == 1; }},
+        {botonBuscarMaxMin,     modoRecorrido, modoRecorrido, conMira},
+        {botonZoomAMedida,      modoNormal,    modoZoom,      [](const BancoVentana& b, int) { return b.ventana.marcado(botonZoomAMedida); }},
+        {botonCopiarGrafico,    modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.portapapeles.copias == 1; }},
+        {botonImprimir,         modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.principal.mostrada == 0 && b.pantalla.ocultada == 1; }},
+        {botonGuardarImagen,    modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.dialogo.guardados == 1; }},
+    };
+    // clang-format on
+    ASSERT_EQ(std::size(casos), botonesGrafico().size()) << "a case for every button";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.clave));
+        BancoVentana b;
+        prueba::VentanaContada impresion;
+        b.ventana.fijarVentanaImpresion(&impresion);
+        b.definir('a', "x^2/10-5");
+        b.vista(-10, 10, -10, 10);
+        ASSERT_TRUE(b.mostrar());
+        if (c.desde == modoRecorrido) {
+            b.ventana.pulsarBoton(botonRecorrer);
+            for (int i = 0; i < 3; ++i) b.ventana.pulsarBoton(botonRecorrerAdelante);
+        }
+        ASSERT_EQ(b.ventana.modoTrabajo(), c.desde);
+        const int limpiezas = b.superficie.limpiezas();
+        b.ventana.pulsarBoton(c.clave);
+        EXPECT_EQ(claveModo(b.ventana.modoTrabajo()), claveModo(c.despues));
+        EXPECT_TRUE(c.hecho(b, limpiezas));
+        const bool mueve = c.clave == botonArriba || c.clave == botonAbajo ||
+                           c.clave == botonIzquierda || c.clave == botonDerecha ||
+                           c.clave == botonAcercar || c.clave == botonAlejar;
+        EXPECT_EQ(redibujado(b, limpiezas), mueve) << "only the moves and zooms redraw";
+        EXPECT_EQ(impresion.mostrada, c.clave == botonImprimir ? 1 : 0);
+    }
+}
+
+// What the Qt window builds from the rows holds for every row, also for those added later:
+// one key space over the toolbar and the menus, an action or a menu, a picture on the bar.
+TEST(VentanaGrafico, TheCommandTableIsConsistent) {
+    const auto todos = todosBotonesGrafico();
+    std::set<std::string_view> claves;
+    for (std::size_t i = 0; i < todos.size(); ++i) {
+        const BotonGrafico& b = *todos[i];
+        SCOPED_TRACE(std::string(b.clave));
+        EXPECT_TRUE(claves.insert(b.clave).second) << "key used twice";
+        EXPECT_EQ(indiceBoton(b.clave), i);
+        EXPECT_EQ(&botonGrafico(b.clave), &b);
+        EXPECT_NE(b.accion != nullptr, b.desplegable()) << "an action or a menu, not both";
+        EXPECT_FALSE(b.marcable() && b.desplegable());
+        for (std::string_view idioma : {"ES", "EN"}) {
+            EXPECT_FALSE(b.tooltip(idioma).empty());
+            EXPECT_FALSE(b.caption(idioma).empty());
+        }
+        for (const BotonGrafico& item : b.menu) EXPECT_FALSE(item.desplegable()) << "one level";
+    }
+    for (const BotonGrafico& b : botonesGrafico())
+        EXPECT_NE(b.dibujo, Dibujo::ninguno) << b.clave << " has no picture on the toolbar";
+    for (ModoGrafico m : {modoNormal, modoRecorrido, modoZoom})
+        EXPECT_EQ(modoGrafico(claveModo(m)), m);
 }
 
 TEST(VentanaGrafico, CaptionsAndTooltipsByLanguage) {

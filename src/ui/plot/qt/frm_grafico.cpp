@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -169,25 +170,38 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
     barra_->setObjectName(QString::fromUtf8(ctlBarra.data(), ctlBarra.size()));
     barra_->setMovable(false);
     barra_->setIconSize(QSize(24, 24));
-    for (const BotonGrafico& b : botonesGrafico()) {
-        if (b.clave == botonZoomAMedida || b.clave == botonCopiarGrafico ||
-            b.clave == botonBuscarMaxMin || b.clave == botonConfigurar || b.clave == botonArriba ||
-            b.clave == botonCalcularY)
-            barra_->addSeparator();
-        QAction* a = barra_->addAction(iconoCurva(b.clave), QString());
-        const std::string clave(b.clave);
-        a->setObjectName(QString::fromStdString(clave));
-        a->setCheckable(b.clave == botonZoomAMedida);
-        connect(a, &QAction::triggered, this, [this, clave] {
-            nucleo_->pulsarBoton(clave);
-            mostrarNucleo();
-        });
+    // One action per command, in the order of todosBotonesGrafico(): a drop-down's items
+    // follow it in its menu.
+    const auto nuevaAccion = [this](const BotonGrafico& b) {
+        auto* a = new QAction(iconoDibujo(b.dibujo), QString(), this);
+        a->setObjectName(qt(b.clave));
+        a->setCheckable(b.marcable());
+        if (!b.atajo.empty())
+            a->setShortcut(QKeySequence::fromString(qt(b.atajo), QKeySequence::PortableText));
+        if (!b.desplegable()) {
+            const std::string clave(b.clave);
+            connect(a, &QAction::triggered, this, [this, clave] {
+                nucleo_->pulsarBoton(clave);
+                mostrarNucleo();
+            });
+        }
         acciones_.push_back(a);
+        return a;
+    };
+    for (const BotonGrafico& b : botonesGrafico()) {
+        if (b.tiene(separado)) barra_->addSeparator();
+        QAction* a = nuevaAccion(b);
+        barra_->addAction(a);
+        if (!b.desplegable()) continue;
+        auto* menu = new QMenu(this);
+        for (const BotonGrafico& item : b.menu) {
+            if (item.tiene(separado)) menu->addSeparator();
+            menu->addAction(nuevaAccion(item));
+        }
+        a->setMenu(menu);
+        if (auto* boton = qobject_cast<QToolButton*>(barra_->widgetForAction(a)))
+            boton->setPopupMode(QToolButton::InstantPopup);
     }
-    accion(botonConfigurar)->setShortcut(QKeySequence(Qt::Key_F2));
-    accion(botonCopiarGrafico)->setShortcut(QKeySequence::Copy);
-    accion(botonImprimir)->setShortcut(QKeySequence::Print);
-    accion(botonGuardarImagen)->setShortcut(QKeySequence::Save);
 
     auto* central = new QWidget(this);
     auto* columna = new QVBoxLayout(central);
@@ -245,9 +259,7 @@ QWidget* FrmGrafico::lienzo() const {
 }
 
 QAction* FrmGrafico::accion(std::string_view clave) const {
-    const auto botones = botonesGrafico();
-    const BotonGrafico& b = botonGrafico(clave);
-    return acciones_[static_cast<std::size_t>(&b - botones.data())];
+    return acciones_[indiceBoton(clave)];
 }
 
 void FrmGrafico::mostrarVentana() {
@@ -299,10 +311,10 @@ void FrmGrafico::aplicarCaptions() {
     const NucleoVentanaGrafico& n = *nucleo_;
     captionsMostrados_ = n.idiomaCaptions();
     setWindowTitle(qt(n.titulo()));
-    for (const BotonGrafico& b : botonesGrafico()) {
-        QAction* a = accion(b.clave);
-        const QString texto = qt(n.tooltip(b.clave));
-        a->setText(texto);
+    for (const BotonGrafico* b : todosBotonesGrafico()) {
+        QAction* a = accion(b->clave);
+        const QString texto = qt(b->tooltip(n.idiomaCaptions()));
+        a->setText(qt(b->caption(n.idiomaCaptions())));
         a->setToolTip(texto);
         if (QWidget* w = barra_->widgetForAction(a)) w->setAccessibleName(texto);
     }
@@ -322,10 +334,10 @@ void FrmGrafico::mostrarNucleo() {
     constexpr qint64 esperaVisible = 300;  // ms
     if (!n.ocupado()) dibujoEnCurso_.invalidate();
     const bool esperando = dibujoEnCurso_.isValid() && dibujoEnCurso_.elapsed() >= esperaVisible;
-    for (const BotonGrafico& b : botonesGrafico()) {
-        QAction* a = accion(b.clave);
-        a->setEnabled(n.habilitado(b.clave) && !esperando);
-        if (a->isCheckable()) a->setChecked(n.zoomPresionado());
+    for (const BotonGrafico* b : todosBotonesGrafico()) {
+        QAction* a = accion(b->clave);
+        a->setEnabled(n.habilitado(b->clave) && !esperando);
+        if (a->isCheckable()) a->setChecked(n.marcado(b->clave));
     }
     cmdAnterior_->setEnabled(n.anteriorSiguienteHabilitados() && !esperando);
     cmdSiguiente_->setEnabled(n.anteriorSiguienteHabilitados() && !esperando);

@@ -51,7 +51,8 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
 
     NucleoVentanaGrafico& nucleo() { return *nucleo_; }
     const Grafico& graficoActivo() const { return nucleo_->graficoActivo(); }
-    std::string modoTrabajo() const { return std::string(nucleo_->modoTrabajo()); }
+    // The working mode's key: "NORMAL", "RECORRIDO" or "ZOOM".
+    std::string modoTrabajo() const { return std::string(claveModo(nucleo_->modoTrabajo())); }
     void cambiarGrafico(int direccion);
     const QImage& imagen() { return superficie_->imagen(); }
     SuperficieImagen& superficie() { return *superficie_; }
@@ -59,6 +60,8 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
     QLabel* etiquetaEcuacion() const { return lblEcuacion_; }
     QLabel* etiquetaModo() const { return lblModo_; }
     QLabel* panel(int i) const { return paneles_[static_cast<std::size_t>(i)]; }
+    // The action of a command (a toolbar button or a menu item); std::logic_error for an
+    // unknown key.
     QAction* accion(std::string_view clave) const;
 
     // The key handling of the drawing surface.

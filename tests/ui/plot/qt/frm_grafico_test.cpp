@@ -246,7 +246,18 @@ TEST_F(FrmGraficoTest, TheToolbarHasItsButtonsWithTooltipsInEitherLanguage) {
         QAction* a = v.accion(b.clave);
         EXPECT_EQ(a->toolTip().toStdString(), std::string(b.es));
         EXPECT_FALSE(a->icon().isNull()) << b.clave;
+        EXPECT_EQ(a->isCheckable(), b.clave == botonZoomAMedida) << b.clave;
     }
+    // The shortcuts of the platform's standard keys.
+    const std::pair<std::string_view, QKeySequence> atajos[] = {
+        {botonConfigurar, QKeySequence(Qt::Key_F2)},
+        {botonCopiarGrafico, QKeySequence(QKeySequence::Copy)},
+        {botonImprimir, QKeySequence(QKeySequence::Print)},
+        {botonGuardarImagen, QKeySequence(QKeySequence::Save)},
+        {botonRecorrer, QKeySequence()},
+    };
+    for (const auto& [clave, atajo] : atajos)
+        EXPECT_EQ(v.accion(clave)->shortcut(), atajo) << clave;
     v.close();
     programa.traduccion.idioma = "EN";
     mostrar(v);

@@ -11,6 +11,7 @@ orv_packages=(
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
     qt6-translations-l10n
     desktop-file-utils shared-mime-info
+    man-db appstream bash-completion
 )
 
 orv_install_missing() {

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "base/version.h"
 #include "files/configuracion.h"
 #include "files/texto.h"
 #include "platform/qt/cajas_qt.h"
@@ -11,6 +13,7 @@
 #include "platform/qt/escritorio_qt.h"
 #include "platform/qt/impresora_qt.h"
 #include "programa/inicio.h"
+#include "programa/linea_ordenes.h"
 #include "programa/programa.h"
 #include "ui/editor/qt/frm_adm_graficos.h"
 #include "ui/main/nucleo_principal.h"
@@ -23,7 +26,26 @@
 #include "ui/shell/qt/imagen_svg.h"
 
 int main(int argc, char** argv) {
+    // --help and --version answer before Qt looks for a display.
+    const orv::LineaOrdenes previa =
+        orv::leerLineaOrdenes(std::vector<std::string>(argv + 1, argv + argc));
+    if (previa.accion == orv::LineaOrdenes::Accion::ayuda) {
+        std::fputs(orv::textoAyudaPrograma().c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (previa.accion == orv::LineaOrdenes::Accion::version) {
+        std::fputs(orv::textoVersion("orv").c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     QApplication app(argc, argv);
+    // What Qt left of the command line: its own options (-platform, -style...) are gone.
+    const orv::LineaOrdenes lineaOrdenes =
+        orv::leerLineaOrdenes(std::vector<std::string>(argv + 1, argv + argc));
+    if (lineaOrdenes.accion == orv::LineaOrdenes::Accion::error) {
+        std::fprintf(stderr, "orv: %s\nTry 'orv --help' for more information.\n",
+                     lineaOrdenes.motivo.c_str());
+        return 2;
+    }
     QApplication::setApplicationName(QStringLiteral("orv"));
     const std::filesystem::path datos = orv::carpetaDatosPrograma();
     const orv::RutasPrograma rutas =
@@ -55,13 +77,9 @@ int main(int argc, char** argv) {
     escritorio.fijarVisor(&cascaron.ayuda());
     cascaron.instalarTeclaAyuda(app);
 
-    // The whole command line is the path of a document to open; the main window's load
-    // opens it.
-    std::string linea;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) linea += ' ';
-        linea += argv[i];
-    }
+    // The words of the command line are the path of a document to open; the main window's
+    // load opens it.
+    const std::string& linea = lineaOrdenes.documento;
     // The main window's load opens the command line's document; one that cannot be read is
     // named for the shell too, once its box is closed.
     auto cargarPrincipal = [&] {

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/orden.h"
 
+#include <algorithm>
 #include <ostream>
+#include <string>
 #include <string_view>
 
+#include "base/version.h"
 #include "cli/argumentos.h"
 #include "cli/ordenes.h"
 
@@ -11,57 +14,147 @@ namespace orv {
 
 namespace {
 
-constexpr const char* uso =
-    "Usage:\n"
-    "  orv-cli eval [--lang ES|EN] [--x N] [--t N] [--p N] [--graph NAME=EQUATION]... "
-    "EXPRESSION\n"
-    "      Evaluates EXPRESSION at x (default 0); each --graph defines an explicit function\n"
-    "      that EXPRESSION may refer to. Prints the value, or the failure text and exits 1.\n"
-    "  orv-cli code [--lang ES|EN] EXPRESSION\n"
-    "      Prints the compiled code of EXPRESSION.\n"
-    "  An EXPRESSION of \"-\" is read from standard input.\n"
-    "  orv-cli selftest [--lang ES|EN]\n"
-    "      Runs the start-up self-test of the evaluator.\n"
-    "  orv-cli check FILE.orv [--lang ES|EN]\n"
-    "      Loads a document and prints its view fields and graphs.\n"
-    "  orv-cli save FILE.orv [--from DOC.orv] [--graph NAME=EQUATION]... [--view KEY=VALUE]...\n"
-    "      [--lang ES|EN]  Writes a document from DOC, the graphs and the view fields.\n"
-    "  orv-cli render FILE.orv OUT.png|OUT.svg|OUT.pdf [--size WxH] [--lang ES|EN]\n"
-    "      Draws a document's plot into a picture; exits 1 after a critical error report,\n"
-    "      with the picture written.\n"
-    "Without --lang the language is the one of the user's settings, else the desktop's.\n"
-    "Numbers take a decimal comma or point. Exit status: 0 success, 1 failure, 2 bad "
-    "arguments.\n";
-
+// One row per command: its synopsis, what it does and its options, so that the usage, `help
+// COMMAND` and `COMMAND --help` are printed from the same text. A new command is one row.
 struct Entrada {
     std::string_view nombre;
     Orden orden;
+    std::string_view sinopsis;     // after "orv-cli "
+    std::string_view descripcion;  // lines of at most 76 characters, each ending in "\n"
+    std::string_view opciones;     // "--name VALUE\ttext\n" lines, or empty
 };
 
 constexpr Entrada ordenes[] = {
-    {"eval", ordenEval},   {"code", ordenCode}, {"selftest", ordenSelftest},
-    {"check", ordenCheck}, {"save", ordenSave}, {"render", ordenRender},
+    {"eval", ordenEval,
+     "eval [--lang ES|EN] [--x N] [--t N] [--p N] [--graph NAME=EQUATION]... EXPRESSION",
+     "Evaluates EXPRESSION at x (default 0); each --graph defines an explicit function\n"
+     "that EXPRESSION may refer to. Prints the value, or the failure text and exits 1.\n"
+     "An EXPRESSION of \"-\" is read from standard input; \"--\" ends the options.\n",
+     "--x N, --t N, --p N\tthe values of x, t and P\n"
+     "--graph NAME=EQUATION\tdefines the explicit function NAME (a letter a to z)\n"},
+    {"code", ordenCode, "code [--lang ES|EN] EXPRESSION",
+     "Prints the compiled code of EXPRESSION (\"-\" reads it from standard input).\n", ""},
+    {"selftest", ordenSelftest, "selftest [--lang ES|EN]",
+     "Runs the start-up self-test of the evaluator.\n", ""},
+    {"check", ordenCheck, "check FILE.orv [--lang ES|EN]",
+     "Loads a document and prints its view fields and graphs (UTF-8, control characters\n"
+     "shown as \"?\").\n",
+     ""},
+    {"save", ordenSave,
+     "save FILE.orv [--from DOC.orv] [--graph NAME=EQUATION]... [--view KEY=VALUE]... "
+     "[--lang ES|EN]",
+     "Writes a document from DOC, the graphs and the view fields. Every graph passes the\n"
+     "graph editor's equation test first; nothing is written when one fails.\n",
+     "--from DOC.orv\tstarts from the graphs and view of DOC\n"
+     "--graph NAME=EQUATION\tadds or replaces the explicit function NAME\n"
+     "--view KEY=VALUE\tsets a view field: xi, xf, yi, yf, escala_x, escala_y,\n"
+     "\tproporcional, definicion\n"},
+    {"render", ordenRender, "render FILE.orv OUT.png|OUT.svg|OUT.pdf [--size WxH] [--lang ES|EN]",
+     "Draws a document's plot into a picture, PNG, SVG or PDF by OUT's extension. After a\n"
+     "critical error report the picture is still written and the exit status is 1.\n",
+     "--size WxH\tthe picture's size in pixels (default 800x600, each side at most\n"
+     "\t16384)\n"},
 };
 
+constexpr std::string_view estadosSalida = "Exit status: 0 success, 1 failure, 2 bad arguments.\n";
+
+void escribirUso(std::ostream& out) {
+    out << "Usage:\n";
+    for (const Entrada& e : ordenes) out << "  orv-cli " << e.sinopsis << "\n";
+    out << "  orv-cli help [COMMAND]\n"
+           "  orv-cli --version\n"
+           "Numbers take a decimal comma or point. Without --lang the language is the one of\n"
+           "the user's settings, else the desktop's. 'orv-cli help COMMAND' tells more.\n"
+        << estadosSalida;
+}
+
+// The options of every command end with these two.
+constexpr std::string_view opcionesComunes =
+    "--lang ES|EN\tthe language of the messages (default: the user's settings, else\n"
+    "\tthe desktop's)\n"
+    "--help\tshows this text\n";
+
+// "NAME\tTEXT" lines as two columns; a line without a name continues the text above.
+void escribirOpciones(std::ostream& out, std::string_view lineas) {
+    std::size_t ancho = 0;
+    for (std::string_view resto = lineas; !resto.empty();) {
+        const std::string_view linea = resto.substr(0, resto.find('\n'));
+        resto.remove_prefix(std::min(resto.size(), linea.size() + 1));
+        ancho = std::max(ancho, std::min(linea.find('\t'), linea.size()));
+    }
+    for (std::string_view resto = lineas; !resto.empty();) {
+        const std::string_view linea = resto.substr(0, resto.find('\n'));
+        resto.remove_prefix(std::min(resto.size(), linea.size() + 1));
+        const std::size_t tab = std::min(linea.find('\t'), linea.size());
+        const std::string_view nombre = linea.substr(0, tab);
+        out << "  " << nombre << std::string(ancho - nombre.size() + 2, ' ')
+            << linea.substr(std::min(tab + 1, linea.size())) << "\n";
+    }
+}
+
+void escribirAyuda(std::ostream& out, const Entrada& e) {
+    out << "Usage: orv-cli " << e.sinopsis << "\n" << e.descripcion << "\nOptions:\n";
+    escribirOpciones(out, std::string(e.opciones) + std::string(opcionesComunes));
+    out << "\n" << estadosSalida;
+}
+
+const Entrada* buscar(std::string_view nombre) {
+    for (const Entrada& e : ordenes)
+        if (nombre == e.nombre) return &e;
+    return nullptr;
+}
+
+// "--help" among the options (before a "--" that ends them) asks for the command's help.
+bool pideAyuda(const std::vector<std::string>& args) {
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--") return false;
+        if (args[i] == "--help") return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+std::vector<std::string_view> nombresOrdenes() {
+    std::vector<std::string_view> nombres;
+    for (const Entrada& e : ordenes) nombres.push_back(e.nombre);
+    return nombres;
+}
 
 int ejecutarOrden(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                   std::string_view idioma) {
     try {
         if (args.empty()) throw ErrorUso{"missing command"};
+        if (args[0] == "--version") {
+            if (args.size() > 1) throw ErrorUso{"--version takes no arguments"};
+            out << textoVersion("orv-cli");
+            return 0;
+        }
         if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-            out << uso;
+            if (args.size() > 2) throw ErrorUso{"help takes at most one command"};
+            if (args.size() == 1) {
+                escribirUso(out);
+                return 0;
+            }
+            const Entrada* e = buscar(args[1]);
+            if (!e) throw ErrorUso{"unknown command " + args[1]};
+            escribirAyuda(out, *e);
+            return 0;
+        }
+        const Entrada* e = buscar(args[0]);
+        if (!e) throw ErrorUso{"unknown command " + args[0]};
+        if (pideAyuda(args)) {
+            escribirAyuda(out, *e);
             return 0;
         }
         // Every command takes --lang, and the last one given counts: the default stands
         // first, so that the command line's own wins.
         std::vector<std::string> conIdioma{args[0], "--lang", std::string(idioma)};
         conIdioma.insert(conIdioma.end(), args.begin() + 1, args.end());
-        for (const Entrada& e : ordenes)
-            if (args[0] == e.nombre) return e.orden(conIdioma, out, err);
-        throw ErrorUso{"unknown command " + args[0]};
+        return e->orden(conIdioma, out, err);
     } catch (const ErrorUso& e) {
-        err << "orv-cli: " << e.motivo << "\n" << uso;
+        err << "orv-cli: " << e.motivo << "\n";
+        escribirUso(err);
         return 2;
     }
 }

@@ -15,4 +15,7 @@ namespace orv {
 int ejecutarOrden(const std::vector<std::string>& argumentos, std::ostream& out, std::ostream& err,
                   std::string_view idioma = "ES");
 
+// The commands' names, in the order the usage lists them.
+std::vector<std::string_view> nombresOrdenes();
+
 }  // namespace orv

@@ -71,6 +71,12 @@ std::optional<std::string> argumentoExec(std::string_view argumento) {
     return valorEntrada(r);
 }
 
+// What a desktop's search finds the program by, in both languages.
+constexpr std::string_view palabrasClave =
+    "function;graph;plot;grapher;math;parametric;conic;curve;calculus;";
+constexpr std::string_view palabrasClaveEs =
+    "función;gráfico;graficar;graficador;matemáticas;paramétrica;cónica;curva;cálculo;";
+
 std::optional<std::string> entradaEscritorio(const TipoDocumento& tipo) {
     const std::optional<std::string> programa = argumentoExec(tipo.programa.string());
     if (!programa) return std::nullopt;
@@ -85,7 +91,9 @@ std::optional<std::string> entradaEscritorio(const TipoDocumento& tipo) {
     r += "Icon=" + tipo.clase + "\n";
     r += "Terminal=false\n";
     r += "MimeType=" + tipoMime(tipo) + ";\n";
-    r += "Categories=Education;Math;\n";
+    r += "Categories=Education;Math;Science;\n";
+    r += std::string("Keywords=") + std::string(palabrasClave) + "\n";
+    r += std::string("Keywords[es]=") + std::string(palabrasClaveEs) + "\n";
     return r;
 }
 

@@ -28,6 +28,7 @@ struct OpcionesProceso {
     std::string entrada = "/dev/null";     // the file on standard input
     std::string salida;                    // the file on standard output; empty: captured
     rlim_t limiteArchivo = RLIM_INFINITY;  // the file-size limit
+    std::string programa = ORV_CLI;        // the program to run
 };
 
 inline Proceso correrPrograma(const std::vector<std::string>& args, const OpcionesProceso& o) {
@@ -50,13 +51,13 @@ inline Proceso correrPrograma(const std::vector<std::string>& args, const Opcion
         ::dup2(entrada, 0);
         ::dup2(salida, 1);
         ::dup2(errores, 2);
-        std::vector<char*> argv{const_cast<char*>(ORV_CLI)};
+        std::vector<char*> argv{const_cast<char*>(o.programa.c_str())};
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         std::vector<char*> envp;
         for (const std::string& e : o.entorno) envp.push_back(const_cast<char*>(e.c_str()));
         envp.push_back(nullptr);
-        ::execve(ORV_CLI, argv.data(), envp.data());
+        ::execve(o.programa.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
     Proceso p;

@@ -21,6 +21,23 @@ for f in share/applications/orv.desktop share/mime/packages/orv.xml \
     [ -s "$usr/$f" ] || falta "$f"
 done
 
+# What a Debian user expects beside the program: manuals in both languages, the licence and
+# changelog, AppStream metadata and the shell completion.
+for f in share/man/man1/orv.1.gz share/man/man1/orv-cli.1.gz share/man/es/man1/orv.1.gz \
+         share/man/es/man1/orv-cli.1.gz share/doc/orv/copyright share/doc/orv/changelog.gz \
+         share/metainfo/org.example.orv.metainfo.xml share/bash-completion/completions/orv-cli; do
+    [ -s "$usr/$f" ] || falta "$f"
+done
+for pagina in "$usr"/share/man/man1/*.1.gz "$usr"/share/man/es/man1/*.1.gz; do
+    avisos=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$pagina" 2>&1 >/dev/null)
+    [ -z "$avisos" ] || { echo "$pagina: $avisos"; fallos=$((fallos + 1)); }
+    zcat "$pagina" | grep -q '@VERSION@' && { echo "$pagina: version not filled in"; fallos=$((fallos + 1)); }
+done
+appstreamcli validate --no-net --pedantic "$usr/share/metainfo/org.example.orv.metainfo.xml" >/dev/null ||
+    { echo "metainfo"; fallos=$((fallos + 1)); }
+grep -q '^Keywords\[es\]=' "$usr/share/applications/orv.desktop" || { echo "Keywords"; fallos=$((fallos + 1)); }
+grep -q '^Categories=.*Science;' "$usr/share/applications/orv.desktop" || { echo "Categories"; fallos=$((fallos + 1)); }
+
 desktop-file-validate "$usr/share/applications/orv.desktop" || fallos=$((fallos + 1))
 grep -qx 'Exec=orv %f' "$usr/share/applications/orv.desktop" || { echo "Exec"; fallos=$((fallos + 1)); }
 update-mime-database "$usr/share/mime" >/dev/null

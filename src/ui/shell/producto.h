@@ -4,10 +4,12 @@
 
 #include <string_view>
 
+#include "base/version.h"
+
 namespace orv {
 
-inline constexpr std::string_view versionProducto = "2.8";
-inline constexpr std::string_view compilacionProducto = "81";
+inline constexpr std::string_view versionProducto = versionMayorMenor;
+inline constexpr std::string_view compilacionProducto = versionCompilacion;
 // The build stamp of the splash.
 inline constexpr std::string_view selloCompilacion = "2.8.81.02.2008";
 

@@ -157,8 +157,10 @@ bool escribirEnSitio(const fs::path& ruta, std::string_view texto) {
     if (escribirTodoEn(fd.get(), texto, 0) &&
         ::ftruncate(fd.get(), static_cast<off_t>(texto.size())) == 0 && ::fsync(fd.get()) == 0)
         return fd.cerrar();
+    const int error = errno;  // the cause, whatever putting the old text back gives
     escribirTodoEn(fd.get(), viejo, 0);
     if (::ftruncate(fd.get(), static_cast<off_t>(viejo.size())) == 0) ::fsync(fd.get());
+    errno = error;
     return false;
 }
 
@@ -221,22 +223,65 @@ std::string motivoIlegible(const fs::path& ruta, std::size_t limite) {
     return {};
 }
 
-bool escribirTexto(const fs::path& ruta, std::string_view texto) {
+namespace {
+
+// The cause of a failed write, for the message that names the file.
+std::string causaSistema(int error) {
+    return std::strerror(error);
+}
+
+bool escribirTextoMotivo(const fs::path& ruta, std::string_view texto, std::string& motivo) {
     fs::path destino = ruta;
-    if (destino.empty() || !resolverEnlaces(destino)) return false;
+    if (destino.empty()) {
+        motivo = causaSistema(ENOENT);
+        return false;
+    }
+    if (!resolverEnlaces(destino)) {
+        motivo = causaSistema(ELOOP);
+        return false;
+    }
 
     struct stat anterior;
     const bool existe = ::stat(destino.c_str(), &anterior) == 0;
     if (existe) {
-        if (!S_ISREG(anterior.st_mode) || !sePuedeEscribir(destino, anterior)) return false;
+        if (S_ISDIR(anterior.st_mode)) {
+            motivo = causaSistema(EISDIR);
+            return false;
+        }
+        if (!S_ISREG(anterior.st_mode)) {
+            motivo = "not a regular file";
+            return false;
+        }
+        if (!sePuedeEscribir(destino, anterior)) {
+            motivo = causaSistema(EACCES);
+            return false;
+        }
     } else if (errno != ENOENT) {
+        motivo = causaSistema(errno);
         return false;
     }
 
     const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
     struct stat stCarpeta;
-    if (::stat(carpeta.c_str(), &stCarpeta) != 0 || !S_ISDIR(stCarpeta.st_mode)) return false;
-    if (!sePuedeEscribir(carpeta, stCarpeta)) return existe && escribirEnSitio(destino, texto);
+    if (::stat(carpeta.c_str(), &stCarpeta) != 0) {
+        motivo = causaSistema(errno);
+        return false;
+    }
+    if (!S_ISDIR(stCarpeta.st_mode)) {
+        motivo = causaSistema(ENOTDIR);
+        return false;
+    }
+    auto enSitio = [&] {
+        if (!existe) {
+            motivo = causaSistema(EACCES);
+            return false;
+        }
+        errno = 0;
+        if (escribirEnSitio(destino, texto)) return true;
+        motivo = causaSistema(errno ? errno : EIO);
+        return false;
+    };
+    if (!sePuedeEscribir(carpeta, stCarpeta)) return enSitio();
     borrarTemporalesAbandonados(carpeta);
 
     // A short name of its own, whatever the length of the document's name.
@@ -249,32 +294,57 @@ bool escribirTexto(const fs::path& ruta, std::string_view texto) {
         // A new file gets the usual permissions (0666 less the umask), an old one its own.
         descriptor = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
                             existe ? 0600 : 0666);
-        if (descriptor < 0 && (errno == EACCES || errno == EPERM))
-            return existe && escribirEnSitio(destino, texto);
-        if (descriptor < 0 && errno != EEXIST) return false;
+        if (descriptor < 0 && (errno == EACCES || errno == EPERM)) return enSitio();
+        if (descriptor < 0 && errno != EEXIST) {
+            motivo = causaSistema(errno);
+            return false;
+        }
     }
     Descriptor fd(descriptor);
-    if (!fd.valido()) return false;
+    if (!fd.valido()) {
+        motivo = causaSistema(EEXIST);
+        return false;
+    }
 
-    bool bien = escribirTodo(fd.get(), texto);
+    // The first failing call names the cause.
+    int error = 0;
+    auto paso = [&](bool bien) {
+        if (!bien && error == 0) error = errno ? errno : EIO;
+        return bien;
+    };
+    errno = 0;
+    bool bien = paso(escribirTodo(fd.get(), texto));
     if (bien && existe) {
         // Only the superuser can keep another owner; otherwise the file becomes the writer's,
         // which is no reason to fail. The mode is kept always.
         const int propietario = ::fchown(fd.get(), anterior.st_uid, anterior.st_gid);
         static_cast<void>(propietario);
-        bien = ::fchmod(fd.get(), anterior.st_mode & 07777) == 0;
+        bien = paso(::fchmod(fd.get(), anterior.st_mode & 07777) == 0);
     }
-    bien = bien && ::fsync(fd.get()) == 0;
-    bien = fd.cerrar() && bien;
-    bien = bien && ::rename(temporal.c_str(), destino.c_str()) == 0;
+    bien = bien && paso(::fsync(fd.get()) == 0);
+    bien = paso(fd.cerrar()) && bien;
+    bien = bien && paso(::rename(temporal.c_str(), destino.c_str()) == 0);
     if (!bien) {
         ::unlink(temporal.c_str());
+        motivo = causaSistema(error ? error : EIO);
         return false;
     }
     // The rename itself reaches the disk with the folder.
     Descriptor dir(::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.valido()) ::fsync(dir.get());
+    motivo.clear();
     return true;
+}
+
+}  // namespace
+
+bool escribirTexto(const fs::path& ruta, std::string_view texto) {
+    std::string motivo;
+    return escribirTextoMotivo(ruta, texto, motivo);
+}
+
+bool escribirTexto(const fs::path& ruta, std::string_view texto, std::string& motivo) {
+    return escribirTextoMotivo(ruta, texto, motivo);
 }
 
 }  // namespace orv

@@ -53,6 +53,11 @@ std::string motivoIlegible(const std::filesystem::path& ruta, std::size_t limite
 // system call.
 bool escribirTexto(const std::filesystem::path& ruta, std::string_view texto);
 
+// The same, giving on failure the cause for a message that names the file: the system's
+// text of the call that failed ("Permission denied", "No space left on device", "Is a
+// directory"), or "not a regular file".
+bool escribirTexto(const std::filesystem::path& ruta, std::string_view texto, std::string& motivo);
+
 // A write beyond the process's file-size limit then fails, so that it is reported, instead
 // of ending the process with SIGXFSZ. Called once at start.
 void ignorarLimiteTamano();

@@ -41,17 +41,37 @@ std::string rutaCompleta(const std::string& ruta) {
     return ec ? ruta : completa.string();
 }
 
-// The write shared by save and save as.
-bool escribir(Programa& p, Mensajes& mensajes) {
-    if (escribirTexto(p.rutaDocumento, escribirDocumento(p.vista, p.graficos))) {
+// The write shared by save and save as, to the given full path.
+bool escribir(Programa& p, const std::string& ruta, Mensajes& mensajes) {
+    std::string motivo;
+    if (escribirTexto(ruta, escribirDocumento(p.vista, p.graficos), motivo)) {
         p.marcarGuardado();
         return true;
     }
-    mensajes.mostrarAtencion(p.traduccion.traducir(falloSalvarArchivo));
+    mensajes.mostrarAtencion(textoFalloArchivo(p.traduccion, falloSalvarArchivo, ruta, motivo));
     return false;
 }
 
 }  // namespace
+
+std::string textoFalloArchivo(const Traduccion& t, std::string_view texto, std::string_view ruta,
+                              std::string_view motivo) {
+    std::string r = t.traducir(texto);
+    r += "\r\n";
+    r += ruta;
+    if (!motivo.empty()) {
+        r += "\r\n";
+        r += t.traducir("Causa: ");
+        r += motivo;
+    }
+    return r;
+}
+
+std::string textoFalloCarga(const Traduccion& t, std::string_view fallo, const std::string& ruta) {
+    if (fallo.empty() || fallo == falloAbrirArchivo)
+        return textoFalloArchivo(t, falloAbrirArchivo, ruta, motivoIlegible(ruta));
+    return t.traducir(fallo);
+}
 
 bool abrirDocumento(Programa& p, DialogoArchivo& dialogo, Mensajes& mensajes) {
     try {
@@ -64,8 +84,7 @@ bool abrirDocumento(Programa& p, DialogoArchivo& dialogo, Mensajes& mensajes) {
             p.marcarGuardado();
             return true;
         }
-        mensajes.mostrarAtencion(
-            p.traduccion.traducir(fallo.empty() ? std::string(falloAbrirArchivo) : fallo));
+        mensajes.mostrarAtencion(textoFalloCarga(p.traduccion, fallo, ruta));
     } catch (...) {
         mensajes.mostrarAtencion(p.traduccion.traducir(falloAbrirArchivo));
     }
@@ -77,7 +96,7 @@ bool guardarDocumento(Programa& p, DialogoArchivo& dialogo, Mensajes& mensajes) 
     // Save has no failure handler of its own; it reports like save as rather than let a
     // failure escape the menu command.
     try {
-        return escribir(p, mensajes);
+        return escribir(p, p.rutaDocumento, mensajes);
     } catch (...) {
         mostrarFalloInesperado(p, mensajes, std::current_exception());
     }
@@ -88,9 +107,13 @@ bool guardarDocumentoComo(Programa& p, DialogoArchivo& dialogo, Mensajes& mensaj
     try {
         const std::string ruta = dialogo.elegirParaGuardar(OpcionesDialogo{});
         if (ruta.empty()) return false;
+        // Only a document written there takes the new name: after a failure the next save
+        // must not go back to a target that failed, without a dialog.
+        const std::string completa = rutaCompleta(ruta);
+        if (!escribir(p, completa, mensajes)) return false;
         p.nombreDocumento = fs::path(ruta).filename().string();
-        p.rutaDocumento = rutaCompleta(ruta);
-        return escribir(p, mensajes);
+        p.rutaDocumento = completa;
+        return true;
     } catch (...) {
         mostrarFalloInesperado(p, mensajes, std::current_exception());
     }

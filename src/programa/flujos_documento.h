@@ -3,6 +3,7 @@
 // and messages.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/dialogo_archivo.h"
@@ -12,6 +13,16 @@
 namespace orv {
 
 inline constexpr std::string_view falloSalvarArchivo = "No se pudo salvar el archivo.";
+
+// A failure box's text for a file: the catalogue text translated, the path on the next line
+// and, when known, "Causa: " and the cause (the system's text, as it comes) on the line after.
+std::string textoFalloArchivo(const Traduccion& t, std::string_view texto, std::string_view ruta,
+                              std::string_view motivo);
+
+// The text shown for a document that failed to load with the loader's text `fallo`: one that
+// cannot be read names its path and why (motivoIlegible); a version or format failure is the
+// loader's text alone.
+std::string textoFalloCarga(const Traduccion& t, std::string_view fallo, const std::string& ruta);
 
 // The numbers shown after "Causa: código " for a failure that no step expects.
 enum class FalloInesperado { memoria = 1, sistema = 2, otro = 3 };

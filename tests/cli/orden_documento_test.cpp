@@ -250,9 +250,10 @@ TEST(OrdenSave, FailuresOfTheDocumentOrTheWrite) {
     ::chmod(destino.c_str(), 0444);
     const Salida soloLectura = correr({"save", destino, "--graph", "f=x"});
     EXPECT_EQ(soloLectura.estado, 1);
-    EXPECT_EQ(soloLectura.out, "No se pudo salvar el archivo.\n");
+    EXPECT_EQ(soloLectura.out,
+              "No se pudo salvar el archivo.\n" + destino + "\nCausa: Permission denied\n");
     const Salida ingles = correr({"save", destino, "--lang", "EN"});
-    EXPECT_EQ(ingles.out, "Could not save file.\n");
+    EXPECT_EQ(ingles.out, "Could not save file.\n" + destino + "\nReason: Permission denied\n");
     EXPECT_EQ(leerBytes(destino), "viejo");
 }
 

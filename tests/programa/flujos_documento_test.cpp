@@ -13,6 +13,7 @@
 #include "apoyo/mensajes_falsos.h"
 #include "files/documento.h"
 #include "files/escritura_limitada.h"
+#include "files/texto.h"
 
 namespace orv {
 
@@ -86,7 +87,6 @@ TEST(AbrirDocumento, AFailedLoadKeepsTheOpenWork) {
         {datos + "roto_seccion_sin_fin.orv", "No es posible cargar las funciones en memoria porque el formato del archivo no es el esperado.", "Cannot load file in memory because file format is incompatible."},
         {datos + "roto_color_abc.orv", "No es posible cargar las funciones en memoria porque el formato del archivo no es el esperado.", "Cannot load file in memory because file format is incompatible."},
         {datos + "roto_sin_version.orv", "El archivo no es compatible con esta versión del programa.", "File you try to open is uncompatible with that program version."},
-        {(t.carpeta / "carpeta.orv").string(), "Error: No se pudo abrir el archivo.", "Error: Cannot open file."},
     };
     // clang-format on
     const std::string antes = t.documentoActual();
@@ -102,6 +102,47 @@ TEST(AbrirDocumento, AFailedLoadKeepsTheOpenWork) {
             EXPECT_EQ(t.programa.graficos.numeroGraficos(), 2);
             EXPECT_EQ(t.programa.nombreDocumento, "previo.orv");
             EXPECT_EQ(t.programa.rutaDocumento, "/ruta/de/previo.orv");
+        }
+    }
+}
+
+// The box of a document that cannot be read keeps the catalogue text as its first line and
+// names the file and the cause below it.
+TEST(AbrirDocumento, AnUnreadableDocumentIsNamedWithItsCause) {
+    ConTrabajo t;
+    const fs::path carpeta = t.carpeta / "carpeta.orv";
+    fs::create_directory(carpeta);
+    const fs::path vacio = t.carpeta / "vacio.orv";
+    escribirBytes(vacio, "");
+    const fs::path falta = t.carpeta / "falta.orv";
+    const fs::path grande = t.carpeta / "grande.orv";
+    escribirBytes(grande, "[VERSION]");
+    fs::resize_file(grande, limiteTexto + 1);
+    struct Caso {
+        fs::path ruta;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {carpeta, "Is a directory"},
+        {vacio, "empty file"},
+        {falta, "No such file or directory"},
+        {grande, "larger than 64 MiB"},
+    };
+    const std::string antes = t.documentoActual();
+    for (const char* idioma : {"ES", "EN"}) {
+        const bool es = std::string(idioma) == "ES";
+        t.programa.traduccion.idioma = idioma;
+        for (const Caso& c : casos) {
+            t.mensajes.atenciones.clear();
+            t.dialogo.respuestas = {c.ruta.string()};
+            EXPECT_FALSE(abrirDocumento(t.programa, t.dialogo, t.mensajes)) << c.ruta;
+            EXPECT_EQ(t.mensajes.atenciones,
+                      std::vector<std::string>{(es ? "Error: No se pudo abrir el archivo.\r\n"
+                                                   : "Error: Cannot open file.\r\n") +
+                                               c.ruta.string() +
+                                               (es ? "\r\nCausa: " : "\r\nReason: ") + c.motivo});
+            EXPECT_EQ(t.documentoActual(), antes);
+            EXPECT_EQ(t.programa.nombreDocumento, "previo.orv");
         }
     }
 }
@@ -156,10 +197,12 @@ TEST(GuardarDocumento, AReadOnlyFileIsReportedAndKept) {
         ::chmod(ruta.c_str(), 0444);
         t.programa.rutaDocumento = ruta.string();
         EXPECT_FALSE(guardarDocumento(t.programa, t.dialogo, t.mensajes));
-        EXPECT_EQ(
-            t.mensajes.atenciones,
-            std::vector<std::string>{std::string(idioma) == "ES" ? "No se pudo salvar el archivo."
-                                                                 : "Could not save file."});
+        EXPECT_EQ(t.mensajes.atenciones,
+                  std::vector<std::string>{std::string(idioma) == "ES"
+                                               ? "No se pudo salvar el archivo.\r\n" +
+                                                     ruta.string() + "\r\nCausa: Permission denied"
+                                               : "Could not save file.\r\n" + ruta.string() +
+                                                     "\r\nReason: Permission denied"});
         EXPECT_EQ(leerBytes(ruta), "viejo");
         EXPECT_EQ(t.dialogo.guardados, 0);
     }
@@ -179,7 +222,9 @@ TEST(GuardarDocumento, AWriteThatStopsHalfwayLeavesTheOldDocumentReadable) {
         EscrituraLimitada limite(viejo.size() + 100);
         EXPECT_FALSE(guardarDocumento(t.programa, t.dialogo, t.mensajes));
     }
-    EXPECT_EQ(t.mensajes.atenciones, std::vector<std::string>{"No se pudo salvar el archivo."});
+    EXPECT_EQ(t.mensajes.atenciones,
+              std::vector<std::string>{"No se pudo salvar el archivo.\r\n" + ruta.string() +
+                                       "\r\nCausa: File too large"});
     EXPECT_EQ(leerBytes(ruta), viejo);
     EXPECT_EQ(t.carpeta.nombres(), std::vector<std::string>{"doc.orv"});
 
@@ -198,14 +243,48 @@ TEST(GuardarDocumentoComo, CancelChangesNothing) {
     EXPECT_TRUE(t.mensajes.atenciones.empty());
 }
 
-TEST(GuardarDocumentoComo, AFailedWriteStillTakesTheNewName) {
-    ConTrabajo t;
-    const fs::path ruta = t.carpeta / "no" / "existe.orv";
-    t.dialogo.respuestas = {ruta.string()};
-    EXPECT_FALSE(guardarDocumentoComo(t.programa, t.dialogo, t.mensajes));
-    EXPECT_EQ(t.mensajes.atenciones, std::vector<std::string>{"No se pudo salvar el archivo."});
-    EXPECT_EQ(t.programa.nombreDocumento, "existe.orv");
-    EXPECT_EQ(t.programa.rutaDocumento, ruta.string());
+// A save as that fails keeps the document's name and path (or leaves it unnamed) and its
+// unsaved state, so that the next save does not go back to the failed target without a
+// dialog; the box names the target and the cause.
+TEST(GuardarDocumentoComo, AFailedWriteKeepsTheOldNameAndTheUnsavedState) {
+    CarpetaTemporal carpeta;
+    const fs::path fifo = carpeta / "fifo2.orv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const fs::path fijo = carpeta / "fijo.orv";
+    escribirBytes(fijo, "viejo");
+    ::chmod(fijo.c_str(), 0444);
+    struct Caso {
+        fs::path ruta;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {fifo, "not a regular file"},
+        {fijo, "Permission denied"},
+        {carpeta / "no" / "existe.orv", "No such file or directory"},
+        {carpeta.ruta(), "Is a directory"},
+    };
+    for (const Caso& c : casos) {
+        for (const bool nuevo : {false, true}) {
+            ConTrabajo t;
+            const fs::path previo = t.carpeta / "previo.orv";
+            t.programa.rutaDocumento = nuevo ? "" : previo.string();
+            if (nuevo) t.programa.nombreDocumento.clear();
+            t.dialogo.respuestas = {c.ruta.string()};
+            EXPECT_FALSE(guardarDocumentoComo(t.programa, t.dialogo, t.mensajes)) << c.ruta;
+            EXPECT_EQ(t.mensajes.atenciones,
+                      std::vector<std::string>{"No se pudo salvar el archivo.\r\n" +
+                                               c.ruta.string() + "\r\nCausa: " + c.motivo});
+            EXPECT_EQ(t.programa.nombreDocumento, nuevo ? "" : "previo.orv") << c.ruta;
+            EXPECT_EQ(t.programa.rutaDocumento, nuevo ? "" : previo.string()) << c.ruta;
+            EXPECT_TRUE(t.programa.modificado());
+            // The next save: to the old document without a dialog, or through the dialog.
+            EXPECT_TRUE(guardarDocumento(t.programa, t.dialogo, t.mensajes) || nuevo);
+            EXPECT_EQ(t.dialogo.guardados, nuevo ? 2 : 1);
+            EXPECT_EQ(fs::exists(previo), !nuevo);
+        }
+    }
+    EXPECT_EQ(leerBytes(fijo), "viejo");
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
 }
 
 TEST(GuardarDocumentoComo, UnexpectedFailuresShowTheirNumber) {

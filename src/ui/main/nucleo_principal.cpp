@@ -446,7 +446,7 @@ void NucleoPrincipal::abrirArgumento(std::string_view lineaOrdenes) {
         if (cargarDocumento(ruta, programa_.vista, programa_.graficos, fallo))
             programa_.marcarGuardado();
         else
-            mensajes_.mostrarAtencion(programa_.traduccion.traducir(fallo));
+            mensajes_.mostrarAtencion(textoFalloCarga(programa_.traduccion, fallo, ruta));
     } catch (...) {
     }
 }

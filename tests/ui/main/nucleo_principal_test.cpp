@@ -743,13 +743,14 @@ TEST(Principal, CommandLineDocumentThatCannotBeLoadedIsReported) {
     struct Caso {
         const char* idioma;
         std::string linea;
-        const char* mensaje;
+        std::string mensaje;
     };
     // clang-format off
     const Caso casos[] = {
         {"ES", "\"" + (carpeta.ruta() / "roto.orv").string() + "\"", "El archivo no es compatible con esta versión del programa."},
         {"EN", (carpeta.ruta() / "roto.orv").string(), "File you try to open is uncompatible with that program version."},
-        {"ES", (carpeta.ruta() / "no existe.orv").string(), "Error: No se pudo abrir el archivo."},
+        {"ES", (carpeta.ruta() / "no existe.orv").string(), "Error: No se pudo abrir el archivo.\r\n" + (carpeta.ruta() / "no existe.orv").string() + "\r\nCausa: No such file or directory"},
+        {"EN", "\"" + carpeta.ruta().string() + "\"", "Error: Cannot open file.\r\n" + carpeta.ruta().string() + "\r\nReason: Is a directory"},
     };
     // clang-format on
     for (const Caso& c : casos) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/plot/nucleo_ventana_grafico.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -375,8 +376,12 @@ void NucleoVentanaGrafico::moverRaton(int botones, double X, double Y) {
         if (std::isfinite(x) && std::isfinite(y))
             mostrarEstado("X=" + aTexto(x), "Y=" + aTexto(y), {}, {});
         if (botones != 0) {
-            recuadro_.ancho = std::fabs(X - recuadro_.left);
-            recuadro_.alto = std::fabs(Y - recuadro_.top);
+            // Dragged up or to the left the rectangle still spans press point and pointer, so
+            // the view becomes the area the user outlined.
+            recuadro_.left = std::min(X, recuadro_.X0);
+            recuadro_.top = std::min(Y, recuadro_.Y0);
+            recuadro_.ancho = std::fabs(X - recuadro_.X0);
+            recuadro_.alto = std::fabs(Y - recuadro_.Y0);
         }
     }
     if (arrastre_.activo && (botones & ratonMedio)) {
@@ -467,7 +472,7 @@ void NucleoVentanaGrafico::alternarZoom() {
 }
 
 void NucleoVentanaGrafico::iniciarRecuadro(double X, double Y) {
-    recuadro_ = {true, X, Y, 1, 1};
+    recuadro_ = {true, X, Y, 1, 1, X, Y};
 }
 
 // ---- Clipboard and files

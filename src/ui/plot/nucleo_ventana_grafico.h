@@ -69,13 +69,16 @@ struct Mira {
 };
 inline constexpr double mitadMira = 120;
 
-// The rubber band shpZoom.
+// The rubber band shpZoom: the rectangle between the press point (X0, Y0) and the pointer,
+// whichever way it was dragged.
 struct Recuadro {
     bool visible = false;
     double left = 0;
     double top = 0;
     double ancho = 0;
     double alto = 0;
+    double X0 = 0;
+    double Y0 = 0;
 };
 // A dragged rectangle must be wider and higher than this to zoom into.
 inline constexpr double minimoRecuadro = 50;

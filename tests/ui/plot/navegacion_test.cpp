@@ -162,13 +162,59 @@ TEST(Recuadro, TheRightButtonTogglesZoomAndOnlyARectangleOverFiftyZooms) {
     EXPECT_FALSE(b.ventana.recuadro().visible);
     esperarRango(b.ventana.vista(), {antes.xi, antes.xf, antes.yi, antes.yf});
 
-    // 51 x 51, dragged up and left: the rectangle keeps its corner at the press point.
+    // 51 x 51 from the centre, down and right: the view becomes that rectangle.
     b.ventana.pulsarRaton(ratonIzquierdo, 6000, 3000);
-    b.ventana.moverRaton(ratonIzquierdo, 5949, 2949);
-    EXPECT_EQ(b.ventana.recuadro().left, 6000);
-    b.ventana.soltarRaton(ratonIzquierdo, 5949, 2949);
-    esperarRango(b.ventana.vista(), {0, 51.0 / 600, 10 - 3051.0 / 300, 0});
+    b.ventana.moverRaton(ratonIzquierdo, 6051, 3051);
+    b.ventana.soltarRaton(ratonIzquierdo, 6051, 3051);
+    esperarRango(b.ventana.vista(), {0, 51.0 / 600, -51.0 / 300, 0});
     EXPECT_EQ(b.ventana.modoTrabajo(), modoZoom) << "ready for the next rectangle";
+}
+
+// Dragged in any direction, the rectangle spans the press point and the pointer and the view
+// becomes what it outlines; the threshold applies to its width and height alike.
+TEST(Recuadro, TheRectangleSpansPressAndPointerInEveryDirection) {
+    struct Caso {
+        const char* direccion;
+        double X, Y;        // where the pointer is released; the press is at (6000, 3000)
+        Recuadro recuadro;  // while dragged
+        bool zoom;
+        Rango esperado;
+    };
+    // 600 twips a unit across, 300 up; the press point is world (0, 0).
+    // clang-format off
+    const Caso casos[] = {
+        {"down right", 7200, 3600, {true, 6000, 3000, 1200, 600},  true,  {0, 2, -2, 0}},
+        {"up left",    4800, 2400, {true, 4800, 2400, 1200, 600},  true,  {-2, 0, 0, 2}},
+        {"up right",   7200, 2400, {true, 6000, 2400, 1200, 600},  true,  {0, 2, 0, 2}},
+        {"down left",  4800, 3600, {true, 4800, 3000, 1200, 600},  true,  {-2, 0, -2, 0}},
+        {"left, flat", 4800, 2950, {true, 4800, 2950, 1200, 50},   false, {-10, 10, -10, 10}},
+        {"up, narrow", 5950, 2400, {true, 5950, 2400, 50, 600},    false, {-10, 10, -10, 10}},
+        {"up left 51", 5949, 2949, {true, 5949, 2949, 51, 51},     true,  {-51.0 / 600, 0, 0, 51.0 / 300}},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.direccion);
+        BancoVentana b(800, 400);
+        b.definir('a', "x");
+        b.vista(-10, 10, -10, 10);
+        ASSERT_TRUE(b.mostrar());
+        b.ventana.alternarZoom();
+        b.ventana.pulsarRaton(ratonIzquierdo, 6000, 3000);
+        // Halfway first: the rectangle follows the pointer, not its first position.
+        b.ventana.moverRaton(ratonIzquierdo, 6000 + (6000 - c.X), 3000 + (3000 - c.Y));
+        b.ventana.moverRaton(ratonIzquierdo, c.X, c.Y);
+        const Recuadro& r = b.ventana.recuadro();
+        EXPECT_TRUE(r.visible);
+        EXPECT_EQ(r.left, c.recuadro.left);
+        EXPECT_EQ(r.top, c.recuadro.top);
+        EXPECT_EQ(r.ancho, c.recuadro.ancho);
+        EXPECT_EQ(r.alto, c.recuadro.alto);
+        const int limpiezas = b.superficie.limpiezas();
+        b.ventana.soltarRaton(ratonIzquierdo, c.X, c.Y);
+        EXPECT_FALSE(b.ventana.recuadro().visible);
+        EXPECT_EQ(b.superficie.limpiezas(), limpiezas + (c.zoom ? 1 : 0));
+        esperarRango(b.ventana.vista(), c.esperado);
+    }
 }
 
 TEST(Recuadro, KeepingProportionTheXRangeDecidesTheHeight) {

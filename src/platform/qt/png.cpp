@@ -1,31 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/png.h"
 
+#include <zlib.h>
+
 #include <QtEndian>
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/nucleos.h"
 
 namespace orv {
 
 namespace {
-
-// CRC-32 of the PNG chunks (polynomial 0xEDB88320), by a table of 256 entries.
-constexpr auto kTablaCrc = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-        std::uint32_t c = n;
-        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        t[n] = c;
-    }
-    return t;
-}();
-
-std::uint32_t crc32(const char* datos, qsizetype largo, std::uint32_t crc = 0) {
-    crc = ~crc;
-    for (qsizetype i = 0; i < largo; ++i)
-        crc = kTablaCrc[(crc ^ static_cast<std::uint8_t>(datos[i])) & 0xFF] ^ (crc >> 8);
-    return ~crc;
-}
 
 void agregarEntero(QByteArray& destino, std::uint32_t v) {
     char bytes[4];
@@ -33,114 +25,232 @@ void agregarEntero(QByteArray& destino, std::uint32_t v) {
     destino.append(bytes, 4);
 }
 
-void agregarBloque(QByteArray& png, const char tipo[4], const char* datos, qsizetype largo) {
+using Parte = std::pair<const char*, std::size_t>;
+
+// A chunk whose data are the given parts, one after the other.
+void agregarBloque(QByteArray& png, const char tipo[4], const std::vector<Parte>& partes) {
+    std::size_t largo = 0;
+    for (const auto& [datos, n] : partes) largo += n;
     agregarEntero(png, static_cast<std::uint32_t>(largo));
-    const qsizetype inicio = png.size();
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(tipo), 4);
     png.append(tipo, 4);
-    png.append(datos, largo);
-    agregarEntero(png, crc32(png.constData() + inicio, largo + 4));
+    png.reserve(png.size() + static_cast<qsizetype>(largo) + 8);
+    for (const auto& [datos, n] : partes) {
+        png.append(datos, static_cast<qsizetype>(n));
+        crc = crc32_z(crc, reinterpret_cast<const Bytef*>(datos), n);
+    }
+    agregarEntero(png, static_cast<std::uint32_t>(crc));
 }
 
-// The rows as palette indices, when the image has at most 256 colours; false otherwise.
-// The colours are looked up in a small open table, the pixel before first: a plot's rows
-// are long runs of one colour.
-bool filasConPaleta(const QImage& imagen, QByteArray& filas, QByteArray& paleta) {
-    constexpr std::uint32_t vacio = 0xFFFFFFFFu;  // no RGB value has its top byte set
-    constexpr std::size_t tamano = 1024;          // four times the most colours kept
-    std::array<std::uint32_t, tamano> claves;
-    std::array<std::uint8_t, tamano> indices{};
-    claves.fill(vacio);
-    int colores = 0;
-    const int ancho = imagen.width();
-    const int alto = imagen.height();
-    filas = QByteArray((1 + static_cast<qsizetype>(ancho)) * alto, Qt::Uninitialized);
-    paleta.clear();
-    char* p = filas.data();
-    std::uint32_t anterior = vacio;
-    std::uint8_t indiceAnterior = 0;
-    for (int y = 0; y < alto; ++y) {
-        *p++ = 0;
-        const auto* pixeles = reinterpret_cast<const QRgb*>(imagen.constScanLine(y));
-        for (int x = 0; x < ancho; ++x) {
-            const std::uint32_t c = pixeles[x] & 0xFFFFFFu;
-            if (c != anterior) {
-                std::size_t h = (c * 2654435761u) >> 22;  // ten bits
-                while (claves[h] != vacio && claves[h] != c) h = (h + 1) % tamano;
-                if (claves[h] == vacio) {
-                    if (colores == 256) {
-                        filas.clear();
-                        paleta.clear();
-                        return false;
-                    }
-                    claves[h] = c;
-                    indices[h] = static_cast<std::uint8_t>(colores++);
-                    paleta.append(static_cast<char>(qRed(c)));
-                    paleta.append(static_cast<char>(qGreen(c)));
-                    paleta.append(static_cast<char>(qBlue(c)));
-                }
+// The colours of an image with at most 256 of them, looked up in a small open table; a
+// plot's rows are long runs of one colour, so the pixel before is tried first.
+class Paleta {
+  public:
+    // False when the image has more than 256 colours.
+    bool reunir(const QImage& imagen) {
+        std::uint32_t anterior = vacio;
+        for (int y = 0; y < imagen.height(); ++y) {
+            const auto* pixeles = reinterpret_cast<const QRgb*>(imagen.constScanLine(y));
+            for (int x = 0; x < imagen.width(); ++x) {
+                const std::uint32_t c = pixeles[x] & 0xFFFFFFu;
+                if (c == anterior) continue;
                 anterior = c;
-                indiceAnterior = indices[h];
+                std::size_t h = casilla(c);
+                if (claves_[h] == c) continue;
+                if (colores_.size() == 256 * 3) return false;
+                claves_[h] = c;
+                indices_[h] = static_cast<std::uint8_t>(colores_.size() / 3);
+                colores_.push_back(static_cast<char>(qRed(c)));
+                colores_.push_back(static_cast<char>(qGreen(c)));
+                colores_.push_back(static_cast<char>(qBlue(c)));
             }
-            *p++ = static_cast<char>(indiceAnterior);
         }
+        return true;
     }
-    return true;
-}
+    // The index of a colour that reunir met.
+    std::uint8_t indice(std::uint32_t c) const { return indices_[casilla(c)]; }
+    const std::string& colores() const { return colores_; }
+
+  private:
+    static constexpr std::uint32_t vacio = 0xFFFFFFFFu;  // no RGB value has its top byte set
+    static constexpr std::size_t tamano = 1024;          // four times the most colours kept
+    // Where c is, or the free place where it goes.
+    std::size_t casilla(std::uint32_t c) const {
+        std::size_t h = (c * 2654435761u) >> 22;  // ten bits
+        while (claves_[h] != vacio && claves_[h] != c) h = (h + 1) % tamano;
+        return h;
+    }
+    std::array<std::uint32_t, tamano> claves_ = [] {
+        std::array<std::uint32_t, tamano> t;
+        t.fill(vacio);
+        return t;
+    }();
+    std::array<std::uint8_t, tamano> indices_{};
+    std::string colores_;
+};
+
+// The image data in bands of rows, each deflated on its own into a piece of one zlib stream:
+// every band but the last ends in a flush to a byte boundary without ending the stream, so
+// the pieces joined are the stream, and the bands can be deflated on several cores at once.
+// The bands depend only on the image's size, so the file is the same whatever the cores.
+class Bandas {
+  public:
+    Bandas(const QImage& imagen, const Paleta* paleta)
+        : imagen_(imagen),
+          paleta_(paleta),
+          bytesFila_(1 + static_cast<std::size_t>(imagen.width()) * (paleta ? 1 : 3)),
+          filasBanda_(static_cast<int>(std::max<std::size_t>(1, bytesBanda / bytesFila_))),
+          piezas_(static_cast<std::size_t>((imagen.height() + filasBanda_ - 1) / filasBanda_)) {}
+
+    // Deflates every band, on at most `hilos` threads (0: as many as the cores free).
+    void deflactar(unsigned hilos) {
+        if (hilos == 0) hilos = nucleosDisponibles();
+        // A thread for every two bands at most: fewer bands would not pay for its start.
+        const std::size_t cuantos =
+            std::min<std::size_t>(hilos, std::max<std::size_t>(1, piezas_.size() / 2));
+        std::atomic<std::size_t> siguiente{0};
+        auto trabajador = [&] {
+            // Runs of one byte only: a plot is mostly runs of white, and on its rows this is
+            // both faster and smaller than the fastest level's search.
+            z_stream z{};
+            if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) {
+                bien_ = false;
+                return;
+            }
+            std::vector<unsigned char> filas;
+            for (std::size_t i; (i = siguiente.fetch_add(1)) < piezas_.size();)
+                deflactarBanda(i, z, filas);
+            deflateEnd(&z);
+        };
+        std::vector<std::thread> otros;
+        for (std::size_t i = 1; i < cuantos; ++i) otros.emplace_back(trabajador);
+        trabajador();
+        for (std::thread& h : otros) h.join();
+    }
+    bool bien() const { return bien_; }
+    // The IDAT chunk: the zlib stream's header, the pieces in their order, its checksum.
+    void agregarIdat(QByteArray& png) const {
+        uLong adler = adler32(0, nullptr, 0);
+        for (const Pieza& p : piezas_) adler = adler32_combine(adler, p.adler, p.largo);
+        char suma[4];
+        qToBigEndian(static_cast<std::uint32_t>(adler), suma);
+        // Deflate with a 32 KB window at the fastest level; the check bits make the two
+        // bytes a multiple of 31.
+        static constexpr char cabecera[2] = {0x78, 0x01};
+        std::vector<Parte> partes{{cabecera, 2}};
+        for (const Pieza& p : piezas_) partes.push_back({p.datos.data(), p.datos.size()});
+        partes.push_back({suma, 4});
+        agregarBloque(png, "IDAT", partes);
+    }
+
+  private:
+    // Row bytes a band holds: enough that a band's deflate far outweighs its flush.
+    static constexpr std::size_t bytesBanda = std::size_t{1} << 18;
+
+    struct Pieza {
+        std::string datos;
+        uLong adler = 0;
+        z_off_t largo = 0;  // the band's bytes before deflating
+    };
+
+    void deflactarBanda(std::size_t i, z_stream& z, std::vector<unsigned char>& filas) {
+        const int desde = static_cast<int>(i) * filasBanda_;
+        const int hasta = std::min(imagen_.height(), desde + filasBanda_);
+        // One byte more, for the last pixel's fourth.
+        filas.resize(bytesFila_ * static_cast<std::size_t>(hasta - desde) + 1);
+        unsigned char* p = filas.data();
+        const int ancho = imagen_.width();
+        // Each row starts with its filter byte, 0 (none): at the fastest level the others
+        // make a plot's file larger, not smaller.
+        for (int y = desde; y < hasta; ++y) {
+            *p++ = 0;
+            const auto* pixeles = reinterpret_cast<const QRgb*>(imagen_.constScanLine(y));
+            if (paleta_) {
+                std::uint32_t anterior = 0xFFFFFFFFu;
+                std::uint8_t indice = 0;
+                for (int x = 0; x < ancho; ++x) {
+                    const std::uint32_t c = pixeles[x] & 0xFFFFFFu;
+                    if (c != anterior) {
+                        anterior = c;
+                        indice = paleta_->indice(c);
+                    }
+                    *p++ = indice;
+                }
+            } else {
+                // 0xffRRGGBB shifted and swapped is R, G, B and a zero in memory: four bytes
+                // stored where three belong, the fourth overwritten by the next pixel.
+                for (int x = 0; x < ancho; ++x) {
+                    const std::uint32_t rgb = qToBigEndian(pixeles[x] << 8);
+                    std::memcpy(p, &rgb, 4);
+                    p += 3;
+                }
+            }
+        }
+        Pieza& pieza = piezas_[i];
+        const std::size_t largo = filas.size() - 1;
+        pieza.largo = static_cast<z_off_t>(largo);
+        pieza.adler = adler32_z(adler32(0, nullptr, 0), filas.data(), largo);
+        if (deflateReset(&z) != Z_OK) {
+            bien_ = false;
+            return;
+        }
+        const bool ultima = i + 1 == piezas_.size();
+        z.next_in = filas.data();
+        z.avail_in = static_cast<uInt>(largo);
+        unsigned char salida[1 << 16];
+        int r;
+        do {
+            z.next_out = salida;
+            z.avail_out = sizeof salida;
+            r = deflate(&z, ultima ? Z_FINISH : Z_SYNC_FLUSH);
+            pieza.datos.append(reinterpret_cast<const char*>(salida), sizeof salida - z.avail_out);
+        } while (r == Z_OK && z.avail_out == 0);
+        if (r != (ultima ? Z_STREAM_END : Z_OK)) bien_ = false;
+    }
+
+    const QImage& imagen_;
+    const Paleta* paleta_;
+    std::size_t bytesFila_;
+    int filasBanda_;
+    std::vector<Pieza> piezas_;
+    std::atomic<bool> bien_{true};
+};
 
 }  // namespace
 
-QByteArray pngRapido(const QImage& original) {
+QByteArray pngRapido(const QImage& original, unsigned hilos) {
     if (original.isNull()) return {};
     const QImage imagen =
         original.format() == QImage::Format_RGB32 || original.format() == QImage::Format_ARGB32
             ? original
             : original.convertToFormat(QImage::Format_RGB32);
-    const int ancho = imagen.width();
-    const int alto = imagen.height();
 
     // A plot has few colours: with 256 or fewer, each pixel is one byte, an index into a
-    // palette, and there is a third as much to deflate. Each row starts with its filter
-    // byte, 0 (none).
-    QByteArray paleta;
-    QByteArray filas;
-    if (!filasConPaleta(imagen, filas, paleta)) {
-        const qsizetype fila = 1 + 3 * static_cast<qsizetype>(ancho);
-        filas = QByteArray(fila * alto, Qt::Uninitialized);
-        char* p = filas.data();
-        for (int y = 0; y < alto; ++y) {
-            *p++ = 0;
-            const auto* pixeles = reinterpret_cast<const QRgb*>(imagen.constScanLine(y));
-            for (int x = 0; x < ancho; ++x) {
-                const QRgb c = pixeles[x];
-                *p++ = static_cast<char>(qRed(c));
-                *p++ = static_cast<char>(qGreen(c));
-                *p++ = static_cast<char>(qBlue(c));
-            }
-        }
-    }
-    // qCompress gives the length in four bytes, then the zlib stream that IDAT holds.
-    const QByteArray comprimido = qCompress(filas, 1);
-    filas.clear();
+    // palette, and there is a third as much to deflate.
+    Paleta paleta;
+    const bool conPaleta = paleta.reunir(imagen);
+    Bandas bandas(imagen, conPaleta ? &paleta : nullptr);
+    bandas.deflactar(hilos);
+    if (!bandas.bien()) return {};
 
     QByteArray png;
-    png.reserve(comprimido.size() + 128);
     png.append("\x89PNG\r\n\x1a\n", 8);
     QByteArray cabecera;
-    agregarEntero(cabecera, static_cast<std::uint32_t>(ancho));
-    agregarEntero(cabecera, static_cast<std::uint32_t>(alto));
+    agregarEntero(cabecera, static_cast<std::uint32_t>(imagen.width()));
+    agregarEntero(cabecera, static_cast<std::uint32_t>(imagen.height()));
     // 8 bits, indexed colour or RGB, deflate, no filter, no interlace.
-    cabecera.append(paleta.isEmpty() ? "\x08\x02\x00\x00\x00" : "\x08\x03\x00\x00\x00", 5);
-    agregarBloque(png, "IHDR", cabecera.constData(), cabecera.size());
-    if (!paleta.isEmpty()) agregarBloque(png, "PLTE", paleta.constData(), paleta.size());
+    cabecera.append(conPaleta ? "\x08\x03\x00\x00\x00" : "\x08\x02\x00\x00\x00", 5);
+    agregarBloque(png, "IHDR", {{cabecera.constData(), 13}});
+    if (conPaleta) agregarBloque(png, "PLTE", {{paleta.colores().data(), paleta.colores().size()}});
     if (imagen.dotsPerMeterX() > 0 && imagen.dotsPerMeterY() > 0) {
         QByteArray fisico;
         agregarEntero(fisico, static_cast<std::uint32_t>(imagen.dotsPerMeterX()));
         agregarEntero(fisico, static_cast<std::uint32_t>(imagen.dotsPerMeterY()));
         fisico.append('\x01');  // per metre
-        agregarBloque(png, "pHYs", fisico.constData(), fisico.size());
+        agregarBloque(png, "pHYs", {{fisico.constData(), 9}});
     }
-    agregarBloque(png, "IDAT", comprimido.constData() + 4, comprimido.size() - 4);
-    agregarBloque(png, "IEND", nullptr, 0);
+    bandas.agregarIdat(png);
+    agregarBloque(png, "IEND", {});
     return png;
 }
 

@@ -143,6 +143,7 @@ SuperficiePintor::SuperficiePintor(int ancho, int alto)
 SuperficiePintor::~SuperficiePintor() = default;
 
 QPainter& SuperficiePintor::pintor() {
+    enBlanco_ = false;
     if (!pintor_.isActive()) {
         pintor_.begin(dispositivo());
         pintor_.setRenderHint(QPainter::Antialiasing);
@@ -193,6 +194,8 @@ void SuperficiePintor::vaciarTrazo() {
 }
 
 void SuperficiePintor::limpiar() {
+    // A new image is white already: painting it white again would only cost the time.
+    if (enBlanco_) return;
     QPainter& p = pintor();
     trazo_.vaciar();
     const double medio = twipsPorPixel / 2;
@@ -296,6 +299,7 @@ void SuperficieImagen::nuevaImagen(int ancho, int alto, double proporcion) {
                std::max(1, static_cast<int>(std::lround(alto * proporcion))), QImage::Format_RGB32);
     imagen_.setDevicePixelRatio(proporcion);
     imagen_.fill(Qt::white);
+    marcarEnBlanco();
 }
 
 const QImage& SuperficieImagen::imagen() {

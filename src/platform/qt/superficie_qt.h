@@ -97,6 +97,9 @@ class SuperficiePintor : public Superficie {
     // device goes away.
     void terminarPintura();
     void cambiarTamano(int ancho, int alto);
+    // The device is all white and nothing is pending: a limpiar needs to paint nothing. Any
+    // drawing ends it.
+    void marcarEnBlanco() { enBlanco_ = trazo_.vacio(); }
     // Whether filled dots may be stamped from prepared images: a raster device whose pixels
     // are the logical pixels.
     virtual bool sellarPuntos() const { return false; }
@@ -113,6 +116,7 @@ class SuperficiePintor : public Superficie {
     int alto_;
     QRectF cajaSegura_;  // where coordinates are painted as they are, beyond it clipped first
     QPainter pintor_;
+    bool enBlanco_ = false;
     QPointF actual_;
     TrazoSimplificado trazo_{toleranciaTrazo};  // continuing lines not yet painted
     Color colorTrazo_ = negro;

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/plot/precalculo.h"
 
-#include <sched.h>
-#include <stdlib.h>
-
 #include <algorithm>
 #include <atomic>
 #include <bit>
 #include <string>
 #include <thread>
 
+#include "base/nucleos.h"
 #include "base/texto.h"
 #include "engine/numeros.h"
 #include "model/tipos_grafico.h"
@@ -24,19 +22,6 @@ bool avanzar(double& v, double paso) {
     if (!(siguiente > v)) return false;
     v = siguiente;
     return true;
-}
-
-// The cores this process may run on, less those the machine's recent load keeps busy: a
-// thread that waits for a core keeps the drawing waiting for it.
-unsigned nucleosDisponibles() {
-    int nucleos = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    cpu_set_t conjunto;
-    if (sched_getaffinity(0, sizeof conjunto, &conjunto) == 0)
-        nucleos = std::max(1, CPU_COUNT(&conjunto));
-    double carga = 0;
-    if (getloadavg(&carga, 1) == 1 && carga > 0)
-        nucleos -= static_cast<int>(std::min(carga, static_cast<double>(nucleos)));
-    return static_cast<unsigned>(std::max(1, nucleos));
 }
 
 // A number of the graph's parameters as the drawing reads it; false where the drawing

@@ -68,6 +68,30 @@ TEST(PngRapido, AtMost256ColoursGoToAPalette) {
     }
 }
 
+// Images of many bands of rows, in palette and RGB: the file decodes to the image whatever
+// the threads that deflated it, and its bytes do not depend on them.
+TEST(PngRapido, BandsOnSeveralThreadsMakeOneFile) {
+    std::mt19937 azar(2);
+    for (const int colores : {3, 5000}) {
+        for (const QSize tamano : {QSize(1, 3000), QSize(700, 901), QSize(2500, 250)}) {
+            QImage imagen(tamano, QImage::Format_RGB32);
+            imagen.fill(Qt::white);
+            // Runs of one colour between random ones, as a plot's rows are.
+            for (int y = 0; y < imagen.height(); ++y)
+                for (int x = static_cast<int>(azar() % 50); x < imagen.width();
+                     x += 1 + static_cast<int>(azar() % 50))
+                    imagen.setPixel(x, y,
+                                    qRgb(static_cast<int>(azar() % colores) % 256,
+                                         static_cast<int>(azar() % colores) / 256, 7));
+            const QByteArray uno = pngRapido(imagen, 1);
+            EXPECT_TRUE(mismosPixeles(imagen, leer(uno)))
+                << tamano.width() << "x" << tamano.height() << ", " << colores << " colours";
+            for (const unsigned hilos : {2u, 7u, 0u})
+                EXPECT_EQ(pngRapido(imagen, hilos), uno) << hilos << " threads";
+        }
+    }
+}
+
 TEST(PngRapido, KeepsTheResolutionAndRefusesANullImage) {
     QImage imagen(10, 10, QImage::Format_RGB32);
     imagen.fill(Qt::black);

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/nucleos.h"
+
+#include <sched.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace orv {
+
+unsigned nucleosDisponibles() {
+    int nucleos = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    cpu_set_t conjunto;
+    if (sched_getaffinity(0, sizeof conjunto, &conjunto) == 0)
+        nucleos = std::max(1, CPU_COUNT(&conjunto));
+    double carga = 0;
+    if (getloadavg(&carga, 1) == 1 && carga > 0)
+        nucleos -= static_cast<int>(std::min(carga, static_cast<double>(nucleos)));
+    return static_cast<unsigned>(std::max(1, nucleos));
+}
+
+}  // namespace orv

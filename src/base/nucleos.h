@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How many threads a piece of parallel work may take.
+#pragma once
+
+namespace orv {
+
+// The cores this process may run on, less those the machine's recent load keeps busy: a
+// thread that waits for a core keeps the whole work waiting for it. At least one.
+unsigned nucleosDisponibles();
+
+}  // namespace orv

@@ -15,7 +15,8 @@ for f in bin/orv bin/orv-cli; do [ -x "$usr/$f" ] || falta "$f"; done
 for f in share/applications/orv.desktop share/mime/packages/orv.xml \
          share/icons/hicolor/scalable/apps/orv.svg \
          share/icons/hicolor/scalable/mimetypes/application-x-orv.svg \
-         share/orv/ayuda/ayuda_es.hlp share/orv/ayuda/ayuda_en.hlp \
+         share/orv/ayuda/es/contenido.md share/orv/ayuda/en/contenido.md \
+         share/orv/ayuda/es/funciones.md share/orv/ayuda/en/funciones.md \
          share/orv/iconos/orv.svg share/orv/iconos/application-x-orv.svg \
          share/doc/orv/examples/todos_los_tipos.orv share/doc/orv/README.md; do
     [ -s "$usr/$f" ] || falta "$f"
@@ -37,6 +38,12 @@ appstreamcli validate --no-net --pedantic "$usr/share/metainfo/org.example.orv.m
     { echo "metainfo"; fallos=$((fallos + 1)); }
 grep -q '^Keywords\[es\]=' "$usr/share/applications/orv.desktop" || { echo "Keywords"; fallos=$((fallos + 1)); }
 grep -q '^Categories=.*Science;' "$usr/share/applications/orv.desktop" || { echo "Categories"; fallos=$((fallos + 1)); }
+# Every help topic of the sources is installed.
+datos="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../data" && pwd)"
+for tema in "$datos"/ayuda/*/*.md; do
+    relativa=${tema#"$datos"/}
+    [ -s "$usr/share/orv/$relativa" ] || falta "share/orv/$relativa"
+done
 
 desktop-file-validate "$usr/share/applications/orv.desktop" || fallos=$((fallos + 1))
 grep -qx 'Exec=orv %f' "$usr/share/applications/orv.desktop" || { echo "Exec"; fallos=$((fallos + 1)); }

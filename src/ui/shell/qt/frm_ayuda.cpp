@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/qt/frm_ayuda.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -19,10 +20,13 @@ namespace {
 constexpr ControlVisorAyuda kBotones[] = {
     ControlVisorAyuda::cmdContenido, ControlVisorAyuda::cmdAtras, ControlVisorAyuda::cmdAdelante};
 
-// The language of a help document from its name, for a document that cannot be read.
-std::string idiomaDelNombre(const std::filesystem::path& ruta) {
-    return ruta.filename().string().find("_en") != std::string::npos ? "en" : "es";
+// The language of the help from its folder's name, for help that cannot be read.
+std::string idiomaDeCarpeta(const std::filesystem::path& carpeta) {
+    return carpeta.filename() == "en" ? "en" : "es";
 }
+
+// Qt's own Markdown (CommonMark with GitHub's tables).
+constexpr auto kDialecto = QTextDocument::MarkdownDialectGitHub;
 
 }  // namespace
 
@@ -56,7 +60,7 @@ FrmAyuda::FrmAyuda() : QWidget(nullptr, Qt::Window) {
 
     connect(static_cast<QPushButton*>(controles_[ControlVisorAyuda::cmdContenido]),
             &QPushButton::clicked, this, [this] {
-                if (leido_) mostrar({documento_.contenido().id, {}}, true);
+                if (leido_) mostrar({temas_.contenido().id, {}}, true);
             });
     connect(static_cast<QPushButton*>(controles_[ControlVisorAyuda::cmdAtras]),
             &QPushButton::clicked, this, [this] { atras(); });
@@ -83,22 +87,24 @@ void FrmAyuda::aplicarIdioma(const std::string& idioma) {
 }
 
 void FrmAyuda::abrirDocumento(const std::filesystem::path& ruta) {
-    QFile f(QString::fromStdString(ruta.string()));
-    std::string texto, error;
-    leido_ = false;
-    if (f.open(QIODevice::ReadOnly) && f.size() <= static_cast<qint64>(limiteDocumentoAyuda))
-        texto = f.readAll().toStdString();
-    leido_ = !texto.empty() && documento_.leer(texto, error);
-    historial_.clear();
-    posicion_ = 0;
+    const std::filesystem::path carpeta = carpetaTemasAyuda(ruta);
+    FalloAyuda fallo;
+    leido_ = temas_.leer(carpeta, fallo);
+    historial_.vaciar();
     if (leido_) {
-        aplicarIdioma(documento_.idioma());
-        mostrar({documento_.contenido().id, {}}, true);
+        // Searching looks at what the reader sees, not at the markup.
+        QTextDocument d;
+        for (std::size_t i = 0; i < temas_.temas().size(); ++i) {
+            d.setMarkdown(aQString(temas_.temas()[i].markdown), kDialecto);
+            temas_.fijarTexto(i, d.toPlainText().toStdString());
+        }
+        aplicarIdioma(temas_.idioma());
+        mostrar({temas_.contenido().id, {}}, true);
     } else {
-        const std::string idioma = idiomaDelNombre(ruta);
+        const std::string idioma = idiomaDeCarpeta(carpeta);
         aplicarIdioma(idioma);
         actual_.clear();
-        pagina_->setHtml(aQString(paginaSinAyuda(ruta.string(), idioma)));
+        pagina_->document()->setMarkdown(aQString(paginaSinAyuda(fallo, idioma)), kDialecto);
     }
     buscar_->setEnabled(leido_);
     controles_[ControlVisorAyuda::cmdBuscar]->setEnabled(leido_);
@@ -113,7 +119,7 @@ void FrmAyuda::cerrar() {
 }
 
 bool FrmAyuda::irATema(const std::string& id) {
-    if (!leido_ || !documento_.tema(id)) return false;
+    if (!leido_ || !temas_.tema(id)) return false;
     mostrar({id, {}}, true);
     return true;
 }
@@ -124,51 +130,40 @@ void FrmAyuda::buscar(const QString& consulta) {
 }
 
 void FrmAyuda::atras() {
-    if (posicion_ == 0) return;
-    --posicion_;
-    mostrar(historial_[posicion_], false);
+    if (const Vista* v = historial_.atras()) mostrar(*v, false);
 }
 
 void FrmAyuda::adelante() {
-    if (posicion_ + 1 >= historial_.size()) return;
-    ++posicion_;
-    mostrar(historial_[posicion_], false);
+    if (const Vista* v = historial_.adelante()) mostrar(*v, false);
 }
 
 void FrmAyuda::mostrar(const Vista& v, bool recordar) {
-    if (recordar) {
-        if (!historial_.empty()) historial_.resize(posicion_ + 1);
-        historial_.push_back(v);
-        posicion_ = historial_.size() - 1;
-    }
-    if (const TemaAyuda* t = v.tema.empty() ? nullptr : documento_.tema(v.tema)) {
+    if (recordar) historial_.visitar(v);
+    if (const TemaAyuda* t = v.tema.empty() ? nullptr : temas_.tema(v.tema)) {
         actual_ = t->id;
-        pagina_->setHtml(aQString(documento_.pagina(*t)));
+        pagina_->document()->setMarkdown(aQString(t->markdown), kDialecto);
     } else {
         actual_.clear();
-        pagina_->setHtml(aQString(documento_.paginaResultados(v.consulta)));
+        pagina_->document()->setMarkdown(aQString(temas_.paginaResultados(v.consulta)), kDialecto);
     }
+    pagina_->moveCursor(QTextCursor::Start);  // every page opens at its top
     refrescarBotones();
 }
 
 void FrmAyuda::enlace(const QUrl& url) {
-    const QString s = url.toString();
-    const QString esquema = aQString(esquemaTema);
-    if (!s.startsWith(esquema)) return;
-    const std::string id = s.mid(esquema.size()).toStdString();
-    if (!irATema(id)) return;
+    const std::optional<std::string> id = temaDeEnlace(url.toString().toStdString());
+    if (!id || !irATema(*id)) return;
     // A topic reached from a search shows where the words are.
-    if (posicion_ > 0 && !historial_[posicion_ - 1].consulta.empty()) {
-        const QString primera = aQString(historial_[posicion_ - 1].consulta)
-                                    .simplified()
-                                    .section(QLatin1Char(' '), 0, 0);
+    if (const Vista* antes = historial_.anterior(); antes && !antes->consulta.empty()) {
+        const QString primera =
+            aQString(antes->consulta).simplified().section(QLatin1Char(' '), 0, 0);
         pagina_->find(primera);
     }
 }
 
 void FrmAyuda::refrescarBotones() {
-    controles_[ControlVisorAyuda::cmdAtras]->setEnabled(posicion_ > 0);
-    controles_[ControlVisorAyuda::cmdAdelante]->setEnabled(posicion_ + 1 < historial_.size());
+    controles_[ControlVisorAyuda::cmdAtras]->setEnabled(historial_.puedeAtras());
+    controles_[ControlVisorAyuda::cmdAdelante]->setEnabled(historial_.puedeAdelante());
     controles_[ControlVisorAyuda::cmdContenido]->setEnabled(leido_);
 }
 

@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include "apoyo/cajas_grabadas.h"
 #include "apoyo/carpeta_temporal.h"
@@ -218,9 +220,17 @@ TEST(FrmAyudaQt, OpensOnItsContentsFollowsLinksAndSearches) {
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Ayuda de ORV"));
     EXPECT_TRUE(v.pagina()->toPlainText().contains(QStringLiteral("Funciones incorporadas")));
     EXPECT_FALSE(v.control(ControlVisorAyuda::cmdAtras)->isEnabled());
-    emit v.pagina()->anchorClicked(QUrl(QStringLiteral("tema:funciones")));
+    emit v.pagina()->anchorClicked(QUrl(QStringLiteral("funciones.md")));
     EXPECT_EQ(v.temaActual(), "funciones");
+    // Rendered, not shown as markup: the table's cells, no "|" or backquote.
     EXPECT_TRUE(v.pagina()->toPlainText().contains(QStringLiteral("raiz2")));
+    EXPECT_FALSE(v.pagina()->toPlainText().contains(QLatin1Char('`')));
+    EXPECT_FALSE(v.pagina()->toPlainText().contains(QStringLiteral("| `")));
+    EXPECT_EQ(v.pagina()->document()->firstBlock().text(),
+              QStringLiteral("Funciones incorporadas"));
+    // A link out of the help leaves the page as it is.
+    emit v.pagina()->anchorClicked(QUrl(QStringLiteral("https://orv.example.org/zoom.md")));
+    EXPECT_EQ(v.temaActual(), "funciones");
     static_cast<QPushButton*>(v.control(ControlVisorAyuda::cmdAtras))->click();
     EXPECT_EQ(v.temaActual(), "contenido");
     static_cast<QPushButton*>(v.control(ControlVisorAyuda::cmdAdelante))->click();
@@ -230,6 +240,18 @@ TEST(FrmAyudaQt, OpensOnItsContentsFollowsLinksAndSearches) {
     static_cast<QPushButton*>(v.control(ControlVisorAyuda::cmdBuscar))->click();
     EXPECT_EQ(v.temaActual(), "");
     EXPECT_TRUE(v.pagina()->toPlainText().contains(QStringLiteral("Copiar e imprimir")));
+    // The search looks at the rendered text: a link's target is not a word of the page.
+    buscar->setText(QStringLiteral("copiar_imprimir.md"));
+    static_cast<QPushButton*>(v.control(ControlVisorAyuda::cmdBuscar))->click();
+    EXPECT_TRUE(v.pagina()->toPlainText().contains(QStringLiteral("Ningún tema contiene")));
+    // What was typed shows as typed.
+    buscar->setText(QStringLiteral("<b>*zoom*</b>"));
+    static_cast<QPushButton*>(v.control(ControlVisorAyuda::cmdBuscar))->click();
+    EXPECT_TRUE(v.pagina()->toPlainText().contains(QStringLiteral("<b>*zoom*</b>")));
+    emit v.pagina()->anchorClicked(QUrl(QStringLiteral("teclas.md")));
+    EXPECT_EQ(v.temaActual(), "teclas");
+    static_cast<QPushButton*>(v.control(ControlVisorAyuda::cmdAtras))->click();
+    EXPECT_EQ(v.temaActual(), "");
     // Opening again starts on the contents, in the document's language.
     v.abrirDocumento(kDatos / "ayuda" / "ayuda_en.hlp");
     EXPECT_EQ(v.temaActual(), "contenido");
@@ -246,9 +268,14 @@ TEST(FrmAyudaQt, AMissingDocumentIsReportedInTheViewer) {
     EXPECT_TRUE(v.isVisible());
     EXPECT_TRUE(v.pagina()->toPlainText().contains(QStringLiteral("Help not found")));
     EXPECT_FALSE(v.control(ControlVisorAyuda::cmdBuscar)->isEnabled());
-    escribirBytes(c / "ayuda_es.hlp", "no es una ayuda");
+    EXPECT_TRUE(v.pagina()->toPlainText().contains(QString::fromStdString((c / "en").string())));
+    fs::create_directory(c / "es");
+    escribirBytes(c / "es" / "contenido.md", "no es una ayuda");
     v.abrirDocumento(c / "ayuda_es.hlp");
     EXPECT_TRUE(v.pagina()->toPlainText().contains(QStringLiteral("No se encuentra la ayuda")));
+    EXPECT_TRUE(v.pagina()->toPlainText().contains(
+        QString::fromStdString((c / "es" / "contenido.md").string())));
+    EXPECT_EQ(v.temaActual(), "");
 }
 
 TEST(EscritorioQtAyuda, HelpGoesToTheViewerInTheHelpFolder) {

@@ -24,6 +24,12 @@ std::vector<std::string> Argumentos::todas(std::string_view nombre) const {
 
 Argumentos leerArgumentos(const std::vector<std::string>& args,
                           std::initializer_list<std::string_view> conocidas) {
+    return leerArgumentos(args, conocidas, {});
+}
+
+Argumentos leerArgumentos(const std::vector<std::string>& args,
+                          std::initializer_list<std::string_view> conocidas,
+                          std::initializer_list<std::string_view> interruptores) {
     Argumentos r;
     bool enOpciones = true;
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -34,6 +40,10 @@ Argumentos leerArgumentos(const std::vector<std::string>& args,
         }
         if (a == "--") {
             enOpciones = false;
+            continue;
+        }
+        if (std::find(interruptores.begin(), interruptores.end(), a) != interruptores.end()) {
+            r.opciones[a].push_back({});
             continue;
         }
         if (std::find(conocidas.begin(), conocidas.end(), a) == conocidas.end())

@@ -34,6 +34,10 @@ struct Argumentos {
 // with "--" (such as "-x^2") is positional.
 Argumentos leerArgumentos(const std::vector<std::string>& args,
                           std::initializer_list<std::string_view> conocidas);
+// The same with switches: options without a value ("--rad"), present with an empty value.
+Argumentos leerArgumentos(const std::vector<std::string>& args,
+                          std::initializer_list<std::string_view> conocidas,
+                          std::initializer_list<std::string_view> interruptores);
 
 // "--lang ES|EN" (either case) into the translation; absent leaves it as it is.
 void fijarIdioma(Traduccion& traduccion, const Argumentos& a);

@@ -26,10 +26,12 @@ struct Entrada {
 
 constexpr Entrada ordenes[] = {
     {"eval", ordenEval,
-     "eval [--lang ES|EN] [--x N] [--t N] [--p N] [--graph NAME=EQUATION]... EXPRESSION",
+     "eval [--lang ES|EN] [--rad] [--x N] [--t N] [--p N] [--graph NAME=EQUATION]... "
+     "EXPRESSION",
      "Evaluates EXPRESSION at x (default 0); each --graph defines an explicit function\n"
      "that EXPRESSION may refer to. Prints the value, or the failure text and exits 1.\n"
      "An EXPRESSION of \"-\" is read from standard input; \"--\" ends the options.\n",
+     "--rad\tsen, cos and tan take radians and atn gives them (default: degrees)\n"
      "--x N, --t N, --p N\tthe values of x, t and P\n"
      "--graph NAME=EQUATION\tdefines the explicit function NAME (a letter a to z)\n"},
     {"code", ordenCode, "code [--lang ES|EN] EXPRESSION",
@@ -42,13 +44,15 @@ constexpr Entrada ordenes[] = {
      ""},
     {"save", ordenSave,
      "save FILE.orv [--from DOC.orv] [--graph NAME=EQUATION]... [--view KEY=VALUE]... "
-     "[--lang ES|EN]",
+     "[--rad|--deg] [--lang ES|EN]",
      "Writes a document from DOC, the graphs and the view fields. Every graph passes the\n"
      "graph editor's equation test first; nothing is written when one fails.\n",
      "--from DOC.orv\tstarts from the graphs and view of DOC\n"
      "--graph NAME=EQUATION\tadds or replaces the explicit function NAME\n"
      "--view KEY=VALUE\tsets a view field: xi, xf, yi, yf, escala_x, escala_y,\n"
-     "\tproporcional, definicion\n"},
+     "\tproporcional, definicion, angulos (rad or grados)\n"
+     "--rad, --deg\tthe document's angles in radians (a document of version 3.0,\n"
+     "\twhich ORV 2.x refuses) or in degrees\n"},
     {"render", ordenRender, "render FILE.orv OUT.png|OUT.svg|OUT.pdf [--size WxH] [--lang ES|EN]",
      "Draws a document's plot into a picture, PNG, SVG or PDF by OUT's extension. After a\n"
      "critical error report the picture is still written and the exit status is 1.\n",

@@ -60,7 +60,7 @@ std::string paraTerminal(std::string_view texto) {
 bool cargarOImprimir(Programa& programa, const std::string& ruta, std::ostream& out,
                      std::ostream& err) {
     std::string fallo;
-    if (cargarDocumento(ruta, programa.vista, programa.graficos, fallo)) return true;
+    if (cargarDocumento(programa, ruta, fallo)) return true;
     out << programa.traduccion.traducir(fallo) << std::endl;
     nombrarDocumento(err, ruta, fallo);
     return false;
@@ -76,6 +76,9 @@ int ordenCheck(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (!cargarOImprimir(programa, a.posicionales[0], out, err)) return 1;
     for (std::string_view clave : clavesVista)
         out << clave << '=' << paraTerminal(valorVista(programa.vista, clave)) << '\n';
+    if (programa.vista.angulos == UnidadAngulo::radianes)
+        out << claveVista::angulos << '=' << valorVista(programa.vista, claveVista::angulos)
+            << '\n';
     for (char nombre = 'a'; nombre <= 'z'; ++nombre) {
         const Grafico& g = programa.graficos.obtenerGrafico(nombre);
         if (!g.definido) continue;
@@ -86,7 +89,8 @@ int ordenCheck(const std::vector<std::string>& args, std::ostream& out, std::ost
 }
 
 int ordenSave(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const Argumentos a = leerArgumentos(args, {"--lang", "--from", "--graph", "--view"});
+    const Argumentos a =
+        leerArgumentos(args, {"--lang", "--from", "--graph", "--view"}, {"--rad", "--deg"});
     if (a.posicionales.size() != 1) throw ErrorUso{"save takes one FILE.orv"};
     const std::string& destino = a.posicionales[0];
     if (std::filesystem::path(destino).filename().empty())
@@ -107,11 +111,23 @@ int ordenSave(const std::vector<std::string>& args, std::ostream& out, std::ostr
         const CampoVista r = fijarCampoVista(prueba, v.substr(0, igual), v.substr(igual + 1));
         if (r == CampoVista::desconocido) throw ErrorUso{"unknown view key " + v.substr(0, igual)};
         if (r == CampoVista::invalido)
-            throw ErrorUso{"--view " + v.substr(0, igual) + " takes a whole number"};
+            throw ErrorUso{"--view " + v.substr(0, igual) +
+                           (v.substr(0, igual) == claveVista::angulos ? " takes rad or grados"
+                                                                      : " takes a whole number")};
     }
 
+    if (a.opcion("--rad") && a.opcion("--deg"))
+        throw ErrorUso{"save takes --rad or --deg, not both"};
     if (const std::string* desde = a.opcion("--from"))
         if (!cargarOImprimir(programa, *desde, out, err)) return 1;
+    for (const std::string& v : a.todas("--view")) {
+        const std::size_t igual = v.find('=');
+        fijarCampoVista(programa.vista, v.substr(0, igual), v.substr(igual + 1));
+    }
+    if (a.opcion("--rad")) programa.vista.angulos = UnidadAngulo::radianes;
+    if (a.opcion("--deg")) programa.vista.angulos = UnidadAngulo::grados;
+    // The graphs' test runs in the unit the document is written in.
+    programa.aplicarAngulos();
     // A new graph holds the window-text colour, as one made in the editor does.
     for (const std::string& g : a.todas("--graph"))
         programa.graficos.definirGrafico(g[0], g.substr(2), {}, colorTextoVentana, tipoFuncion, {});
@@ -123,10 +139,6 @@ int ordenSave(const std::vector<std::string>& args, std::ostream& out, std::ostr
         out << mensaje << std::endl;
         err << "orv-cli: --graph " << g[0] << std::endl;
         return 1;
-    }
-    for (const std::string& v : a.todas("--view")) {
-        const std::size_t igual = v.find('=');
-        fijarCampoVista(programa.vista, v.substr(0, igual), v.substr(igual + 1));
     }
 
     programa.nombreDocumento = std::filesystem::path(destino).filename().string();

@@ -57,10 +57,12 @@ bool expresion(const Argumentos& a, std::string& texto) {
 }  // namespace
 
 int ordenEval(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
-    const Argumentos a = leerArgumentos(args, {"--lang", "--x", "--t", "--p", "--graph"});
+    const Argumentos a =
+        leerArgumentos(args, {"--lang", "--x", "--t", "--p", "--graph"}, {"--rad"});
     if (a.posicionales.size() != 1) throw ErrorUso{"eval takes one EXPRESSION"};
     Programa programa;
     fijarIdioma(programa.traduccion, a);
+    if (a.opcion("--rad")) programa.fijarAngulos(UnidadAngulo::radianes);
     const double x = numeroDeOpcion(a, "--x", 0);
     if (a.opcion("--t")) programa.evaluador.fijarT(numeroDeOpcion(a, "--t", 0));
     if (a.opcion("--p")) programa.evaluador.fijarP(numeroDeOpcion(a, "--p", 0));

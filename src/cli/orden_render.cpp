@@ -16,6 +16,7 @@
 #include "platform/dialogo_archivo.h"
 #include "platform/mensajes.h"
 #include "platform/qt/superficie_qt.h"
+#include "programa/flujos_documento.h"
 #include "programa/programa.h"
 #include "ui/main/nucleo_principal.h"
 #include "ui/plot/nucleo_ventana_grafico.h"
@@ -88,7 +89,7 @@ int ordenRender(const std::vector<std::string>& args, std::ostream&, std::ostrea
     fijarIdioma(programa.traduccion, a);
     const Traduccion& t = programa.traduccion;
     std::string fallo;
-    if (!cargarDocumento(a.posicionales[0], programa.vista, programa.graficos, fallo)) {
+    if (!cargarDocumento(programa, a.posicionales[0], fallo)) {
         escribirCaja(err, t.traducir(fallo));
         nombrarDocumento(err, a.posicionales[0], fallo);
         return 1;

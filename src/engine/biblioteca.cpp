@@ -46,7 +46,7 @@ double factorial(double a) {
     return std::pow(constanteE, lg);
 }
 
-Fallo aplicarFuncion(int numero, double v, double& r) {
+Fallo aplicarFuncion(int numero, double v, double& r, double aRadianes) {
     static_assert(gradoEnRadianes == constantePi / 180);
     switch (numero) {
         case 0:
@@ -87,17 +87,17 @@ Fallo aplicarFuncion(int numero, double v, double& r) {
             return Fallo::ninguno;
         case 10:
         case 14:
-            r = std::sin(v * gradoEnRadianes);
+            r = std::sin(v * aRadianes);
             return Fallo::ninguno;
         case 11:
-            r = std::cos(v * gradoEnRadianes);
+            r = std::cos(v * aRadianes);
             return Fallo::ninguno;
         case 12:
-            r = std::tan(v * gradoEnRadianes);
+            r = std::tan(v * aRadianes);
             return Fallo::ninguno;
         case 13:
-            // In degrees, like every other angle of the language.
-            r = std::atan(v) / gradoEnRadianes;
+            // In the unit of the other angles of the language.
+            r = std::atan(v) / aRadianes;
             return Fallo::ninguno;
         default:
             return Fallo::sintaxis;

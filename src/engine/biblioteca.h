@@ -35,13 +35,26 @@ inline double redondearEntero(double v) {
 // Degrees to radians with the 15-digit pi of the language, divided first.
 inline constexpr double gradoEnRadianes = 3.14159265358979 / 180;
 
+// The unit of the angles that sen, cos and tan take and that atn gives: a choice of each
+// document, degrees unless it says otherwise.
+enum class UnidadAngulo : std::uint8_t { grados, radianes };
+
+// What an angle of the unit is multiplied by to give radians. For radians it is exactly 1,
+// which leaves every value as it is, so one multiplication serves both units and no sample
+// asks which unit is in force.
+constexpr double factorAngulo(UnidadAngulo u) {
+    return u == UnidadAngulo::radianes ? 1.0 : gradoEnRadianes;
+}
+
 // Natural logarithm of gamma by the six-term Lanczos series with shift 5.5. Returns false
 // where a step of the series cannot be computed.
 bool lnGamma(double v, double& resultado);
 
 // The built-in function `numero` (0 to 17) applied to v: the domain checks, then the value
-// (not yet rounded to 15 digits; it may be non-finite, which the caller reports).
-Fallo aplicarFuncion(int numero, double v, double& resultado);
+// (not yet rounded to 15 digits; it may be non-finite, which the caller reports). `aRadianes`
+// is factorAngulo of the unit in force.
+Fallo aplicarFuncion(int numero, double v, double& resultado,
+                     double aRadianes = factorAngulo(UnidadAngulo::grados));
 
 // a raised to b. The square is the correctly rounded product a * a, which the library's
 // pow misses by one unit in the last place for about one square in 1200.

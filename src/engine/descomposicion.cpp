@@ -109,7 +109,8 @@ bool Descomposicion::plegarConstantes(const Paso& op) {
     double r = 0;
     char operador = 0;
     int funcion = 0;
-    if (calcularPaso(op, a, b, r, operador, funcion) != Fallo::ninguno || !std::isfinite(r))
+    if (calcularPaso(op, a, b, r, operador, funcion, aRadianes()) != Fallo::ninguno ||
+        !std::isfinite(r))
         return false;
     r = redondear15(r);
     if (!std::isfinite(r)) return false;
@@ -118,7 +119,8 @@ bool Descomposicion::plegarConstantes(const Paso& op) {
     return true;
 }
 
-Descomposicion::Descomposicion(std::string codigo) : codigo_(std::move(codigo)) {
+Descomposicion::Descomposicion(std::string codigo, UnidadAngulo unidad)
+    : codigo_(std::move(codigo)), unidad_(unidad) {
     if (codigo_.size() > limiteCodigo || anidamiento(codigo_) > limiteAnidamiento) {
         excedeLimite_ = true;
         return;

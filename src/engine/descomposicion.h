@@ -51,13 +51,17 @@ struct Paso {
 
 class Descomposicion {
   public:
-    // Works out the decomposition of a code (references already expanded).
-    explicit Descomposicion(std::string codigo);
+    // Works out the decomposition of a code (references already expanded) whose angles are
+    // in `unidad`: steps of written numbers are worked out in it, and every evaluation of
+    // the steps uses it, whichever evaluator runs them.
+    explicit Descomposicion(std::string codigo, UnidadAngulo unidad = UnidadAngulo::grados);
 
     const std::string& codigo() const { return codigo_; }
     const std::vector<Paso>& pasos() const { return pasos_; }
     std::size_t profundidadPila() const { return profundidadPila_; }
     bool usaX() const { return usaX_; }
+    UnidadAngulo unidadAngulo() const { return unidad_; }
+    double aRadianes() const { return factorAngulo(unidad_); }
     // Set when the code is beyond the limits: every evaluation fails with Fallo::limite.
     bool excedeLimite() const { return excedeLimite_; }
     std::string_view texto(const Paso& p) const {
@@ -68,6 +72,7 @@ class Descomposicion {
     bool plegarConstantes(const Paso& op);
 
     std::string codigo_;
+    UnidadAngulo unidad_;
     std::vector<Paso> pasos_;
     std::size_t profundidadPila_ = 0;
     bool usaX_ = false;

@@ -99,6 +99,14 @@ double Evaluador::valorDeP() const {
     return p_;
 }
 
+void Evaluador::fijarUnidadAngulo(UnidadAngulo u) {
+    if (u == unidad_) return;
+    unidad_ = u;
+    // Decompositions hold the values of their written angles: those of the old unit go.
+    for (Reciente& r : recientes_) r = {};
+    porExpansion_.clear();
+}
+
 bool Evaluador::hayError() const {
     return fallo_ != Fallo::ninguno && fallo_ != Fallo::numerico;
 }
@@ -133,7 +141,7 @@ const Descomposicion& Evaluador::descomposicion(std::string_view codigo) {
             d = it->second;
         } else {
             if (porExpansion_.size() >= maximoDescomposiciones) porExpansion_.clear();
-            d = std::make_shared<const Descomposicion>(expandido);
+            d = std::make_shared<const Descomposicion>(expandido, unidad_);
             porExpansion_.emplace(std::move(expandido), d);
         }
     }
@@ -233,7 +241,8 @@ bool Evaluador::ejecutar(const Descomposicion& d, double x, double& resultado) {
                 break;
             default: {
                 if (!std::isfinite(a) || !std::isfinite(b)) return fallar(Fallo::numerico);
-                const Fallo f = calcularPaso(paso, a, b, r, falloOperador_, falloFuncion_);
+                const Fallo f =
+                    calcularPaso(paso, a, b, r, falloOperador_, falloFuncion_, d.aRadianes());
                 if (f != Fallo::ninguno) return fallar(f);
                 break;
             }

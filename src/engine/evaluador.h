@@ -46,6 +46,10 @@ class Evaluador {
     void fijarP(double v);
     double valorDeP() const;
     double valorDeT() const { return t_; }
+    // The unit of the angles of every later evaluation: degrees until set. The
+    // decompositions of this evaluator are worked out in it (see Descomposicion).
+    void fijarUnidadAngulo(UnidadAngulo u);
+    UnidadAngulo unidadAngulo() const { return unidad_; }
 
     // The code at x, with the current t and p. On failure the message is replaced by the
     // failure text.
@@ -102,6 +106,7 @@ class Evaluador {
     double x_ = 0;
     double t_ = 0;  // 0 until set, as an empty value text reads
     double p_ = 0;
+    UnidadAngulo unidad_ = UnidadAngulo::grados;
 
     Fallo fallo_ = Fallo::ninguno;
     char falloOperador_ = 0;

@@ -102,6 +102,9 @@ void Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const 
     else
         std::fill(tTexto, tTexto + m, t_);
     double fija[kBloque];  // a right operand written in the code, or t or p
+    // The unit is the decomposition's, the same for the whole run: its factor is taken
+    // once, not per sample.
+    const double aRadianes = d.aRadianes();
 
     auto fallar = [&](std::size_t i, Fallo f, double* destino) {
         if (fallos[i] == Fallo::ninguno) fallos[i] = f;
@@ -197,7 +200,7 @@ void Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const 
                     continue;
                 }
                 double r = 0;
-                const Fallo f = calcularPaso(paso, a, b, r, operador, funcion);
+                const Fallo f = calcularPaso(paso, a, b, r, operador, funcion, aRadianes);
                 if (f != Fallo::ninguno)
                     fallar(i, f, D);
                 else if (!std::isfinite(r))
@@ -282,10 +285,10 @@ void Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const 
                         break;
                     case 10:
                     case 14:
-                        deUnaFuncion([](double v) { return std::sin(v * gradoEnRadianes); });
+                        deUnaFuncion([aRadianes](double v) { return std::sin(v * aRadianes); });
                         break;
                     case 11:
-                        deUnaFuncion([](double v) { return std::cos(v * gradoEnRadianes); });
+                        deUnaFuncion([aRadianes](double v) { return std::cos(v * aRadianes); });
                         break;
                     default:
                         general([&](std::size_t) { return paso.numero; });

@@ -10,8 +10,9 @@
 namespace orv {
 
 // On failure `operador` (a zero divisor) or `funcion` (a left domain) tell the text apart.
+// `aRadianes`: factorAngulo of the unit in force.
 inline Fallo calcularPaso(const Paso& paso, double a, double b, double& r, char& operador,
-                          int& funcion) {
+                          int& funcion, double aRadianes = factorAngulo(UnidadAngulo::grados)) {
     switch (paso.instr) {
         case Instr::suma:
             r = a + b;
@@ -42,7 +43,7 @@ inline Fallo calcularPaso(const Paso& paso, double a, double b, double& r, char&
             const double n = paso.funcionFija ? a : redondearEntero(a);
             if (!(n >= 0 && n <= 17)) return Fallo::sintaxis;
             funcion = static_cast<int>(n);
-            return aplicarFuncion(funcion, b, r);
+            return aplicarFuncion(funcion, b, r, aRadianes);
         }
         case Instr::postfija:
             if (redondearEntero(b) != 0) return Fallo::sintaxis;

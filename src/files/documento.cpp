@@ -22,7 +22,6 @@ constexpr std::string_view seccionGrafico = "[GRAFICO]";
 constexpr std::string_view propiedades = "[PROPIEDADES]";
 constexpr std::string_view parametros = "[PARAMETROS]";
 constexpr std::string_view finSeccion = " ";
-constexpr std::string_view marcaVersion = "versiones_compatibles=2.0";
 
 // The lines of a text split at CRLF, taken one by one from a cursor that only moves on.
 class Lineas {
@@ -127,10 +126,15 @@ std::string escribirDocumento(const VistaPrincipal& vista, const TablaGraficos& 
     agregarLinea(t, "Advertencia: Se recomienda no modificar estos valores.");
     t += saltoLinea;  // the empty third line
     agregarLinea(t, principal);
-    agregarLinea(t, "version=", "2.8");
-    for (int n = 1; n <= 9; ++n) {
-        const std::string numero = "0" + std::to_string(n);
-        agregarLinea(t, numero + ".versiones_compatibles=2." + std::to_string(n - 1));
+    if (vista.angulos == UnidadAngulo::radianes) {
+        agregarLinea(t, "version=", "3.0");
+        agregarLinea(t, "01.versiones_compatibles=3.0");
+    } else {
+        agregarLinea(t, "version=", "2.8");
+        for (int n = 1; n <= 9; ++n) {
+            const std::string numero = "0" + std::to_string(n);
+            agregarLinea(t, numero + ".versiones_compatibles=2." + std::to_string(n - 1));
+        }
     }
     agregarLinea(t, "sistema=", "Windows");
     agregarLinea(t, "usuario=", "desconocido");
@@ -139,6 +143,9 @@ std::string escribirDocumento(const VistaPrincipal& vista, const TablaGraficos& 
     agregarLinea(t, vistaPrincipal);
     for (std::string_view clave : clavesVista)
         agregarLinea(t, std::string(clave) + "=", valorVista(vista, clave));
+    if (vista.angulos == UnidadAngulo::radianes)
+        agregarLinea(t, std::string(claveVista::angulos) + "=",
+                     valorVista(vista, claveVista::angulos));
     agregarLinea(t, finSeccion);
 
     agregarLinea(t, graficosPrincipal);
@@ -163,17 +170,21 @@ std::string escribirDocumento(const VistaPrincipal& vista, const TablaGraficos& 
     return t;
 }
 
-bool versionCompatible(std::string_view texto) {
+bool contieneMarcaVersion(std::string_view texto, std::string_view marca) {
     const std::size_t inicio = texto.find_first_not_of(" \t\r\n");
     if (inicio == std::string_view::npos) return false;
-    // The mark has no "v" after its first letter, so candidate matches never overlap and
+    // A mark has no "v" after its first letter, so candidate matches never overlap and
     // this plain search stays linear in the text.
-    for (std::size_t i = inicio; i + marcaVersion.size() <= texto.size(); ++i) {
+    for (std::size_t i = inicio; i + marca.size() <= texto.size(); ++i) {
         std::size_t j = 0;
-        while (j < marcaVersion.size() && minusculaAscii(texto[i + j]) == marcaVersion[j]) ++j;
-        if (j == marcaVersion.size()) return true;
+        while (j < marca.size() && minusculaAscii(texto[i + j]) == marca[j]) ++j;
+        if (j == marca.size()) return true;
     }
     return false;
+}
+
+bool versionCompatible(std::string_view texto) {
+    return contieneMarcaVersion(texto, marcaVersion2) || contieneMarcaVersion(texto, marcaVersion3);
 }
 
 bool interpretarDocumento(std::string_view texto, VistaPrincipal& vista, TablaGraficos& graficos,
@@ -190,6 +201,8 @@ bool interpretarDocumento(std::string_view texto, VistaPrincipal& vista, TablaGr
     if (!lineas.buscar(principal) || !leerEntradas(lineas, entradas)) return false;
 
     VistaPrincipal nueva = vista;
+    // A document that does not name its unit is in degrees, whatever the last one was in.
+    nueva.angulos = UnidadAngulo::grados;
     if (!lineas.buscar(vistaPrincipal) || !leerEntradas(lineas, entradas)) return false;
     for (const auto& [clave, valor] : entradas)
         if (fijarCampoVista(nueva, clave, valor) == CampoVista::invalido) return false;

@@ -40,11 +40,21 @@ inline constexpr std::size_t limiteEntradasSeccion = 1000;
 inline constexpr std::size_t limiteEcuacion = 4 * limiteCodigo;
 
 // The whole document text of the view and the graphs in use, "a" to "z", lines separated by
-// CRLF, without a break after the last line. Values are written as held.
+// CRLF, without a break after the last line. Values are written as held. A document in
+// radians is of version 3.0: a reader of 2.x would draw it in degrees without a word, so it
+// lists only 3.0 as compatible, which such a reader refuses; every other document is 2.8.
 std::string escribirDocumento(const VistaPrincipal& vista, const TablaGraficos& graficos);
 
-// Whether the text is one this program reads: not blank and holding
-// "versiones_compatibles=2.0" anywhere, letter case ignored.
+// The version marks: a document holding one anywhere, letter case ignored, is one that
+// readers of that version read.
+inline constexpr std::string_view marcaVersion2 = "versiones_compatibles=2.0";
+inline constexpr std::string_view marcaVersion3 = "versiones_compatibles=3.0";
+
+// Whether a text that is not blank holds the mark anywhere, letter case ignored: the check of
+// every reader, each with its own mark.
+bool contieneMarcaVersion(std::string_view texto, std::string_view marca);
+
+// Whether the text is one this program reads: a document of 2.x or of 3.0.
 bool versionCompatible(std::string_view texto);
 
 // Reads the document at the path into the view and the graph table. The whole text is parsed

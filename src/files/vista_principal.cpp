@@ -26,6 +26,9 @@ auto campoTexto(Vista& v, std::string_view clave) -> decltype(&v.xi) {
 std::string valorVista(const VistaPrincipal& vista, std::string_view clave) {
     if (clave == claveVista::definicion) return std::to_string(vista.definicion);
     if (clave == claveVista::proporcional) return vista.proporcional ? "1" : "0";
+    if (clave == claveVista::angulos)
+        return std::string(vista.angulos == UnidadAngulo::radianes ? claveVista::angulosRadianes
+                                                                   : claveVista::angulosGrados);
     if (const std::string* t = campoTexto(vista, clave)) return *t;
     return {};
 }
@@ -33,6 +36,16 @@ std::string valorVista(const VistaPrincipal& vista, std::string_view clave) {
 CampoVista fijarCampoVista(VistaPrincipal& vista, std::string_view clave, std::string_view valor) {
     if (std::string* t = campoTexto(vista, clave)) {
         t->assign(valor);
+        return CampoVista::aplicado;
+    }
+    if (clave == claveVista::angulos) {
+        const std::string_view v = sinEspaciosExteriores(valor);
+        if (v == claveVista::angulosRadianes)
+            vista.angulos = UnidadAngulo::radianes;
+        else if (v == claveVista::angulosGrados)
+            vista.angulos = UnidadAngulo::grados;
+        else
+            return CampoVista::invalido;
         return CampoVista::aplicado;
     }
     const bool esDefinicion = clave == claveVista::definicion;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/biblioteca.h"
+
 namespace orv {
 
 struct VistaPrincipal {
@@ -21,6 +23,8 @@ struct VistaPrincipal {
     std::string escala_y = "1";
     bool proporcional = false;
     int definicion = 25;  // the quality slider, 1 to 100
+    // The unit of the document's angles. Documents in degrees do not name it.
+    UnidadAngulo angulos = UnidadAngulo::grados;
 
     friend bool operator==(const VistaPrincipal&, const VistaPrincipal&) = default;
 };
@@ -38,6 +42,10 @@ inline constexpr std::string_view definicion = "definicion";
 inline constexpr std::string_view proporcional = "proporcional";
 inline constexpr std::string_view escala_x = "escala_x";
 inline constexpr std::string_view escala_y = "escala_y";
+// Written only for radians, after the keys of clavesVista; read with the values below.
+inline constexpr std::string_view angulos = "angulos";
+inline constexpr std::string_view angulosRadianes = "rad";
+inline constexpr std::string_view angulosGrados = "grados";
 }  // namespace claveVista
 
 // The keys in the order documents write them.
@@ -46,15 +54,16 @@ inline constexpr std::array<std::string_view, 8> clavesVista = {
     claveVista::definicion, claveVista::proporcional, claveVista::escala_x, claveVista::escala_y};
 
 // The value of a view key as a document writes it: the texts unchanged, the slider in
-// decimal, the proportional box as "1" or "0". Empty for a key that is not a view key.
+// decimal, the proportional box as "1" or "0", the angles as "rad" or "grados". Empty for a
+// key that is not a view key.
 std::string valorVista(const VistaPrincipal& vista, std::string_view clave);
 
 enum class CampoVista { aplicado, desconocido, invalido };
 
 // Sets a field from its document entry as the loader does: the texts unchanged; "definicion"
 // read as a whole number and kept within the slider's range; "proporcional" read as a whole
-// number, non-zero meaning checked. A value that is no whole number is invalido and changes
-// nothing; a key that is not a view key is desconocido.
+// number, non-zero meaning checked; "angulos" as "rad" or "grados". A value that is none of
+// these is invalido and changes nothing; a key that is not a view key is desconocido.
 CampoVista fijarCampoVista(VistaPrincipal& vista, std::string_view clave, std::string_view valor);
 
 // A whole number as documents store colours and switches: optional blanks around, an optional

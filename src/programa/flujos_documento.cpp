@@ -73,12 +73,18 @@ std::string textoFalloCarga(const Traduccion& t, std::string_view fallo, const s
     return t.traducir(fallo);
 }
 
+bool cargarDocumento(Programa& p, const std::filesystem::path& ruta, std::string& fallo) {
+    if (!cargarDocumento(ruta, p.vista, p.graficos, fallo)) return false;
+    p.aplicarAngulos();
+    return true;
+}
+
 bool abrirDocumento(Programa& p, DialogoArchivo& dialogo, Mensajes& mensajes) {
     try {
         const std::string ruta = dialogo.elegirParaAbrir(OpcionesDialogo{});
         if (ruta.empty()) return false;
         std::string fallo;
-        if (cargarDocumento(ruta, p.vista, p.graficos, fallo)) {
+        if (cargarDocumento(p, ruta, fallo)) {
             p.nombreDocumento = fs::path(ruta).filename().string();
             p.rutaDocumento = rutaCompleta(ruta);
             p.marcarGuardado();

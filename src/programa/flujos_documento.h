@@ -3,6 +3,7 @@
 // and messages.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ std::string textoFalloCarga(const Traduccion& t, std::string_view fallo, const s
 
 // The numbers shown after "Causa: código " for a failure that no step expects.
 enum class FalloInesperado { memoria = 1, sistema = 2, otro = 3 };
+
+// Loads the document at the path into the program's view and graph table (cargarDocumento)
+// and puts the evaluator into the document's angle unit.
+bool cargarDocumento(Programa& programa, const std::filesystem::path& ruta, std::string& fallo);
 
 // Asks for an existing document and loads it into the view and the graph table. On success
 // the document's name and path become the current ones. A cancelled dialog changes nothing;

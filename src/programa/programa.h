@@ -33,6 +33,13 @@ struct Programa {
     Grafico graficoActivo;
     // What the main window's view fields hold; documents save and load it.
     VistaPrincipal vista;
+    // The evaluator works in the angle unit of the view: whatever sets vista.angulos (or the
+    // whole view) calls this, so that every evaluation of the document uses its unit.
+    void aplicarAngulos() { evaluador.fijarUnidadAngulo(vista.angulos); }
+    void fijarAngulos(UnidadAngulo u) {
+        vista.angulos = u;
+        aplicarAngulos();
+    }
     // The current document: its file name without folder (empty for a new document) and its
     // full path.
     std::string nombreDocumento;

@@ -184,6 +184,33 @@ TEST(OrdenSave, GraphsAndViewFieldsOnTopOfADocument) {
               "escala_y=1\n");
 }
 
+TEST(OrdenSave, ADocumentInRadiansIsOfVersion3) {
+    CarpetaTemporal c;
+    const std::string rad = (c / "rad.orv").string(), vista = (c / "vista.orv").string(),
+                      grados = (c / "grados.orv").string(), otra = (c / "otra.orv").string();
+    ASSERT_EQ(correr({"save", rad, "--rad", "--graph", "f=atn(x)"}).estado, 0);
+    ASSERT_EQ(correr({"save", vista, "--view", "angulos=rad", "--graph", "f=atn(x)"}).estado, 0);
+    EXPECT_EQ(leerBytes(vista), leerBytes(rad));
+    const std::string texto = leerBytes(rad);
+    EXPECT_NE(texto.find("\r\nversion=3.0\r\n01.versiones_compatibles=3.0\r\nsistema="),
+              std::string::npos);
+    EXPECT_EQ(texto.find("2.0"), std::string::npos);
+    EXPECT_NE(texto.find("\r\nescala_y=1\r\nangulos=rad\r\n \r\n"), std::string::npos);
+    EXPECT_EQ(correr({"check", rad}).out,
+              "xi=-10\nxf=10\nyi=-10\nyf=10\ndefinicion=25\nproporcional=0\nescala_x=1\n"
+              "escala_y=1\nangulos=rad\nf\tF\tf(x)=atn(x)\t13@(x)\n");
+    // Saved again from it, in radians; with --deg, the document of degrees, 2.8 as ever.
+    ASSERT_EQ(correr({"save", otra, "--from", rad}).estado, 0);
+    EXPECT_EQ(leerBytes(otra), texto);
+    ASSERT_EQ(correr({"save", otra, "--from", rad, "--deg"}).estado, 0);
+    ASSERT_EQ(correr({"save", grados, "--graph", "f=atn(x)"}).estado, 0);
+    EXPECT_EQ(leerBytes(otra), leerBytes(grados));
+    EXPECT_NE(leerBytes(grados).find("09.versiones_compatibles=2.8"), std::string::npos);
+    // Bad unit arguments.
+    EXPECT_EQ(correr({"save", otra, "--view", "angulos=radianes"}).estado, 2);
+    EXPECT_EQ(correr({"save", otra, "--rad", "--deg"}).estado, 2);
+}
+
 // A graph is tested as the editor tests it, after every --graph is defined, so that graphs may
 // refer to one another in any order; one that cannot be computed leaves no document behind.
 TEST(OrdenSave, AGraphTheEditorWouldRefuseIsNotWritten) {

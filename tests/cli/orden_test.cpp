@@ -42,6 +42,10 @@ TEST(OrdenEval, ValuesAndFailures) {
         {{"eval", "--graph", "f=x^2+1", "--x", "3", "2*f(x-1)"}, 0, "10\n"},
         {{"eval", "--graph", "f=x+1", "--graph", "g=f(x)*2", "--x", "3", "g(x)"}, 1, "Error: No se entiende el elemento: 'f((x))'\n"},
         {{"eval", "cos(90)"}, 0, "1,61554457443259E-15\n"},
+        {{"eval", "--rad", "atn(1)"}, 0, "0,785398163397448\n"},
+        {{"eval", "--rad", "--x", "1,5707963267949", "sen(x)"}, 0, "1\n"},
+        {{"eval", "--x", "2", "--rad", "cos(x)"}, 0, "-0,416146836547142\n"},
+        {{"eval", "--rad", "log(x*10-0,2)+sig x!", "--x", "1,02"}, 0, "2\n"},
     };
     // clang-format on
     for (const auto& c : casos) {

@@ -225,6 +225,24 @@ TEST_F(Render, ATinyMarkStepRendersAtOnce) {
     EXPECT_LT(std::chrono::steady_clock::now() - comienzo, std::chrono::milliseconds(500));
 }
 
+TEST_F(Render, ADocumentInRadiansIsDrawnInRadians) {
+    VistaPrincipal rad;
+    rad.angulos = UnidadAngulo::radianes;
+    TablaGraficos g;
+    g.definirGrafico('b', "sen(x)*5", {}, 0, tipoFuncion, {});
+    const std::string enRadianes = documento(rad, g, "rad.orv");
+    const std::string enGrados = documento(VistaPrincipal{}, g, "grados.orv");
+    // The same curve written in degrees: x radians are x*180/pi degrees.
+    g.definirGrafico('b', "sen(x*180/3,14159265358979)*5", {}, 0, tipoFuncion, {});
+    const std::string convertido = documento(VistaPrincipal{}, g, "convertido.orv");
+    for (const auto& [doc, png] : {std::pair{enRadianes, "rad.png"},
+                                   {enGrados, "grados.png"},
+                                   {convertido, "convertido.png"}})
+        ASSERT_EQ(correr({"render", doc, (carpeta / png).string()}).estado, 0) << doc;
+    EXPECT_EQ(leer(carpeta / "rad.png"), leer(carpeta / "convertido.png"));
+    EXPECT_NE(leer(carpeta / "rad.png"), leer(carpeta / "grados.png"));
+}
+
 TEST_F(Render, BadArgumentsExitWithTwo) {
     const std::string doc = unaRecta({});
     // clang-format off

@@ -103,6 +103,65 @@ TEST_F(EvaluadorTest, ValuesOfTheLanguage) {
     for (const auto& c : casos) EXPECT_EQ(calcular(c.texto, c.x), c.esperado) << c.texto;
 }
 
+TEST_F(EvaluadorTest, AnglesInRadians) {
+    ev.fijarUnidadAngulo(UnidadAngulo::radianes);
+    // clang-format off
+    const Caso casos[] = {
+        {"sen(1,5707963267949)", 0, "1"},
+        {"sin(x)", 2, "0,909297426825682"},
+        {"sen(90)", 0, "0,893996663600558"},
+        {"cos(3,14159265358979)", 0, "-1"},
+        {"cos x", 2, "-0,416146836547142"},
+        {"tan(1)", 0, "1,5574077246549"},
+        {"tan(0,785398163397448)", 0, "0,999999999999999"},
+        {"atn(1)", 0, "0,785398163397448"},
+        {"atn(1)*4", 0, "3,14159265358979"},
+        {"sen(atn(x))", 1, "0,707106781186547"},
+        {"(10)@(0)+(11)@(0)", 0, "1"},  // function numbers computed, not written
+        // Nothing else depends on the unit.
+        {"log(x*10-0,2)+sig x!", 1.02, "2"},
+        {"ln(e)+raiz2(16)", 0, "5"},
+        {"sen cos x", 3, "FALLO Error de sintaxis."},  // sen(11) rounds to -1: no function
+    };
+    // clang-format on
+    for (const auto& c : casos) EXPECT_EQ(calcular(c.texto, c.x), c.esperado) << c.texto;
+}
+
+TEST_F(EvaluadorTest, TheUnitCanChangeBetweenEvaluationsOfOneCode) {
+    // sen(90) is a number written in the code, worked out once per decomposition: a change of
+    // unit must not reuse the value of the other unit.
+    const std::string codigo = compilar("sen(90)+atn(x)");
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        ev.fijarUnidadAngulo(UnidadAngulo::grados);
+        EXPECT_EQ(calcular("sen(90)+atn(x)", 1), "46");
+        ev.fijarUnidadAngulo(UnidadAngulo::radianes);
+        EXPECT_EQ(calcular("sen(90)+atn(x)", 1), "1,67939482699801");
+    }
+    EXPECT_EQ(ev.unidadAngulo(), UnidadAngulo::radianes);
+    // A run of samples takes the unit too, also for a decomposition shared with another
+    // evaluator of the other unit.
+    const double xs[] = {-2, 0, 0.5, 30, 90};
+    for (UnidadAngulo u : {UnidadAngulo::grados, UnidadAngulo::radianes}) {
+        for (const char* texto : {"sen(x)", "cos(x)", "tan(x)", "atn(x)", "(10)@x*sen(30)"}) {
+            Evaluador solo(idioma, graficos);
+            solo.fijarUnidadAngulo(u);
+            const auto d = solo.descomposicionCompartida(compilar(texto));
+            Evaluador otro(idioma, graficos);
+            otro.fijarUnidadAngulo(u == UnidadAngulo::grados ? UnidadAngulo::radianes
+                                                             : UnidadAngulo::grados);
+            double y[5];
+            std::uint8_t exito[5];
+            otro.evaluarLote(*d, xs, 5, y, exito);
+            for (int i = 0; i < 5; ++i) {
+                double r = 0;
+                ASSERT_TRUE(solo.evaluar(xs[i], compilar(texto), r)) << texto;
+                EXPECT_TRUE(exito[i]) << texto;
+                EXPECT_EQ(y[i], r) << texto << " at " << xs[i];
+            }
+        }
+    }
+}
+
 TEST_F(EvaluadorTest, GammaOfAHalfIntegerComesFromTheSeries) {
     double r = 0;
     ASSERT_TRUE(ev.evaluarEcuacion(0, "2,5!", r));

@@ -465,6 +465,79 @@ TEST(CargarDocumento, HugeInputsStayBounded) {
     EXPECT_EQ(t.numeroGraficos(), 26);
 }
 
+TEST(DocumentoEnRadianes, Version3WithoutTheLinesOf2xByteForByte) {
+    VistaPrincipal v;
+    v.angulos = UnidadAngulo::radianes;
+    TablaGraficos t;
+    t.definirGrafico('f', "x^2", "", 0, tipoFuncion, {});
+    const std::string texto = escribirDocumento(v, t);
+    std::vector<std::string> l = {"Archivo creado con ORV - https://orv.example.org/",
+                                  "Advertencia: Se recomienda no modificar estos valores.",
+                                  "",
+                                  "[PRINCIPAL]",
+                                  "version=3.0",
+                                  "01.versiones_compatibles=3.0",
+                                  "sistema=Windows",
+                                  "usuario=desconocido",
+                                  " ",
+                                  "[VISTA PRINCIPAL]"};
+    l.insert(l.end(), vistaTipica.begin(), vistaTipica.end());
+    l.push_back("angulos=rad");
+    l.insert(l.end(), {" ", "[GRAFICOS PRINCIPAL]"});
+    const auto f = funcion("f", "x^2");
+    l.insert(l.end(), f.begin(), f.end());
+    l.push_back(" ");
+    ASSERT_EQ(texto, unir(l));
+    // The check of every 2.x reader refuses it; this program reads it, in radians.
+    EXPECT_FALSE(contieneMarcaVersion(texto, marcaVersion2));
+    EXPECT_TRUE(versionCompatible(texto));
+    VistaPrincipal leida;
+    TablaGraficos t2;
+    std::string fallo;
+    ASSERT_TRUE(interpretarDocumento(texto, leida, t2, fallo)) << fallo;
+    EXPECT_EQ(leida, v);
+    EXPECT_EQ(escribirDocumento(leida, t2), texto);
+
+    // The same graphs in degrees: version 2.8 and no angle key, as every document before.
+    v.angulos = UnidadAngulo::grados;
+    EXPECT_EQ(escribirDocumento(v, t), documento(vistaTipica, {f}));
+}
+
+TEST(DocumentoEnRadianes, TheUnitOfEachDocumentAsRead) {
+    struct Caso {
+        const char* nombre;
+        std::vector<std::string> vista;
+        bool carga;
+        UnidadAngulo unidad;
+    };
+    auto con = [](std::string linea) {
+        std::vector<std::string> v = vistaTipica;
+        v.push_back(std::move(linea));
+        return v;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {"without the key", vistaTipica, true, UnidadAngulo::grados},
+        {"rad", con("angulos=rad"), true, UnidadAngulo::radianes},
+        {"grados", con("angulos=grados"), true, UnidadAngulo::grados},
+        {"blanks around", con("angulos= rad "), true, UnidadAngulo::radianes},
+        {"other value", con("angulos=RAD"), false, UnidadAngulo::radianes},
+        {"empty", con("angulos="), false, UnidadAngulo::radianes},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        // The view before is in radians: a document that does not name its unit is in
+        // degrees all the same, and a failed one leaves the view as it was.
+        VistaPrincipal v;
+        v.angulos = UnidadAngulo::radianes;
+        TablaGraficos t;
+        std::string fallo;
+        EXPECT_EQ(interpretarDocumento(documento(c.vista, {}), v, t, fallo), c.carga) << c.nombre;
+        EXPECT_EQ(v.angulos, c.unidad) << c.nombre;
+        if (!c.carga) EXPECT_EQ(fallo, falloFormato) << c.nombre;
+    }
+}
+
 TEST(VersionCompatible, MarkAnywhereInAnyCase) {
     // clang-format off
     const std::pair<std::string, bool> casos[] = {
@@ -478,6 +551,9 @@ TEST(VersionCompatible, MarkAnywhereInAnyCase) {
         {"   \r\n", false},
         {std::string("\0versiones_compatibles=2.0\0", 27), true},
         {"v\xe9rsiones_compatibles=2.0", false},
+        {"01.versiones_compatibles=3.0", true},
+        {"Versiones_Compatibles=3.0", true},
+        {"versiones_compatibles=3.1", false},
     };
     // clang-format on
     for (const auto& [texto, esperado] : casos)

@@ -17,6 +17,19 @@ TEST(Autoprueba, PassesWithTheEngine) {
     EXPECT_EQ(detalle, "");
 }
 
+TEST(Autoprueba, RunsInDegreesAndLeavesTheUnitOfTheEvaluator) {
+    Traduccion t;
+    SinGraficos g;
+    Evaluador ev(t, g);
+    ev.fijarUnidadAngulo(UnidadAngulo::radianes);
+    std::string detalle;
+    EXPECT_TRUE(pruebaEvaluador(ev, detalle)) << detalle;  // sen(90) is 1 in degrees only
+    EXPECT_EQ(ev.unidadAngulo(), UnidadAngulo::radianes);
+    double r = 0;
+    ASSERT_TRUE(ev.evaluarEcuacion(0, "sen(90)", r));
+    EXPECT_NE(r, 1);
+}
+
 TEST(Autoprueba, MessageInBothLanguages) {
     Traduccion t;
     EXPECT_EQ(mensajeAutoprueba(t, "Valores demasiado grandes para operar."),

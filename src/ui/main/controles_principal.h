@@ -27,6 +27,10 @@ inline constexpr std::string_view fraCalidad = "fraCalidad";
 inline constexpr std::string_view Slider1 = "Slider1";
 inline constexpr std::string_view ctDef = "ctDef";
 inline constexpr std::string_view chkProporcional = "chkProporcional";
+// The document's angle unit, a pair of options in the range frame.
+inline constexpr std::string_view LblAngulos = "LblAngulos";
+inline constexpr std::string_view optGrados = "optGrados";
+inline constexpr std::string_view optRadianes = "optRadianes";
 inline constexpr std::string_view fraGraficos = "fraGraficos";
 inline constexpr std::string_view listaG = "listaG";
 inline constexpr std::string_view CmdAgregar = "CmdAgregar";
@@ -53,14 +57,14 @@ inline constexpr std::string_view mAcercaDeOrv = "mAcercaDeOrv";
 
 // Every name above: the core refuses any other.
 // clang-format off
-inline constexpr std::array<std::string_view, 42> todos = {
+inline constexpr std::array<std::string_view, 45> todos = {
     frmDatosIni, fraRango, txtRanXi, LblXMinimo, txtRanXf, LblXMaximo, txtRanYi, LblYMinimo,
     txtRanYf, LblYMaximo, fraEscala, txtEscalaX, LblMarcasX, txtEscalaY, LblMarcasY,
     fraCalidad, Slider1, ctDef, chkProporcional, fraGraficos, listaG, CmdAgregar,
     CmdModificar, CmdBorrar, CmdGraficarLista, mArchivo, mNuevo, mAbrir, mGuardar,
     mGuardarComo, mLinea1, mSalir, mOpciones, mLenguaje, mEspanol, mEnglish,
     mConfirmarBorrado, mAyuda, mTemasDeAyuda, mComoConseguirEstePrograma, mlinea2,
-    mAcercaDeOrv};
+    mAcercaDeOrv, LblAngulos, optGrados, optRadianes};
 // clang-format on
 
 }  // namespace orv::controlPrincipal

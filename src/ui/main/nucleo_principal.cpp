@@ -140,6 +140,10 @@ void NucleoPrincipal::actProporcional(bool valor) {
     programa_.vista.proporcional = valor;
 }
 
+void NucleoPrincipal::fijarAngulos(UnidadAngulo unidad) {
+    programa_.fijarAngulos(unidad);
+}
+
 void NucleoPrincipal::actualizarCalidad(std::optional<int> valor) {
     if (valor) programa_.vista.definicion = std::clamp(*valor, definicionMinima, definicionMaxima);
 }
@@ -334,6 +338,8 @@ void NucleoPrincipal::mNuevo() {
     llenarLista();
     actualizarCalidad(25);
     actProporcional(false);
+    // A new document is in degrees, as every document that does not say otherwise.
+    fijarAngulos(UnidadAngulo::grados);
     programa_.marcarGuardado();
 }
 
@@ -397,6 +403,8 @@ bool NucleoPrincipal::marcado(std::string_view item) const {
     if (item == controlPrincipal::mEspanol) return espanolMarcado_;
     if (item == controlPrincipal::mEnglish) return englishMarcado_;
     if (item == controlPrincipal::mConfirmarBorrado) return programa_.confirmarBorrado;
+    if (item == controlPrincipal::optGrados) return angulos() == UnidadAngulo::grados;
+    if (item == controlPrincipal::optRadianes) return angulos() == UnidadAngulo::radianes;
     return false;
 }
 
@@ -443,7 +451,7 @@ void NucleoPrincipal::abrirArgumento(std::string_view lineaOrdenes) {
     try {
         const std::string ruta = rutaDeLineaOrdenes(lineaOrdenes);
         std::string fallo;
-        if (cargarDocumento(ruta, programa_.vista, programa_.graficos, fallo))
+        if (cargarDocumento(programa_, ruta, fallo))
             programa_.marcarGuardado();
         else
             mensajes_.mostrarAtencion(textoFalloCarga(programa_.traduccion, fallo, ruta));

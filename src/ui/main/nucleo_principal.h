@@ -96,6 +96,10 @@ class NucleoPrincipal {
     // The proportional box: its state, with the y range fields following it.
     void actProporcional(bool valor);
     bool proporcional() const { return programa_.vista.proporcional; }
+    // The options optGrados and optRadianes: the document's angle unit, which every
+    // evaluation of the document uses from then on.
+    void fijarAngulos(UnidadAngulo unidad);
+    UnidadAngulo angulos() const { return programa_.vista.angulos; }
     // The quality slider (both its movement notifications pass its value); without a value
     // only ctDef follows the slider.
     void actualizarCalidad(std::optional<int> valor = std::nullopt);
@@ -148,7 +152,8 @@ class NucleoPrincipal {
     void mTemasDeAyuda();
     void mComoConseguirEstePrograma();
     void mAcercaDeOrv();
-    // Whether a menu item carries its check mark: mEspanol, mEnglish, mConfirmarBorrado.
+    // Whether a menu item carries its check mark (mEspanol, mEnglish, mConfirmarBorrado) or
+    // an option is chosen (optGrados, optRadianes).
     bool marcado(std::string_view item) const;
 
     // ---- Title and captions

@@ -7,7 +7,7 @@ namespace orv {
 
 namespace {
 
-constexpr std::array<Leyenda, 29> kCaptions{{
+constexpr std::array<Leyenda, 32> kCaptions{{
     {controlTitulo, "ORV - Datos iniciales", "ORV - Graphic manager"},
     {controlPrincipal::CmdAgregar, "&Agregar", "&Add"},
     {controlPrincipal::CmdBorrar, "&Borrar", "&Remove"},
@@ -39,6 +39,9 @@ constexpr std::array<Leyenda, 29> kCaptions{{
     {controlPrincipal::mComoConseguirEstePrograma, "Como conseguir este programa",
      "How to get this software"},
     {controlPrincipal::mAcercaDeOrv, "Acerca de ORV", "&About ORV"},
+    {controlPrincipal::LblAngulos, "Ángulos:", "Angles:"},
+    {controlPrincipal::optGrados, "&grados", "&degrees"},
+    {controlPrincipal::optRadianes, "ra&dianes", "radian&s"},
 }};
 
 constexpr std::array<Leyenda, 2> kFijos{{

@@ -51,6 +51,9 @@ const Referencia kReferencia[] = {
     {"mTemasDeAyuda", "Temas de Ayuda", "Contents"},
     {"mComoConseguirEstePrograma", "Como conseguir este programa", "How to get this software"},
     {"mAcercaDeOrv", "Acerca de ORV", "&About ORV"},
+    {"LblAngulos", "Ángulos:", "Angles:"},
+    {"optGrados", "&grados", "&degrees"},
+    {"optRadianes", "ra&dianes", "radian&s"},
     // Not switched.
     {"mEspanol", "&Español", "&Español"},
     {"mEnglish", "&English", "&English"},

@@ -942,3 +942,63 @@ TEST(Principal, HelpAndAboutItemsAskTheirWindows) {
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(Principal, TheAngleChoiceIsTheDocumentsAndEveryEvaluationFollowsIt) {
+    Carpeta carpeta;
+    BancoPrincipal b;
+    auto atn1 = [&b] {
+        double r = 0;
+        EXPECT_TRUE(b.programa.evaluador.evaluarEcuacion(0, "atn(1)", r));
+        return r;
+    };
+    EXPECT_TRUE(b.nucleo.marcado(controlPrincipal::optGrados));
+    EXPECT_FALSE(b.nucleo.marcado(controlPrincipal::optRadianes));
+    EXPECT_EQ(atn1(), 45);
+    EXPECT_EQ(b.nucleo.caption(controlPrincipal::optRadianes), "ra&dianes");
+    EXPECT_TRUE(b.nucleo.habilitado(controlPrincipal::optRadianes));  // also before any graph
+
+    b.definirFunciones("f");
+    b.programa.marcarGuardado();
+    b.nucleo.fijarAngulos(UnidadAngulo::radianes);
+    EXPECT_TRUE(b.nucleo.marcado(controlPrincipal::optRadianes));
+    EXPECT_FALSE(b.nucleo.marcado(controlPrincipal::optGrados));
+    EXPECT_EQ(atn1(), 0.785398163397448);
+    EXPECT_TRUE(b.programa.modificado());
+
+    // Saved and opened again, in radians; a document in degrees brings degrees back.
+    const fs::path ruta = carpeta.ruta() / "rad.orv";
+    b.dialogo.respuestas = {ruta.string()};
+    b.nucleo.mGuardar();
+    EXPECT_FALSE(b.programa.modificado());
+    b.nucleo.fijarAngulos(UnidadAngulo::grados);
+    EXPECT_TRUE(b.programa.modificado());
+    const fs::path grados = carpeta.ruta() / "grados.orv";
+    escribir(grados, documentoDePrueba());
+    b.mensajes.respuestaGuardar = Mensajes::RespuestaGuardar::descartar;
+    b.dialogo.respuestas = {ruta.string()};
+    b.nucleo.mAbrir();
+    EXPECT_EQ(b.nucleo.angulos(), UnidadAngulo::radianes);
+    EXPECT_EQ(atn1(), 0.785398163397448);
+    b.dialogo.respuestas = {grados.string()};
+    b.nucleo.mAbrir();
+    EXPECT_EQ(b.nucleo.angulos(), UnidadAngulo::grados);
+    EXPECT_EQ(atn1(), 45);
+
+    // The command line's document, and "Nuevo", which starts in degrees.
+    BancoPrincipal c;
+    c.nucleo.abrirArgumento(ruta.string());
+    EXPECT_EQ(c.nucleo.angulos(), UnidadAngulo::radianes);
+    double r = 0;
+    ASSERT_TRUE(c.programa.evaluador.evaluarEcuacion(0, "atn(1)", r));
+    EXPECT_EQ(r, 0.785398163397448);
+    c.programa.marcarGuardado();
+    c.nucleo.mNuevo();
+    EXPECT_EQ(c.nucleo.angulos(), UnidadAngulo::grados);
+    EXPECT_EQ(c.programa.evaluador.unidadAngulo(), UnidadAngulo::grados);
+}
+
+}  // namespace
+}  // namespace orv

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -103,6 +104,24 @@ void FrmDatosIni::construir() {
         grid->addWidget(campo, fila, 1);
         ++fila;
     }
+    // The angle unit below the range it is read with.
+    auto* etiquetaAngulos = new QLabel(rango);
+    nuevoControl(etiquetaAngulos, controlPrincipal::LblAngulos);
+    auto* filaAngulos = new QHBoxLayout;
+    for (std::string_view nombre : {controlPrincipal::optGrados, controlPrincipal::optRadianes}) {
+        auto* opcion = static_cast<QRadioButton*>(nuevoControl(new QRadioButton(rango), nombre));
+        const UnidadAngulo unidad =
+            nombre == controlPrincipal::optRadianes ? UnidadAngulo::radianes : UnidadAngulo::grados;
+        connect(opcion, &QRadioButton::toggled, this, [this, unidad](bool elegida) {
+            if (elegida && !refrescando_) hacer([&] { nucleo_.fijarAngulos(unidad); });
+        });
+        filaAngulos->addWidget(opcion);
+    }
+    filaAngulos->addStretch(1);
+    gridRango->addWidget(etiquetaAngulos, filaRango, 0);
+    gridRango->addLayout(filaAngulos, filaRango, 1);
+    ++filaRango;
+
     auto* calidad =
         static_cast<QGroupBox*>(nuevoControl(new QGroupBox(central), controlPrincipal::fraCalidad));
     auto* filaCalidad = new QHBoxLayout(calidad);
@@ -173,9 +192,10 @@ void FrmDatosIni::construir() {
     QWidget* anterior = nullptr;
     for (std::string_view n :
          {controlPrincipal::txtRanXi, controlPrincipal::txtRanXf, controlPrincipal::txtRanYi,
-          controlPrincipal::txtRanYf, controlPrincipal::txtEscalaX, controlPrincipal::txtEscalaY,
-          controlPrincipal::Slider1, controlPrincipal::chkProporcional, controlPrincipal::listaG,
-          controlPrincipal::CmdAgregar, controlPrincipal::CmdModificar, controlPrincipal::CmdBorrar,
+          controlPrincipal::txtRanYf, controlPrincipal::optGrados, controlPrincipal::optRadianes,
+          controlPrincipal::txtEscalaX, controlPrincipal::txtEscalaY, controlPrincipal::Slider1,
+          controlPrincipal::chkProporcional, controlPrincipal::listaG, controlPrincipal::CmdAgregar,
+          controlPrincipal::CmdModificar, controlPrincipal::CmdBorrar,
           controlPrincipal::CmdGraficarLista}) {
         QWidget* w = control(n);
         if (anterior) setTabOrder(anterior, w);
@@ -329,6 +349,8 @@ void FrmDatosIni::refrescar() {
                 g->setTitle(qt(c));
             else if (auto* k = qobject_cast<QCheckBox*>(w))
                 k->setText(qt(c));
+            else if (auto* o = qobject_cast<QRadioButton*>(w))
+                o->setText(qt(c));
             else if (auto* l = qobject_cast<QLabel*>(w))
                 l->setText(qt(c));
         }
@@ -343,6 +365,8 @@ void FrmDatosIni::refrescar() {
     if (slider_->value() != nucleo_.calidad()) slider_->setValue(nucleo_.calidad());
     ctDef_->setText(qt(nucleo_.textoCalidad()));
     proporcional_->setChecked(nucleo_.proporcional());
+    for (std::string_view n : {controlPrincipal::optGrados, controlPrincipal::optRadianes})
+        static_cast<QRadioButton*>(control(n))->setChecked(nucleo_.marcado(n));
 
     // The list, rebuilt only when its rows changed, keeping the selection the core knows.
     std::vector<FilaGrafico> mostradas;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the pictures the platform paints for commands: a window core's command table
-// names its button's picture here, and the toolkit side paints it (platform/iconos.h), so
+// names its button's picture here, and the toolkit side paints it (platform/qt/iconos.h), so
 // neither side spells the other's keys.
 #pragma once
 

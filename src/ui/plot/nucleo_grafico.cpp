@@ -10,19 +10,11 @@
 #include "engine/numeros.h"
 #include "model/colores.h"
 #include "model/tipos_grafico.h"
+#include "ui/plot/muestreo.h"
 
 namespace orv {
 
 namespace {
-
-// Moves v on by paso. False when the sum does not move it forward (a step that is zero,
-// negative or too small for v), where the loop would otherwise never end.
-bool avanzar(double& v, double paso) {
-    const double siguiente = v + paso;
-    if (!(siguiente > v)) return false;
-    v = siguiente;
-    return true;
-}
 
 // The distance from one drawn axis mark to the next: the step itself, or, when marks would
 // stand closer together than one pixel, the smallest multiple of it that spans a pixel.
@@ -157,12 +149,12 @@ void NucleoGrafico::GrafEscY() {
     const double paso = valoresInicio_.escalaX;
     const double avance = avanceMarcas(paso, vista.escalaPantallaX);
     const double Y = vista.pantallaY(0);
-    double x = modulo(std::fabs(vista.xi), paso) + vista.xi;
-    while (x <= vista.xf) {
-        const double X = vista.pantallaX(x);
-        superficie_.linea(X, Y - mitadMarca, X, Y + mitadMarca, negro);
-        if (!avanzar(x, avance)) break;
-    }
+    muestrear(modulo(std::fabs(vista.xi), paso) + vista.xi, vista.xf, avance,
+              [&](std::size_t, double x) {
+                  const double X = vista.pantallaX(x);
+                  superficie_.linea(X, Y - mitadMarca, X, Y + mitadMarca, negro);
+                  return true;
+              });
 }
 
 void NucleoGrafico::marcasEjeY() {
@@ -171,12 +163,12 @@ void NucleoGrafico::marcasEjeY() {
     const double paso = valoresInicio_.escalaY;
     const double avance = avanceMarcas(paso, vista.escalaPantallaY);
     const double X = vista.pantallaX(0);
-    double y = modulo(std::fabs(vista.yi), paso) + vista.yi;
-    while (y <= vista.yf) {
-        const double Y = vista.pantallaY(y);
-        superficie_.linea(X - mitadMarca, Y, X + mitadMarca, Y, negro);
-        if (!avanzar(y, avance)) break;
-    }
+    muestrear(modulo(std::fabs(vista.yi), paso) + vista.yi, vista.yf, avance,
+              [&](std::size_t, double y) {
+                  const double Y = vista.pantallaY(y);
+                  superficie_.linea(X - mitadMarca, Y, X + mitadMarca, Y, negro);
+                  return true;
+              });
 }
 
 void NucleoGrafico::dibujarTodo() {
@@ -244,19 +236,20 @@ void NucleoGrafico::dibujarGrafico(std::string& fallo) {
         }
         default:
             corrida_ = planActual_ ? &planActual_->corridas[0] : nullptr;
-            dibujarFuncion(fallo);
+            dibujarCurva(fallo);
             corrida_ = nullptr;
     }
 }
 
-void NucleoGrafico::dibujarFuncion(std::string& fallo) {
+void NucleoGrafico::dibujarCurva(std::string& fallo, ExtremosMitad* extremos) {
     const std::string& codigo = graficoActivo_.codigo;
     const Color color = colorDibujo(graficoActivo_);
     bool plumaArriba = true;
+    bool exitoAnterior = false;
+    bool visibleAnterior = false;
     double X = 0;
     double Y = 0;
-    std::size_t i = 0;
-    for (double x = vista.xi; x <= vista.xf; ++i) {
+    muestrear(vista.xi, vista.xf, vista.pasoX, [&](std::size_t i, double x) {
         double y = 0;
         bool visible = false;
         const bool exito = muestra(i, x, codigo, y);
@@ -264,36 +257,38 @@ void NucleoGrafico::dibujarFuncion(std::string& fallo) {
             vista.mundoAPantalla(x, y, X, Y, visible);
         else
             anotarFallo(codigo, x);
+        if (extremos && exito != exitoAnterior && (visible || visibleAnterior))
+            (exito ? extremos->inicio : extremos->fin) = PuntoSuperficie{X, Y};
         if (visible) {
             if (plumaArriba) superficie_.fijarPuntoActual(X, Y);
             superficie_.lineaContinua(X, Y, color);
         }
+        visibleAnterior = visible;
         plumaArriba = !(exito && visible);
-        if (!avanzar(x, vista.pasoX)) break;
-    }
+        exitoAnterior = exito;
+        return true;
+    });
     escribirFallo(fallo);
 }
 
 void NucleoGrafico::dibujarHaz(double inicio, double fin, double variacion, std::string& fallo) {
     dibujando = true;
-    long miembros = 0;
-    for (double p = inicio; p <= fin; ++miembros) {
+    muestrear(inicio, fin, variacion, [&](std::size_t m, double p) {
+        const long miembros = static_cast<long>(m);
         if (limiteMiembros > 0 && miembros == limiteMiembros) {
             recortes.push_back({graficoActivo_.nombre, graficoActivo_.tipo, miembros});
-            break;
+            return false;
         }
         if (miembros == limiteMiembrosHaz) extenso = true;
         evaluador_.fijarP(p);
-        const std::size_t m = static_cast<std::size_t>(miembros);
         corrida_ = planActual_ && m < planActual_->valores.size() && planActual_->valores[m] == p
                        ? &planActual_->corridas[m]
                        : nullptr;
-        dibujarFuncion(fallo);
+        dibujarCurva(fallo);
         corrida_ = nullptr;
         ventana_.procesarEventos();
-        if (!dibujando) p = fin;
-        if (!avanzar(p, variacion)) break;
-    }
+        return dibujando;
+    });
     dibujando = false;
 }
 
@@ -305,11 +300,11 @@ void NucleoGrafico::dibujarParametrica(std::string_view codigoXt, std::string_vi
     bool plumaArriba = true;
     double X = 0;
     double Y = 0;
-    long muestras = 0;
-    for (double t = inicio; t <= fin; ++muestras) {
+    muestrear(inicio, fin, variacion, [&](std::size_t k, double t) {
+        const long muestras = static_cast<long>(k);
         if (limiteMuestras > 0 && muestras == limiteMuestras) {
             recortes.push_back({graficoActivo_.nombre, graficoActivo_.tipo, muestras});
-            break;
+            return false;
         }
         if (muestras == limiteMuestrasParametricas) extenso = true;
         evaluador_.fijarT(t);
@@ -317,7 +312,6 @@ void NucleoGrafico::dibujarParametrica(std::string_view codigoXt, std::string_vi
         double yt = 0;
         bool exitoX = false;
         bool exito = false;
-        const std::size_t k = static_cast<std::size_t>(muestras);
         if (planActual_ && k < planActual_->valores.size() && planActual_->valores[k] == t) {
             const Corrida& cx = planActual_->corridas[0];
             const Corrida& cy = planActual_->corridas[1];
@@ -345,9 +339,8 @@ void NucleoGrafico::dibujarParametrica(std::string_view codigoXt, std::string_vi
             }
         }
         ventana_.procesarEventos();
-        if (!dibujando) break;
-        if (!avanzar(t, variacion)) break;
-    }
+        return dibujando;
+    });
     dibujando = false;
 }
 
@@ -358,44 +351,12 @@ void NucleoGrafico::dibujarConica(std::string& fallo) {
     const std::string codigo2 = m.get("codigo2").value_or("");
     graficoActivo_.codigo = codigo1;
     corrida_ = planActual_ ? &planActual_->corridas[0] : nullptr;
-    dibujarMitad(extremos, 0, fallo);
+    dibujarCurva(fallo, &extremos[0]);
     graficoActivo_.codigo = codigo2;
     corrida_ = planActual_ ? &planActual_->corridas[1] : nullptr;
-    dibujarMitad(extremos, 1, fallo);
+    dibujarCurva(fallo, &extremos[1]);
     corrida_ = nullptr;
     unirMitades(extremos);
-}
-
-void NucleoGrafico::dibujarMitad(ExtremosMitades& extremos, int mitad, std::string& fallo) {
-    ExtremosMitad& e = extremos[static_cast<std::size_t>(mitad)];
-    const std::string& codigo = graficoActivo_.codigo;
-    const Color color = colorDibujo(graficoActivo_);
-    bool plumaArriba = true;
-    bool exitoAnterior = false;
-    bool visibleAnterior = false;
-    double X = 0;
-    double Y = 0;
-    std::size_t i = 0;
-    for (double x = vista.xi; x <= vista.xf; ++i) {
-        double y = 0;
-        bool visible = false;
-        const bool exito = muestra(i, x, codigo, y);
-        if (exito)
-            vista.mundoAPantalla(x, y, X, Y, visible);
-        else
-            anotarFallo(codigo, x);
-        if (exito != exitoAnterior && (visible || visibleAnterior))
-            (exito ? e.inicio : e.fin) = PuntoSuperficie{X, Y};
-        if (visible) {
-            if (plumaArriba) superficie_.fijarPuntoActual(X, Y);
-            superficie_.lineaContinua(X, Y, color);
-        }
-        visibleAnterior = visible;
-        plumaArriba = !(exito && visible);
-        exitoAnterior = exito;
-        if (!avanzar(x, vista.pasoX)) break;
-    }
-    escribirFallo(fallo);
 }
 
 void NucleoGrafico::unirMitades(const ExtremosMitades& extremos) {

@@ -118,12 +118,14 @@ class NucleoGrafico {
     // failed evaluation.
     void dibujarGraficos(std::string& fallo);
     void dibujarGrafico(std::string& fallo);
-    void dibujarFuncion(std::string& fallo);
+    // The active graph's code across the view, one sample a step of x, joined while the
+    // samples succeed and are visible: a function, a member of a sheaf, or a conic's half,
+    // whose ends on the surface go into `extremos`.
+    void dibujarCurva(std::string& fallo, ExtremosMitad* extremos = nullptr);
     void dibujarHaz(double inicio, double fin, double variacion, std::string& fallo);
     void dibujarParametrica(std::string_view codigoXt, std::string_view codigoYt, double inicio,
                             double fin, double variacion, std::string& fallo);
     void dibujarConica(std::string& fallo);
-    void dibujarMitad(ExtremosMitades& extremos, int mitad, std::string& fallo);
     void unirMitades(const ExtremosMitades& extremos);
 
     // The status bar after a redraw: the corners of the view.

@@ -11,18 +11,11 @@
 #include "base/texto.h"
 #include "engine/numeros.h"
 #include "model/tipos_grafico.h"
+#include "ui/plot/muestreo.h"
 
 namespace orv {
 
 namespace {
-
-// As the drawing steps: false when the sum does not move v forward.
-bool avanzar(double& v, double paso) {
-    const double siguiente = v + paso;
-    if (!(siguiente > v)) return false;
-    v = siguiente;
-    return true;
-}
 
 // A number of the graph's parameters as the drawing reads it; false where the drawing
 // would fail the redraw.
@@ -31,18 +24,19 @@ bool numeroDe(const Grafico& g, std::string_view clave, double& valor) {
     return texto && leerNumero(sinBlancosExteriores(*texto), valor);
 }
 
-// The values from inicio stepped by variacion while not beyond fin, at most `limite` of
-// them when it is not 0; false when there are more than `maximo` (nothing is planned then).
+// The values the drawing meets from inicio stepped by variacion, at most `limite` of them
+// when it is not 0; false when there are more than `maximo` (nothing is planned then).
 bool pasos(double inicio, double fin, double variacion, long limite, std::size_t maximo,
            std::vector<double>& valores) {
     valores.clear();
-    for (double v = inicio; v <= fin;) {
-        if (limite > 0 && static_cast<long>(valores.size()) == limite) break;
-        if (valores.size() == maximo) return false;
+    bool caben = true;
+    muestrear(inicio, fin, variacion, [&](std::size_t i, double v) {
+        if (limite > 0 && static_cast<long>(i) == limite) return false;
+        if (i == maximo) return caben = false;
         valores.push_back(v);
-        if (!avanzar(v, variacion)) break;
-    }
-    return true;
+        return true;
+    });
+    return caben;
 }
 
 const Traduccion& sinTextos() {

@@ -57,39 +57,42 @@ bool igualSinMayusculas(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::size_t largoCaracterUtf8(std::string_view s, std::size_t i) {
+    if (i >= s.size()) return 0;
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) return 1;
+    std::size_t resto = 0;
+    std::uint32_t cp = 0;
+    if ((c & 0xE0) == 0xC0) {
+        resto = 1;
+        cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        resto = 2;
+        cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        resto = 3;
+        cp = c & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + resto >= s.size()) return 0;
+    for (std::size_t k = 1; k <= resto; ++k) {
+        const auto d = static_cast<unsigned char>(s[i + k]);
+        if ((d & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (d & 0x3F);
+    }
+    // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
+    if ((resto == 1 && cp < 0x80) || (resto == 2 && cp < 0x800) ||
+        (resto == 3 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return resto + 1;
+}
+
 bool esUtf8Valido(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t resto = 0;
-        std::uint32_t cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        if ((c & 0xE0) == 0xC0) {
-            resto = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            resto = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            resto = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + resto >= s.size()) return false;
-        for (std::size_t k = 1; k <= resto; ++k) {
-            const auto d = static_cast<unsigned char>(s[i + k]);
-            if ((d & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
-        if ((resto == 1 && cp < 0x80) || (resto == 2 && cp < 0x800) ||
-            (resto == 3 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += resto + 1;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = largoCaracterUtf8(s, i);
+        if (n == 0) return false;
+        i += n;
     }
     return true;
 }

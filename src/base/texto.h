@@ -4,6 +4,7 @@
 // validity and XML escaping.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,10 @@ bool igualSinMayusculas(std::string_view a, std::string_view b);
 
 // Whether the bytes are UTF-8: no overlong form, surrogate or value beyond Unicode.
 bool esUtf8Valido(std::string_view s);
+
+// The length in bytes of the UTF-8 character that starts at byte i (1 for ASCII), or 0 when
+// the bytes there are not one (a continuation byte, a cut or overlong form, i past the end).
+std::size_t largoCaracterUtf8(std::string_view s, std::size_t i);
 
 // The text for XML or HTML character data and attribute values: "&", "<", ">" and '"' as
 // their entities.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "i18n/traduccion.h"
@@ -12,7 +13,14 @@
 
 namespace orv {
 
-// A message's text as one line of the stream, its CR LF breaks the terminal's LF.
+// A text that may come from a document as a terminal shows it: in UTF-8, as every message
+// is, with the bytes that are no UTF-8 read as Latin-1 (a document of another system), and
+// each control character as "?", since a terminal obeys those (a title, colours, the
+// cursor) and a tab would split columns.
+std::string paraTerminal(std::string_view texto);
+
+// A message's text as one line of the stream, its CR LF breaks the terminal's LF and the
+// rest as paraTerminal gives it: an engine's failure quotes the document's equation.
 void escribirCaja(std::ostream& salida, std::string_view texto);
 
 // Each box writes the text it would show (i18n/cajas.h); a question is answered Cancel.

@@ -25,38 +25,6 @@ void comprobarLinea(const std::string& valor, const char* opcion) {
         throw ErrorUso{std::string(opcion) + " takes no line breaks"};
 }
 
-// A document's text as a terminal shows it: in UTF-8, as every message is (a document of
-// another system holds Latin-1), and with each control character as "?", since a terminal
-// obeys those (a title, colours, the cursor) and a tab would split the columns.
-std::string paraTerminal(std::string_view texto) {
-    const bool utf8 = esUtf8Valido(texto);
-    std::string r;
-    r.reserve(texto.size());
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        const auto c = static_cast<unsigned char>(texto[i]);
-        if (c < 0x20 || c == 0x7F) {
-            r += '?';
-        } else if (c < 0x80) {
-            r += static_cast<char>(c);
-        } else if (!utf8) {
-            // Latin-1; its C1 range is control characters too.
-            if (c < 0xA0) {
-                r += '?';
-            } else {
-                r += static_cast<char>(0xC0 | (c >> 6));
-                r += static_cast<char>(0x80 | (c & 0x3F));
-            }
-        } else if (c == 0xC2 && i + 1 < texto.size() &&
-                   static_cast<unsigned char>(texto[i + 1]) < 0xA0) {
-            r += '?';  // U+0080 to U+009F
-            ++i;
-        } else {
-            r += static_cast<char>(c);
-        }
-    }
-    return r;
-}
-
 bool cargarOImprimir(Programa& programa, const std::string& ruta, std::ostream& out,
                      std::ostream& err) {
     std::string fallo;

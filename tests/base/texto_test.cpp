@@ -45,5 +45,32 @@ TEST(Texto, CaseFoldingTouchesOnlyAsciiLetters) {
     EXPECT_FALSE(igualSinMayusculas("@", "`"));  // 0x40 and 0x60 differ by the case bit alone
 }
 
+TEST(Texto, TheLengthOfTheUtf8CharacterAtAByte) {
+    struct Caso {
+        std::string_view texto;
+        std::size_t en, largo;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {"x",                    0, 1},
+        {"\x7f",                 0, 1},
+        {"\xc3\xb1",             0, 2},  // ñ
+        {"\xc3\xb1",             1, 0},  // its second byte
+        {"\xe2\x80\x8f",         0, 3},  // a right-to-left mark
+        {"\xf0\x9f\x98\x80",     0, 4},
+        {"\xc3",                 0, 0},  // cut at the end
+        {"\xe2\x80",             0, 0},
+        {"\xc3+",                0, 0},
+        {"\xe9",                 0, 0},  // Latin-1
+        {"\xc0\xaf",             0, 0},  // overlong
+        {"\xed\xa0\x80",         0, 0},  // a surrogate
+        {"\xf4\x90\x80\x80",     0, 0},  // beyond Unicode
+        {"ab",                   2, 0},  // past the end
+    };
+    // clang-format on
+    for (const Caso& c : casos)
+        EXPECT_EQ(largoCaracterUtf8(c.texto, c.en), c.largo) << c.texto << " at " << c.en;
+}
+
 }  // namespace
 }  // namespace orv

@@ -171,6 +171,31 @@ TEST_F(Render, ACriticalFailureIsReportedAfterThePlotIsDrawnAndExitsWithOne) {
     EXPECT_TRUE(std::filesystem::exists(salida));
 }
 
+TEST_F(Render, ADocumentsControlCharactersNeverReachTheTerminal) {
+    // An equation from elsewhere: a title for the terminal (ESC ] 0 ; ... BEL), a tab, U+009B
+    // (a control sequence introducer), a Latin-1 letter and a UTF-8 one. The failure quotes
+    // it among the catalogue's own UTF-8 letters.
+    struct Caso {
+        const char* ecuacion;
+        const char* idioma;
+        std::string err;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {"x+\x1b]0;hola\x07\xe9", "ES", "Operaci\xc3\xb3n cancelada.\nCausa: Error: No se entiende el elemento: '?]0;hola?\xc3\xa9'\nDetalle: gr\xc3\xa1" "fico activo b\n"},
+        {"x+\t\xc2\x9b\xc3\xa9\x85", "EN", "Cancelled operation.\nReason: Cannot understand expression: '??\xc3\xa9?'\nDetail: active graphic b\n"},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ecuacion);
+        const std::filesystem::path salida = carpeta / "control.png";
+        const Salida s =
+            correr({"render", unaRecta({}, c.ecuacion), salida.string(), "--lang", c.idioma});
+        EXPECT_EQ(s.estado, 1);
+        EXPECT_EQ(s.err, c.err);
+    }
+}
+
 TEST_F(Render, AnOutputThatIsNoRegularFileIsRefusedBeforeDrawing) {
     const std::string doc = unaRecta({});
     const std::filesystem::path tubo = carpeta / "tubo.png";

@@ -2,9 +2,11 @@
 #include "cli/orden.h"
 
 #include <algorithm>
+#include <new>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "base/version.h"
 #include "cli/argumentos.h"
@@ -160,6 +162,13 @@ int ejecutarOrden(const std::vector<std::string>& args, std::ostream& out, std::
         err << "orv-cli: " << e.motivo << "\n";
         escribirUso(err);
         return 2;
+    } catch (const std::bad_alloc&) {
+        // Whatever a command was doing: one line, the usual failure, never an abort.
+        err << "orv-cli: not enough memory to run " << (args.empty() ? "" : args[0]) << '\n';
+        return 1;
+    } catch (const std::system_error& e) {
+        err << "orv-cli: " << (args.empty() ? "" : args[0]) << ": " << e.what() << '\n';
+        return 1;
     }
 }
 

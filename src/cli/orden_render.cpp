@@ -4,9 +4,11 @@
 
 #include <cctype>
 #include <memory>
+#include <new>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "cli/argumentos.h"
 #include "cli/consola.h"
@@ -84,58 +86,73 @@ int ordenRender(const std::vector<std::string>& args, std::ostream&, std::ostrea
         err << "orv-cli: cannot write " << destino << ": not a regular file\n";
         return 1;
     }
+    const std::string medida = std::to_string(ancho) + "x" + std::to_string(alto);
+    // What is being done, for the one line that names what the memory did not suffice for;
+    // the picture is only ever written whole, so the target keeps what it held.
+    std::string etapa = "to read the document " + a.posicionales[0];
+    try {
+        Programa programa;
+        fijarIdioma(programa.traduccion, a);
+        const Traduccion& t = programa.traduccion;
+        std::string fallo;
+        if (!cargarDocumento(programa, a.posicionales[0], fallo)) {
+            escribirCaja(err, t.traducir(fallo));
+            nombrarDocumento(err, a.posicionales[0], fallo);
+            return 1;
+        }
 
-    Programa programa;
-    fijarIdioma(programa.traduccion, a);
-    const Traduccion& t = programa.traduccion;
-    std::string fallo;
-    if (!cargarDocumento(programa, a.posicionales[0], fallo)) {
-        escribirCaja(err, t.traducir(fallo));
-        nombrarDocumento(err, a.posicionales[0], fallo);
-        return 1;
+        // "Graficar" in the main window: the range checks, the plot-start values and the view
+        // handed over in parametros, with the field names of the chosen language.
+        MensajesConsola cajas(err, t);
+        SinDialogo dialogo;
+        VentanasRender ventanas;
+        NucleoPrincipal principal(programa, cajas, dialogo, ventanas);
+        if (t.idioma == "EN")
+            principal.mEnglish();
+        else
+            principal.mEspanol();
+        principal.graficar();
+        if (!ventanas.graficoPedido) {
+            if (programa.graficos.numeroGraficos() == 0)
+                err << "orv-cli: " << a.posicionales[0] << " has no graphs to plot\n";
+            return 1;
+        }
+        // The plot window becoming active, with the bounds that no user can stop here.
+        etapa = "for a picture of " + medida + " pixels";
+        std::unique_ptr<SuperficiePintor> superficie =
+            crearSuperficieArchivo(*formato, ancho, alto);
+        if (!superficie->preparar()) throw std::bad_alloc();
+        etapa = "to draw the plot at " + medida + " pixels";
+        PlataformaSinUsuario plataforma;
+        bool criticoReportado = false;
+        plataforma.alReportarCritico = [&](const std::string& texto, char nombre) {
+            criticoReportado = true;
+            const std::string n = nombre ? std::string(1, nombre) : std::string();
+            if (const auto caja = cajaErrorCritico(t, texto, n)) escribirCaja(err, caja->texto);
+        };
+        NucleoVentanaGrafico ventana(programa, *superficie, plataforma, plataforma.servicios(cajas),
+                                     plataforma);
+        ventana.nucleo().limiteMiembros = limiteMiembrosHaz;
+        ventana.nucleo().limiteMuestras = limiteMuestrasParametricas;
+        ventana.cargar();
+        const bool dibujado = ventana.activar();
+        for (const Recorte& r : ventana.nucleo().recortes)
+            err << "orv-cli: graph " << r.nombre << ": only the first " << r.dibujados
+                << (r.tipo == tipoHaz ? " members" : " samples") << " were drawn\n";
+        if (!dibujado) return 1;
+        etapa = "to write the picture to " + destino;
+        if (!superficie->guardar(destino, fallo)) {
+            err << "orv-cli: cannot write " << destino << ": " << fallo << '\n';
+            return 1;
+        }
+        // The picture is written, but a script must see that a graph failed.
+        return criticoReportado ? 1 : 0;
+    } catch (const std::bad_alloc&) {
+        err << "orv-cli: not enough memory " << etapa << '\n';
+    } catch (const std::system_error& e) {
+        err << "orv-cli: not enough resources " << etapa << ": " << e.what() << '\n';
     }
-
-    // "Graficar" in the main window: the range checks, the plot-start values and the view
-    // handed over in parametros, with the field names of the chosen language.
-    MensajesConsola cajas(err, t);
-    SinDialogo dialogo;
-    VentanasRender ventanas;
-    NucleoPrincipal principal(programa, cajas, dialogo, ventanas);
-    if (t.idioma == "EN")
-        principal.mEnglish();
-    else
-        principal.mEspanol();
-    principal.graficar();
-    if (!ventanas.graficoPedido) {
-        if (programa.graficos.numeroGraficos() == 0)
-            err << "orv-cli: " << a.posicionales[0] << " has no graphs to plot\n";
-        return 1;
-    }
-    // The plot window becoming active, with the bounds that no user can stop here.
-    std::unique_ptr<SuperficiePintor> superficie = crearSuperficieArchivo(*formato, ancho, alto);
-    PlataformaSinUsuario plataforma;
-    bool criticoReportado = false;
-    plataforma.alReportarCritico = [&](const std::string& texto, char nombre) {
-        criticoReportado = true;
-        const std::string n = nombre ? std::string(1, nombre) : std::string();
-        if (const auto caja = cajaErrorCritico(t, texto, n)) escribirCaja(err, caja->texto);
-    };
-    NucleoVentanaGrafico ventana(programa, *superficie, plataforma, plataforma.servicios(cajas),
-                                 plataforma);
-    ventana.nucleo().limiteMiembros = limiteMiembrosHaz;
-    ventana.nucleo().limiteMuestras = limiteMuestrasParametricas;
-    ventana.cargar();
-    const bool dibujado = ventana.activar();
-    for (const Recorte& r : ventana.nucleo().recortes)
-        err << "orv-cli: graph " << r.nombre << ": only the first " << r.dibujados
-            << (r.tipo == tipoHaz ? " members" : " samples") << " were drawn\n";
-    if (!dibujado) return 1;
-    if (!superficie->guardar(destino, fallo)) {
-        err << "orv-cli: cannot write " << destino << ": " << fallo << '\n';
-        return 1;
-    }
-    // The picture is written, but a script must see that a graph failed.
-    return criticoReportado ? 1 : 0;
+    return 1;
 }
 
 }  // namespace orv

@@ -29,6 +29,7 @@ struct OpcionesProceso {
     std::string salida;                    // the file on standard output; empty: captured
     rlim_t limiteArchivo = RLIM_INFINITY;  // the file-size limit
     std::string programa = ORV_CLI;        // the program to run
+    rlim_t limiteMemoria = RLIM_INFINITY;  // the address-space limit, in bytes
 };
 
 inline Proceso correrPrograma(const std::vector<std::string>& args, const OpcionesProceso& o) {
@@ -42,6 +43,9 @@ inline Proceso correrPrograma(const std::vector<std::string>& args, const Opcion
         ::getrlimit(RLIMIT_FSIZE, &r);
         r.rlim_cur = o.limiteArchivo;
         ::setrlimit(RLIMIT_FSIZE, &r);
+        ::getrlimit(RLIMIT_AS, &r);
+        r.rlim_cur = o.limiteMemoria;
+        ::setrlimit(RLIMIT_AS, &r);
         const int entrada = ::open(o.entrada.c_str(), O_RDONLY);
         const int salida = o.salida.empty()
                                ? ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "apoyo/carpeta_temporal.h"
 #include "cli/proceso.h"
@@ -107,6 +109,45 @@ TEST(ProgramaCli, OutputThatCannotBeWrittenIsAFailureNotASuccess) {
     EXPECT_EQ(uso.estado, 2);
     EXPECT_EQ(uso.err.find("cannot write standard output"), std::string::npos);
 }
+
+// Under AddressSanitizer the program cannot start in a limited address space at all.
+#if !defined(__SANITIZE_ADDRESS__)
+TEST(ProgramaCli, RunningOutOfMemoryIsOneLineAndAFailureNeverAnAbort) {
+    CarpetaTemporal c;
+    const std::string doc = (c / "doc.orv").string();
+    escribirBytes(doc, leerBytes(std::string(ORV_TEST_DATA) + "/documentos/completo.orv"));
+    const std::string destino = (c / "o.png").string();
+    OpcionesProceso o;
+    o.entorno = {"XDG_CONFIG_HOME=" + c.ruta().string(), "LANG=C"};
+    // From too little for the picture itself to enough for everything: each failure found
+    // on the way (the picture, the threads that sample ahead, the encoding) is reported.
+    bool falloLaImagen = false, bastoAlguna = false;
+    for (rlim_t megas : {150, 350, 450, 500, 700, 1000}) {
+        for (const char* tamano : {"8000x8000", "12000x9000"}) {
+            const std::string caso = std::to_string(megas) + " MB, " + tamano;
+            escribirBytes(destino, "viejo");
+            o.limiteMemoria = megas << 20;
+            const Proceso p = correrPrograma({"render", doc, destino, "--size", tamano}, o);
+            ASSERT_TRUE(p.termino) << caso << ": ended by signal " << p.estado << "\n" << p.err;
+            EXPECT_EQ(c.nombres(), (std::vector<std::string>{"doc.orv", "o.png"})) << caso;
+            if (p.estado == 0) {
+                bastoAlguna = true;
+                EXPECT_EQ(leerBytes(destino).rfind("\x89PNG\r\n", 0), 0u) << caso;
+                continue;
+            }
+            EXPECT_EQ(p.estado, 1) << caso;
+            EXPECT_EQ(p.err.rfind("orv-cli: not enough memory ", 0), 0u) << caso << ": " << p.err;
+            EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << caso << ": " << p.err;
+            EXPECT_EQ(leerBytes(destino), "viejo") << caso;
+            if (p.err ==
+                "orv-cli: not enough memory for a picture of " + std::string(tamano) + " pixels\n")
+                falloLaImagen = true;
+        }
+    }
+    EXPECT_TRUE(falloLaImagen);
+    EXPECT_TRUE(bastoAlguna);
+}
+#endif
 
 }  // namespace
 }  // namespace orv

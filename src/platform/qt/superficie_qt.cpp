@@ -144,8 +144,9 @@ SuperficiePintor::~SuperficiePintor() = default;
 
 QPainter& SuperficiePintor::pintor() {
     enBlanco_ = false;
-    if (!pintor_.isActive()) {
-        pintor_.begin(dispositivo());
+    // A device that is not there is not opened again at every drawing, each time with a
+    // warning from Qt.
+    if (!pintor_.isActive() && dispositivoValido() && pintor_.begin(dispositivo())) {
         pintor_.setRenderHint(QPainter::Antialiasing);
         // Twip X of pixel i is the centre of that pixel, so one-pixel lines stay crisp.
         pintor_.translate(0.5, 0.5);
@@ -154,8 +155,17 @@ QPainter& SuperficiePintor::pintor() {
     return pintor_;
 }
 
+bool SuperficiePintor::preparar() {
+    // Opening draws nothing: a new image stays known to be white.
+    const bool enBlanco = enBlanco_;
+    const bool activo = pintor().isActive();
+    enBlanco_ = enBlanco;
+    return activo;
+}
+
 void SuperficiePintor::pintarImagen(const QImage& imagen) {
     QPainter& p = pintor();
+    if (!p.isActive()) return;
     vaciarTrazo();
     p.save();
     p.resetTransform();
@@ -197,6 +207,7 @@ void SuperficiePintor::limpiar() {
     // A new image is white already: painting it white again would only cost the time.
     if (enBlanco_) return;
     QPainter& p = pintor();
+    if (!p.isActive()) return;
     trazo_.vaciar();
     const double medio = twipsPorPixel / 2;
     p.fillRect(QRectF(-medio, -medio, anchoDibujable(), altoDibujable()), Qt::white);
@@ -208,6 +219,7 @@ void SuperficiePintor::fijarPuntoActual(double X, double Y) {
 
 void SuperficiePintor::linea(double X1, double Y1, double X2, double Y2, Color color) {
     QPainter& p = pintor();
+    if (!p.isActive()) return;
     vaciarTrazo();
     QPointF a(X1, Y1);
     QPointF b(X2, Y2);
@@ -219,10 +231,10 @@ void SuperficiePintor::linea(double X1, double Y1, double X2, double Y2, Color c
 }
 
 void SuperficiePintor::lineaContinua(double X, double Y, Color color) {
-    pintor();
     const QPointF desde = actual_;
     const QPointF hasta(X, Y);
     actual_ = hasta;
+    if (!pintor().isActive()) return;
     if (!enCajaSegura(desde) || !enCajaSegura(hasta)) {
         if (desde != hasta) linea(desde.x(), desde.y(), X, Y, color);
         return;
@@ -239,6 +251,7 @@ void SuperficiePintor::lineaContinua(double X, double Y, Color color) {
 
 void SuperficiePintor::puntoRelleno(double X, double Y, double radio) {
     QPainter& p = pintor();
+    if (!p.isActive()) return;
     vaciarTrazo();
     if (!enCajaSegura(QPointF(X, Y))) return;
     // The outline one pixel wide is painted as part of the fill: a disc half a pixel wider,

@@ -87,6 +87,10 @@ class SuperficiePintor : public Superficie {
     // reason when the file cannot be written.
     virtual bool guardar(const std::string& ruta, std::string& fallo) = 0;
 
+    // Opens the painter on the device; false when the device could not be made (an image too
+    // big for the memory there is), which leaves every drawing a no-op.
+    bool preparar();
+
   protected:
     SuperficiePintor(int ancho, int alto);
     // The device to paint on; the painter is opened on it at the first drawing.
@@ -103,6 +107,8 @@ class SuperficiePintor : public Superficie {
     // Whether filled dots may be stamped from prepared images: a raster device whose pixels
     // are the logical pixels.
     virtual bool sellarPuntos() const { return false; }
+    // Whether the device exists: an image may have been refused its memory.
+    virtual bool dispositivoValido() const { return true; }
 
   private:
     QPainter& pintor();
@@ -144,6 +150,7 @@ class SuperficieImagen : public SuperficiePintor {
   protected:
     QPaintDevice* dispositivo() override { return &imagen_; }
     bool sellarPuntos() const override { return imagen_.devicePixelRatio() == 1; }
+    bool dispositivoValido() const override { return !imagen_.isNull(); }
 
   private:
     void nuevaImagen(int ancho, int alto, double proporcion);

@@ -3,6 +3,12 @@
 // those of evaluating every sample where the drawing meets it, also when the user stops a
 // sheaf or a curve, or when the graphs change while the plot is drawn.
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <functional>
 #include <string>
@@ -85,6 +91,47 @@ TEST(Precalculo, TheSamePictureAndReportOnAnyNumberOfThreads) {
     EXPECT_EQ(dibujar(false, 1, "x^-2").criticos.size(), 1u) << "the last failure is critical";
     EXPECT_TRUE(dibujar(false, 1, "1/(x-2)").criticos.empty());
 }
+
+// Under AddressSanitizer the address space cannot be limited: its shadow is reserved at start.
+#if !defined(__SANITIZE_ADDRESS__)
+// A sheaf of 2 000 members: work enough for a thread on every core and more.
+Dibujo dibujarHaz(bool precalcular, unsigned hilos) {
+    BancoGrafico b(640, 480);
+    b.graficos.definirGrafico('d', "P*x/3+sen(x*P)", {}, 0x808000, tipoHaz,
+                              haz("-10", "10", "0,01"));
+    b.cargar(-10, 10, -8, 8, 50);
+    b.nucleo.precalcular = precalcular;
+    b.nucleo.hilosEvaluacion = hilos;
+    EXPECT_TRUE(b.nucleo.redibujar());
+    return {b.superficie.trazos(), b.ventana.criticos, b.evaluador.valorDeT(),
+            b.evaluador.valorDeP()};
+}
+
+// In a child process: the address space limited to what is in use, the drawing's own needs
+// and a few thread stacks of 8 MB, not 64 of them, so most cannot start (one heap for all
+// threads: each of its own would reserve 64 MB). 0 when the drawing is the same.
+int dibujarSinHilos(const Dibujo& referencia) {
+    long paginas = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld", &paginas) != 1) paginas = 0;
+        std::fclose(f);
+    }
+    const rlim_t margen = rlim_t{160} << 20;
+    const rlim_t usado =
+        static_cast<rlim_t>(paginas) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+    rlimit limite{};
+    limite.rlim_cur = limite.rlim_max = usado + margen;
+    if (paginas == 0 || ::mallopt(M_ARENA_MAX, 1) != 1 || ::setrlimit(RLIMIT_AS, &limite) != 0)
+        return 2;
+    const Dibujo d = dibujarHaz(true, 64);
+    return d.trazos == referencia.trazos && d.criticos == referencia.criticos ? 0 : 1;
+}
+
+TEST(Precalculo, ThreadsThatCannotBeStartedLeaveTheirShareToTheOthers) {
+    const Dibujo referencia = dibujarHaz(false, 1);
+    EXPECT_EXIT(std::_Exit(dibujarSinHilos(referencia)), ::testing::ExitedWithCode(0), "");
+}
+#endif
 
 TEST(Precalculo, StoppingASheafOrACurveLeavesWhatFollowsToTheSpot) {
     for (const Trazo::Clase clase : {Trazo::Clase::continua, Trazo::Clase::puntoRelleno}) {

@@ -9,7 +9,11 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <new>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -113,19 +117,39 @@ class Bandas {
             // Runs of one byte only: a plot is mostly runs of white, and on its rows this is
             // both faster and smaller than the fastest level's search.
             z_stream z{};
-            if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) {
+            const int inicio = deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE);
+            // Without memory for its state a worker leaves its bands to the others.
+            if (inicio == Z_MEM_ERROR) return;
+            if (inicio != Z_OK) {
                 bien_ = false;
                 return;
             }
-            std::vector<unsigned char> filas;
-            for (std::size_t i; (i = siguiente.fetch_add(1)) < piezas_.size();)
-                deflactarBanda(i, z, filas);
+            // A failure to allocate stops every worker and is thrown again by the caller's
+            // thread once all have ended, as the encoding on one thread would throw it.
+            try {
+                std::vector<unsigned char> filas;
+                for (std::size_t i; bien_ && (i = siguiente.fetch_add(1)) < piezas_.size();)
+                    deflactarBanda(i, z, filas);
+            } catch (const std::bad_alloc&) {
+                std::lock_guard<std::mutex> cerrojo(falloMutex_);
+                if (!fallo_) fallo_ = std::current_exception();
+                bien_ = false;
+            }
             deflateEnd(&z);
         };
         std::vector<std::thread> otros;
-        for (std::size_t i = 1; i < cuantos; ++i) otros.emplace_back(trabajador);
+        otros.reserve(cuantos - 1);
+        // A thread that cannot be started leaves its bands to the others.
+        try {
+            for (std::size_t i = 1; i < cuantos; ++i) otros.emplace_back(trabajador);
+        } catch (const std::system_error&) {
+        } catch (const std::bad_alloc&) {
+        }
         trabajador();
         for (std::thread& h : otros) h.join();
+        if (fallo_) std::rethrow_exception(fallo_);
+        // Bands nobody took: no worker had the memory to start.
+        if (bien_ && siguiente.load() < piezas_.size()) throw std::bad_alloc();
     }
     bool bien() const { return bien_; }
     // The IDAT chunk: the zlib stream's header, the pieces in their order, its checksum.
@@ -214,6 +238,8 @@ class Bandas {
     int filasBanda_;
     std::vector<Pieza> piezas_;
     std::atomic<bool> bien_{true};
+    std::mutex falloMutex_;
+    std::exception_ptr fallo_;
 };
 
 }  // namespace

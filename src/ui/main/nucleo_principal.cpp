@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <variant>
 
 #include "base/nombres.h"
 #include "engine/numeros.h"
@@ -12,6 +11,7 @@
 #include "model/tipos_grafico.h"
 #include "programa/flujos_documento.h"
 #include "programa/inicio.h"
+#include "programa/vista_entregada.h"
 #include "ui/main/controles_principal.h"
 #include "ui/main/textos_principal.h"
 
@@ -66,15 +66,6 @@ std::string_view primerosCaracteres(std::string_view texto, std::size_t n) {
         while (i < texto.size() && (static_cast<unsigned char>(texto[i]) & 0xC0) == 0x80) ++i;
     }
     return texto.substr(0, i);
-}
-
-// A number of the view that the plot window handed back, as a range field shows it; empty
-// when the map holds nothing that a field could show.
-std::string textoParametro(const ValorParametro* v) {
-    if (!v) return {};
-    if (const double* d = std::get_if<double>(v)) return std::isfinite(*d) ? aTexto(*d) : "";
-    if (const std::string* s = std::get_if<std::string>(v)) return *s;
-    return {};
 }
 
 }  // namespace
@@ -157,17 +148,17 @@ std::string NucleoPrincipal::textoCalidad() const {
 // activation after a window that leaves the map alone must not bring an old view back.
 void NucleoPrincipal::cargarRango() {
     Parametros& p = programa_.parametros;
-    if (textoParametro(p.find(parametro::xi)).empty()) return;
+    if (!hayVista(p)) return;
+    const VistaEntregada entregada = leerVista(p);
     VistaPrincipal& v = programa_.vista;
-    auto tomar = [&](std::string& campo, std::string_view clave) {
-        std::string t = textoParametro(p.find(clave));
-        if (!t.empty()) campo = std::move(t);
+    auto tomar = [&](std::string& campo, double valor, std::string_view clave) {
+        if (std::isfinite(valor)) campo = aTexto(valor);
         p.remove(clave);
     };
-    tomar(v.xi, parametro::xi);
-    tomar(v.xf, parametro::xf);
-    tomar(v.yi, parametro::yi);
-    tomar(v.yf, parametro::yf);
+    tomar(v.xi, entregada.xi, parametro::xi);
+    tomar(v.xf, entregada.xf, parametro::xf);
+    tomar(v.yi, entregada.yi, parametro::yi);
+    tomar(v.yf, entregada.yf, parametro::yf);
 }
 
 bool NucleoPrincipal::habilitarBorrar() const {
@@ -246,12 +237,8 @@ bool NucleoPrincipal::pasarVistaAGrafico() {
         if (!leerCampo(campos[i], rango[i])) return false;
     Parametros& p = programa_.parametros;
     p.clear();
-    p.set(parametro::xi, rango[0]);
-    p.set(parametro::xf, rango[1]);
-    p.set(parametro::yi, rango[2]);
-    p.set(parametro::yf, rango[3]);
-    p.set(parametro::mantener_prop, proporcional());
-    p.set(parametro::definicion, static_cast<double>(calidad()));
+    escribirVista(p, {rango[0], rango[1], rango[2], rango[3], static_cast<double>(calidad()),
+                      proporcional()});
     p.set(parametro::llamador, ventana_);
     return true;
 }

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <variant>
 
 #include "base/texto.h"
 #include "engine/numeros.h"
 #include "model/colores.h"
 #include "model/tipos_grafico.h"
+#include "programa/vista_entregada.h"
 #include "ui/plot/muestreo.h"
 
 namespace orv {
@@ -30,16 +30,6 @@ double modulo(double a, double b) {
     return comprobado(a - std::floor(dividido(a, b)) * b);
 }
 
-double comoNumero(const ValorParametro& v) {
-    if (const double* d = std::get_if<double>(&v)) return *d;
-    if (const bool* b = std::get_if<bool>(&v)) return *b ? -1 : 0;
-    if (const std::string* s = std::get_if<std::string>(&v)) {
-        double d = 0;
-        if (aNumero(*s, d)) return d;
-    }
-    return 0;
-}
-
 }  // namespace
 
 NucleoGrafico::NucleoGrafico(Superficie& superficie, VentanaGrafico& ventana, Evaluador& evaluador,
@@ -54,19 +44,16 @@ NucleoGrafico::NucleoGrafico(Superficie& superficie, VentanaGrafico& ventana, Ev
       graficoActivo_(graficoActivo) {}
 
 void NucleoGrafico::cargarVista(const Parametros& parametros) {
-    auto numero = [&](std::string_view clave) {
-        return comoNumero(parametroExigido(parametros, clave));
-    };
-    vista.xi = numero(parametro::xi);
-    vista.xf = numero(parametro::xf);
-    vista.yi = numero(parametro::yi);
-    vista.yf = numero(parametro::yf);
-    const double definicion = std::nearbyint(numero(parametro::definicion));
+    const VistaEntregada v = leerVista(parametros);
+    vista.xi = v.xi;
+    vista.xf = v.xf;
+    vista.yi = v.yi;
+    vista.yf = v.yf;
+    const double definicion = std::nearbyint(v.definicion);
     vista.definicion = static_cast<std::int16_t>(
         std::clamp(definicion, double{std::numeric_limits<std::int16_t>::min()},
                    double{std::numeric_limits<std::int16_t>::max()}));
-    const ValorParametro* proporcion = parametros.find(parametro::mantener_prop);
-    vista.mantenerProporcion = proporcion && comoNumero(*proporcion) != 0;
+    vista.mantenerProporcion = v.mantenerProporcion;
     vista.muestras = calcularMuestras();
     ultimoRango_.reset();
 }

@@ -90,9 +90,8 @@ class NucleoGrafico {
     // samples worked out ahead must match.
     bool precalcular = true;
 
-    // The view from the window parameter map: xi, xf, yi, yf and definicion, which must be
-    // there (std::logic_error otherwise), and mantener_prop (false when missing); then the
-    // sample count for the current surface.
+    // The view handed over in parametros (leerVista: std::logic_error when a key it needs is
+    // missing); then the sample count for the current surface.
     void cargarVista(const Parametros& parametros);
     // The whole hundreds of the surface's pixel width times the quality.
     std::int16_t calcularMuestras() const;

@@ -9,6 +9,7 @@
 #include "engine/numeros.h"
 #include "model/colores.h"
 #include "model/tipos_grafico.h"
+#include "programa/vista_entregada.h"
 
 namespace orv {
 
@@ -215,12 +216,8 @@ void NucleoVentanaGrafico::pasarVista(bool aImpresion) {
     const Vista& v = nucleo_.vista;
     Parametros& p = programa_.parametros;
     p.clear();
-    p.set(parametro::xi, v.xi);
-    p.set(parametro::xf, v.xf);
-    p.set(parametro::yi, v.yi);
-    p.set(parametro::yf, v.yf);
-    p.set(parametro::definicion, static_cast<double>(v.definicion));
-    p.set(parametro::mantener_prop, v.mantenerProporcion);
+    escribirVista(
+        p, {v.xi, v.xf, v.yi, v.yf, static_cast<double>(v.definicion), v.mantenerProporcion});
     if (aImpresion) {
         p.set(parametro::imprimir, &superficie_);
         p.set(parametro::llamador, propia_);

@@ -18,6 +18,7 @@
 
 #include "files/documento.h"
 #include "programa/inicio.h"
+#include "programa/vista_entregada.h"
 #include "ui/main/controles_principal.h"
 #include "ui/main/entorno_falso.h"
 #include "ui/main/textos_principal.h"
@@ -866,10 +867,7 @@ TEST(Principal, OnlyChangesSinceOpenSaveOrNuevoAreAskedAbout) {
     b.nucleo.mAbrir();
     EXPECT_FALSE(b.programa.modificado());
     // The plot window handing back the very view the fields show changes nothing.
-    b.programa.parametros.set("xi", -3.0);
-    b.programa.parametros.set("xf", 3.0);
-    b.programa.parametros.set("yi", -2.0);
-    b.programa.parametros.set("yf", 2.0);
+    escribirVista(b.programa.parametros, {-3, 3, -2, 2, 50, false});
     b.nucleo.activar();
     EXPECT_FALSE(b.programa.modificado());
     b.nucleo.mNuevo();

@@ -11,6 +11,7 @@
 #include "i18n/traduccion.h"
 #include "model/tabla_graficos.h"
 #include "model/tipos_grafico.h"
+#include "programa/vista_entregada.h"
 #include "ui/plot/nucleo_grafico.h"
 #include "ui/plot/superficie_grabadora.h"
 #include "ui/plot/ventana_falsa.h"
@@ -34,12 +35,7 @@ struct BancoGrafico {
     void cargar(double xi, double xf, double yi, double yf, double definicion = 25,
                 bool proporcional = false) {
         Parametros p;
-        p.set("xi", xi);
-        p.set("xf", xf);
-        p.set("yi", yi);
-        p.set("yf", yf);
-        p.set("definicion", definicion);
-        p.set("mantener_prop", proporcional);
+        escribirVista(p, {xi, xf, yi, yf, definicion, proporcional});
         nucleo.cargarVista(p);
     }
 

@@ -11,6 +11,7 @@
 #include "apoyo/ventana_contada.h"
 #include "model/tipos_grafico.h"
 #include "programa/programa.h"
+#include "programa/vista_entregada.h"
 #include "ui/plot/nucleo_ventana_grafico.h"
 #include "ui/plot/superficie_grabadora.h"
 
@@ -42,14 +43,8 @@ struct BancoVentana {
 
     void vista(double xi, double xf, double yi, double yf, double definicion = 25,
                bool proporcional = false) {
-        Parametros& p = programa.parametros;
-        p.clear();
-        p.set("xi", xi);
-        p.set("xf", xf);
-        p.set("yi", yi);
-        p.set("yf", yf);
-        p.set("definicion", definicion);
-        p.set("mantener_prop", proporcional);
+        programa.parametros.clear();
+        escribirVista(programa.parametros, {xi, xf, yi, yf, definicion, proporcional});
     }
 
     void definir(char nombre, const std::string& ecuacion, Color color = 0, char tipo = tipoFuncion,

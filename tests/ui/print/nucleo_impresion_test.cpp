@@ -12,6 +12,7 @@
 #include "apoyo/impresora_falsa.h"
 #include "apoyo/mensajes_falsos.h"
 #include "apoyo/ventana_contada.h"
+#include "programa/vista_entregada.h"
 #include "ui/plot/superficie_grabadora.h"
 
 namespace orv {
@@ -75,12 +76,7 @@ struct Banco {
     void entregar(Superficie* origen = nullptr) {
         Parametros& p = programa.parametros;
         p.clear();
-        p.set(parametro::xi, -10.0);
-        p.set(parametro::xf, 10.0);
-        p.set(parametro::yi, -5.0);
-        p.set(parametro::yf, 5.0);
-        p.set(parametro::definicion, 25.0);
-        p.set(parametro::mantener_prop, false);
+        escribirVista(p, {-10, 10, -5, 5, 25, false});
         p.set(parametro::imprimir, origen ? origen : static_cast<Superficie*>(&superficie));
         p.set(parametro::llamador, static_cast<Ventana*>(&grafico));
         nucleo.activar();

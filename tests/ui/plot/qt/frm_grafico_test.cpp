@@ -21,6 +21,7 @@
 #include "model/colores.h"
 #include "platform/qt/caja_entrada_qt.h"
 #include "platform/qt/tamano_inicial.h"
+#include "programa/vista_entregada.h"
 
 namespace orv {
 namespace {
@@ -37,12 +38,7 @@ class FrmGraficoTest : public ::testing::Test {
 
     void vista(double xi, double xf, double yi, double yf) {
         programa.parametros.clear();
-        programa.parametros.set("xi", xi);
-        programa.parametros.set("xf", xf);
-        programa.parametros.set("yi", yi);
-        programa.parametros.set("yf", yf);
-        programa.parametros.set("definicion", 25.0);
-        programa.parametros.set("mantener_prop", false);
+        escribirVista(programa.parametros, {xi, xf, yi, yf, 25, false});
     }
 
     void mostrar(FrmGrafico& v) {

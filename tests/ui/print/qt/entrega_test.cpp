@@ -17,6 +17,7 @@
 #include "apoyo/cajas_grabadas.h"
 #include "apoyo/impresora_falsa.h"
 #include "apoyo/ventana_contada.h"
+#include "programa/vista_entregada.h"
 #include "ui/plot/controles_grafico.h"
 #include "ui/plot/qt/frm_grafico.h"
 #include "ui/print/qt/frm_imprimir.h"
@@ -46,13 +47,7 @@ struct Programas {
               MapaOrdenado<std::string> parametros = {}) {
         programa.traduccion.idioma = idioma;
         programa.graficos.definirGrafico('h', ecuacion, "", 0xFF0000, tipo, std::move(parametros));
-        Parametros& p = programa.parametros;
-        p.set(parametro::xi, -10.0);
-        p.set(parametro::xf, 10.0);
-        p.set(parametro::yi, -5.0);
-        p.set(parametro::yf, 5.0);
-        p.set(parametro::definicion, 25.0);
-        p.set(parametro::mantener_prop, false);
+        escribirVista(programa.parametros, {-10, 10, -5, 5, 25, false});
         grafico = std::make_unique<FrmGrafico>(programa, grabadas.cajas, principal);
         redibujo = std::make_unique<RedibujoGrafico>(grafico->nucleo(), grafico->superficie());
         impresion =

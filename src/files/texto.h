@@ -41,16 +41,11 @@ bool leerTexto(const std::filesystem::path& ruta, std::string& texto,
 // before reading.
 std::string motivoIlegible(const std::filesystem::path& ruta, std::size_t limite = limiteTexto);
 
-// Replaces the file's content with the text, or creates the file. The text goes to a
-// temporary file in the same folder, is flushed to the disk and then renamed over the old
-// file, which keeps its permissions; until the rename the old file stays whole, so a write
-// that fails or is killed halfway loses nothing. The temporary files that killed writes of
-// this user left in the folder are removed first. Where the folder admits no new file but
-// the file itself is writable, the text is written over it in place (the old text put back
-// when the new one fails). A path that is a symbolic link writes its target. Fails for a
-// directory, a file without write permission or a new file in a folder without it (write
-// bits are honoured even for the superuser, like a read-only attribute) and any failed
-// system call.
+// Replaces the file's content with the text, or creates the file, through the program's one
+// whole-file writer (escribirArchivo, base/archivo.h): the old file stays whole until the new
+// one is complete, a link writes its target, a folder that admits no new file gets its
+// writable document written in place. Fails for a directory, a file without write permission
+// or a new file in a folder without it and any failed system call.
 bool escribirTexto(const std::filesystem::path& ruta, std::string_view texto);
 
 // The same, giving on failure the cause for a message that names the file: the system's

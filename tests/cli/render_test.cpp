@@ -226,6 +226,46 @@ TEST_F(Render, AnOutputThatIsNoRegularFileIsRefusedBeforeDrawing) {
     }
 }
 
+// A picture is written as a document is: in place in a folder that admits no new file, under
+// the longest name a folder takes, never over a read-only file.
+TEST_F(Render, APictureIsWrittenByTheRulesOfEveryFile) {
+    const std::string doc = unaRecta({});
+    const std::filesystem::path cerrada = carpeta / "cerrada";
+    std::filesystem::create_directory(cerrada);
+    escribirBytes(cerrada / "foto.png", "viejo");
+    ::chmod((cerrada / "foto.png").c_str(), 0644);
+    ::chmod(cerrada.c_str(), 0555);
+    escribirBytes(carpeta / "fija.png", "viejo");
+    ::chmod((carpeta / "fija.png").c_str(), 0444);
+    const std::string largo = std::string(251, 'n') + ".png";
+    struct Caso {
+        std::filesystem::path ruta;
+        int estado;
+        const char* error;
+    };
+    const Caso casos[] = {
+        {cerrada / "foto.png", 0, ""},
+        {carpeta / largo, 0, ""},
+        {carpeta / "fija.png", 1, "Permission denied"},
+        {cerrada / "nueva.png", 1, "Permission denied"},
+    };
+    for (const Caso& c : casos) {
+        const Salida s = correr({"render", doc, c.ruta.string()});
+        EXPECT_EQ(s.estado, c.estado) << c.ruta << s.err;
+        if (c.estado == 0) {
+            EXPECT_TRUE(leer(c.ruta).startsWith("\x89PNG")) << c.ruta;
+        } else {
+            EXPECT_EQ(s.err, "orv-cli: cannot write " + c.ruta.string() + ": " + c.error + "\n");
+        }
+    }
+    EXPECT_EQ(leerBytes(carpeta / "fija.png"), "viejo");
+    ::chmod(cerrada.c_str(), 0700);
+    std::vector<std::string> nombres;
+    for (const auto& e : std::filesystem::directory_iterator(cerrada))
+        nombres.push_back(e.path().filename().string());
+    EXPECT_EQ(nombres, std::vector<std::string>{"foto.png"});
+}
+
 TEST_F(Render, ASheafCutByTheBoundSaysHowManyMembersWereDrawn) {
     TablaGraficos g;
     g.definirGrafico('s', "P+100", {}, 0, tipoHaz,

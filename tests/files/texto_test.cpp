@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "apoyo/carpeta_temporal.h"
+#include "base/archivo.h"
 #include "files/escritura_limitada.h"
 
 namespace orv {
@@ -267,7 +268,8 @@ TEST(EscribirTexto, TheNextWriteRemovesTheTemporaryFilesOfKilledWriters) {
     CarpetaTemporal c;
     const fs::path p = c / "doc.orv";
     escribirBytes(p, "viejo");
-    // A writer killed halfway by its file-size limit leaves its temporary file behind.
+    // A writer killed halfway by its file-size limit leaves nothing where the file system gives
+    // files without a name; elsewhere its temporary file stays behind.
     const pid_t muerto = ::fork();
     ASSERT_GE(muerto, 0);
     if (muerto == 0) {
@@ -286,8 +288,13 @@ TEST(EscribirTexto, TheNextWriteRemovesTheTemporaryFilesOfKilledWriters) {
     std::vector<std::string> dejados;
     for (const std::string& n : c.nombres())
         if (n.rfind(prefijo, 0) == 0) dejados.push_back(n);
-    ASSERT_EQ(dejados.size(), 1u);
-    EXPECT_EQ(leerBytes(c / dejados[0]), std::string(8192, 'n'));
+    if (admiteTemporalAnonimo(c.ruta())) {
+        EXPECT_EQ(c.nombres(), std::vector<std::string>{"doc.orv"});
+    } else {
+        ASSERT_EQ(dejados.size(), 1u);
+        EXPECT_EQ(leerBytes(c / dejados[0]), std::string(8192, 'n'));
+    }
+    EXPECT_EQ(leerBytes(p), "viejo");
 
     // A writer that still runs: its temporary file is in use.
     const pid_t vivo = ::fork();

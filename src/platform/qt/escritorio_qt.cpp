@@ -6,10 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include "base/archivo.h"
 
 namespace orv {
 
@@ -21,18 +22,21 @@ QString qs(const fs::path& p) {
     return QString::fromStdString(p.string());
 }
 
-// Writes the whole file, creating its folder; the old file stays whole until the new one is
-// complete.
-bool escribir(const fs::path& ruta, const QByteArray& bytes) {
+// Writes the whole file through the program's one writer, creating its folder first (the
+// file itself may be a link, which keeps its target).
+bool escribir(const fs::path& ruta, std::string_view bytes) {
     if (!QDir().mkpath(qs(ruta.parent_path()))) return false;
-    QSaveFile f(qs(ruta));
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(bytes) != bytes.size()) return false;
-    return f.commit();
+    FalloEscritura fallo;
+    return escribirArchivo(ruta, bytes, fallo);
+}
+
+bool escribir(const fs::path& ruta, const QByteArray& bytes) {
+    return escribir(ruta,
+                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 bool escribir(const fs::path& ruta, const std::string& texto) {
-    return escribir(ruta, QByteArray::fromStdString(texto));
+    return escribir(ruta, std::string_view(texto));
 }
 
 // Icons are small; anything bigger is not one of ours.

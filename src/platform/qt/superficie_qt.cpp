@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/superficie_qt.h"
+#include "base/archivo.h"
 #include "base/texto.h"
-#include "platform/enlace.h"
 #include "platform/qt/color_qt.h"
 
 #include "platform/qt/png.h"
@@ -13,11 +13,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <random>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QBuffer>
 #include <QColor>
@@ -331,69 +326,16 @@ void SuperficieImagen::redimensionar(int ancho, int alto, double proporcionDispo
 
 namespace {
 
-// The picture goes to a temporary file in the target's folder and is renamed over the old one
-// only when complete, so a failed or killed write leaves the old picture whole; a failure
-// removes the temporary. A link is written at its target; anything there but a regular file
-// (a folder, a FIFO that would block) is refused.
+// The picture goes through the program's one whole-file writer. Pictures call anything there
+// but a regular file (a folder too) "not a regular file".
 bool escribirArchivo(const std::string& ruta, const QByteArray& datos, std::string& fallo) {
-    namespace fs = std::filesystem;
-    const fs::path destino = destinoEnlace(ruta);
-    if (destino.empty()) {
-        fallo = "too many levels of symbolic links";
-        return false;
-    }
-    std::error_code ec;
-    const fs::file_status estado = fs::status(destino, ec);
-    if (fs::exists(estado) && !fs::is_regular_file(estado)) {
-        fallo = "not a regular file";
-        return false;
-    }
-    // Created with the user's usual mode (0666 less the umask); an old picture keeps its own.
-    const fs::path carpeta = destino.parent_path().empty() ? fs::path(".") : destino.parent_path();
-    std::random_device azar;
-    fs::path temporal;
-    int fd = -1;
-    for (int intento = 0; intento < 100 && fd < 0; ++intento) {
-        char sufijo[16];
-        std::snprintf(sufijo, sizeof sufijo, ".%08x", static_cast<unsigned>(azar()));
-        temporal = carpeta / ("." + destino.filename().string() + sufijo);
-        fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        fallo = std::strerror(errno);
-        return false;
-    }
-    struct stat viejo {};
-    bool bien = ::stat(destino.c_str(), &viejo) != 0 || ::fchmod(fd, viejo.st_mode & 07777) == 0;
-    const char* p = datos.constData();
-    qsizetype resto = datos.size();
-    while (bien && resto > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<std::size_t>(resto));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;
-            bien = false;
-            break;
-        }
-        p += n;
-        resto -= n;
-    }
-    bien = bien && ::fsync(fd) == 0;
-    int error = bien ? 0 : errno;
-    if (::close(fd) != 0 && bien) {
-        bien = false;
-        error = errno;
-    }
-    if (bien && ::rename(temporal.c_str(), destino.c_str()) != 0) {
-        bien = false;
-        error = errno;
-    }
-    if (!bien) {
-        ::unlink(temporal.c_str());
-        fallo = std::strerror(error);
-    }
-    return bien;
+    FalloEscritura f;
+    if (orv::escribirArchivo(
+            ruta, std::string_view(datos.constData(), static_cast<std::size_t>(datos.size())), f))
+        return true;
+    if (f.error == EISDIR) f.noRegular = true;
+    fallo = f.texto();
+    return false;
 }
 
 }  // namespace

@@ -1,0 +1,334 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/archivo.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <system_error>
+
+#include "base/descriptor.h"
+
+namespace orv {
+
+namespace fs = std::filesystem;
+
+std::string FalloEscritura::texto() const {
+    if (noRegular) return "not a regular file";
+    return std::strerror(error ? error : EIO);
+}
+
+fs::path destinoEnlace(fs::path ruta) {
+    for (int saltos = 0; saltos < 40; ++saltos) {
+        struct stat st;
+        if (::lstat(ruta.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return ruta;
+        std::error_code ec;
+        const fs::path destino = fs::read_symlink(ruta, ec);
+        if (ec) return {};
+        ruta = destino.is_absolute() ? destino : ruta.parent_path() / destino;
+    }
+    return {};  // a loop of links
+}
+
+namespace {
+
+// Write permission as a read-only attribute would give it: no write bit at all refuses
+// everyone, the superuser included; otherwise the system decides.
+bool sePuedeEscribir(const fs::path& ruta, const struct stat& st) {
+    return (st.st_mode & 0222) != 0 && ::access(ruta.c_str(), W_OK) == 0;
+}
+
+bool escribirTodo(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool escribirTodoEn(int fd, std::string_view bytes, off_t desde) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), desde);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        desde += n;
+    }
+    return true;
+}
+
+// The temporary files: ".orv-<pid>-<number>.tmp", at most some 40 bytes.
+constexpr std::string_view prefijoTemporal = ".orv-";
+constexpr std::string_view sufijoTemporal = ".tmp";
+
+std::string nombreTemporal(pid_t pid, unsigned long numero) {
+    return std::string(prefijoTemporal) + std::to_string(pid) + "-" + std::to_string(numero) +
+           std::string(sufijoTemporal);
+}
+
+// The writer's process of a name of our temporary files; 0 for any other name.
+pid_t procesoDeTemporal(std::string_view nombre) {
+    if (nombre.size() <= prefijoTemporal.size() + sufijoTemporal.size() ||
+        nombre.substr(0, prefijoTemporal.size()) != prefijoTemporal ||
+        nombre.substr(nombre.size() - sufijoTemporal.size()) != sufijoTemporal)
+        return 0;
+    nombre = nombre.substr(prefijoTemporal.size(),
+                           nombre.size() - prefijoTemporal.size() - sufijoTemporal.size());
+    const std::size_t guion = nombre.find('-');
+    if (guion == 0 || guion == std::string_view::npos || guion > 9 || guion + 1 == nombre.size())
+        return 0;
+    pid_t pid = 0;
+    for (std::size_t i = 0; i < nombre.size(); ++i) {
+        if (i == guion) continue;
+        if (nombre[i] < '0' || nombre[i] > '9') return 0;
+        if (i < guion) pid = pid * 10 + (nombre[i] - '0');
+    }
+    return pid;
+}
+
+// A write killed halfway can leave its temporary file behind. The next write into the folder
+// removes those of this user whose process no longer runs; a file whose process still runs
+// (or whose number now belongs to another process) stays until a later write.
+void borrarTemporalesAbandonados(const fs::path& carpeta) {
+    std::error_code ec;
+    for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const pid_t pid = procesoDeTemporal(it->path().filename().native());
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        struct stat st;
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        ::unlink(it->path().c_str());
+    }
+}
+
+// Where no new file can be made beside the target, the only way to write it is over it. The
+// old content is kept meanwhile and put back when the new one cannot be written whole (a full
+// disk, a size limit), so a failed write still loses nothing; only a write killed halfway can
+// leave the file damaged, which the usual way never does.
+bool escribirEnSitio(const fs::path& ruta, std::string_view bytes) {
+    Descriptor fd(::open(ruta.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat st;
+    if (!fd.valido() || ::fstat(fd.get(), &st) != 0) return false;
+    if (!S_ISREG(st.st_mode)) {
+        errno = EINVAL;
+        return false;
+    }
+    if (static_cast<std::uintmax_t>(st.st_size) > limiteEnSitio) {
+        errno = EFBIG;
+        return false;
+    }
+    std::string viejo(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t leidos = 0;
+    while (leidos < viejo.size()) {
+        const ssize_t n = ::pread(fd.get(), viejo.data() + leidos, viejo.size() - leidos,
+                                  static_cast<off_t>(leidos));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        leidos += static_cast<std::size_t>(n);
+    }
+    if (escribirTodoEn(fd.get(), bytes, 0) &&
+        ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd.get()) == 0)
+        return fd.cerrar();
+    const int error = errno;  // the cause, whatever putting the old content back gives
+    escribirTodoEn(fd.get(), viejo, 0);
+    if (::ftruncate(fd.get(), static_cast<off_t>(viejo.size())) == 0) ::fsync(fd.get());
+    errno = error;
+    return false;
+}
+
+unsigned long numeroAzar(std::random_device& azar) {
+    return (static_cast<unsigned long>(azar()) << 16) ^ azar();
+}
+
+// The content, mode and owner of the new file, flushed; the first failing call sets errno.
+bool llenar(int fd, std::string_view bytes, bool existe, const struct stat& anterior) {
+    if (!escribirTodo(fd, bytes)) return false;
+    if (existe) {
+        // Only the superuser can keep another owner; otherwise the file becomes the writer's,
+        // which is no reason to fail. The mode is kept always.
+        const int propietario = ::fchown(fd, anterior.st_uid, anterior.st_gid);
+        static_cast<void>(propietario);
+        if (::fchmod(fd, anterior.st_mode & 07777) != 0) return false;
+    }
+    return ::fsync(fd) == 0;
+}
+
+enum class Paso { hecho, fallo, sinPermiso, noDisponible };
+
+// The new content in a file without a name, given a name only to be renamed over the target.
+Paso porAnonimo(const fs::path& carpeta, const fs::path& destino, std::string_view bytes,
+                bool existe, const struct stat& anterior, int& error) {
+#ifdef O_TMPFILE
+    Descriptor fd(::open(carpeta.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, existe ? 0600 : 0666));
+    if (!fd.valido()) {
+        if (errno == EACCES || errno == EPERM) return Paso::sinPermiso;
+        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL || errno == ENOENT)
+            return Paso::noDisponible;
+        error = errno;
+        return Paso::fallo;
+    }
+    if (!llenar(fd.get(), bytes, existe, anterior)) {
+        error = errno ? errno : EIO;
+        return Paso::fallo;
+    }
+    // Linking a file without a name needs its /proc entry (or a privilege); without /proc the
+    // named way writes it again.
+    const std::string proc = "/proc/self/fd/" + std::to_string(fd.get());
+    std::random_device azar;
+    fs::path temporal;
+    bool enlazado = false;
+    for (int intento = 0; intento < 100 && !enlazado; ++intento) {
+        temporal = carpeta / nombreTemporal(::getpid(), numeroAzar(azar));
+        enlazado =
+            ::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, temporal.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        if (!enlazado && errno != EEXIST) break;
+    }
+    if (!enlazado) {
+        if (errno == ENOENT || errno == EXDEV || errno == EPERM || errno == EACCES ||
+            errno == EOPNOTSUPP)
+            return Paso::noDisponible;
+        error = errno;
+        return Paso::fallo;
+    }
+    if (!fd.cerrar() || ::rename(temporal.c_str(), destino.c_str()) != 0) {
+        error = errno ? errno : EIO;
+        ::unlink(temporal.c_str());
+        return Paso::fallo;
+    }
+    return Paso::hecho;
+#else
+    static_cast<void>(carpeta), static_cast<void>(destino), static_cast<void>(bytes);
+    static_cast<void>(existe), static_cast<void>(anterior), static_cast<void>(error);
+    return Paso::noDisponible;
+#endif
+}
+
+// The new content in a named temporary file, renamed over the target.
+Paso porNombre(const fs::path& carpeta, const fs::path& destino, std::string_view bytes,
+               bool existe, const struct stat& anterior, int& error) {
+    std::random_device azar;
+    fs::path temporal;
+    int descriptor = -1;
+    for (int intento = 0; intento < 100 && descriptor < 0; ++intento) {
+        temporal = carpeta / nombreTemporal(::getpid(), numeroAzar(azar));
+        // A new file gets the usual permissions (0666 less the umask), an old one its own.
+        descriptor = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
+                            existe ? 0600 : 0666);
+        if (descriptor < 0 && (errno == EACCES || errno == EPERM)) return Paso::sinPermiso;
+        if (descriptor < 0 && errno != EEXIST) {
+            error = errno;
+            return Paso::fallo;
+        }
+    }
+    Descriptor fd(descriptor);
+    if (!fd.valido()) {
+        error = EEXIST;
+        return Paso::fallo;
+    }
+    errno = 0;
+    bool bien = llenar(fd.get(), bytes, existe, anterior);
+    if (!bien) error = errno ? errno : EIO;
+    if (!fd.cerrar() && bien) {
+        bien = false;
+        error = errno ? errno : EIO;
+    }
+    if (bien && ::rename(temporal.c_str(), destino.c_str()) != 0) {
+        bien = false;
+        error = errno;
+    }
+    if (!bien) {
+        ::unlink(temporal.c_str());
+        return Paso::fallo;
+    }
+    return Paso::hecho;
+}
+
+}  // namespace
+
+bool admiteTemporalAnonimo(const fs::path& carpeta) {
+#ifdef O_TMPFILE
+    Descriptor fd(::open(carpeta.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    return fd.valido();
+#else
+    static_cast<void>(carpeta);
+    return false;
+#endif
+}
+
+bool escribirArchivo(const fs::path& ruta, std::string_view bytes, FalloEscritura& fallo,
+                     Temporal temporal) {
+    fallo = {};
+    auto fallar = [&](int error) {
+        fallo.error = error ? error : EIO;
+        return false;
+    };
+    if (ruta.empty()) return fallar(ENOENT);
+    const fs::path destino = destinoEnlace(ruta);
+    if (destino.empty()) return fallar(ELOOP);
+
+    struct stat anterior {};
+    const bool existe = ::stat(destino.c_str(), &anterior) == 0;
+    if (existe) {
+        if (S_ISDIR(anterior.st_mode)) return fallar(EISDIR);
+        if (!S_ISREG(anterior.st_mode)) {
+            fallo.noRegular = true;
+            return false;
+        }
+        if (!sePuedeEscribir(destino, anterior)) return fallar(EACCES);
+    } else if (errno != ENOENT) {
+        return fallar(errno);
+    }
+
+    const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
+    struct stat stCarpeta;
+    if (::stat(carpeta.c_str(), &stCarpeta) != 0) return fallar(errno);
+    if (!S_ISDIR(stCarpeta.st_mode)) return fallar(ENOTDIR);
+    auto enSitio = [&] {
+        if (!existe) return fallar(EACCES);
+        errno = 0;
+        if (escribirEnSitio(destino, bytes)) return true;
+        return fallar(errno);
+    };
+    if (!sePuedeEscribir(carpeta, stCarpeta)) return enSitio();
+    borrarTemporalesAbandonados(carpeta);
+
+    int error = 0;
+    Paso paso = Paso::noDisponible;
+    if (temporal == Temporal::anonimoSiSePuede)
+        paso = porAnonimo(carpeta, destino, bytes, existe, anterior, error);
+    if (paso == Paso::noDisponible)
+        paso = porNombre(carpeta, destino, bytes, existe, anterior, error);
+    if (paso == Paso::sinPermiso) return enSitio();
+    if (paso == Paso::fallo) return fallar(error);
+    // The rename itself reaches the disk with the folder.
+    Descriptor dir(::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.valido()) ::fsync(dir.get());
+    return true;
+}
+
+}  // namespace orv

@@ -4,6 +4,12 @@
 // zooming, the trace, the value query, the extremum search, the clipboard and the hand-over
 // to the other windows. The toolkit window passes every event in and shows what it reads
 // back; the command line, the benchmarks and the tests drive it alike.
+//
+// Where it lives: the toolbar's commands are the rows of botonesGrafico()
+// (controles_grafico.*); the events, modes, captions, navigation, hand-over, clipboard and
+// files are in nucleo_ventana_grafico.cpp; the trace, the pick of a curve, the value query
+// and the extremum search are in recorrido_grafico.cpp; the drawing itself is the plot
+// core's (nucleo_grafico.*).
 #pragma once
 
 #include <array>
@@ -133,52 +139,21 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     // pointer, a sixth of the range a notch.
     void girarRueda(int pasos, double X, double Y);
 
-    // ---- Procedures of the window
-    void aplicarIdiomaGrafico();
+    // ---- Commands that tests and the toolkit window drive directly
     void fijarModo(ModoGrafico modo);
-    void habilitarBotones();
-    void activarGrafico(const Grafico& g);
-    void mostrarGraficoActivo(const Grafico& g);
-    void mostrarEstado(const std::string& t1, const std::string& t2, const std::string& t3,
-                       const std::string& t4) override;
-    void mostrarRango();
-    void limpiarEstado();
-    void ocultarMira();
-    // Empties parametros and puts the view; for the print window also imprimir (the
-    // surface) and llamador (this window).
-    void pasarVista(bool aImpresion);
-    void volverADatos() override;
-    void imprimirGrafico();
     // The full redraw; once more after it when a resize or activation came meanwhile.
     bool redibujar();
-
-    // Navigation.
-    void moverArriba(double d);
-    void moverAbajo(double d);
-    void moverIzquierda(double d);
-    void moverDerecha(double d);
-    void acercarAlejar(float f);
+    // "ZOOM" on and off, as the right button and "Zoom_a_Medida" do.
     void alternarZoom();
-    void iniciarRecuadro(double X, double Y);
-
-    // Trace.
+    // The marker from x one step in direccion (-1, 0, +1) to the next visible sample of the
+    // active graph (recorrido_grafico.cpp).
     void recorrer(double x, float direccion);
-    void moverMarca(double x, float direccion);
-    void ponerMira(double X, double Y);
-    void indicarTendencia(double X, double Y, double pX, double pY);
-    bool seleccionarCurvaEnPunto(double X, double Y);
-    // The curve of a defined graph whose value at x is vertically nearest to y.
-    bool curvaMasCercana(double x, double y, double& parametro, Grafico& elegido);
-    // The next curve of g to visit: its code, and whether g has more curves after it.
+    // The next curve of g to visit: its code, and whether g has more curves after it
+    // (recorrido_grafico.cpp).
     void siguienteCurva(const Grafico& g, bool& mas, bool primera, std::string& codigo);
-
-    // Value query and extremum search.
-    void calcularValor();
+    // The next maximum or minimum of the active graph to the right of inicio
+    // (recorrido_grafico.cpp).
     void buscarMaxMin(double inicio);
-
-    // Clipboard and picture files.
-    void copiarGrafico();
-    void guardarImagen();
 
     // ---- What the window shows
     ModoGrafico modoTrabajo() const { return modoTrabajo_; }
@@ -219,6 +194,19 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     // The command table names the toolbar's actions below.
     friend std::span<const BotonGrafico> botonesGrafico();
 
+    // ---- Procedures of the window (nucleo_ventana_grafico.cpp)
+    void aplicarIdiomaGrafico();
+    void habilitarBotones();
+    void activarGrafico(const Grafico& g);
+    void mostrarGraficoActivo(const Grafico& g);
+    void mostrarRango();
+    void limpiarEstado();
+    void ocultarMira();
+    // Empties parametros and puts the view; for the print window also imprimir (the
+    // surface) and llamador (this window).
+    void pasarVista(bool aImpresion);
+    void imprimirGrafico();
+
     // The toolbar's actions that are more than one call.
     void recorrerAtras();
     void recorrerDesdeInicio();
@@ -233,7 +221,34 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     void consultarValor();
     void buscarMaxMinAdelante();
 
+    // Navigation.
+    void moverArriba(double d);
+    void moverAbajo(double d);
+    void moverIzquierda(double d);
+    void moverDerecha(double d);
+    void acercarAlejar(float f);
+    void iniciarRecuadro(double X, double Y);
+
+    // ---- Trace, value query and extremum search (recorrido_grafico.cpp)
+    void moverMarca(double x, float direccion);
+    void ponerMira(double X, double Y);
+    void indicarTendencia(double X, double Y, double pX, double pY);
+    bool seleccionarCurvaEnPunto(double X, double Y);
+    // The curve of a defined graph whose value at x is vertically nearest to y.
+    bool curvaMasCercana(double x, double y, double& parametro, Grafico& elegido);
+    void calcularValor();
+    bool evaluarActivo(double x, double& y);
+
+    // ---- Clipboard and picture files (nucleo_ventana_grafico.cpp)
+    void copiarGrafico();
+    void guardarImagen();
+    // How the clipboard and the picture files draw the plot again; none for a stopped one.
+    DibujoGrafico dibujoParaCopia();
+
     // VentanaGrafico, for the plot core.
+    void mostrarEstado(const std::string& t1, const std::string& t2, const std::string& t3,
+                       const std::string& t4) override;
+    void volverADatos() override;
     void procesarEventos() override;
     void graficoActivado(const Grafico& g) override;
     void mostrarAtencion(const std::string& texto) override;
@@ -244,9 +259,6 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     }
     // A redraw after a change of the view, then the marker put back in "RECORRIDO".
     void redibujarYVolverAMarca(double xMarcaGuardada);
-    bool evaluarActivo(double x, double& y);
-    // How the clipboard and the picture files draw the plot again; none for a stopped one.
-    DibujoGrafico dibujoParaCopia();
 
     Programa& programa_;
     Superficie& superficie_;

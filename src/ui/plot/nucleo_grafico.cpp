@@ -310,21 +310,22 @@ void NucleoGrafico::dibujarParametrica(std::string_view codigoXt, std::string_vi
             exitoX = evaluador_.evaluar(0, codigoXt, xt);
             exito = exitoX && evaluador_.evaluar(0, codigoYt, yt);
         }
+        // As for a function, the pen lifts at a sample that fails or lies outside the view:
+        // a curve that leaves the view and comes back is not joined by a straight segment
+        // from its exit to its re-entry that none of its samples lies on.
+        bool visible = false;
         if (!exito) {
             anotarFallo(exitoX ? codigoYt : codigoXt, 0);
             escribirFallo(fallo);
         } else {
-            bool visible = false;
             vista.mundoAPantalla(xt, yt, X, Y, visible);
             if (visible) {
-                if (plumaArriba) {
-                    superficie_.fijarPuntoActual(X, Y);
-                    plumaArriba = false;
-                }
+                if (plumaArriba) superficie_.fijarPuntoActual(X, Y);
                 superficie_.lineaContinua(X, Y, color);
                 superficie_.puntoRelleno(X, Y, radioPuntoParametrico);
             }
         }
+        plumaArriba = !visible;
         ventana_.procesarEventos();
         return dibujando;
     });

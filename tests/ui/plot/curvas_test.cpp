@@ -143,21 +143,27 @@ MapaOrdenado<std::string> parametrica(const char* xt, const char* yt, const char
             {"variacion", variacion}};
 }
 
-TEST(Parametrica, EachSampleGetsABlackDotAndThePenIsLoweredOnce) {
+// Every visible sample gets a black dot; the pen goes down at the first visible sample of
+// each stretch and lifts where a sample fails or lies outside the view, so a curve that
+// leaves the view is never joined across the gap.
+TEST(Parametrica, EachVisibleSampleGetsABlackDotAndThePenLiftsOutsideTheView) {
     struct Caso {
         const char* nombre;
         const char* xt;
         const char* yt;
         double xi;
-        std::size_t puntos;
-        bool cruzaHueco;  // a straight segment joins the stretch outside the view
+        std::size_t puntos;  // visible samples
+        std::size_t piezas;  // stretches drawn, each from a pen-down
     };
     // clang-format off
     const Caso casos[] = {
         // The language's cosine and sine take degrees: a short arc, 64 samples.
-        {"cos t, sin t from 0 to 6.3", "cos(t)", "sen(t)", -10, 64, false},
-        {"radius 5 in radians", "5*cos(t*57.2957795130823)", "5*sen(t*57.2957795130823)", -10, 64, false},
-        {"radius 5 cut by the view", "5*cos(t*57.2957795130823)", "5*sen(t*57.2957795130823)", 0, 0, true},
+        {"cos t, sin t from 0 to 6.3", "cos(t)", "sen(t)", -10, 64, 1},
+        {"radius 5 in radians", "5*cos(t*57.2957795130823)", "5*sen(t*57.2957795130823)", -10, 64, 1},
+        // x < 0 between t = pi/2 and 3 pi/2: out of the view 0..10 and back in.
+        {"radius 5 cut by the view", "5*cos(t*57.2957795130823)", "5*sen(t*57.2957795130823)", 0, 32, 2},
+        // y fails for t in [2, 4] and is far below the view at its edges.
+        {"failing between 2 and 4", "t", "ln(abs(t-3)-1)", -10, 43, 2},
     };
     // clang-format on
     for (const Caso& c : casos) {
@@ -175,12 +181,12 @@ TEST(Parametrica, EachSampleGetsABlackDotAndThePenIsLoweredOnce) {
         EXPECT_FALSE(b.nucleo.dibujando);
         EXPECT_EQ(eventos, 1 + 64 + 1) << "after the axes, each sample and the graph";
         const std::vector<Trazo> dots = b.trazos(Trazo::Clase::puntoRelleno);
-        if (c.puntos) {
-            EXPECT_EQ(dots.size(), c.puntos);
-        }
+        EXPECT_EQ(dots.size(), c.puntos);
         std::size_t bajadas = 0;
         std::size_t lineas = 0;
-        bool cruza = false;
+        std::size_t k = 0;  // the dot of the sample this line ends at
+        double finX = 0;
+        double finY = 0;
         for (const Trazo& t : b.superficie.trazos()) {
             if (t.clase == Trazo::Clase::puntoRelleno) {
                 EXPECT_EQ(t.color, negro);
@@ -189,20 +195,29 @@ TEST(Parametrica, EachSampleGetsABlackDotAndThePenIsLoweredOnce) {
             }
             if (t.color != azul) continue;
             ++lineas;
-            // The dot of a sample sits where its line ends.
-            if (t.clase == Trazo::Clase::continua && std::fabs(t.Y2 - t.Y1) > 0.4 * 7200)
-                cruza = true;
-            if (lineas == 1) {
-                EXPECT_EQ(t.clase, Trazo::Clase::punto);
-                ++bajadas;
-            } else if (t.clase == Trazo::Clase::continua) {
+            if (t.clase == Trazo::Clase::punto) {
+                // A sample on the pixel of the one before also ends in a dot; only a dot
+                // elsewhere is the pen going down.
+                if (lineas == 1 || t.X2 != finX || t.Y2 != finY) ++bajadas;
+            } else {
+                ASSERT_EQ(t.clase, Trazo::Clase::continua);
                 EXPECT_FALSE(t.X1 == t.X2 && t.Y1 == t.Y2);
+                // Between the dots of two neighbouring samples, never across a gap: at most
+                // a chord of 0.1 radians of radius 5 (or a step of the ln curve), a few
+                // hundred twips, where the exit and re-entry are thousands apart.
+                EXPECT_LT(std::hypot(t.X2 - t.X1, t.Y2 - t.Y1), 1000) << k;
             }
+            finX = t.X2;
+            finY = t.Y2;
+            if (k < dots.size()) {
+                EXPECT_EQ(t.X2, dots[k].X1);
+                EXPECT_EQ(t.Y2, dots[k].Y1);
+            }
+            ++k;
         }
-        EXPECT_EQ(bajadas, 1u);
+        EXPECT_EQ(bajadas, c.piezas);
         EXPECT_EQ(lineas, dots.size())
             << "one line or dot in the graph's colour per visible sample";
-        EXPECT_EQ(cruza, c.cruzaHueco);
     }
 }
 

@@ -327,57 +327,107 @@ void FrmGrafico::aplicarCaptions() {
     cmdSiguiente_->setAccessibleName(cmdSiguiente_->toolTip());
 }
 
+namespace {
+
+// Each helper sets a property only when it changes and counts the change: a change is what
+// reaches assistive technology, so the counts show how much a drawing sends there.
+template <typename Obj, typename Val, typename Get, typename Set>
+void poner(Obj* o, const Val& v, Get get, Set set, FrmGrafico::CuentaControles& c) {
+    if ((o->*get)() == v) return;
+    (o->*set)(v);
+    ++c.cambios;
+}
+
+}  // namespace
+
+void FrmGrafico::fijarReloj(std::function<long long()> reloj) {
+    reloj_ = std::move(reloj);
+}
+
+long long FrmGrafico::ahora() const {
+    if (reloj_) return reloj_();
+    return relojPropio_.isValid() ? relojPropio_.elapsed() : 0;
+}
+
 void FrmGrafico::mostrarNucleo() {
+    // Outside the drawing loop (an event, the end of a redraw) everything is shown at once.
+    if (!nucleo_->ocupado()) {
+        dibujoDesde_.reset();
+        esperando_ = false;
+    }
+    mostrarControles();
+    lienzo_->update();
+}
+
+void FrmGrafico::mostrarControles() {
     const NucleoVentanaGrafico& n = *nucleo_;
     if (captionsMostrados_ != n.idiomaCaptions()) aplicarCaptions();
-    // Short redraws (a navigation step) show nothing of it, so nothing flickers.
-    constexpr qint64 esperaVisible = 300;  // ms
-    if (!n.ocupado()) dibujoEnCurso_.invalidate();
-    const bool esperando = dibujoEnCurso_.isValid() && dibujoEnCurso_.elapsed() >= esperaVisible;
+    const long antes = cuenta_.cambios;
     for (const BotonGrafico* b : todosBotonesGrafico()) {
         QAction* a = accion(b->clave);
-        a->setEnabled(n.habilitado(b->clave) && !esperando);
-        if (a->isCheckable()) a->setChecked(n.marcado(b->clave));
+        poner(a, n.habilitado(b->clave) && !esperando_, &QAction::isEnabled, &QAction::setEnabled,
+              cuenta_);
+        if (a->isCheckable())
+            poner(a, n.marcado(b->clave), &QAction::isChecked, &QAction::setChecked, cuenta_);
     }
-    cmdAnterior_->setEnabled(n.anteriorSiguienteHabilitados() && !esperando);
-    cmdSiguiente_->setEnabled(n.anteriorSiguienteHabilitados() && !esperando);
+    for (QPushButton* b : {cmdAnterior_, cmdSiguiente_})
+        poner(b, n.anteriorSiguienteHabilitados() && !esperando_, &QWidget::isEnabled,
+              &QWidget::setEnabled, cuenta_);
     const QString ecuacion = qt(n.textoEcuacion());
     if (lblEcuacion_->text() != ecuacion) {
         lblEcuacion_->setText(ecuacion);
         lblEcuacion_->setToolTip(ecuacion);
         lblEcuacion_->setAccessibleName(ecuacion);
+        ++cuenta_.cambios;
     }
     QPalette paleta = lblEcuacion_->palette();
     if (paleta.color(QPalette::WindowText) != aQColor(n.colorEcuacion())) {
         paleta.setColor(QPalette::WindowText, aQColor(n.colorEcuacion()));
         lblEcuacion_->setPalette(paleta);
     }
-    lblModo_->setText(qt(n.textoModo()));
+    poner(lblModo_, qt(n.textoModo()), &QLabel::text, &QLabel::setText, cuenta_);
     if (imagenMostrada_ != n.imagenTipo()) {
         imagenMostrada_ = n.imagenTipo();
         const QIcon icono = iconoCurva(imagenMostrada_);
         imgTipo_->setPixmap(icono.isNull() ? QPixmap()
                                            : icono.pixmap(QSize(24, 24), devicePixelRatioF()));
+        ++cuenta_.cambios;
     }
     for (int i = 0; i < 4; ++i) {
         const PanelEstado& e = n.panel(i);
-        paneles_[static_cast<std::size_t>(i)]->setText(qt(e.texto));
-        paneles_[static_cast<std::size_t>(i)]->setVisible(e.visible);
+        QLabel* panel = paneles_[static_cast<std::size_t>(i)];
+        poner(panel, qt(e.texto), &QLabel::text, &QLabel::setText, cuenta_);
+        if (panel->isHidden() == e.visible) {
+            panel->setVisible(e.visible);
+            ++cuenta_.cambios;
+        }
     }
-    lienzo_->setCursor(esperando         ? Qt::BusyCursor
+    if (cuenta_.cambios != antes) ++cuenta_.rafagas;
+    lienzo_->setCursor(esperando_        ? Qt::BusyCursor
                        : n.punteroCruz() ? Qt::CrossCursor
                                          : Qt::ArrowCursor);
-    lienzo_->update();
 }
 
 void FrmGrafico::procesarEventos() {
-    if (!dibujoEnCurso_.isValid()) dibujoEnCurso_.start();
-    // A sheaf calls this after every member: the picture so far is shown a few times a
-    // second, not repainted whole thousands of times.
-    constexpr qint64 intervaloMuestra = 40;  // ms
-    if (!reloj_.isValid() || reloj_.elapsed() >= intervaloMuestra) {
-        mostrarNucleo();
-        reloj_.restart();
+    // Called after every sheaf member and parametric sample. The picture so far is shown a
+    // few dozen times a second, not repainted whole thousands of times; the texts, labels and
+    // buttons, which a screen reader is told about, at most a few times a second, so that the
+    // drawing takes as long whether one listens or not.
+    constexpr long long intervaloImagen = 40;      // ms
+    constexpr long long intervaloControles = 250;  // ms
+    // A drawing that runs for a while greys the toolbar: only Esc and Space act until it ends.
+    constexpr long long esperaVisible = 300;  // ms
+    if (!relojPropio_.isValid()) relojPropio_.start();
+    const long long t = ahora();
+    if (!dibujoDesde_) dibujoDesde_ = t;
+    esperando_ = t - *dibujoDesde_ >= esperaVisible;
+    if (!ultimaImagen_ || t - *ultimaImagen_ >= intervaloImagen) {
+        lienzo_->update();
+        ultimaImagen_ = t;
+    }
+    if (!ultimosControles_ || t - *ultimosControles_ >= intervaloControles) {
+        mostrarControles();
+        ultimosControles_ = t;
     }
     QCoreApplication::processEvents();
 }

@@ -7,7 +7,9 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/qt/caja_entrada_qt.h"
@@ -71,6 +73,17 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
     // Copies the core's state into the controls.
     void mostrarNucleo() override;
 
+    // What the controls were told since the window was made: properties that changed (each
+    // one an event for assistive technology) and the bursts of them.
+    struct CuentaControles {
+        long cambios = 0;
+        long rafagas = 0;
+    };
+    const CuentaControles& cuentaControles() const { return cuenta_; }
+    // The clock, in ms, that the display of a drawing in progress follows; tests give their
+    // own. By default a monotonic clock.
+    void fijarReloj(std::function<long long()> reloj);
+
   protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -82,6 +95,8 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
     void ocultar() override;
 
     void aplicarCaptions();
+    void mostrarControles();
+    long long ahora() const;
 
     Programa& programa_;
     CajasQt& cajas_;
@@ -91,9 +106,12 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
     bool ocultando_ = false;
     bool mostrarPendiente_ = false;
     bool pantallaConectada_ = false;
-    QElapsedTimer reloj_;  // since the drawing was last shown
-    // A drawing that has run for a while shows that the toolbar waits for it.
-    QElapsedTimer dibujoEnCurso_;
+    QElapsedTimer relojPropio_;
+    std::function<long long()> reloj_;
+    // When the drawing in progress began and its picture and controls were last shown.
+    std::optional<long long> dibujoDesde_, ultimaImagen_, ultimosControles_;
+    bool esperando_ = false;  // the toolbar waits for a drawing that runs for a while
+    CuentaControles cuenta_;
 
     LienzoGrafico* lienzo_ = nullptr;
     QLabel* lblEcuacion_ = nullptr;

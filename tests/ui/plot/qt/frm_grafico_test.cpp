@@ -308,3 +308,75 @@ TEST(CajaQt, AShortTextLeavesTheBoxWideEnoughForItsTitle) {
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+// What a drawing tells the controls, and so assistive technology, depends on the time it
+// takes, never on its members or samples: texts and buttons are shown at most four times a
+// second of the drawing, however slow the machine (a screen reader that answers slowly makes
+// every member slow), and nothing changes for a member.
+TEST_F(FrmGraficoTest, ADrawingTellsTheControlsAFewTimesASecondNotOncePerMember) {
+    struct Caso {
+        const char* nombre;
+        int graficos;     // sheaves "a", "b", ... or functions
+        const char* fin;  // members of each sheaf 1..fin; none: functions
+        long long paso;   // ms the clock moves at each call between members and graphs
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {"one sheaf of 20, slow",       1, "20",   500},
+        {"one sheaf of 2000, slow",     1, "2000", 500},
+        {"one sheaf of 2000, fast",     1, "2000", 1},
+        {"26 functions",               26, nullptr, 100},
+        {"20 sheaves of 100",          20, "100",  10},
+    };
+    // clang-format on
+    long cambiosUnHaz = -1;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        programa.graficos.limpiarGraficos();
+        for (int i = 0; i < c.graficos; ++i) {
+            const char nombre = static_cast<char>('a' + i);
+            if (c.fin)
+                programa.graficos.definirGrafico(
+                    nombre, "P*x/100", "", 0xFF0000, tipoHaz,
+                    {{"parametro", "P"}, {"inicio", "1"}, {"fin", c.fin}, {"variacion", "1"}});
+            else
+                programa.graficos.definirGrafico(nombre, "x+" + std::to_string(i), "", 0xFF,
+                                                 tipoFuncion, {});
+        }
+        vista(-10, 10, -5, 5);
+        FrmGrafico v(programa, cajas, principal);
+        long long t = 0;
+        long long inicio = -1;
+        long llamadas = 0;
+        FrmGrafico::CuentaControles antes;
+        v.fijarReloj([&] {
+            // The first call of the drawing: what came before it is not the drawing's.
+            if (inicio < 0) {
+                inicio = t;
+                antes = v.cuentaControles();
+            }
+            ++llamadas;
+            return t += c.paso;
+        });
+        mostrar(v);
+        ASSERT_EQ(v.panel(0)->text(), QStringLiteral(" Xmin=-10  ")) << "the drawing ended";
+        const FrmGrafico::CuentaControles despues = v.cuentaControles();
+        const long long duracion = t - inicio;
+        const long rafagas = despues.rafagas - antes.rafagas;
+        const long cambios = despues.cambios - antes.cambios;
+        // One burst at most every 250 ms of drawing, one at its start and one at its end.
+        EXPECT_LE(rafagas, duracion / 250 + 2) << llamadas << " calls in " << duracion << " ms";
+        // A sheaf's members change nothing once the drawing shows it: the grey toolbar and
+        // the panels naming the graph are told once, for 20 members as for 2000.
+        if (c.graficos == 1) {
+            if (cambiosUnHaz < 0) cambiosUnHaz = cambios;
+            EXPECT_EQ(cambios, cambiosUnHaz) << llamadas << " calls";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orv

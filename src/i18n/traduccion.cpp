@@ -133,6 +133,32 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
     {"&Cancelar", "&Cancel"},
     {"Valores demasiado grandes para operar en los siguientes campos:",
      "Too big values to operate with in the following fields:"},
+    // Roots, intersections, tables, derivatives and integrals.
+    {"y %1 más", "and %1 more"},
+    {"No hay ningún gráfico %1.", "There is no graph %1."},
+    {"El gráfico %1 es una curva paramétrica; el análisis trabaja con funciones de x.",
+     "Graph %1 is a parametric curve; analysis works on functions of x."},
+    {"El gráfico %1 es una cónica; elija su mitad superior (%1+) o inferior (%1-).",
+     "Graph %1 is a conic; choose its upper half (%1+) or its lower half (%1-)."},
+    {"El gráfico %1 no tiene mitades.", "Graph %1 has no halves."},
+    {"La función falla en x=%1:", "The function fails at x=%1:"},
+    {"La derivada no existe en x=%1: la función falla cerca,",
+     "There is no derivative at x=%1: the function fails near it,"},
+    {"La función no tiene derivada en x=%1.", "The function has no derivative at x=%1."},
+    {"La función no tiene segunda derivada en x=%1.",
+     "The function has no second derivative at x=%1."},
+    {"La integral no converge cerca de x=%1: la función no está acotada allí o varía "
+     "demasiado.",
+     "The integral does not converge near x=%1: the function is unbounded there or varies too "
+     "fast."},
+    {"Los extremos de la integral deben ser números finitos.",
+     "The ends of the integral must be finite numbers."},
+    {"El paso de la tabla debe ser un número positivo.",
+     "The table's step must be a positive number."},
+    {"El final de la tabla no puede ser menor que su comienzo.",
+     "The table's end cannot be less than its start."},
+    {"La tabla tendría más de %1 filas; elija un paso mayor o un rango menor.",
+     "The table would have more than %1 rows; choose a larger step or a smaller range."},
 });
 
 using Indice = std::unordered_map<std::string_view, std::string_view>;

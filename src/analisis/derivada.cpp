@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analisis/derivada.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/numeros.h"
+
+namespace orv {
+
+namespace {
+
+constexpr int niveles = 10;
+constexpr double factor = 1.4;  // step ratio between the levels of the tableau
+// The result is accepted when the tableau's error estimate is this small against the size
+// of the slopes around x.
+constexpr double toleranciaError = 1e-7;
+// The one-sided slopes must agree this well: they are cruder than the central ones.
+constexpr double toleranciaLados = 1e-4;
+
+enum class Esquema { central, adelante, atras };
+
+struct Estimacion {
+    bool exito = false;
+    double valor = 0;
+    double error = 0;
+    double fallaEn = 0;  // where f failed, when it did
+    std::string fallo;
+};
+
+class Derivador {
+  public:
+    Derivador(Funcion& f, double x, int orden) : f_(f), x_(x), orden_(orden) {}
+
+    // The difference quotient of the order at step h.
+    bool cociente(Esquema esquema, double h, double& q, Estimacion& e) {
+        auto v = [&](double dx, double& y) {
+            const double punto = x_ + dx;
+            if (f_.valor(punto, y, e.fallo)) return true;
+            e.fallaEn = punto;
+            return false;
+        };
+        double a, b, c;
+        if (orden_ == 1) {
+            switch (esquema) {
+                case Esquema::central:
+                    if (!v(h, a) || !v(-h, b)) return false;
+                    q = (a - b) / (2 * h);
+                    return true;
+                case Esquema::adelante:
+                    if (!v(h, a)) return false;
+                    q = (a - fx_) / h;
+                    return true;
+                case Esquema::atras:
+                    if (!v(-h, b)) return false;
+                    q = (fx_ - b) / h;
+                    return true;
+            }
+        }
+        switch (esquema) {
+            case Esquema::central:
+                if (!v(h, a) || !v(-h, b)) return false;
+                q = (a - 2 * fx_ + b) / (h * h);
+                return true;
+            case Esquema::adelante:
+                if (!v(h, a) || !v(2 * h, c)) return false;
+                q = (c - 2 * a + fx_) / (h * h);
+                return true;
+            case Esquema::atras:
+                if (!v(-h, a) || !v(-2 * h, c)) return false;
+                q = (c - 2 * a + fx_) / (h * h);
+                return true;
+        }
+        return false;
+    }
+
+    // Ridders' tableau from the step h0: central differences have errors in even powers of
+    // h, one-sided ones in every power.
+    Estimacion tablero(Esquema esquema, double h0) {
+        Estimacion e;
+        std::array<std::array<double, niveles>, niveles> a{};
+        const double paso = esquema == Esquema::central ? factor * factor : factor;
+        double h = h0;
+        if (!cociente(esquema, h, a[0][0], e)) return e;
+        e.exito = true;
+        e.valor = a[0][0];
+        e.error = HUGE_VAL;
+        for (int i = 1; i < niveles; ++i) {
+            h /= factor;
+            if (!cociente(esquema, h, a[0][i], e)) {
+                e.exito = e.error < HUGE_VAL;
+                return e;
+            }
+            double fac = paso;
+            for (int j = 1; j <= i; ++j) {
+                a[j][i] = (a[j - 1][i] * fac - a[j - 1][i - 1]) / (fac - 1);
+                fac *= paso;
+                const double err = std::max(std::fabs(a[j][i] - a[j - 1][i]),
+                                            std::fabs(a[j][i] - a[j - 1][i - 1]));
+                if (err <= e.error) {
+                    e.error = err;
+                    e.valor = a[j][i];
+                }
+            }
+            if (std::fabs(a[i][i] - a[i - 1][i - 1]) >= 2 * e.error) break;
+        }
+        return e;
+    }
+
+    Derivada calcular(const Traduccion& t);
+
+  private:
+    Funcion& f_;
+    double x_;
+    int orden_;
+    double fx_ = 0;
+};
+
+Derivada Derivador::calcular(const Traduccion& t) {
+    Derivada r;
+    const std::string enX = aTexto(x_);
+    std::string texto;
+    if (!f_.valor(x_, fx_, texto)) {
+        r.fallo = t.traducirConParametro("La función falla en x=%1:", enX) + "\r\n" + texto;
+        return r;
+    }
+    // Steps from a tenth of the scale of x down: the first that evaluates on both sides and
+    // gives the smallest error estimate wins.
+    const double escalaX = std::max(1.0, std::fabs(x_));
+    Estimacion mejor;
+    Estimacion primerFallo;
+    double hMejor = 0;
+    for (double h0 = 0.1 * escalaX; h0 >= 1e-5 * escalaX; h0 /= 10) {
+        Estimacion e = tablero(Esquema::central, h0);
+        if (!e.exito) {
+            if (primerFallo.fallo.empty()) primerFallo = e;
+            continue;
+        }
+        if (!mejor.exito || e.error < mejor.error) {
+            mejor = e;
+            hMejor = h0;
+        }
+        if (mejor.error <= 1e-13 * std::fabs(mejor.valor)) break;
+    }
+    if (!mejor.exito) {
+        r.fallo =
+            t.traducirConParametro("La derivada no existe en x=%1: la función falla cerca,", enX) +
+            " x=" + aTexto(primerFallo.fallaEn) + ":\r\n" + primerFallo.fallo;
+        return r;
+    }
+    // How large slopes are around x, for the checks below.
+    double arriba = 0, abajo = 0;
+    f_.valor(x_ + hMejor, arriba);
+    f_.valor(x_ - hMejor, abajo);
+    const double escala =
+        orden_ == 1 ? std::max(std::fabs(mejor.valor),
+                               (std::fabs(arriba - fx_) + std::fabs(fx_ - abajo)) / (2 * hMejor))
+                    : std::max(std::fabs(mejor.valor),
+                               (std::fabs(arriba) + 2 * std::fabs(fx_) + std::fabs(abajo)) /
+                                   (hMejor * hMejor) * 1e-3);
+    const bool asentada =
+        mejor.error <= toleranciaError * escala || (escala == 0 && mejor.error == 0);
+    // A corner: the central differences of abs(x) at 0 are all 0, the one-sided slopes
+    // are -1 and 1.
+    const Estimacion adelante = tablero(Esquema::adelante, hMejor);
+    const Estimacion atras = tablero(Esquema::atras, hMejor);
+    bool lados = adelante.exito && atras.exito &&
+                 std::fabs(adelante.valor - atras.valor) <= toleranciaLados * escala;
+    if (escala == 0) lados = adelante.exito && atras.exito && adelante.valor == atras.valor;
+    if (!asentada || !lados || !std::isfinite(mejor.valor)) {
+        r.fallo =
+            t.traducirConParametro(orden_ == 1 ? "La función no tiene derivada en x=%1."
+                                               : "La función no tiene segunda derivada en x=%1.",
+                                   enX);
+        return r;
+    }
+    r.exito = true;
+    r.valor = mejor.valor;
+    r.error = mejor.error;
+    return r;
+}
+
+}  // namespace
+
+Derivada derivar(Funcion& f, double x, int orden, const Traduccion& t) {
+    Derivador d(f, x, orden == 2 ? 2 : 1);
+    return d.calcular(t);
+}
+
+}  // namespace orv

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analisis/integral.h"
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <queue>
+#include <vector>
+
+#include "analisis/textos.h"
+#include "engine/numeros.h"
+
+namespace orv {
+
+namespace {
+
+// Nodes of the 15-point Kronrod rule on [-1, 1] (the positive half; the odd ones are the
+// 7-point Gauss nodes) and the weights of both.
+constexpr std::array<double, 8> nodos = {
+    0.991455371120812639206854697526329, 0.949107912342758524526189684047851,
+    0.864864423359769072789712788640926, 0.741531185599394439863864773280788,
+    0.586087235467691130294144845693013, 0.405845151377397166906606412076961,
+    0.207784955007898467600689403773245, 0.000000000000000000000000000000000};
+constexpr std::array<double, 8> pesosKronrod = {
+    0.022935322010529224963732008058970, 0.063092092629978553290700663189204,
+    0.104790010322250183839876322541518, 0.140653259715525918745189590510238,
+    0.169004726639267902826583426598550, 0.190350578064785409913256402421014,
+    0.204432940075298892414161999234649, 0.209482141084727828012999174891714};
+constexpr std::array<double, 4> pesosGauss = {
+    0.129484966168869693270611432679082, 0.279705391489276667901467771423780,
+    0.381830050505118944950369775488975, 0.417959183673469387755102040816327};
+
+struct Pieza {
+    double a, b;
+    double integral, area, error;
+    bool operator<(const Pieza& o) const { return error < o.error; }
+};
+
+class Integrador {
+  public:
+    Integrador(Funcion& f, const Traduccion& t) : f_(f), t_(t) {}
+
+    // The rules on [a, b]; false when f fails at a node (the failure is then set).
+    bool pieza(double a, double b, Pieza& p) {
+        const double centro = a / 2 + b / 2;
+        const double radio = b / 2 - a / 2;
+        std::array<double, 15> x;
+        for (int i = 0; i < 7; ++i) {
+            x[2 * i] = centro - radio * nodos[i];
+            x[2 * i + 1] = centro + radio * nodos[i];
+        }
+        x[14] = centro;
+        std::array<double, 15> y;
+        std::array<std::uint8_t, 15> ok;
+        f_.muestras(x.data(), 15, y.data(), ok.data());
+        for (int i = 0; i < 15; ++i) {
+            if (!ok[i]) {
+                double v;
+                std::string texto;
+                f_.valor(x[i], v, texto);
+                // Deep in the refinement the node stands for the whole small piece.
+                const double incertidumbre = radio < 1e-9 * ancho_ ? radio : 0;
+                fallo_ = t_.traducirConParametro("La función falla en x=%1:",
+                                                 textoConIncertidumbre(x[i], incertidumbre)) +
+                         "\r\n" + texto;
+                return false;
+            }
+            if (!std::isfinite(y[i])) {
+                fallo_ = noConverge(x[i], 0);
+                return false;
+            }
+        }
+        double k = pesosKronrod[7] * y[14], ka = pesosKronrod[7] * std::fabs(y[14]);
+        double g = pesosGauss[3] * y[14], ga = pesosGauss[3] * std::fabs(y[14]);
+        for (int i = 0; i < 7; ++i) {
+            const double s = y[2 * i] + y[2 * i + 1];
+            const double sa = std::fabs(y[2 * i]) + std::fabs(y[2 * i + 1]);
+            k += pesosKronrod[i] * s;
+            ka += pesosKronrod[i] * sa;
+            if (i % 2 == 1) {
+                g += pesosGauss[i / 2] * s;
+                ga += pesosGauss[i / 2] * sa;
+            }
+        }
+        p.a = a;
+        p.b = b;
+        p.integral = k * radio;
+        p.area = ka * radio;
+        // The values carry the evaluator's 15-digit rounding: an error below it means
+        // nothing, and no piece is asked to do better.
+        p.error = std::max({std::fabs((k - g) * radio), std::fabs((ka - ga) * radio),
+                            50 * 1e-16 * std::fabs(p.area)});
+        return true;
+    }
+
+    std::string noConverge(double x, double incertidumbre) {
+        return t_.traducirConParametro(
+            "La integral no converge cerca de x=%1: la función no está acotada allí o varía "
+            "demasiado.",
+            textoConIncertidumbre(x, incertidumbre));
+    }
+
+    Integral calcular(double a, double b) {
+        Integral r;
+        if (!std::isfinite(a) || !std::isfinite(b)) {
+            r.fallo = t_.traducir("Los extremos de la integral deben ser números finitos.");
+            return r;
+        }
+        if (a == b) {
+            r.exito = true;
+            return r;
+        }
+        const bool invertida = a > b;
+        if (invertida) std::swap(a, b);
+        ancho_ = b - a;
+        std::priority_queue<Pieza> piezas;
+        Pieza p;
+        if (!pieza(a, b, p)) {
+            r.fallo = fallo_;
+            return r;
+        }
+        double integral = p.integral, area = p.area, error = p.error;
+        piezas.push(p);
+        while (error > toleranciaIntegral * area && error > DBL_MIN) {
+            const Pieza peor = piezas.top();
+            const double m = peor.a / 2 + peor.b / 2;
+            const double centro = medioSeguro(peor);
+            if (static_cast<int>(piezas.size()) >= limiteSubintervalos || m <= peor.a ||
+                m >= peor.b) {
+                r.fallo = noConverge(centro, (peor.b - peor.a) / 2);
+                return r;
+            }
+            piezas.pop();
+            Pieza izq, der;
+            if (!pieza(peor.a, m, izq) || !pieza(m, peor.b, der)) {
+                r.fallo = fallo_;
+                return r;
+            }
+            integral += izq.integral + der.integral - peor.integral;
+            area += izq.area + der.area - peor.area;
+            error += izq.error + der.error - peor.error;
+            piezas.push(izq);
+            piezas.push(der);
+        }
+        // The running sums drift; the final figures are summed afresh.
+        integral = area = error = 0;
+        r.subintervalos = static_cast<int>(piezas.size());
+        while (!piezas.empty()) {
+            integral += piezas.top().integral;
+            area += piezas.top().area;
+            error += piezas.top().error;
+            piezas.pop();
+        }
+        if (!std::isfinite(integral) || !std::isfinite(area)) {
+            r.fallo = noConverge(a / 2 + b / 2, (b - a) / 2);
+            return r;
+        }
+        r.exito = true;
+        r.integral = invertida ? -integral : integral;
+        r.area = area;
+        r.error = error;
+        return r;
+    }
+
+  private:
+    static double medioSeguro(const Pieza& p) { return p.a / 2 + p.b / 2; }
+
+    Funcion& f_;
+    const Traduccion& t_;
+    std::string fallo_;
+    double ancho_ = 0;
+};
+
+}  // namespace
+
+Integral integrar(Funcion& f, double a, double b, const Traduccion& t) {
+    Integrador i(f, t);
+    return i.calcular(a, b);
+}
+
+}  // namespace orv

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The integral of a function of x between two values and the area between it and the x axis.
+#pragma once
+
+#include <string>
+
+#include "analisis/curva.h"
+#include "i18n/traduccion.h"
+
+namespace orv {
+
+inline constexpr double toleranciaIntegral = 1e-12;  // relative to the area
+inline constexpr int limiteSubintervalos = 4000;
+
+struct Integral {
+    bool exito = false;
+    double integral = 0;  // signed, from a to b
+    double area = 0;      // of |f|, always positive
+    double error = 0;     // estimate, for both
+    int subintervalos = 0;
+    std::string fallo;  // naming x, in the language of the translation
+};
+
+// Adaptive Gauss-Kronrod (7 and 15 points), the interval with the largest error split in
+// two until the error estimate of both the integral and the area is within
+// toleranciaIntegral of the area, at most limiteSubintervalos pieces. A function that
+// fails at a node, or that does not settle (unbounded, as 1/x across 0), gives a failure.
+Integral integrar(Funcion& f, double a, double b, const Traduccion& t);
+
+}  // namespace orv

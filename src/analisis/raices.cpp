@@ -1,0 +1,396 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analisis/raices.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "analisis/textos.h"
+#include "engine/numeros.h"
+
+namespace orv {
+
+namespace {
+
+// Enough steps to halve any bracket down to adjacent doubles, subnormals included.
+constexpr int maxIteraciones = 2200;
+// Two zeros closer than this (relative to max(1, |x|)) with no sign change outside them are
+// one zero that touches the axis, seen through the evaluator's rounding as a short noisy
+// stretch; a touching zero of a rounded function is known to about half of its digits.
+constexpr double anchoTocante = 2e-7;
+// At the end of a sign change, |f| this far below the samples' marks a root; a pole or a
+// jump ends with |f| as large as the samples or larger.
+constexpr double caidaRaiz = 1e-6;
+
+int signo(double v) {
+    return (v > 0) - (v < 0);
+}
+
+double medio(double a, double b) {
+    const double m = (a + b) / 2;
+    return std::isfinite(m) ? m : a / 2 + b / 2;
+}
+
+// Whether no double lies strictly between a and b.
+bool adyacentes(double a, double b) {
+    const double m = medio(a, b);
+    return m == a || m == b;
+}
+
+class Buscador {
+  public:
+    Buscador(Funcion& f) : f_(f) {}
+
+    Raices buscar(double a, double b, long intervalos);
+
+  private:
+    bool valor(double x, double& y) { return f_.valor(x, y); }
+    bool cero(double x) {
+        double y;
+        return valor(x, y) && y == 0;
+    }
+    // Narrows [si, no] (either order) to adjacent doubles: `si` keeps the property.
+    template <class P>
+    void biseccion(double& si, double& no, P propiedad) {
+        for (int i = 0; i < maxIteraciones; ++i) {
+            const double m = medio(si, no);
+            if (m == si || m == no) return;
+            (propiedad(m) ? si : no) = m;
+        }
+    }
+    // The stretch of exact zeros around z, bounded by izq and der (not zeros).
+    void meseta(double izq, double z, double der, double& desde, double& hasta) {
+        auto esCero = [&](double x) { return cero(x); };
+        double si = z, no = izq;
+        biseccion(si, no, esCero);
+        desde = si;
+        si = z;
+        no = der;
+        biseccion(si, no, esCero);
+        hasta = si;
+        if (desde > hasta) std::swap(desde, hasta);
+    }
+    void agregar(double desde, double hasta, bool tocante) {
+        Raiz r;
+        r.x = desde <= 0 && hasta >= 0 ? 0.0 : medio(desde, hasta);
+        r.incertidumbre = (hasta - desde) / 2;
+        r.texto = textoConIncertidumbre(r.x, r.incertidumbre);
+        r.tocante = tocante;
+        raices_.push_back(std::move(r));
+    }
+    void agregarPunto(double x) {
+        Raiz r;
+        r.x = x;
+        r.texto = aTexto(x);
+        raices_.push_back(std::move(r));
+    }
+
+    void cambioDeSigno(double a, double fa, double b, double fb, double escala);
+    void minimoDeModulo(double a, double fa, double b, double fb, double c, double fc);
+    void bordeDeDominio(double si, double no);
+    void muestraCero(long i, long j);
+
+    Funcion& f_;
+    std::vector<double> x_, y_;
+    std::vector<std::uint8_t> ok_;
+    std::vector<Raiz> raices_;
+};
+
+// Brent's method with no tolerance of its own: it stops when the bracket cannot shrink,
+// then bisection makes its ends adjacent doubles.
+// `escala`: the size of |f| at the samples around the bracket.
+void Buscador::cambioDeSigno(double a, double fa, double b, double fb, double escala) {
+    const double anchoInicial = std::fabs(b - a);
+    // The sign-change bracket, apart from Brent's own bookkeeping.
+    double lo = a, flo = fa, hi = b, fhi = fb;
+    auto anotar = [&](double x, double fx) {
+        if (signo(fx) == signo(flo)) {
+            lo = x;
+            flo = fx;
+        } else {
+            hi = x;
+            fhi = fx;
+        }
+    };
+    double c = b, fc = fb, d = b - a, e = d;
+    for (int it = 0; it < maxIteraciones; ++it) {
+        if (signo(fb) == signo(fc)) {
+            c = a;
+            fc = fa;
+            d = e = b - a;
+        }
+        if (std::fabs(fc) < std::fabs(fb)) {
+            a = b;
+            b = c;
+            c = a;
+            fa = fb;
+            fb = fc;
+            fc = fa;
+        }
+        const double tol1 =
+            2 * DBL_EPSILON * std::fabs(b) + std::numeric_limits<double>::denorm_min();
+        const double xm = 0.5 * (c - b);
+        if (std::fabs(xm) <= tol1) break;
+        if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
+            const double s = fb / fa;
+            double p, q;
+            if (a == c) {
+                p = 2 * xm * s;
+                q = 1 - s;
+            } else {
+                const double qq = fa / fc;
+                const double r = fb / fc;
+                p = s * (2 * xm * qq * (qq - r) - (b - a) * (r - 1));
+                q = (qq - 1) * (r - 1) * (s - 1);
+            }
+            if (p > 0) q = -q;
+            p = std::fabs(p);
+            const double min1 = 3 * xm * q - std::fabs(tol1 * q);
+            const double min2 = std::fabs(e * q);
+            if (2 * p < std::min(min1, min2) && std::isfinite(p / q)) {
+                e = d;
+                d = p / q;
+            } else {
+                d = xm;
+                e = d;
+            }
+        } else {
+            d = xm;
+            e = d;
+        }
+        a = b;
+        fa = fb;
+        b += std::fabs(d) > tol1 ? d : std::copysign(tol1, xm);
+        if (!valor(b, fb)) return;  // a failure inside: a gap, not a root
+        if (fb == 0) {
+            double desde, hasta;
+            meseta(lo, b, hi, desde, hasta);
+            agregar(desde, hasta, false);
+            return;
+        }
+        anotar(b, fb);
+        // A pole: the bracket has closed in and |f| only grew.
+        if (std::fabs(hi - lo) <= 1e-9 * anchoInicial &&
+            std::min(std::fabs(flo), std::fabs(fhi)) > escala)
+            return;
+    }
+    // The last ulps by bisection.
+    for (int it = 0; it < maxIteraciones && !adyacentes(lo, hi); ++it) {
+        const double m = medio(lo, hi);
+        double fm;
+        if (!valor(m, fm)) return;
+        if (fm == 0) {
+            double desde, hasta;
+            meseta(lo, m, hi, desde, hasta);
+            agregar(desde, hasta, false);
+            return;
+        }
+        anotar(m, fm);
+    }
+    if (std::max(std::fabs(flo), std::fabs(fhi)) > caidaRaiz * escala) return;
+    if (std::min(lo, hi) <= 0 && std::max(lo, hi) >= 0)
+        agregarPunto(0);
+    else
+        agregarPunto(std::fabs(flo) <= std::fabs(fhi) ? lo : hi);
+}
+
+// Golden-section search for the minimum of |f| between a and c, b holding the smallest
+// sample. It ends at a zero, at a sign change (found between samples), or at a stretch
+// where |f| is flat and not zero.
+void Buscador::minimoDeModulo(double a, double fa, double b, double fb, double c, double fc) {
+    const int s = signo(fb);
+    double ma = std::fabs(fa), mb = std::fabs(fb), mc = std::fabs(fc);
+    constexpr double oro = 0.3819660112501051;
+    for (int it = 0; it < maxIteraciones; ++it) {
+        if (ma == mb && mb == mc) return;
+        const double x = (c - b) > (b - a) ? b + oro * (c - b) : b - oro * (b - a);
+        if (x == a || x == b || x == c) return;
+        double y;
+        if (!valor(x, y)) return;
+        if (y == 0 || signo(y) != s) {
+            // Where the sign of the samples ends on either side of x.
+            auto deSigno = [&](double v) {
+                double w;
+                return valor(v, w) && signo(w) == s;
+            };
+            double si = a, izq = x;
+            biseccion(si, izq, deSigno);
+            double si2 = c, der = x;
+            biseccion(si2, der, deSigno);
+            const double ancho = der - izq;
+            if (ancho <= anchoTocante * std::max({1.0, std::fabs(izq), std::fabs(der)})) {
+                agregar(izq, der, true);
+            } else {
+                agregarPunto(izq);
+                agregarPunto(der);
+            }
+            return;
+        }
+        const double mx = std::fabs(y);
+        if (mx < mb) {
+            if (x > b) {
+                a = b;
+                ma = mb;
+            } else {
+                c = b;
+                mc = mb;
+            }
+            b = x;
+            mb = mx;
+        } else if (x > b) {
+            c = x;
+            mc = mx;
+        } else {
+            a = x;
+            ma = mx;
+        }
+    }
+}
+
+// Between a sample that evaluates and one that fails: a zero exactly at the end of the
+// domain (the ends of a conic's half, raiz2(x) at 0) is a root.
+void Buscador::bordeDeDominio(double si, double no) {
+    const double muestra = si;
+    auto evalua = [&](double v) {
+        double w;
+        return valor(v, w);
+    };
+    biseccion(si, no, evalua);
+    double fe;
+    if (!valor(si, fe) || fe != 0) return;
+    double hasta = muestra;
+    if (cero(muestra)) return;  // the sample itself is a zero and is taken on its own
+    double desde = si;
+    biseccion(desde, hasta, [&](double v) { return cero(v); });
+    agregar(std::min(si, desde), std::max(si, desde), false);
+}
+
+// Samples i to j are exact zeros.
+void Buscador::muestraCero(long i, long j) {
+    double desde = x_[i], hasta = x_[j];
+    const long n = static_cast<long>(x_.size());
+    if (i > 0 && ok_[i - 1]) {
+        double si = x_[i], no = x_[i - 1];
+        biseccion(si, no, [&](double v) { return cero(v); });
+        desde = si;
+    }
+    if (j + 1 < n && ok_[j + 1]) {
+        double si = x_[j], no = x_[j + 1];
+        biseccion(si, no, [&](double v) { return cero(v); });
+        hasta = si;
+    }
+    const bool cambia =
+        i > 0 && j + 1 < n && ok_[i - 1] && ok_[j + 1] && signo(y_[i - 1]) != signo(y_[j + 1]);
+    agregar(desde, hasta, !cambia);
+}
+
+Raices Buscador::buscar(double a, double b, long intervalos) {
+    Raices resultado;
+    if (!std::isfinite(a) || !std::isfinite(b)) return resultado;
+    if (a > b) std::swap(a, b);
+    intervalos = std::clamp(intervalos, 1L, limiteIntervalos);
+    // A sample a hair beyond each end: the computed zero of sen(x) at 720 lies some 1E-14
+    // past 720, so a zero at an end of the interval is found from outside it too.
+    const double margen = 1e-13 * std::max({1.0, std::fabs(a), std::fabs(b)});
+    const long n = a == b ? 0 : intervalos * refinamientoRaices;
+    const long m = n + 2;
+    x_.resize(m + 1);
+    y_.resize(m + 1);
+    ok_.resize(m + 1);
+    x_[0] = a - margen;
+    for (long i = 0; i <= n; ++i)
+        x_[i + 1] = n == 0 ? a : a + (b - a) * static_cast<double>(i) / static_cast<double>(n);
+    x_[n + 1] = b;
+    x_[m] = b + margen;
+    f_.muestras(x_.data(), x_.size(), y_.data(), ok_.data());
+
+    for (long i = 0; i <= m; ++i) {
+        if (ok_[i] && y_[i] == 0) {
+            long j = i;
+            while (j + 1 <= m && ok_[j + 1] && y_[j + 1] == 0) ++j;
+            muestraCero(i, j);
+            i = j;
+            continue;
+        }
+        if (i == m) break;
+        if (ok_[i] && ok_[i + 1]) {
+            if (y_[i + 1] != 0 && signo(y_[i]) != signo(y_[i + 1])) {
+                // The neighbours count too: the brackets beyond the ends are a hair wide.
+                double escala = 0;
+                for (long k = std::max(0L, i - 1); k <= std::min(m, i + 2); ++k)
+                    if (ok_[k]) escala = std::max(escala, std::fabs(y_[k]));
+                cambioDeSigno(x_[i], y_[i], x_[i + 1], y_[i + 1], escala);
+            }
+        } else if (ok_[i] != ok_[i + 1]) {
+            if (ok_[i])
+                bordeDeDominio(x_[i], x_[i + 1]);
+            else
+                bordeDeDominio(x_[i + 1], x_[i]);
+        }
+        if (i > 0 && ok_[i - 1] && ok_[i] && ok_[i + 1] && y_[i] != 0) {
+            const double yi = std::fabs(y_[i]);
+            const double ya = std::fabs(y_[i - 1]), yb = std::fabs(y_[i + 1]);
+            const int s = signo(y_[i]);
+            if (signo(y_[i - 1]) == s && signo(y_[i + 1]) == s && yi <= ya && yi <= yb &&
+                (yi < ya || yi < yb))
+                minimoDeModulo(x_[i - 1], y_[i - 1], x_[i], y_[i], x_[i + 1], y_[i + 1]);
+        }
+    }
+
+    // In order, without the same zero found twice (from two neighbouring minima, or from a
+    // sample and the end of the domain beside it).
+    std::sort(raices_.begin(), raices_.end(),
+              [](const Raiz& p, const Raiz& q) { return p.x < q.x; });
+    std::vector<Raiz> unicas;
+    for (Raiz& r : raices_) {
+        if (!unicas.empty()) {
+            const Raiz& u = unicas.back();
+            const double cerca = std::max(u.incertidumbre, r.incertidumbre) +
+                                 4 * DBL_EPSILON * std::max(std::fabs(u.x), std::fabs(r.x));
+            if (r.x - u.x <= cerca || r.texto == u.texto) continue;
+        }
+        unicas.push_back(std::move(r));
+    }
+    if (unicas.size() > limiteRaices) {
+        resultado.mas = unicas.size() - limiteRaices;
+        unicas.resize(limiteRaices);
+    }
+    resultado.raices = std::move(unicas);
+    return resultado;
+}
+
+}  // namespace
+
+Raices buscarRaices(Funcion& f, double a, double b, long intervalos) {
+    Buscador buscador(f);
+    return buscador.buscar(a, b, intervalos);
+}
+
+Intersecciones buscarIntersecciones(Evaluador& evaluador, const Curva& f, const Curva& g, double a,
+                                    double b, long intervalos) {
+    Funcion diferencia(evaluador, f, g);
+    Raices raices = buscarRaices(diferencia, a, b, intervalos);
+    Intersecciones resultado;
+    resultado.mas = raices.mas;
+    for (Raiz& r : raices.raices) {
+        Interseccion p;
+        p.x = std::move(r);
+        std::string fallo;
+        if (diferencia.valorDeF(p.x.x, p.y)) {
+            p.textoY = aTexto(p.y);
+        } else {
+            // The zero is known, but f fails exactly there (the end of its domain).
+            continue;
+        }
+        resultado.puntos.push_back(std::move(p));
+    }
+    return resultado;
+}
+
+std::string textoMas(const Traduccion& t, std::size_t mas) {
+    return t.traducirConParametro("y %1 más", std::to_string(mas));
+}
+
+}  // namespace orv

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Roots of a function of x over an interval, and the intersections of two functions.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "analisis/curva.h"
+#include "i18n/traduccion.h"
+
+namespace orv {
+
+// At most this many results are listed; the rest are only counted.
+inline constexpr std::size_t limiteRaices = 100;
+// The plot's sample intervals are split this many times for the search.
+inline constexpr int refinamientoRaices = 4;
+// The most sample intervals a search takes (before the refinement).
+inline constexpr long limiteIntervalos = 250000;
+
+struct Raiz {
+    double x = 0;
+    // x with the digits it is known to: 15 for a sign change, fewer for a zero that only
+    // touches the axis, where the evaluator's rounding leaves a stretch of x around it.
+    std::string texto;
+    double incertidumbre = 0;  // how far the true zero may lie from x
+    bool tocante = false;      // found without a sign change
+};
+
+struct Raices {
+    std::vector<Raiz> raices;  // ascending, at most limiteRaices
+    std::size_t mas = 0;       // found beyond the limit
+};
+
+// The zeros of f in [a, b] (either order), searched at `intervalos` equal sample intervals
+// each split refinamientoRaices times: a sign change is narrowed by Brent's method until the
+// bracket cannot shrink, a local minimum of |f| is narrowed until |f| reaches 0. A sign
+// change across a pole, a jump or a failed evaluation is not a root.
+Raices buscarRaices(Funcion& f, double a, double b, long intervalos);
+
+struct Interseccion {
+    Raiz x;
+    double y = 0;
+    std::string textoY;
+};
+
+struct Intersecciones {
+    std::vector<Interseccion> puntos;
+    std::size_t mas = 0;
+};
+
+// The points where f and g meet: the roots of f - g, each with the value of f there.
+Intersecciones buscarIntersecciones(Evaluador& evaluador, const Curva& f, const Curva& g, double a,
+                                    double b, long intervalos);
+
+// The line that follows a list cut at limiteRaices: "and 3 more".
+std::string textoMas(const Traduccion& t, std::size_t mas);
+
+}  // namespace orv

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "analisis/derivada.h"
+#include "analisis/integral.h"
+#include "apoyo_analisis.h"
+
+namespace orv {
+namespace {
+
+using namespace prueba;
+
+struct CasoDerivada {
+    const char* ecuacion;
+    double x;
+    int orden;
+    double valor;  // in closed form
+};
+
+class DerivadasConocidas : public ::testing::TestWithParam<CasoDerivada> {};
+
+TEST_P(DerivadasConocidas, WithinOneInAHundredMillion) {
+    const CasoDerivada& c = GetParam();
+    Programa p;
+    Funcion f(p.evaluador, curvaDe(c.ecuacion));
+    const Derivada d = derivar(f, c.x, c.orden, p.traduccion);
+    ASSERT_TRUE(d.exito) << c.ecuacion << ": " << d.fallo;
+    if (c.valor == 0)
+        EXPECT_LE(std::fabs(d.valor), 1e-9) << c.ecuacion;
+    else
+        EXPECT_TRUE(relativo(d.valor, c.valor, 1e-8)) << c.ecuacion << " at " << c.x;
+}
+
+const double grado = pi / 180;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Analisis, DerivadasConocidas, ::testing::Values(
+    CasoDerivada{"x^3", 2, 1, 12},
+    CasoDerivada{"x^3", -0.5, 1, 0.75},
+    CasoDerivada{"x^3", 2, 2, 12},
+    CasoDerivada{"x^3", 0, 1, 0},
+    CasoDerivada{"sen(x)", 30, 1, grado * std::cos(30 * grado)},
+    CasoDerivada{"sen(x)", 90, 1, 0},
+    CasoDerivada{"sen(x)", 30, 2, -grado * grado * std::sin(30 * grado)},
+    CasoDerivada{"exp(x)", 1, 1, std::exp(1.0)},
+    CasoDerivada{"exp(x)", -3, 2, std::exp(-3.0)},
+    CasoDerivada{"exp(x)", 20, 1, std::exp(20.0)},
+    CasoDerivada{"ln(x)", 0.001, 1, 1000},
+    CasoDerivada{"ln(x)", 1e6, 1, 1e-6},
+    CasoDerivada{"1/x", 0.5, 2, 16},
+    CasoDerivada{"abs(x)", 2, 1, 1},
+    CasoDerivada{"raiz2(x)", 4, 1, 0.25}));
+// clang-format on
+
+TEST(Derivadas, NoNumberWhereThereIsNoDerivative) {
+    struct Caso {
+        const char* ecuacion;
+        double x;
+        int orden;
+        const char* motivo;
+    };
+    Programa p;
+    p.traduccion.idioma = "EN";
+    for (const Caso& c :
+         {Caso{"abs(x)", 0, 1, "has no derivative at x=0"},
+          Caso{"abs(x)", 0, 2, "has no second derivative at x=0"},
+          Caso{"x*abs(x)", 0, 2, "has no second derivative at x=0"},
+          Caso{"raiz3(abs(x))", 0, 1, "has no derivative at x=0"},
+          Caso{"sgn(x)", 0, 1, "has no derivative at x=0"}, Caso{"raiz2(x)", 0, 1, "fails near it"},
+          Caso{"1/x", 0, 1, "The function fails at x=0"},
+          Caso{"ln(x)", -1, 1, "The function fails at x=-1"}}) {
+        Funcion f(p.evaluador, curvaDe(c.ecuacion));
+        const Derivada d = derivar(f, c.x, c.orden, p.traduccion);
+        EXPECT_FALSE(d.exito) << c.ecuacion << " gave " << aTexto(d.valor);
+        EXPECT_NE(d.fallo.find(c.motivo), std::string::npos) << c.ecuacion << ": " << d.fallo;
+    }
+}
+
+struct CasoIntegral {
+    const char* ecuacion;
+    double a, b;
+    double integral, area;  // in closed form
+};
+
+class IntegralesConocidas : public ::testing::TestWithParam<CasoIntegral> {};
+
+TEST_P(IntegralesConocidas, WithinOneInAMillionMillion) {
+    const CasoIntegral& c = GetParam();
+    Programa p;
+    Funcion f(p.evaluador, curvaDe(c.ecuacion));
+    const Integral r = integrar(f, c.a, c.b, p.traduccion);
+    ASSERT_TRUE(r.exito) << c.ecuacion << ": " << r.fallo;
+    if (c.integral == 0)
+        EXPECT_LE(std::fabs(r.integral), 1e-12 * c.area) << c.ecuacion;
+    else
+        EXPECT_TRUE(relativo(r.integral, c.integral, 1e-12)) << c.ecuacion;
+    EXPECT_TRUE(relativo(r.area, c.area, 1e-12)) << c.ecuacion;
+    EXPECT_LE(r.error, 1e-12 * c.area) << c.ecuacion;
+    EXPECT_GE(r.error, 0);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Analisis, IntegralesConocidas, ::testing::Values(
+    CasoIntegral{"x^2", 0, 3, 9, 9},
+    CasoIntegral{"x^2", 3, 0, -9, 9},
+    CasoIntegral{"sen(x)", 0, 180, 360 / pi, 360 / pi},
+    CasoIntegral{"sen(x)", 0, 360, 0, 720 / pi},
+    CasoIntegral{"exp(-x^2)", -10, 10, std::sqrt(pi), std::sqrt(pi)},
+    CasoIntegral{"x", -1, 2, 1.5, 2.5},
+    CasoIntegral{"1/x", 1, std::exp(1.0), 1, 1},
+    CasoIntegral{"abs(x-1)", 0, 3, 2.5, 2.5},
+    CasoIntegral{"0*x", -4, 4, 0, 0}));
+// clang-format on
+
+TEST(Integrales, FailuresAndUnboundedFunctionsGiveATextNamingX) {
+    struct Caso {
+        const char* ecuacion;
+        double a, b;
+        const char* motivo;
+    };
+    Programa p;
+    p.traduccion.idioma = "EN";
+    // Either the function fails at a node there or the refinement does not settle there.
+    for (const Caso& c :
+         {Caso{"1/x", -1, 1, " x=0:"}, Caso{"1/x", 0, 1, " x=0:"}, Caso{"1/x", -1, 2, " x=0:"},
+          Caso{"1/(x-2)^2", 0, 3, " x=2:"}, Caso{"1/(x-2,5)", 0, 3, " x=2,5:"},
+          Caso{"raiz2(x)", -1, 1, "The function fails at x=-"},
+          Caso{"ln(x-5)", 0, 10, "The function fails at x="}}) {
+        Funcion f(p.evaluador, curvaDe(c.ecuacion));
+        const Integral r = integrar(f, c.a, c.b, p.traduccion);
+        EXPECT_FALSE(r.exito) << c.ecuacion << " gave " << aTexto(r.integral);
+        EXPECT_NE(r.fallo.find(c.motivo), std::string::npos) << c.ecuacion << ": " << r.fallo;
+    }
+}
+
+TEST(Integrales, TheAreaBetweenTwoCurves) {
+    Programa p;
+    // x and x^2 meet at 0 and 1: the area between them on 0..2 is 1/6 + 5/6.
+    Funcion f(p.evaluador, curvaDe("x"), curvaDe("x^2"));
+    const Integral r = integrar(f, 0, 2, p.traduccion);
+    ASSERT_TRUE(r.exito) << r.fallo;
+    EXPECT_TRUE(relativo(r.integral, 2.0 - 8.0 / 3.0, 1e-12));
+    EXPECT_TRUE(relativo(r.area, 1.0, 1e-12));
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analisis/raices.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "apoyo_analisis.h"
+
+namespace orv {
+namespace {
+
+using namespace prueba;
+
+struct CasoRaices {
+    const char* ecuacion;
+    double desde, hasta;
+    std::vector<double> raices;  // in closed form
+    bool tocantes;               // touching zeros: within 1E-7 instead of 15 digits
+};
+
+std::vector<double> multiplos(double paso, double desde, double hasta) {
+    std::vector<double> r;
+    for (double v = desde; v <= hasta; v += paso) r.push_back(v);
+    return r;
+}
+
+class RaicesConocidas : public ::testing::TestWithParam<CasoRaices> {};
+
+TEST_P(RaicesConocidas, EveryRootToItsFifteenDigitsAndNoOther) {
+    const CasoRaices& c = GetParam();
+    Programa p;
+    Funcion f(p.evaluador, curvaDe(c.ecuacion));
+    // 150 intervals: the plot's samples of a 640-pixel window at quality 25.
+    const Raices r = buscarRaices(f, c.desde, c.hasta, 150);
+    ASSERT_EQ(r.raices.size(), c.raices.size()) << c.ecuacion;
+    EXPECT_EQ(r.mas, 0u);
+    for (std::size_t i = 0; i < c.raices.size(); ++i) {
+        const Raiz& z = r.raices[i];
+        if (c.tocantes) {
+            double leido = 0;
+            ASSERT_TRUE(aNumero(z.texto, leido)) << z.texto;
+            EXPECT_NEAR(leido, c.raices[i], 1e-7) << c.ecuacion;
+            EXPECT_TRUE(z.tocante);
+        } else {
+            EXPECT_TRUE(quinceDigitos(z.texto, c.raices[i])) << c.ecuacion;
+            EXPECT_FALSE(z.tocante) << c.ecuacion << " at " << z.texto;
+        }
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Analisis, RaicesConocidas, ::testing::Values(
+    CasoRaices{"x^2-2", -10, 10, {-std::sqrt(2.0), std::sqrt(2.0)}, false},
+    CasoRaices{"sen(x)", -720, 720, multiplos(180, -720, 720), false},
+    CasoRaices{"x^3-x", -10, 10, {-1, 0, 1}, false},
+    CasoRaices{"1/x", -10, 10, {}, false},
+    CasoRaices{"tan(x)", -400, 400, multiplos(180, -360, 360), false},
+    CasoRaices{"ln(x)", 0.5, 2, {1}, false},
+    CasoRaices{"ln(x)", -3, 7, {1}, false},
+    CasoRaices{"x^3-2", -5, 5, {std::cbrt(2.0)}, false},
+    CasoRaices{"cos(x)-0,5", 0, 400, {60, 300}, false},
+    CasoRaices{"exp(x)-10", -3, 7, {std::log(10.0)}, false},
+    CasoRaices{"(x-0,001)*(x-0,002)", -1, 1, {0.001, 0.002}, false},
+    CasoRaices{"(x-1)^2", -10, 10, {1}, true},
+    CasoRaices{"x^2", -3, 5, {0}, true},
+    CasoRaices{"x^2-2*x+1", -10, 10, {1}, true},
+    CasoRaices{"x^2+1", -10, 10, {}, false},
+    CasoRaices{"sgn(x)", -10, 10, {0}, false},
+    CasoRaices{"abs(x)/x", -10, 10, {}, false},
+    CasoRaices{"abs(x)/x", -10, 10.3, {}, false},
+    CasoRaices{"1/(x-3)+0*x", -10, 10, {}, false}));
+// clang-format on
+
+TEST(Raices, ASheafMemberUsesItsOwnP) {
+    Programa p;
+    p.graficos.definirGrafico(
+        'g', "x^2-P", {}, 0, tipoHaz,
+        {{"parametro", "P"}, {"inicio", "1"}, {"fin", "9"}, {"variacion", "1"}});
+    p.evaluador.fijarP(7);
+    Curva c;
+    std::string fallo;
+    ASSERT_TRUE(curvaDeGrafico(p.graficos['g'], Mitad::ninguna, 4.0, p.traduccion, c, fallo));
+    {
+        Funcion f(p.evaluador, c);
+        const Raices r = buscarRaices(f, -10, 10, 150);
+        ASSERT_EQ(r.raices.size(), 2u);
+        EXPECT_EQ(r.raices[0].texto, "-2");
+        EXPECT_EQ(r.raices[1].texto, "2");
+    }
+    // The plot goes on with the member it had.
+    EXPECT_EQ(p.evaluador.valorDeP(), 7);
+    // Without a member the sheaf's first one.
+    ASSERT_TRUE(
+        curvaDeGrafico(p.graficos['g'], Mitad::ninguna, std::nullopt, p.traduccion, c, fallo));
+    Funcion f(p.evaluador, c);
+    const Raices r = buscarRaices(f, 0, 10, 150);
+    ASSERT_EQ(r.raices.size(), 1u);
+    EXPECT_EQ(r.raices[0].texto, "1");
+}
+
+TEST(Raices, TheEndsOfAConicHalfAreRoots) {
+    Programa p;
+    definirCircunferencia(p, 'c', "(1)", "(0)", "(2)");
+    Curva c;
+    std::string fallo;
+    ASSERT_TRUE(
+        curvaDeGrafico(p.graficos['c'], Mitad::superior, std::nullopt, p.traduccion, c, fallo));
+    Funcion f(p.evaluador, c);
+    const Raices r = buscarRaices(f, -10, 10, 150);
+    ASSERT_EQ(r.raices.size(), 2u);
+    EXPECT_TRUE(quinceDigitos(r.raices[0].texto, -1));
+    EXPECT_TRUE(quinceDigitos(r.raices[1].texto, 3));
+}
+
+TEST(Raices, GraphsThatAreNoFunctionOfXAreRefusedWithAReason) {
+    Programa p;
+    p.graficos.definirGrafico('t', "curva", {}, 0, tipoParametrica,
+                              {{"ecuacion_xt", "cos(t)"},
+                               {"ecuacion_yt", "sen(t)"},
+                               {"inicio", "0"},
+                               {"fin", "360"},
+                               {"variacion", "1"}});
+    definirCircunferencia(p, 'c', "(0)", "(0)", "(1)");
+    p.graficos.definirGrafico('f', "x", {}, 0, tipoFuncion, {});
+    struct Caso {
+        char nombre;
+        Mitad mitad;
+        const char* texto;
+    };
+    p.traduccion.idioma = "EN";
+    for (const Caso& caso : {Caso{'t', Mitad::ninguna, "Graph t is a parametric curve"},
+                             Caso{'c', Mitad::ninguna, "choose its upper half (c+)"},
+                             Caso{'f', Mitad::inferior, "Graph f has no halves."},
+                             Caso{'q', Mitad::ninguna, "There is no graph q."}}) {
+        Curva c;
+        std::string fallo;
+        EXPECT_FALSE(curvaDeGrafico(p.graficos, caso.nombre, caso.mitad, std::nullopt, p.traduccion,
+                                    c, fallo));
+        EXPECT_NE(fallo.find(caso.texto), std::string::npos) << fallo;
+    }
+}
+
+TEST(Raices, MoreThanTheLimitAreCounted) {
+    Programa p;
+    // 250 zeros of sen(x) between 0,5 and 45000,5.
+    Funcion f(p.evaluador, curvaDe("sen(x)"));
+    const Raices r = buscarRaices(f, 0.5, 45000.5, 2000);
+    EXPECT_EQ(r.raices.size(), limiteRaices);
+    EXPECT_EQ(r.mas, 250 - limiteRaices);
+    EXPECT_TRUE(quinceDigitos(r.raices.back().texto, 180.0 * limiteRaices));
+    EXPECT_EQ(textoMas(p.traduccion, r.mas), "y 150 más");
+    p.traduccion.idioma = "EN";
+    EXPECT_EQ(textoMas(p.traduccion, r.mas), "and 150 more");
+}
+
+struct CasoCruce {
+    const char* f;
+    const char* g;
+    std::vector<std::pair<double, double>> puntos;
+};
+
+TEST(Intersecciones, KnownPointsWithTheirY) {
+    const double r = 5 / std::sqrt(2.0);
+    Programa p;
+    definirCircunferencia(p, 'c', "(0)", "(0)", "(5)");
+    Curva arriba, abajo;
+    std::string fallo;
+    ASSERT_TRUE(curvaDeGrafico(p.graficos['c'], Mitad::superior, {}, p.traduccion, arriba, fallo));
+    ASSERT_TRUE(curvaDeGrafico(p.graficos['c'], Mitad::inferior, {}, p.traduccion, abajo, fallo));
+    struct Caso {
+        Curva f, g;
+        std::vector<std::pair<double, double>> puntos;
+    };
+    for (const Caso& c :
+         {Caso{curvaDe("x"), curvaDe("x^2"), {{0, 0}, {1, 1}}},
+          Caso{arriba, curvaDe("x"), {{r, r}}}, Caso{abajo, curvaDe("x"), {{-r, -r}}},
+          Caso{curvaDe("x^2"), curvaDe("x^2+1"), {}}}) {
+        const Intersecciones s = buscarIntersecciones(p.evaluador, c.f, c.g, -10, 10, 150);
+        ASSERT_EQ(s.puntos.size(), c.puntos.size());
+        for (std::size_t i = 0; i < c.puntos.size(); ++i) {
+            EXPECT_TRUE(quinceDigitos(s.puntos[i].x.texto, c.puntos[i].first));
+            EXPECT_TRUE(quinceDigitos(s.puntos[i].textoY, c.puntos[i].second));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orv

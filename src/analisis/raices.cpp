@@ -267,30 +267,45 @@ void Buscador::bordeDeDominio(double si, double no) {
     agregar(std::min(si, desde), std::max(si, desde), false);
 }
 
-// Samples i to j are exact zeros.
+// Samples i to j are exact zeros. The signs just outside the stretch tell a crossing from a
+// touch, and a sign there other than the neighbouring sample's hides one more root between.
 void Buscador::muestraCero(long i, long j) {
     double desde = x_[i], hasta = x_[j];
     const long n = static_cast<long>(x_.size());
+    double escala = 0;
+    for (long k = std::max(0L, i - 2); k <= std::min(n - 1, j + 2); ++k)
+        if (ok_[k]) escala = std::max(escala, std::fabs(y_[k]));
+    int antes = 0, despues = 0;
     if (i > 0 && ok_[i - 1]) {
         double si = x_[i], no = x_[i - 1];
         biseccion(si, no, [&](double v) { return cero(v); });
         desde = si;
+        double fno;
+        if (valor(no, fno)) {
+            antes = signo(fno);
+            if (antes != 0 && antes != signo(y_[i - 1]))
+                cambioDeSigno(x_[i - 1], y_[i - 1], no, fno, escala);
+        }
     }
     if (j + 1 < n && ok_[j + 1]) {
         double si = x_[j], no = x_[j + 1];
         biseccion(si, no, [&](double v) { return cero(v); });
         hasta = si;
+        double fno;
+        if (valor(no, fno)) {
+            despues = signo(fno);
+            if (despues != 0 && despues != signo(y_[j + 1]))
+                cambioDeSigno(no, fno, x_[j + 1], y_[j + 1], escala);
+        }
     }
-    const bool cambia =
-        i > 0 && j + 1 < n && ok_[i - 1] && ok_[j + 1] && signo(y_[i - 1]) != signo(y_[j + 1]);
-    agregar(desde, hasta, !cambia);
+    agregar(desde, hasta, !(antes != 0 && despues != 0 && antes != despues));
 }
 
 Raices Buscador::buscar(double a, double b, long intervalos) {
     Raices resultado;
     if (!std::isfinite(a) || !std::isfinite(b)) return resultado;
     if (a > b) std::swap(a, b);
-    intervalos = std::clamp(intervalos, 1L, limiteIntervalos);
+    intervalos = std::clamp(intervalos, intervalosMinimos, limiteIntervalos);
     // A sample a hair beyond each end: the computed zero of sen(x) at 720 lies some 1E-14
     // past 720, so a zero at an end of the interval is found from outside it too.
     const double margen = 1e-13 * std::max({1.0, std::fabs(a), std::fabs(b)});

@@ -15,8 +15,10 @@ namespace orv {
 inline constexpr std::size_t limiteRaices = 100;
 // The plot's sample intervals are split this many times for the search.
 inline constexpr int refinamientoRaices = 4;
-// The most sample intervals a search takes (before the refinement).
+// The most sample intervals a search takes (before the refinement), and the fewest: a plot
+// at a low quality samples too coarsely to see two roots close together.
 inline constexpr long limiteIntervalos = 250000;
+inline constexpr long intervalosMinimos = 500;
 
 struct Raiz {
     double x = 0;

@@ -55,6 +55,39 @@ constexpr Entrada ordenes[] = {
      "\tproporcional, definicion, angulos (rad or grados)\n"
      "--rad, --deg\tthe document's angles in radians (a document of version 3.0,\n"
      "\twhich ORV 2.x refuses) or in degrees\n"},
+    {"roots", ordenRoots, "roots DOC.orv G [--from A] [--to B] [--p P] [--lang ES|EN]",
+     "Prints every x in A..B (default: the view's x range) where the graph G is zero,\n"
+     "one a line, each to its 15 digits (a zero that only touches the axis to the digits\n"
+     "it is known to); after 100, one line \"and N more\". G is a letter; a conic's\n"
+     "upper half is G+, its lower half G-; --p P chooses a sheaf's member.\n",
+     "--from A, --to B\tthe range of x (default: the document's view)\n"
+     "--p P\tthe member of a sheaf (default: its first)\n"},
+    {"intersect", ordenIntersect,
+     "intersect DOC.orv G H [--from A] [--to B] [--p P] [--lang ES|EN]",
+     "Prints the points where the graphs G and H meet in A..B, one \"x<TAB>y\" a line.\n",
+     "--from A, --to B\tthe range of x (default: the document's view)\n"
+     "--p P\tthe member of a sheaf (default: its first)\n"},
+    {"table", ordenTable,
+     "table DOC.orv --graph G [--graph H]... --from A --to B --step S [--csv] [--p P] "
+     "[--lang ES|EN]",
+     "Prints a header line and one row per x from A to B by S (at most 100000 rows),\n"
+     "a column per graph, separated by tabs; a failed cell holds its failure text.\n",
+     "--graph G\ta column (G, G+ or G-), in order\n"
+     "--from A, --to B, --step S\tthe values of x\n"
+     "--csv\tCSV as the language writes it: ES semicolons and decimal commas, EN commas\n"
+     "\tand decimal points\n"
+     "--p P\tthe member of a sheaf (default: its first)\n"},
+    {"deriv", ordenDeriv, "deriv DOC.orv G X [--order 1|2] [--p P] [--lang ES|EN]",
+     "Prints the derivative of the graph G at X, or fails (exit 1) where there is none:\n"
+     "where G fails near X, at a corner, where the differences do not settle.\n",
+     "--order 1|2\tthe first (default) or the second derivative\n"
+     "--p P\tthe member of a sheaf (default: its first)\n"},
+    {"integrate", ordenIntegrate, "integrate DOC.orv G [A B] [--minus H] [--p P] [--lang ES|EN]",
+     "Prints the integral of G from A to B (default: the view's x range), then the area\n"
+     "between G and the x axis (or H), then the error estimate, one a line. A graph that\n"
+     "fails or is unbounded in A..B fails (exit 1) with a text naming x.\n",
+     "--minus H\tintegrates G - H: the area between the two graphs\n"
+     "--p P\tthe member of a sheaf (default: its first)\n"},
     {"render", ordenRender, "render FILE.orv OUT.png|OUT.svg|OUT.pdf [--size WxH] [--lang ES|EN]",
      "Draws a document's plot into a picture, PNG, SVG or PDF by OUT's extension. After a\n"
      "critical error report the picture is still written and the exit status is 1.\n",

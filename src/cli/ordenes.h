@@ -16,6 +16,11 @@ int ordenCode(const std::vector<std::string>& args, std::ostream& out, std::ostr
 int ordenSelftest(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int ordenCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int ordenSave(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int ordenRoots(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int ordenIntersect(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int ordenTable(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int ordenDeriv(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int ordenIntegrate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int ordenRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace orv

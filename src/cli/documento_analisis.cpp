@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/documento_analisis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cli/consola.h"
+#include "engine/numeros.h"
+#include "files/documento.h"
+
+namespace orv {
+
+namespace {
+
+// The width of orv-cli render's picture: the commands sample as its plot does.
+constexpr int anchoPlot = 800;
+
+}  // namespace
+
+bool cargarParaAnalisis(Programa& programa, const std::string& ruta, std::ostream& err) {
+    std::string fallo;
+    if (cargarDocumento(ruta, programa.vista, programa.graficos, fallo)) {
+        // The document's angle unit, as its plot uses it.
+        programa.aplicarAngulos();
+        return true;
+    }
+    escribirCaja(err, programa.traduccion.traducir(fallo));
+    nombrarDocumento(err, ruta, fallo);
+    return false;
+}
+
+double numeroDeArgumento(const std::string& texto, const char* que) {
+    double v = 0;
+    if (!leerNumero(texto, v) || !std::isfinite(v))
+        throw ErrorUso{std::string(que) + " takes a number, not \"" + texto + "\""};
+    return v;
+}
+
+bool curvaDeNombre(const Programa& programa, const std::string& nombre, const Argumentos& a,
+                   Curva& curva, std::ostream& err) {
+    Mitad mitad = Mitad::ninguna;
+    if (nombre.size() == 2 && nombre[1] == '+') mitad = Mitad::superior;
+    if (nombre.size() == 2 && nombre[1] == '-') mitad = Mitad::inferior;
+    if (nombre.empty() || !esNombreGrafico(nombre[0]) ||
+        (nombre.size() > 1 && mitad == Mitad::ninguna) || nombre.size() > 2)
+        throw ErrorUso{"a graph is named by its letter a to z, a conic's half by G+ or G-, not \"" +
+                       nombre + "\""};
+    std::optional<double> p;
+    if (const std::string* texto = a.opcion("--p")) p = numeroDeArgumento(*texto, "--p");
+    std::string fallo;
+    if (curvaDeGrafico(programa.graficos, nombre[0], mitad, p, programa.traduccion, curva, fallo))
+        return true;
+    escribirCaja(err, fallo);
+    return false;
+}
+
+bool rangoDeAnalisis(const Programa& programa, const Argumentos& a, RangoAnalisis& r,
+                     std::ostream& err) {
+    double xi = 0, xf = 0;
+    const bool vista = aNumero(programa.vista.xi, xi) && aNumero(programa.vista.xf, xf) &&
+                       std::isfinite(xi) && std::isfinite(xf) && xi != xf;
+    const std::string* desde = a.opcion("--from");
+    const std::string* hasta = a.opcion("--to");
+    if ((!desde || !hasta) && !vista) {
+        err << "orv-cli: the document's view has no x range to take; give --from and --to\n";
+        return false;
+    }
+    r.desde = desde ? numeroDeArgumento(*desde, "--from") : std::min(xi, xf);
+    r.hasta = hasta ? numeroDeArgumento(*hasta, "--to") : std::max(xi, xf);
+    // The plot's step over the view: (width / 100) * definicion sample intervals.
+    const double ancho = vista ? std::fabs(xf - xi) : std::fabs(r.hasta - r.desde);
+    const double muestras = (anchoPlot / 100) * std::clamp(programa.vista.definicion, 1, 100);
+    const double paso = ancho / muestras;
+    const double n = paso > 0 ? std::ceil(std::fabs(r.hasta - r.desde) / paso) : 1;
+    r.intervalos = static_cast<long>(std::clamp(n, 1.0, 1e9));
+    return true;
+}
+
+}  // namespace orv

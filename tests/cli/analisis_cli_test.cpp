@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// roots, intersect, table, deriv and integrate on a document with every kind of graph.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apoyo/carpeta_temporal.h"
+#include "cli/correr.h"
+#include "engine/compilador.h"
+#include "engine/numeros.h"
+#include "programa/programa.h"
+
+namespace orv {
+namespace {
+
+using prueba::correr;
+using prueba::Salida;
+
+// Its view is -3,5..7,25; a parametric "a", a circumference "c" of radius 2 at the origin, an
+// ellipse "e" of centre (1; 0) and semi-axes 3 and 2, f = x^2, a sheaf g = P*x with P from 1
+// to 5, a hyperbola "h" with a = 1, c = 2, and a parabola q = x^2/4 + 1.
+const std::string documento = std::string(ORV_TEST_DATA) + "/documentos/completo.orv";
+
+std::vector<std::string> lineas(const std::string& texto) {
+    std::vector<std::string> r;
+    std::istringstream in(texto);
+    for (std::string l; std::getline(in, l);) r.push_back(l);
+    return r;
+}
+
+struct CasoSalida {
+    std::vector<std::string> args;
+    int estado;
+    std::vector<std::string> out;  // the lines printed, or the start of standard error
+};
+
+class OrdenesAnalisis : public ::testing::TestWithParam<CasoSalida> {};
+
+TEST_P(OrdenesAnalisis, PrintTheirResultsOneALine) {
+    const CasoSalida& c = GetParam();
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin() + 1, documento);
+    args.insert(args.end(), {"--lang", "EN"});
+    const Salida s = correr(args);
+    EXPECT_EQ(s.estado, c.estado) << args[0] << " " << args[2] << ": " << s.err;
+    if (c.estado == 0) {
+        EXPECT_EQ(lineas(s.out), c.out) << s.err;
+        EXPECT_EQ(s.err, "");
+    } else {
+        EXPECT_EQ(s.out, "");
+        ASSERT_FALSE(c.out.empty());
+        EXPECT_NE(s.err.find(c.out[0]), std::string::npos) << s.err;
+    }
+}
+
+const std::string raiz3 = aTexto(std::sqrt(3.0));
+const double cruce = std::sqrt((std::sqrt(17.0) - 1) / 2);  // x^2 = raiz2(4 - x^2)
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cli, OrdenesAnalisis, ::testing::Values(
+    CasoSalida{{"roots", "f"}, 0, {"0"}},
+    CasoSalida{{"roots", "c+"}, 0, {"-2", "2"}},
+    CasoSalida{{"roots", "e-"}, 0, {"-2", "4"}},
+    CasoSalida{{"roots", "h+", "--from", "-3", "--to", "3"}, 0, {"-1", "1"}},
+    CasoSalida{{"roots", "g", "--p", "3"}, 0, {"0"}},
+    CasoSalida{{"roots", "q"}, 0, {}},
+    CasoSalida{{"roots", "f", "--from", "1", "--to", "5"}, 0, {}},
+    CasoSalida{{"intersect", "f", "g"}, 0, {"0\t0", "1\t1"}},
+    CasoSalida{{"intersect", "f", "g", "--p", "2"}, 0, {"0\t0", "2\t4"}},
+    CasoSalida{{"intersect", "c+", "f"}, 0, {aTexto(-cruce) + "\t" + aTexto(cruce * cruce),
+                                            aTexto(cruce) + "\t" + aTexto(cruce * cruce)}},
+    CasoSalida{{"table", "--graph", "f", "--graph", "c-", "--from", "1", "--to", "2", "--step", "1"},
+               0, {"x\tf\tc-", "1\t1\t-" + raiz3, "2\t4\t0"}},
+    CasoSalida{{"table", "--csv", "--graph", "f", "--from", "-0,5", "--to", "0.5", "--step", "0,5"},
+               0, {"x,f", "-0.5,0.25", "0,0", "0.5,0.25"}},
+    CasoSalida{{"deriv", "f", "3"}, 0, {"6"}},
+    CasoSalida{{"deriv", "f", "-1,5", "--order", "2"}, 0, {"2"}},
+    CasoSalida{{"deriv", "g", "7", "--p", "4"}, 0, {"4"}},
+    CasoSalida{{"deriv", "f", "0"}, 0, {"0"}},
+    CasoSalida{{"roots", "a"}, 1, {"Graph a is a parametric curve"}},
+    CasoSalida{{"roots", "c"}, 1, {"choose its upper half (c+)"}},
+    CasoSalida{{"roots", "f+"}, 1, {"Graph f has no halves."}},
+    CasoSalida{{"intersect", "f", "z"}, 1, {"There is no graph z."}},
+    CasoSalida{{"deriv", "c+", "2"}, 1, {"no derivative at x=2: the function fails near it"}},
+    CasoSalida{{"integrate", "c+", "0", "3"}, 1, {"The function fails at x="}},
+    CasoSalida{{"table", "--graph", "f", "--from", "0", "--to", "1", "--step", "0,000001"},
+               1, {"more than 100000 rows"}}));
+// clang-format on
+
+TEST(OrdenesAnalisisCli, IntegrateGivesTheIntegralTheAreaAndTheError) {
+    struct Caso {
+        std::vector<std::string> args;
+        double integral, area;
+    };
+    const double pi = 3.14159265358979323846;
+    // x^2 over the view -3,5..7,25; the upper half of the circle; x^2 - (x^2/4 + 1) on 0..3,
+    // which crosses at 2/raiz2(3).
+    const double corte = 2 / std::sqrt(3.0);
+    auto g = [](double x) { return 0.75 * x * x * x / 3 - x; };
+    for (const Caso& c : {Caso{{"integrate", documento, "f"},
+                               (std::pow(7.25, 3) + std::pow(3.5, 3)) / 3,
+                               (std::pow(7.25, 3) + std::pow(3.5, 3)) / 3},
+                          Caso{{"integrate", documento, "c+", "-2", "2"}, 2 * pi, 2 * pi},
+                          Caso{{"integrate", documento, "f", "0", "3", "--minus", "q"},
+                               g(3),
+                               -2 * g(corte) + g(3)}}) {
+        const Salida s = correr(c.args);
+        ASSERT_EQ(s.estado, 0) << s.err;
+        const std::vector<std::string> l = lineas(s.out);
+        ASSERT_EQ(l.size(), 3u) << s.out;
+        double integral, area, error;
+        ASSERT_TRUE(aNumero(l[0], integral) && aNumero(l[1], area) && aNumero(l[2], error));
+        EXPECT_NEAR(integral, c.integral, 1e-12 * std::fabs(c.integral)) << c.args[2];
+        EXPECT_NEAR(area, c.area, 1e-12 * c.area) << c.args[2];
+        EXPECT_GE(error, 0);
+        EXPECT_LE(error, 1e-12 * c.area);
+    }
+}
+
+TEST(OrdenesAnalisisCli, AFailedCellHoldsTheEvaluatorsTextOnOneLine) {
+    Programa p;
+    p.traduccion.idioma = "EN";
+    double y;
+    std::string texto;
+    ASSERT_FALSE(p.evaluador.evaluar(3, compilar("raiz2(4-x^2)"), y, texto));
+    std::string unaLinea;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] != '\r' && texto[i] != '\n') {
+            unaLinea += texto[i];
+        } else if (!unaLinea.empty() && unaLinea.back() != ' ') {
+            unaLinea += ' ';
+        }
+    }
+    const Salida s = correr({"table", documento, "--graph", "c+", "--from", "3", "--to", "3",
+                             "--step", "1", "--lang", "EN"});
+    ASSERT_EQ(s.estado, 0) << s.err;
+    EXPECT_EQ(lineas(s.out), (std::vector<std::string>{"x\tc+", "3\t" + unaLinea}));
+}
+
+TEST(OrdenesAnalisisCli, BadArgumentsExitTwoWithTheUsage) {
+    // clang-format off
+    const std::vector<std::vector<std::string>> casos = {
+        {"roots", documento},
+        {"roots", documento, "f", "g"},
+        {"roots", documento, "ff"},
+        {"roots", documento, "F"},
+        {"roots", documento, "f", "--from", "uno"},
+        {"roots", documento, "f", "--p", "x"},
+        {"intersect", documento, "f"},
+        {"table", documento, "--from", "0", "--to", "1", "--step", "1"},
+        {"table", documento, "--graph", "f", "--from", "0", "--to", "1"},
+        {"deriv", documento, "f"},
+        {"deriv", documento, "f", "1", "--order", "3"},
+        {"deriv", documento, "f", "1e999"},
+        {"integrate", documento, "f", "0"},
+        {"integrate", documento, "f", "0", "b"},
+    };
+    // clang-format on
+    for (const auto& args : casos) {
+        const Salida s = correr(args);
+        EXPECT_EQ(s.estado, 2) << args[0] << " " << args.back();
+        EXPECT_EQ(s.out, "");
+        EXPECT_NE(s.err.find("Usage:"), std::string::npos);
+    }
+}
+
+TEST(OrdenesAnalisisCli, AMissingDocumentIsAFailureNamingIt) {
+    CarpetaTemporal carpeta;
+    const std::string ruta = (carpeta.ruta() / "no.orv").string();
+    for (const char* orden : {"roots", "deriv"}) {
+        std::vector<std::string> args{orden, ruta, "f"};
+        if (std::string(orden) == "deriv") args.push_back("1");
+        const Salida s = correr(args);
+        EXPECT_EQ(s.estado, 1);
+        EXPECT_NE(s.err.find(ruta), std::string::npos) << s.err;
+    }
+}
+
+TEST(OrdenesAnalisisCli, ADocumentInRadiansIsAnalysedInRadians) {
+    CarpetaTemporal carpeta;
+    const std::string ruta = (carpeta.ruta() / "rad.orv").string();
+    ASSERT_EQ(correr({"save", ruta, "--rad", "--graph", "s=sen(x)"}).estado, 0);
+    const double pi = 3.14159265358979323846;
+    const Salida s = correr({"roots", ruta, "s", "--from", "1", "--to", "7"});
+    ASSERT_EQ(s.estado, 0) << s.err;
+    EXPECT_EQ(lineas(s.out), (std::vector<std::string>{aTexto(pi), aTexto(2 * pi)}));
+    EXPECT_EQ(lineas(correr({"deriv", ruta, "s", "0"}).out), std::vector<std::string>{"1"});
+    EXPECT_EQ(lineas(correr({"integrate", ruta, "s", "0", aTexto(pi)}).out)[0], "2");
+}
+
+TEST(OrdenesAnalisisCli, ManyRootsEndWithTheCountOfTheRest) {
+    CarpetaTemporal carpeta;
+    const std::string ruta = (carpeta.ruta() / "seno.orv").string();
+    ASSERT_EQ(correr({"save", ruta, "--graph", "s=sen(x)"}).estado, 0);
+    const Salida s = correr({"roots", ruta, "s", "--from", "1", "--to", "36001", "--lang", "ES"});
+    ASSERT_EQ(s.estado, 0) << s.err;
+    const std::vector<std::string> l = lineas(s.out);
+    ASSERT_EQ(l.size(), 101u);
+    EXPECT_EQ(l[0], "180");
+    EXPECT_EQ(l.back(), "y 100 más");
+}
+
+}  // namespace
+}  // namespace orv

@@ -43,7 +43,7 @@ class Buscador {
   public:
     Buscador(Funcion& f) : f_(f) {}
 
-    Raices buscar(double a, double b, long intervalos);
+    Raices buscar(const Rejilla& rejilla, const Muestras& muestras);
 
   private:
     bool valor(double x, double& y) { return f_.valor(x, y); }
@@ -93,8 +93,10 @@ class Buscador {
     void muestraCero(long i, long j);
 
     Funcion& f_;
-    std::vector<double> x_, y_;
-    std::vector<std::uint8_t> ok_;
+    const double* x_ = nullptr;
+    const double* y_ = nullptr;
+    const std::uint8_t* ok_ = nullptr;
+    long n_ = 0;
     std::vector<Raiz> raices_;
 };
 
@@ -271,7 +273,7 @@ void Buscador::bordeDeDominio(double si, double no) {
 // touch, and a sign there other than the neighbouring sample's hides one more root between.
 void Buscador::muestraCero(long i, long j) {
     double desde = x_[i], hasta = x_[j];
-    const long n = static_cast<long>(x_.size());
+    const long n = n_;
     double escala = 0;
     for (long k = std::max(0L, i - 2); k <= std::min(n - 1, j + 2); ++k)
         if (ok_[k]) escala = std::max(escala, std::fabs(y_[k]));
@@ -301,25 +303,16 @@ void Buscador::muestraCero(long i, long j) {
     agregar(desde, hasta, !(antes != 0 && despues != 0 && antes != despues));
 }
 
-Raices Buscador::buscar(double a, double b, long intervalos) {
+Raices Buscador::buscar(const Rejilla& rejilla, const Muestras& muestras) {
     Raices resultado;
-    if (!std::isfinite(a) || !std::isfinite(b)) return resultado;
-    if (a > b) std::swap(a, b);
-    intervalos = std::clamp(intervalos, intervalosMinimos, limiteIntervalos);
-    // A sample a hair beyond each end: the computed zero of sen(x) at 720 lies some 1E-14
-    // past 720, so a zero at an end of the interval is found from outside it too.
-    const double margen = 1e-13 * std::max({1.0, std::fabs(a), std::fabs(b)});
-    const long n = a == b ? 0 : intervalos * refinamientoRaices;
-    const long m = n + 2;
-    x_.resize(m + 1);
-    y_.resize(m + 1);
-    ok_.resize(m + 1);
-    x_[0] = a - margen;
-    for (long i = 0; i <= n; ++i)
-        x_[i + 1] = n == 0 ? a : a + (b - a) * static_cast<double>(i) / static_cast<double>(n);
-    x_[n + 1] = b;
-    x_[m] = b + margen;
-    f_.muestras(x_.data(), x_.size(), y_.data(), ok_.data());
+    if (rejilla.x.empty() || muestras.y.size() != rejilla.x.size() ||
+        muestras.ok.size() != rejilla.x.size())
+        return resultado;
+    x_ = rejilla.x.data();
+    y_ = muestras.y.data();
+    ok_ = muestras.ok.data();
+    n_ = static_cast<long>(rejilla.x.size());
+    const long m = n_ - 1;
 
     for (long i = 0; i <= m; ++i) {
         if (ok_[i] && y_[i] == 0) {
@@ -378,30 +371,79 @@ Raices Buscador::buscar(double a, double b, long intervalos) {
 
 }  // namespace
 
-Raices buscarRaices(Funcion& f, double a, double b, long intervalos) {
-    Buscador buscador(f);
-    return buscador.buscar(a, b, intervalos);
+Rejilla rejillaRaices(double a, double b, long intervalos) {
+    Rejilla r;
+    if (!std::isfinite(a) || !std::isfinite(b)) return r;
+    if (a > b) std::swap(a, b);
+    intervalos = std::clamp(intervalos, intervalosMinimos, limiteIntervalos);
+    // A sample a hair beyond each end: the computed zero of sen(x) at 720 lies some 1E-14
+    // past 720, so a zero at an end of the interval is found from outside it too.
+    const double margen = 1e-13 * std::max({1.0, std::fabs(a), std::fabs(b)});
+    const long n = a == b ? 0 : intervalos * refinamientoRaices;
+    r.x.resize(n + 3);
+    r.x[0] = a - margen;
+    for (long i = 0; i <= n; ++i)
+        r.x[i + 1] = n == 0 ? a : a + (b - a) * static_cast<double>(i) / static_cast<double>(n);
+    r.x[n + 1] = b;
+    r.x[n + 2] = b + margen;
+    return r;
 }
 
-Intersecciones buscarIntersecciones(Evaluador& evaluador, const Curva& f, const Curva& g, double a,
-                                    double b, long intervalos) {
+Muestras muestrear(Funcion& f, const Rejilla& rejilla) {
+    Muestras m;
+    m.y.resize(rejilla.x.size());
+    m.ok.resize(rejilla.x.size());
+    f.muestras(rejilla.x.data(), rejilla.x.size(), m.y.data(), m.ok.data());
+    return m;
+}
+
+Raices buscarRaices(Funcion& f, const Rejilla& rejilla, const Muestras& muestras) {
+    Buscador buscador(f);
+    return buscador.buscar(rejilla, muestras);
+}
+
+Raices buscarRaices(Funcion& f, double a, double b, long intervalos) {
+    const Rejilla rejilla = rejillaRaices(a, b, intervalos);
+    return buscarRaices(f, rejilla, muestrear(f, rejilla));
+}
+
+Intersecciones buscarIntersecciones(Evaluador& evaluador, const Curva& f, const Curva& g,
+                                    const Rejilla& rejilla, const Muestras& mf,
+                                    const Muestras& mg) {
     Funcion diferencia(evaluador, f, g);
-    Raices raices = buscarRaices(diferencia, a, b, intervalos);
+    Muestras d;
+    const std::size_t n = std::min(mf.y.size(), mg.y.size());
+    d.y.resize(n);
+    d.ok.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        d.ok[i] = mf.ok[i] && mg.ok[i];
+        d.y[i] = d.ok[i] ? mf.y[i] - mg.y[i] : 0;
+    }
+    Raices raices = buscarRaices(diferencia, rejilla, d);
     Intersecciones resultado;
     resultado.mas = raices.mas;
     for (Raiz& r : raices.raices) {
         Interseccion p;
         p.x = std::move(r);
-        std::string fallo;
-        if (diferencia.valorDeF(p.x.x, p.y)) {
-            p.textoY = aTexto(p.y);
-        } else {
-            // The zero is known, but f fails exactly there (the end of its domain).
-            continue;
-        }
+        // A zero of f - g where f itself fails (the end of its domain) is left out.
+        if (!diferencia.valorDeF(p.x.x, p.y)) continue;
+        p.textoY = aTexto(p.y);
         resultado.puntos.push_back(std::move(p));
     }
     return resultado;
+}
+
+Intersecciones buscarIntersecciones(Evaluador& evaluador, const Curva& f, const Curva& g, double a,
+                                    double b, long intervalos) {
+    const Rejilla rejilla = rejillaRaices(a, b, intervalos);
+    Muestras mf, mg;
+    {
+        Funcion ff(evaluador, f);
+        mf = muestrear(ff, rejilla);
+        Funcion fg(evaluador, g);
+        mg = muestrear(fg, rejilla);
+    }
+    return buscarIntersecciones(evaluador, f, g, rejilla, mf, mg);
 }
 
 std::string textoMas(const Traduccion& t, std::size_t mas) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,28 @@ struct Raices {
     std::size_t mas = 0;       // found beyond the limit
 };
 
+// The x of the samples of a search over [a, b] (either order): `intervalos` equal intervals
+// each split refinamientoRaices times, and one sample a hair beyond each end.
+struct Rejilla {
+    std::vector<double> x;
+};
+Rejilla rejillaRaices(double a, double b, long intervalos);
+
+// The values of a function at the samples, worked out once: the roots of two curves and
+// their intersection share them.
+struct Muestras {
+    std::vector<double> y;
+    std::vector<std::uint8_t> ok;
+};
+Muestras muestrear(Funcion& f, const Rejilla& rejilla);
+
 // The zeros of f in [a, b] (either order), searched at `intervalos` equal sample intervals
 // each split refinamientoRaices times: a sign change is narrowed by Brent's method until the
 // bracket cannot shrink, a local minimum of |f| is narrowed until |f| reaches 0. A sign
 // change across a pole, a jump or a failed evaluation is not a root.
 Raices buscarRaices(Funcion& f, double a, double b, long intervalos);
+// The same from samples of f worked out before on the grid.
+Raices buscarRaices(Funcion& f, const Rejilla& rejilla, const Muestras& muestras);
 
 struct Interseccion {
     Raiz x;
@@ -54,6 +72,9 @@ struct Intersecciones {
 // The points where f and g meet: the roots of f - g, each with the value of f there.
 Intersecciones buscarIntersecciones(Evaluador& evaluador, const Curva& f, const Curva& g, double a,
                                     double b, long intervalos);
+// The same from the samples of f and g on one grid.
+Intersecciones buscarIntersecciones(Evaluador& evaluador, const Curva& f, const Curva& g,
+                                    const Rejilla& rejilla, const Muestras& mf, const Muestras& mg);
 
 // The line that follows a list cut at limiteRaices: "and 3 more".
 std::string textoMas(const Traduccion& t, std::size_t mas);

@@ -12,6 +12,7 @@
 #include "platform/qt/dialogos_qt.h"
 #include "platform/qt/escritorio_qt.h"
 #include "platform/qt/impresora_qt.h"
+#include "platform/qt/texto_qt.h"
 #include "programa/inicio.h"
 #include "programa/linea_ordenes.h"
 #include "programa/programa.h"
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("orv"));
     const std::filesystem::path datos = orv::carpetaDatosPrograma();
     const orv::RutasPrograma rutas =
-        orv::rutasPrograma(QCoreApplication::applicationFilePath().toStdString(), datos);
+        orv::rutasPrograma(orv::rutaDesdeQString(QCoreApplication::applicationFilePath()), datos);
     QApplication::setWindowIcon(QIcon(orv::imagenSvg(rutas.iconoPrograma, 256, nullptr)));
 
     orv::Programa programa;

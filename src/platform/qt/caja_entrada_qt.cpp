@@ -2,6 +2,7 @@
 #include "platform/qt/caja_entrada_qt.h"
 
 #include "platform/qt/cajas_qt.h"
+#include "platform/qt/texto_qt.h"
 
 #include <QInputDialog>
 #include <QString>
@@ -9,19 +10,11 @@
 
 namespace orv {
 
-namespace {
-
-QString aQt(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-}  // namespace
-
 void prepararEntrada(QInputDialog& d, std::string_view indicacion, std::string_view titulo,
                      std::string_view inicial) {
-    d.setWindowTitle(aQt(titulo));
-    d.setLabelText(aQt(indicacion).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    d.setTextValue(aQt(inicial));
+    d.setWindowTitle(aQString(titulo));
+    d.setLabelText(aQString(indicacion).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    d.setTextValue(aQString(inicial));
     d.setInputMode(QInputDialog::TextInput);
     // A short prompt would make the box narrower than its title.
     const QSize hecho = d.sizeHint();
@@ -33,7 +26,7 @@ std::string CajaEntradaQt::pedirTexto(std::string_view indicacion, std::string_v
     QInputDialog d(padre_);
     prepararEntrada(d, indicacion, titulo, inicial);
     if (d.exec() != QDialog::Accepted) return {};
-    return d.textValue().toStdString();
+    return desdeQString(d.textValue(), inicial);
 }
 
 }  // namespace orv

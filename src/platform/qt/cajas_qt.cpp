@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/cajas_qt.h"
+#include "platform/qt/texto_qt.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,7 +15,7 @@ namespace {
 
 // The program's texts break lines with CR LF; Qt wants LF alone.
 QString aQt(const std::string& texto) {
-    QString s = QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+    QString s = aQString(texto);
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return s;
 }

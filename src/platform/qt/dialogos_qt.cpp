@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "platform/qt/color_qt.h"
+#include "platform/qt/texto_qt.h"
 
 namespace orv {
 
@@ -14,13 +15,13 @@ namespace {
 // "Label|pattern" into Qt's "Label" form; the label already holds the pattern in brackets.
 QString filtroQt(const OpcionesDialogo& o) {
     const std::string& f = o.filtro;
-    return QString::fromStdString(f.substr(0, f.find('|')));
+    return aQString(std::string_view(f).substr(0, f.find('|')));
 }
 
 QString sufijo(const OpcionesDialogo& o) {
     std::string e = o.extension;
     if (!e.empty() && e.front() == '.') e.erase(0, 1);
-    return QString::fromStdString(e);
+    return aQString(e);
 }
 
 std::string elegir(QWidget* padre, const OpcionesDialogo& o, QFileDialog::AcceptMode modo) {
@@ -32,7 +33,7 @@ std::string elegir(QWidget* padre, const OpcionesDialogo& o, QFileDialog::Accept
     d.setDefaultSuffix(sufijo(o));
     d.setOption(QFileDialog::DontConfirmOverwrite, false);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-    return d.selectedFiles().front().toStdString();
+    return rutaDesdeQString(d.selectedFiles().front()).string();
 }
 
 }  // namespace

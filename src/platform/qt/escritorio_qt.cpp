@@ -11,6 +11,7 @@
 #include <QUrlQuery>
 
 #include "base/archivo.h"
+#include "platform/qt/texto_qt.h"
 
 namespace orv {
 
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 QString qs(const fs::path& p) {
-    return QString::fromStdString(p.string());
+    return rutaQString(p);
 }
 
 // Writes the whole file through the program's one writer, creating its folder first (the
@@ -60,7 +61,7 @@ void ejecutarHerramienta(const QString& programa, const QStringList& argumentos)
 }  // namespace
 
 fs::path carpetaDatosPrograma() {
-    const fs::path exe = QCoreApplication::applicationDirPath().toStdString();
+    const fs::path exe = rutaDesdeQString(QCoreApplication::applicationDirPath());
     const fs::path instalada = exe.parent_path() / "share" / "orv";
     std::error_code ec;
     if (fs::is_directory(instalada, ec)) return instalada;
@@ -100,7 +101,9 @@ bool EscritorioQt::registrarTipoArchivo(const TipoDocumento& tipo) {
             antes = f.readAll();
             f.close();
         }
-        if (!escribir(lista, conPorDefecto(antes.toStdString(), tipoMime(tipo), idEntrada(tipo))))
+        if (!escribir(lista, conPorDefecto(std::string(antes.constData(),
+                                                       static_cast<std::size_t>(antes.size())),
+                                           tipoMime(tipo), idEntrada(tipo))))
             return false;
     }
     if (ejecutar_) {
@@ -111,8 +114,7 @@ bool EscritorioQt::registrarTipoArchivo(const TipoDocumento& tipo) {
 }
 
 bool EscritorioQt::abrirPagina(std::string_view direccion) {
-    const QUrl url(QString::fromUtf8(direccion.data(), static_cast<qsizetype>(direccion.size())),
-                   QUrl::StrictMode);
+    const QUrl url(aQString(direccion), QUrl::StrictMode);
     if (!url.isValid() ||
         (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))
         return false;
@@ -122,10 +124,9 @@ bool EscritorioQt::abrirPagina(std::string_view direccion) {
 bool EscritorioQt::escribirCorreo(std::string_view direccion, std::string_view asunto) {
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
-    url.setPath(QString::fromUtf8(direccion.data(), static_cast<qsizetype>(direccion.size())));
+    url.setPath(aQString(direccion));
     QUrlQuery consulta;
-    consulta.addQueryItem(QStringLiteral("subject"),
-                          QString::fromUtf8(asunto.data(), static_cast<qsizetype>(asunto.size())));
+    consulta.addQueryItem(QStringLiteral("subject"), aQString(asunto));
     url.setQuery(consulta);
     if (!url.isValid()) return false;
     return QDesktopServices::openUrl(url);

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "platform/qt/superficie_qt.h"
+#include "platform/qt/texto_qt.h"
 
 namespace orv {
 
@@ -80,7 +81,7 @@ bool ImpresoraQt::empezar(FalloImpresion& fallo) {
         // no document: only a regular file, or a new one, is written.
         const QFileInfo salida(qprinter().outputFileName());
         if (salida.exists() && !salida.isFile()) {
-            fallo = {false, qprinter().outputFileName().toStdString() + ": not a regular file"};
+            fallo = {false, desdeQString(qprinter().outputFileName()) + ": not a regular file"};
             return false;
         }
         // QPainter would only say that it could not begin; the file says why.
@@ -88,7 +89,7 @@ bool ImpresoraQt::empezar(FalloImpresion& fallo) {
         const bool existia = archivo.exists();
         if (!archivo.open(QIODevice::WriteOnly | QIODevice::Append)) {
             fallo = {false,
-                     archivo.fileName().toStdString() + ": " + archivo.errorString().toStdString()};
+                     desdeQString(archivo.fileName()) + ": " + desdeQString(archivo.errorString())};
             return false;
         }
         archivo.close();
@@ -166,7 +167,7 @@ bool ImpresoraQt::elegirImpresora() {
 
 void ImpresoraQt::imprimirEnArchivo(const std::string& ruta) {
     qprinter().setOutputFormat(QPrinter::PdfFormat);
-    qprinter().setOutputFileName(QString::fromStdString(ruta));
+    qprinter().setOutputFileName(rutaQString(ruta));
 }
 
 }  // namespace orv

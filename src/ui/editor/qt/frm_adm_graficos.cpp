@@ -25,6 +25,7 @@
 #include "platform/qt/fuentes.h"
 #include "platform/qt/iconos.h"
 #include "platform/qt/tamano_inicial.h"
+#include "platform/qt/texto_qt.h"
 #include "ui/editor/aceptar.h"
 #include "ui/editor/controles_editor.h"
 #include "ui/editor/insercion.h"
@@ -33,14 +34,6 @@
 namespace orv {
 
 namespace {
-
-QString qt(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-std::string utf8(const QString& s) {
-    return s.toUtf8().toStdString();
-}
 
 // The core counts characters (code points); a QLineEdit counts UTF-16 units.
 std::size_t aCaracteres(const QString& texto, int unidades) {
@@ -119,7 +112,7 @@ bool esCampo(std::string_view control) {
 FrmAdmGraficos::FrmAdmGraficos(Programa& programa, CajasQt& cajas, ElectorColor electorColor,
                                QWidget* padre)
     : QDialog(padre), programa_(programa), cajas_(cajas), electorColor_(std::move(electorColor)) {
-    setObjectName(qt(controlEditor::frmAdmGraficos));
+    setObjectName(aQString(controlEditor::frmAdmGraficos));
     construir();
     // Complete before the first opening, as the window is loaded.
     cargarEditor(estado_, programa_.traduccion.idioma);
@@ -135,7 +128,7 @@ void FrmAdmGraficos::registrarLeyenda(std::string_view control, Leyenda leyenda)
 
 QLabel* FrmAdmGraficos::etiqueta(std::string_view control, QWidget* padre) {
     auto* l = new QLabel(padre);
-    l->setObjectName(qt(control));
+    l->setObjectName(aQString(control));
     registrarLeyenda(control,
                      {[l](const QString& t) { l->setText(t); }, [l] { return l->text(); }});
     return l;
@@ -143,7 +136,7 @@ QLabel* FrmAdmGraficos::etiqueta(std::string_view control, QWidget* padre) {
 
 QLineEdit* FrmAdmGraficos::nuevoCampo(std::string_view control, QWidget* padre) {
     auto* c = new QLineEdit(padre);
-    c->setObjectName(qt(control));
+    c->setObjectName(aQString(control));
     const CampoEditor* datos = buscarCampoEditor(control);
     if (datos && datos->clase == ClaseCampo::expresion) {
         c->setFont(fuenteMonoespaciada());
@@ -161,7 +154,7 @@ QLineEdit* FrmAdmGraficos::nuevoCampo(std::string_view control, QWidget* padre) 
 QWidget* FrmAdmGraficos::construirMarco(char tipo) {
     const std::string_view nombre = controlEditor::marco(tipo);
     auto* marco = new QGroupBox;
-    marco->setObjectName(qt(nombre));
+    marco->setObjectName(aQString(nombre));
     registrarLeyenda(nombre, {[marco](const QString& t) { marco->setTitle(t); },
                               [marco] { return marco->title(); }});
     auto* columna = new QVBoxLayout(marco);
@@ -199,18 +192,18 @@ void FrmAdmGraficos::construir() {
 
     auto* barra = new QMenuBar(this);
     QMenu* mArchivo = barra->addMenu(QString());
-    mArchivo->setObjectName(qt(controlEditor::mArchivo));
+    mArchivo->setObjectName(aQString(controlEditor::mArchivo));
     registrarLeyenda(controlEditor::mArchivo,
                      {[mArchivo](const QString& t) { mArchivo->setTitle(t); },
                       [mArchivo] { return mArchivo->title(); }});
     QAction* salir = mArchivo->addAction(QString());
-    salir->setObjectName(qt(controlEditor::archivo[1]));
+    salir->setObjectName(aQString(controlEditor::archivo[1]));
     connect(salir, &QAction::triggered, this, [this] { cerrar(); });
     registrarLeyenda(controlEditor::archivo[1], {[salir](const QString& t) { salir->setText(t); },
                                                  [salir] { return salir->text(); }});
 
     mInsertarFuncion_ = barra->addMenu(QString());
-    mInsertarFuncion_->setObjectName(qt(controlEditor::mInsertarFuncion));
+    mInsertarFuncion_->setObjectName(aQString(controlEditor::mInsertarFuncion));
     registrarLeyenda(controlEditor::mInsertarFuncion,
                      {[this](const QString& t) { mInsertarFuncion_->setTitle(t); },
                       [this] { return mInsertarFuncion_->title(); }});
@@ -219,7 +212,7 @@ void FrmAdmGraficos::construir() {
         QAction* a = nombreInsercion(i, "ES").empty() ? mInsertarFuncion_->addSeparator()
                                                       : mInsertarFuncion_->addAction(QString());
         const std::string_view control = controlEditor::insertar[static_cast<std::size_t>(i)];
-        a->setObjectName(qt(control));
+        a->setObjectName(aQString(control));
         if (a->isSeparator()) {
             // Their caption "-" stands for the line itself: a text would show beside it.
             registrarLeyenda(
@@ -235,14 +228,14 @@ void FrmAdmGraficos::construir() {
 
     // Header: name, colour, type picture.
     auto* encabezado = new QGroupBox(this);
-    encabezado->setObjectName(qt(controlEditor::FraEncabezado));
+    encabezado->setObjectName(aQString(controlEditor::FraEncabezado));
     registrarLeyenda(controlEditor::FraEncabezado,
                      {[encabezado](const QString& t) { encabezado->setTitle(t); },
                       [encabezado] { return encabezado->title(); }});
     auto* filaEncabezado = new QHBoxLayout(encabezado);
     QLabel* lblNombre = etiqueta(controlEditor::LblEncabNombre, encabezado);
     cboNombre_ = new QComboBox(encabezado);
-    cboNombre_->setObjectName(qt(controlEditor::cboNombre));
+    cboNombre_->setObjectName(aQString(controlEditor::cboNombre));
     cboNombre_->setMinimumWidth(56);
     lblNombre->setBuddy(cboNombre_);
     filaEncabezado->addWidget(lblNombre);
@@ -251,14 +244,14 @@ void FrmAdmGraficos::construir() {
 
     QLabel* lblColor = etiqueta(controlEditor::LblEncabColor, encabezado);
     fondoColor_ = new QToolButton(encabezado);
-    fondoColor_->setObjectName(qt(controlEditor::FondoColor));
+    fondoColor_->setObjectName(aQString(controlEditor::FondoColor));
     fondoColor_->setFixedSize(48, 26);
     fondoColor_->setFocusPolicy(Qt::StrongFocus);
     registrarLeyenda(controlEditor::FondoColor,
                      {[this](const QString& t) { fondoColor_->setToolTip(t); },
                       [this] { return fondoColor_->toolTip(); }});
     shpColor_ = new QFrame(fondoColor_);
-    shpColor_->setObjectName(qt(controlEditor::shpColor));
+    shpColor_->setObjectName(aQString(controlEditor::shpColor));
     shpColor_->setGeometry(6, 4, 36, 18);
     shpColor_->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(fondoColor_, &QToolButton::clicked, this, [this] { elegirColorGrafico(); });
@@ -269,7 +262,7 @@ void FrmAdmGraficos::construir() {
 
     filaEncabezado->addWidget(etiqueta(controlEditor::LblEncabTipo, encabezado));
     imgTipo_ = new QLabel(encabezado);
-    imgTipo_->setObjectName(qt(controlEditor::ImgTipo));
+    imgTipo_->setObjectName(aQString(controlEditor::ImgTipo));
     imgTipo_->setFixedSize(32, 32);
     filaEncabezado->addWidget(imgTipo_);
     filaEncabezado->addStretch(1);
@@ -277,7 +270,7 @@ void FrmAdmGraficos::construir() {
 
     // One tab per type letter, in the order of the tab captions.
     tabStrip_ = new QTabBar(this);
-    tabStrip_->setObjectName(qt(controlEditor::TabStrip1));
+    tabStrip_->setObjectName(aQString(controlEditor::TabStrip1));
     tabStrip_->setExpanding(false);
     // Every tab stays in sight: the window widens to the captions of either language.
     tabStrip_->setUsesScrollButtons(false);
@@ -302,13 +295,13 @@ void FrmAdmGraficos::construir() {
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
     bAceptar_ = new QPushButton(this);
-    bAceptar_->setObjectName(qt(controlEditor::bAceptar));
+    bAceptar_->setObjectName(aQString(controlEditor::bAceptar));
     bAceptar_->setDefault(true);
     bCancelar_ = new QPushButton(this);
-    bCancelar_->setObjectName(qt(controlEditor::bCancelar));
+    bCancelar_->setObjectName(aQString(controlEditor::bCancelar));
     for (QPushButton* b : {bAceptar_, bCancelar_}) {
         b->setMinimumWidth(96);
-        const std::string control = utf8(b->objectName());
+        const std::string control = desdeQString(b->objectName());
         registrarLeyenda(control,
                          {[b](const QString& t) { b->setText(t); }, [b] { return b->text(); }});
         botones->addWidget(b);
@@ -320,7 +313,7 @@ void FrmAdmGraficos::construir() {
     connect(cboNombre_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i < 0) return;
         leerCampos();
-        seleccionarNombre(estado_, utf8(cboNombre_->itemText(i)), programa_.graficos);
+        seleccionarNombre(estado_, desdeQString(cboNombre_->itemText(i)), programa_.graficos);
         mostrarEstado();
     });
 
@@ -421,9 +414,9 @@ void FrmAdmGraficos::insertar(int indice) {
     const std::size_t desde = aCaracteres(texto, inicio);
     const std::size_t cuantos = aCaracteres(texto, inicio + largo) - desde;
     const std::optional<Insercion> r =
-        insertarFuncion(utf8(texto), desde, cuantos, indice, programa_.traduccion.idioma);
+        insertarFuncion(desdeQString(texto), desde, cuantos, indice, programa_.traduccion.idioma);
     if (!r) return;
-    const QString nuevo = qt(r->texto);
+    const QString nuevo = aQString(r->texto);
     c->setText(nuevo);
     c->setCursorPosition(aUnidades(nuevo, r->cursor));
     estado_.fijarTexto(*destino, r->texto);
@@ -444,18 +437,18 @@ bool FrmAdmGraficos::admitirTecla(const QLineEdit& campo, const QKeyEvent& tecla
     const Qt::KeyboardModifiers m = tecla.modifiers();
     const bool ctrlAlt = (m & Qt::ControlModifier) && (m & Qt::AltModifier);
     if ((m & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !ctrlAlt) return true;
-    const std::string control = utf8(campo.objectName());
+    const std::string control = desdeQString(campo.objectName());
     // Each character judged on the text as the ones before it would leave it, the selection
     // they replace gone.
     const QString actual = campo.text();
     Seleccion seleccion;
     if (campo.hasSelectedText())
-        seleccion = {utf8(actual.left(campo.selectionStart())).size(),
-                     utf8(campo.selectedText()).size()};
-    std::string texto = sinSeleccion(utf8(actual), seleccion);
+        seleccion = {desdeQString(actual.left(campo.selectionStart())).size(),
+                     desdeQString(campo.selectedText()).size()};
+    std::string texto = sinSeleccion(desdeQString(actual), seleccion);
     for (const QChar ch : tecla.text()) {
         if (!teclaAdmitida(control, ch.unicode(), texto)) return false;
-        texto += utf8(QString(ch));
+        texto += desdeQString(QString(ch));
     }
     return true;
 }
@@ -465,33 +458,37 @@ bool FrmAdmGraficos::eventFilter(QObject* objeto, QEvent* evento) {
     if (c && evento->type() == QEvent::KeyPress &&
         !admitirTecla(*c, *static_cast<QKeyEvent*>(evento)))
         return true;  // discarded: it never reaches the field
-    if (c && evento->type() == QEvent::FocusIn) enfocarCampo(estado_, utf8(c->objectName()));
+    if (c && evento->type() == QEvent::FocusIn)
+        enfocarCampo(estado_, desdeQString(c->objectName()));
     return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmAdmGraficos::leerCampos() {
-    for (const auto& [control, c] : campos_) estado_.fijarTexto(control, utf8(c->text()));
+    // A field left as it was shown keeps its bytes (a Latin-1 document's among them).
+    for (const auto& [control, c] : campos_)
+        estado_.fijarTexto(control, desdeQString(c->text(), estado_.texto(control)));
 }
 
 void FrmAdmGraficos::mostrarEstado() {
     const bool agregar = seleccionHabilitada(estado_);
-    setWindowTitle(qt(tituloEditor(programa_.traduccion, estado_.modo == ModoEditor::agregar)));
+    setWindowTitle(
+        aQString(tituloEditor(programa_.traduccion, estado_.modo == ModoEditor::agregar)));
     for (const auto& [control, texto] : estado_.leyendas) {
         const auto it = leyendas_.find(control);
-        if (it != leyendas_.end()) it->second.fijar(qt(texto));
+        if (it != leyendas_.end()) it->second.fijar(aQString(texto));
     }
 
     {
         const QSignalBlocker bloqueo(cboNombre_);
         QStringList nombres;
-        for (const std::string& n : estado_.nombres) nombres << qt(n);
+        for (const std::string& n : estado_.nombres) nombres << aQString(n);
         QStringList listados;
         for (int i = 0; i < cboNombre_->count(); ++i) listados << cboNombre_->itemText(i);
         if (nombres != listados) {
             cboNombre_->clear();
             cboNombre_->addItems(nombres);
         }
-        cboNombre_->setCurrentIndex(static_cast<int>(nombres.indexOf(qt(estado_.nombre))));
+        cboNombre_->setCurrentIndex(static_cast<int>(nombres.indexOf(aQString(estado_.nombre))));
         cboNombre_->setEnabled(agregar);
     }
 
@@ -512,7 +509,7 @@ void FrmAdmGraficos::mostrarEstado() {
 
     // Only changed texts are set, so that the caret of an untouched field stays.
     for (const auto& [control, c] : campos_) {
-        const QString texto = qt(estado_.texto(control));
+        const QString texto = aQString(estado_.texto(control));
         if (c->text() != texto) c->setText(texto);
     }
     mostrarColor();

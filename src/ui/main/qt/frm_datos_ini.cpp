@@ -30,19 +30,12 @@ namespace orv {
 
 namespace {
 
-QString qt(std::string_view s) {
-    return aQString(s);
-}
-
-std::string texto(const QString& s) {
-    return s.toStdString();
-}
-
 // The field's selection as bytes of the UTF-8 text the core holds.
 Seleccion seleccionDe(const QLineEdit& campo) {
     if (!campo.hasSelectedText()) return {};
     const QString t = campo.text();
-    return {texto(t.left(campo.selectionStart())).size(), texto(campo.selectedText()).size()};
+    return {desdeQString(t.left(campo.selectionStart())).size(),
+            desdeQString(campo.selectedText()).size()};
 }
 
 }  // namespace
@@ -66,7 +59,7 @@ void FrmDatosIni::construir() {
     auto* raiz = new QHBoxLayout(central);
 
     auto nuevoControl = [this](QWidget* w, std::string_view nombre) {
-        w->setObjectName(qt(nombre));
+        w->setObjectName(aQString(nombre));
         controles_[std::string(nombre)] = w;
         return w;
     };
@@ -88,7 +81,7 @@ void FrmDatosIni::construir() {
         nuevoControl(etiqueta, d.etiqueta);
         auto* campo = new QLineEdit(marco);
         const std::string nombre(d.control);
-        campo->setObjectName(qt(nombre));
+        campo->setObjectName(aQString(nombre));
         campo->setMaxLength(64);
         campo->installEventFilter(this);
         etiqueta->setBuddy(campo);
@@ -96,7 +89,7 @@ void FrmDatosIni::construir() {
         controles_[nombre] = campo;
         const CampoPrincipal c = d.campo;
         connect(campo, &QLineEdit::textChanged, this, [this, c](const QString& s) {
-            if (!refrescando_) hacer([&] { nucleo_.fijarTexto(c, texto(s)); });
+            if (!refrescando_) hacer([&] { nucleo_.fijarTexto(c, desdeQString(s)); });
         });
         QGridLayout* grid = esEscala ? gridEscala : gridRango;
         int& fila = esEscala ? filaEscala : filaRango;
@@ -210,7 +203,7 @@ void FrmDatosIni::construirMenus() {
         const std::string nombre(e.nombre);
         if (e.padre.empty()) {
             QMenu* m = menuBar()->addMenu(QString());
-            m->setObjectName(qt(nombre));
+            m->setObjectName(aQString(nombre));
             menus[nombre] = m;
             acciones_[nombre] = m->menuAction();
             continue;
@@ -222,14 +215,14 @@ void FrmDatosIni::construirMenus() {
         }
         if (nombre == controlPrincipal::mLenguaje) {
             QMenu* m = padre->addMenu(QString());
-            m->setObjectName(qt(nombre));
+            m->setObjectName(aQString(nombre));
             menus[nombre] = m;
             acciones_[nombre] = m->menuAction();
             continue;
         }
         QAction* a = padre->addAction(QString());
-        a->setObjectName(qt(nombre));
-        if (!e.atajo.empty()) a->setShortcut(QKeySequence(qt(e.atajo)));
+        a->setObjectName(aQString(nombre));
+        if (!e.atajo.empty()) a->setShortcut(QKeySequence(aQString(e.atajo)));
         acciones_[nombre] = a;
     }
     auto conectar = [this](std::string_view nombre, void (NucleoPrincipal::*f)()) {
@@ -298,7 +291,7 @@ bool FrmDatosIni::eventFilter(QObject* objeto, QEvent* evento) {
         const QString t = tecla->text();
         if (t.size() == 1 && t[0].isPrint()) {
             for (const DatosCampo& d : camposPrincipal()) {
-                if (objeto->objectName() != qt(d.control)) continue;
+                if (objeto->objectName() != aQString(d.control)) continue;
                 const auto* campo = qobject_cast<const QLineEdit*>(objeto);
                 const Seleccion s = campo ? seleccionDe(*campo) : Seleccion{};
                 if (!nucleo_.aceptaTecla(d.campo, t[0].unicode(), s)) return true;
@@ -334,36 +327,36 @@ QAction* FrmDatosIni::accion(std::string_view nombre) const {
 void FrmDatosIni::refrescar() {
     refrescando_ = true;
     traduccionesQt_.aplicar(programa_.traduccion.idioma);
-    setWindowTitle(qt(nucleo_.titulo()));
+    setWindowTitle(aQString(nucleo_.titulo()));
     for (const DatosCampo& d : camposPrincipal()) {
         QLineEdit* campo = campos_[std::string(d.control)];
-        const QString t = qt(nucleo_.texto(d.campo));
+        const QString t = aQString(nucleo_.texto(d.campo));
         if (campo->text() != t) campo->setText(t);
     }
     for (auto& [nombre, w] : controles_) {
         const std::string_view c = nucleo_.caption(nombre);
         if (!c.empty()) {
             if (auto* b = qobject_cast<QPushButton*>(w))
-                b->setText(qt(c));
+                b->setText(aQString(c));
             else if (auto* g = qobject_cast<QGroupBox*>(w))
-                g->setTitle(qt(c));
+                g->setTitle(aQString(c));
             else if (auto* k = qobject_cast<QCheckBox*>(w))
-                k->setText(qt(c));
+                k->setText(aQString(c));
             else if (auto* o = qobject_cast<QRadioButton*>(w))
-                o->setText(qt(c));
+                o->setText(aQString(c));
             else if (auto* l = qobject_cast<QLabel*>(w))
-                l->setText(qt(c));
+                l->setText(aQString(c));
         }
         w->setEnabled(nucleo_.habilitado(nombre));
     }
     for (auto& [nombre, a] : acciones_) {
         const std::string_view c = nucleo_.caption(nombre);
-        if (!c.empty()) a->setText(qt(c));
+        if (!c.empty()) a->setText(aQString(c));
         a->setEnabled(nucleo_.habilitado(nombre));
         if (a->isCheckable()) a->setChecked(nucleo_.marcado(nombre));
     }
     if (slider_->value() != nucleo_.calidad()) slider_->setValue(nucleo_.calidad());
-    ctDef_->setText(qt(nucleo_.textoCalidad()));
+    ctDef_->setText(aQString(nucleo_.textoCalidad()));
     proporcional_->setChecked(nucleo_.proporcional());
     for (std::string_view n : {controlPrincipal::optGrados, controlPrincipal::optRadianes})
         static_cast<QRadioButton*>(control(n))->setChecked(nucleo_.marcado(n));
@@ -374,12 +367,13 @@ void FrmDatosIni::refrescar() {
         QListWidgetItem* item = lista_->item(i);
         mostradas.push_back({item->data(Qt::UserRole).toChar().toLatin1(),
                              item->data(Qt::UserRole + 1).toChar().toLatin1(),
-                             texto(item->text())});
+                             desdeQString(item->text())});
     }
     if (mostradas != nucleo_.filas()) {
         lista_->clear();
         for (const FilaGrafico& f : nucleo_.filas()) {
-            auto* item = new QListWidgetItem(iconoCurva(std::string(1, f.icono)), qt(f.texto));
+            auto* item =
+                new QListWidgetItem(iconoCurva(std::string(1, f.icono)), aQString(f.texto));
             item->setData(Qt::UserRole, QChar(f.nombre));
             item->setData(Qt::UserRole + 1, QChar(f.icono));
             lista_->addItem(item);

@@ -58,7 +58,7 @@ class EtiquetaRecortada : public QLabel {
 class LienzoGrafico : public QWidget {
   public:
     LienzoGrafico(FrmGrafico& ventana, QWidget* padre) : QWidget(padre), ventana_(ventana) {
-        setObjectName(QString::fromUtf8(ctlSuperficie.data(), ctlSuperficie.size()));
+        setObjectName(aQString(ctlSuperficie));
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMouseTracking(true);
@@ -152,7 +152,7 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
     : programa_(programa),
       cajas_(cajas),
       superficie_(std::make_unique<SuperficieImagen>(800, 500, qApp->devicePixelRatio())) {
-    setObjectName(QString::fromUtf8(ctlVentana.data(), ctlVentana.size()));
+    setObjectName(aQString(ctlVentana));
     if (!servicios) {
         serviciosQt_ = std::make_unique<ServiciosQt>();
         serviciosQt_->entrada.fijarPadre(this);
@@ -166,8 +166,8 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
     nucleo_ = std::make_unique<NucleoVentanaGrafico>(programa_, *superficie_, pantalla, propios,
                                                      principal, this);
 
-    barra_ = addToolBar(QString::fromUtf8(ctlBarra.data(), ctlBarra.size()));
-    barra_->setObjectName(QString::fromUtf8(ctlBarra.data(), ctlBarra.size()));
+    barra_ = addToolBar(aQString(ctlBarra));
+    barra_->setObjectName(aQString(ctlBarra));
     barra_->setMovable(false);
     barra_->setIconSize(QSize(24, 24));
     // One action per command, in the order of todosBotonesGrafico(): a drop-down's items
@@ -209,9 +209,8 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
     auto* fila = new QHBoxLayout;
     cmdAnterior_ = new QPushButton(QStringLiteral("<"), central);
     cmdSiguiente_ = new QPushButton(QStringLiteral(">"), central);
-    cmdAnterior_->setObjectName(QString::fromUtf8(ctlGrafAnterior.data(), ctlGrafAnterior.size()));
-    cmdSiguiente_->setObjectName(
-        QString::fromUtf8(ctlGrafSiguiente.data(), ctlGrafSiguiente.size()));
+    cmdAnterior_->setObjectName(aQString(ctlGrafAnterior));
+    cmdSiguiente_->setObjectName(aQString(ctlGrafSiguiente));
     for (QPushButton* b : {cmdAnterior_, cmdSiguiente_}) {
         b->setFixedWidth(32);
         b->setFocusPolicy(Qt::TabFocus);
@@ -221,13 +220,13 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
     connect(cmdAnterior_, &QPushButton::clicked, this, [this] { cambiarGrafico(-1); });
     connect(cmdSiguiente_, &QPushButton::clicked, this, [this] { cambiarGrafico(+1); });
     imgTipo_ = new QLabel(central);
-    imgTipo_->setObjectName(QString::fromUtf8(ctlImgTipo.data(), ctlImgTipo.size()));
+    imgTipo_->setObjectName(aQString(ctlImgTipo));
     imgTipo_->setFixedSize(24, 24);
     lblModo_ = new QLabel(central);
-    lblModo_->setObjectName(QString::fromUtf8(ctlLblModo.data(), ctlLblModo.size()));
+    lblModo_->setObjectName(aQString(ctlLblModo));
     lblModo_->setMinimumWidth(110);
     lblEcuacion_ = new EtiquetaRecortada(central);
-    lblEcuacion_->setObjectName(QString::fromUtf8(ctlLblEcuacion.data(), ctlLblEcuacion.size()));
+    lblEcuacion_->setObjectName(aQString(ctlLblEcuacion));
     lblEcuacion_->setFont(fuenteMonoespaciada());
     lblEcuacion_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     fila->addWidget(cmdAnterior_);
@@ -240,7 +239,7 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
     columna->addWidget(lienzo_, 1);
     setCentralWidget(central);
 
-    statusBar()->setObjectName(QString::fromUtf8(ctlEstado.data(), ctlEstado.size()));
+    statusBar()->setObjectName(aQString(ctlEstado));
     for (auto*& p : paneles_) {
         p = new QLabel(this);
         p->setFont(fuenteMonoespaciada());

@@ -277,7 +277,7 @@ void FrmImprimir::refrescar() {
     setWindowTitle(qt(nucleo_.caption(controlImpresion::frmImprimir)));
     marco_->setTitle(qt(nucleo_.caption(controlImpresion::FraVistaPrevia)));
     for (QPushButton* b : {imprimir_, impresora_, salir_}) {
-        const std::string c = b->objectName().toStdString();
+        const std::string c = desdeQString(b->objectName());
         b->setText(qt(nucleo_.caption(c)));
         // The caption without its access-key marker.
         b->setAccessibleName(b->text().remove(QLatin1Char('&')));

@@ -96,7 +96,7 @@ void FrmAyuda::abrirDocumento(const std::filesystem::path& ruta) {
         QTextDocument d;
         for (std::size_t i = 0; i < temas_.temas().size(); ++i) {
             d.setMarkdown(aQString(temas_.temas()[i].markdown), kDialecto);
-            temas_.fijarTexto(i, d.toPlainText().toStdString());
+            temas_.fijarTexto(i, desdeQString(d.toPlainText()));
         }
         aplicarIdioma(temas_.idioma());
         mostrar({temas_.contenido().id, {}}, true);
@@ -126,7 +126,7 @@ bool FrmAyuda::irATema(const std::string& id) {
 
 void FrmAyuda::buscar(const QString& consulta) {
     if (!leido_ || consulta.trimmed().isEmpty()) return;
-    mostrar({{}, consulta.toStdString()}, true);
+    mostrar({{}, desdeQString(consulta)}, true);
 }
 
 void FrmAyuda::atras() {
@@ -151,7 +151,7 @@ void FrmAyuda::mostrar(const Vista& v, bool recordar) {
 }
 
 void FrmAyuda::enlace(const QUrl& url) {
-    const std::optional<std::string> id = temaDeEnlace(url.toString().toStdString());
+    const std::optional<std::string> id = temaDeEnlace(desdeQString(url.toString()));
     if (!id || !irATema(*id)) return;
     // A topic reached from a search shows where the words are.
     if (const Vista* antes = historial_.anterior(); antes && !antes->consulta.empty()) {

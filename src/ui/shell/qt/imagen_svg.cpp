@@ -7,12 +7,13 @@
 #include <QWidget>
 
 #include "platform/qt/iconos.h"
+#include "platform/qt/texto_qt.h"
 
 namespace orv {
 
 QPixmap imagenSvg(const std::filesystem::path& ruta, int lado, const QWidget* para) {
     const qreal razon = para ? para->devicePixelRatioF() : 1.0;
-    QSvgRenderer svg(QString::fromStdString(ruta.string()));
+    QSvgRenderer svg(rutaQString(ruta));
     if (!svg.isValid()) return iconoCurva("F").pixmap(QSize(lado, lado), razon);
     QPixmap p(QSize(lado, lado) * razon);
     p.setDevicePixelRatio(razon);

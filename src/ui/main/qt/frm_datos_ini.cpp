@@ -229,21 +229,30 @@ void FrmDatosIni::construirMenus() {
         connect(accion(nombre), &QAction::triggered, this,
                 [this, f] { hacer([&] { (nucleo_.*f)(); }); });
     };
+    // A checkable item acts on its change of state, which a click and an assistive
+    // technology's "Toggle" (no click) both make; the refresh that shows the core's state
+    // afterwards is no change of the user's.
+    auto conectarMarcable = [this](std::string_view nombre, void (NucleoPrincipal::*f)()) {
+        QAction* a = accion(nombre);
+        a->setCheckable(true);
+        const std::string n(nombre);
+        connect(a, &QAction::toggled, this, [this, f, n](bool marcado) {
+            if (refrescando_ || marcado == nucleo_.marcado(n)) return;
+            hacer([&] { (nucleo_.*f)(); });
+        });
+    };
     conectar(controlPrincipal::mNuevo, &NucleoPrincipal::mNuevo);
     conectar(controlPrincipal::mAbrir, &NucleoPrincipal::mAbrir);
     conectar(controlPrincipal::mGuardar, &NucleoPrincipal::mGuardar);
     conectar(controlPrincipal::mGuardarComo, &NucleoPrincipal::mGuardarComo);
     conectar(controlPrincipal::mSalir, &NucleoPrincipal::mSalir);
-    conectar(controlPrincipal::mEspanol, &NucleoPrincipal::mEspanol);
-    conectar(controlPrincipal::mEnglish, &NucleoPrincipal::mEnglish);
-    conectar(controlPrincipal::mConfirmarBorrado, &NucleoPrincipal::mConfirmarBorrado);
+    conectarMarcable(controlPrincipal::mEspanol, &NucleoPrincipal::mEspanol);
+    conectarMarcable(controlPrincipal::mEnglish, &NucleoPrincipal::mEnglish);
+    conectarMarcable(controlPrincipal::mConfirmarBorrado, &NucleoPrincipal::mConfirmarBorrado);
     conectar(controlPrincipal::mTemasDeAyuda, &NucleoPrincipal::mTemasDeAyuda);
     conectar(controlPrincipal::mComoConseguirEstePrograma,
              &NucleoPrincipal::mComoConseguirEstePrograma);
     conectar(controlPrincipal::mAcercaDeOrv, &NucleoPrincipal::mAcercaDeOrv);
-    for (std::string_view n : {controlPrincipal::mEspanol, controlPrincipal::mEnglish,
-                               controlPrincipal::mConfirmarBorrado})
-        accion(n)->setCheckable(true);
 }
 
 void FrmDatosIni::cargar(const std::string& lineaOrdenes) {

@@ -178,7 +178,17 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
         a->setCheckable(b.marcable());
         if (!b.atajo.empty())
             a->setShortcut(QKeySequence::fromString(qt(b.atajo), QKeySequence::PortableText));
-        if (!b.desplegable()) {
+        if (b.marcable()) {
+            // A checkable command acts on its change of state, which a click and an
+            // assistive technology's "Toggle" (no click) both make; showing the core's state
+            // afterwards changes it back when the core did not follow, without acting again.
+            const std::string clave(b.clave);
+            connect(a, &QAction::toggled, this, [this, clave](bool marcado) {
+                if (marcado == nucleo_->marcado(clave)) return;
+                nucleo_->pulsarBoton(clave);
+                mostrarNucleo();
+            });
+        } else if (!b.desplegable()) {
             const std::string clave(b.clave);
             connect(a, &QAction::triggered, this, [this, clave] {
                 nucleo_->pulsarBoton(clave);

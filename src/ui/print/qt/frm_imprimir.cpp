@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "base/nombres.h"
+#include "platform/qt/rol_ventana.h"
 #include "platform/qt/superficie_qt.h"
 #include "platform/qt/texto_qt.h"
 
@@ -212,6 +213,7 @@ class CajaPagina : public QWidget {
 FrmImprimir::FrmImprimir(Programa& programa, Mensajes& mensajes, Impresora& impresora,
                          RedibujoImpresion* redibujo)
     : QWidget(nullptr, Qt::Window), nucleo_(programa, mensajes, impresora, *this, redibujo) {
+    anunciarComoVentana(*this);
     setObjectName(nombre(controlImpresion::frmImprimir));
     auto* raiz = new QVBoxLayout(this);
 

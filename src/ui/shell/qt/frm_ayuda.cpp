@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/qt/rol_ventana.h"
 #include "platform/qt/tamano_inicial.h"
 #include "platform/qt/texto_qt.h"
 
@@ -31,6 +32,7 @@ constexpr auto kDialecto = QTextDocument::MarkdownDialectGitHub;
 }  // namespace
 
 FrmAyuda::FrmAyuda() : QWidget(nullptr, Qt::Window) {
+    anunciarComoVentana(*this);
     controles_[ControlVisorAyuda::frmAyuda] = this;
     auto* raiz = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;

@@ -56,7 +56,10 @@ FrmIdioma::FrmIdioma(Programa& programa, Escritorio& escritorio, RutasPrograma r
         controles_[c] = o;
         grupo->addButton(o, i);
         opciones->addWidget(o);
-        connect(o, &QRadioButton::clicked, this, [this, i] {
+        // On the change of state, so that an assistive technology's "Toggle", which sets the
+        // option without a click, switches the language too.
+        connect(o, &QRadioButton::toggled, this, [this, i](bool elegida) {
+            if (!elegida) return;
             nucleo_.clicOpcion(i);
             refrescar();
         });

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/rol_ventana.h"
 #include "platform/qt/texto_qt.h"
 #include "ui/shell/qt/imagen_svg.h"
 
@@ -17,6 +18,7 @@ FrmPresentacion::FrmPresentacion(const Traduccion& traduccion, const std::filesy
                                  Temporizador* temporizador)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       nucleo_(traduccion, temporizador ? *temporizador : propio_, *this) {
+    anunciarComoVentana(*this);
     controles_[ControlPresentacion::frmPresentacion] = this;
     auto* raiz = new QHBoxLayout(this);
     raiz->setContentsMargins(18, 18, 18, 18);

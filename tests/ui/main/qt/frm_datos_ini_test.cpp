@@ -61,6 +61,33 @@ TEST_F(FrmDatosIniTest, CaptionsAndTheLanguageSwitchAndBack) {
     EXPECT_EQ(v.accion("mNuevo")->text(), QStringLiteral("&Nuevo"));
 }
 
+// An assistive technology toggles a checkable menu item without triggering it: the item acts
+// on the change of state, and a click (a trigger) still acts once.
+TEST_F(FrmDatosIniTest, CheckableMenuItemsActOnTheirChangeOfState) {
+    FrmDatosIni v(programa, mensajes, dialogo);
+    v.cargar("");
+    v.accion("mEnglish")->toggle();
+    EXPECT_EQ(programa.traduccion.idioma, "EN");
+    EXPECT_EQ(textoDe(v, "fraRango"), QStringLiteral("Range"));
+    EXPECT_TRUE(v.accion("mEnglish")->isChecked());
+    EXPECT_FALSE(v.accion("mEspanol")->isChecked());
+    v.accion("mEspanol")->toggle();
+    EXPECT_EQ(programa.traduccion.idioma, "ES");
+    EXPECT_EQ(textoDe(v, "fraRango"), QStringLiteral("RANGO"));
+    // Unchecking the language in use keeps it, as a click on it does.
+    v.accion("mEspanol")->toggle();
+    EXPECT_EQ(programa.traduccion.idioma, "ES");
+    EXPECT_TRUE(v.accion("mEspanol")->isChecked());
+
+    const bool antes = programa.confirmarBorrado;
+    v.accion("mConfirmarBorrado")->toggle();
+    EXPECT_EQ(programa.confirmarBorrado, !antes);
+    EXPECT_EQ(v.accion("mConfirmarBorrado")->isChecked(), !antes);
+    v.accion("mConfirmarBorrado")->trigger();
+    EXPECT_EQ(programa.confirmarBorrado, antes) << "a click inverts it once";
+    EXPECT_EQ(v.accion("mConfirmarBorrado")->isChecked(), antes);
+}
+
 TEST_F(FrmDatosIniTest, ListRowsFollowTheTable) {
     programa.graficos.definirGrafico('f', "x^2+1", "", 0, 'F', {});
     programa.graficos.definirGrafico('b', "sen(x)", "", 0, 'F', {});

@@ -6,6 +6,7 @@
 #include "apoyo/cajas_grabadas.h"
 #include "apoyo/ventana_contada.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +16,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
 
@@ -283,6 +285,41 @@ TEST_F(FrmGraficoTest, TheClipboardHoldsTheImageAtItsPixelsWithoutTheCrosshair) 
     ASSERT_EQ(mostradas.size(), 1u);
     EXPECT_EQ(mostradas[0].texto,
               "Se ha copiado el gráfico de funciones al Portapapeles de Windows.");
+}
+
+// An assistive technology's "Toggle" on the custom zoom button sets the mode as a click does;
+// a click still changes it once.
+TEST_F(FrmGraficoTest, TheAccessibleToggleOfCustomZoomSetsTheModeAsAClickDoes) {
+    programa.graficos.definirGrafico('f', "x", "", 0, tipoFuncion, {});
+    vista(-10, 10, -10, 10);
+    FrmGrafico v(programa, cajas, principal);
+    mostrar(v);
+    QAction* zoom = v.accion(botonZoomAMedida);
+    ASSERT_TRUE(zoom->isCheckable());
+    QToolButton* boton = nullptr;
+    for (QToolButton* b : v.findChildren<QToolButton*>())
+        if (b->defaultAction() == zoom) boton = b;
+    ASSERT_NE(boton, nullptr);
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(boton);
+    ASSERT_TRUE(i && i->actionInterface());
+    ASSERT_TRUE(
+        i->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    i->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(v.modoTrabajo(), "ZOOM");
+    EXPECT_TRUE(zoom->isChecked());
+    EXPECT_EQ(v.etiquetaModo()->text(), QStringLiteral("ZOOM"));
+    i->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(v.modoTrabajo(), "NORMAL");
+    EXPECT_FALSE(zoom->isChecked());
+    // A click: once into ZOOM, not into it and out again.
+    boton->click();
+    EXPECT_EQ(v.modoTrabajo(), "ZOOM");
+    EXPECT_TRUE(zoom->isChecked());
+    // The mode left by another way unchecks the button without acting.
+    v.nucleo().pulsarRaton(ratonDerecho, 100, 100);
+    v.mostrarNucleo();
+    EXPECT_EQ(v.modoTrabajo(), "NORMAL");
+    EXPECT_FALSE(zoom->isChecked());
 }
 
 TEST(CajaQt, TheValueBoxIsWideEnoughForItsSpanishTitle) {

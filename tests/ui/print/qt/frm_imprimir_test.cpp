@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -50,6 +52,11 @@ class FrmImprimirTest : public ::testing::Test {
         QApplication::sendEvent(caja, &e);
     }
 };
+
+TEST_F(FrmImprimirTest, IsAWindowForScreenReaders) {
+    FrmImprimir v(programa, grabadas.cajas, impresora);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&v)->role(), QAccessible::Window);
+}
 
 TEST_F(FrmImprimirTest, ShowsTheCaptionsAndTheCopyInsideThePageBox) {
     for (const char* idioma : {"ES", "EN"}) {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -75,6 +76,53 @@ TEST(FrmIdiomaQt, EnglishClickedSpeaksEnglishAndAcceptStoresIt) {
     ASSERT_EQ(escritorio.registrados.size(), 1u);
     EXPECT_EQ(escritorio.registrados[0].programa, "/opt/Mi ORV/bin/orv");
     EXPECT_EQ(escritorio.registrados[0].iconoDocumento, kDatos / "iconos/application-x-orv.svg");
+}
+
+// What an assistive technology does: the control's own accessible action, no click.
+bool accionAccesible(QObject* o, const QString& accion) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+    if (!i || !i->actionInterface() || !i->actionInterface()->actionNames().contains(accion))
+        return false;
+    i->actionInterface()->doAction(accion);
+    return true;
+}
+
+TEST(FrmIdiomaQt, TheAccessibleToggleOfAnOptionSwitchesTheLanguageAsAClickDoes) {
+    CarpetaTemporal carpeta;
+    Programa programa;
+    programa.carpetaConfiguracion = carpeta.ruta();
+    programa.traduccion.idioma.clear();
+    prueba::EscritorioFalso escritorio;
+    FrmIdioma v(
+        programa, escritorio, rutas(), [] {}, [] {});
+    QWidget* ingles = v.control(ControlIdioma::optIdioma1);
+    QWidget* espanol = v.control(ControlIdioma::optIdioma0);
+    ASSERT_TRUE(accionAccesible(ingles, QAccessibleActionInterface::toggleAction()));
+    EXPECT_TRUE(static_cast<QRadioButton*>(ingles)->isChecked());
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Language"));
+    EXPECT_EQ(texto(v.control(ControlIdioma::cmdAceptar)), QStringLiteral("&OK"));
+    EXPECT_EQ(programa.traduccion.idioma, "EN");
+    ASSERT_TRUE(accionAccesible(espanol, QAccessibleActionInterface::toggleAction()));
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Idioma"));
+    EXPECT_EQ(programa.traduccion.idioma, "ES");
+    // A click still switches once.
+    static_cast<QRadioButton*>(ingles)->click();
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Language"));
+    EXPECT_EQ(programa.traduccion.idioma, "EN");
+}
+
+// Windows that are plain widgets are announced as windows, not as "filler".
+TEST(RolVentanaQt, TheHelpViewerAndTheSplashAreWindowsForScreenReaders) {
+    Traduccion traduccion;
+    prueba::TemporizadorFalso reloj;
+    FrmAyuda ayuda;
+    FrmPresentacion splash{traduccion, kDatos / "iconos/orv.svg", &reloj};
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&ayuda)->role(), QAccessible::Window);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&splash)->role(), QAccessible::Dialog);
+    // A control inside keeps its own role.
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(splash.control(ControlPresentacion::bCerrar))->role(),
+        QAccessible::Button);
 }
 
 TEST(FrmIdiomaQt, EachChoiceHasItsOwnAccessKeyAndShowsItsCaptionAsItStands) {

@@ -3,6 +3,7 @@
 // the status bar, the hand-over to the other windows, resizes, the bounds of long drawings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -191,7 +192,11 @@ TEST(VentanaGrafico, EachKeyRunsItsRowsAction) {
         {botonGuardarImagen,    modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.dialogo.guardados == 1; }},
     };
     // clang-format on
-    ASSERT_EQ(std::size(casos), botonesGrafico().size()) << "a case for every button";
+    const auto todos = todosBotonesGrafico();
+    ASSERT_EQ(std::size(casos), static_cast<std::size_t>(std::count_if(
+                                    todos.begin(), todos.end(),
+                                    [](const BotonGrafico* b) { return b->accion != nullptr; })))
+        << "a case for every command that acts, in a menu too";
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.clave));
         BancoVentana b;

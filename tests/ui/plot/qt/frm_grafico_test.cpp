@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
@@ -245,6 +246,17 @@ TEST_F(FrmGraficoTest, TheToolbarHasItsButtonsWithTooltipsInEitherLanguage) {
         EXPECT_EQ(a->toolTip().toStdString(), std::string(b.es));
         EXPECT_FALSE(a->icon().isNull()) << b.clave;
         EXPECT_EQ(a->isCheckable(), b.clave == botonZoomAMedida) << b.clave;
+        // A drop-down's items are the actions of its menu, in order; a button has no menu.
+        ASSERT_EQ(a->menu() != nullptr, b.desplegable()) << b.clave;
+        QList<QAction*> items;
+        for (const BotonGrafico& item : b.menu) items.append(v.accion(item.clave));
+        if (a->menu()) {
+            QList<QAction*> enMenu = a->menu()->actions();
+            enMenu.removeIf([](QAction* x) { return x->isSeparator(); });
+            EXPECT_EQ(enMenu, items) << b.clave;
+        }
+        for (const BotonGrafico& item : b.menu)
+            EXPECT_EQ(v.accion(item.clave)->isCheckable(), item.marcable()) << item.clave;
     }
     // The shortcuts of the platform's standard keys.
     const std::pair<std::string_view, QKeySequence> atajos[] = {

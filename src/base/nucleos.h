@@ -5,7 +5,8 @@
 namespace orv {
 
 // The cores this process may run on, less those the machine's recent load keeps busy: a
-// thread that waits for a core keeps the whole work waiting for it. At least one.
+// thread that waits for a core keeps the whole work waiting for it. At least a quarter of
+// them, and at least one.
 unsigned nucleosDisponibles();
 
 }  // namespace orv

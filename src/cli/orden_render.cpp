@@ -119,7 +119,7 @@ int ordenRender(const std::vector<std::string>& args, std::ostream&, std::ostrea
         }
         // The plot window becoming active, with the bounds that no user can stop here.
         etapa = "for a picture of " + medida + " pixels";
-        std::unique_ptr<SuperficiePintor> superficie =
+        std::unique_ptr<SuperficieArchivo> superficie =
             crearSuperficieArchivo(*formato, ancho, alto);
         if (!superficie->preparar()) throw std::bad_alloc();
         etapa = "to draw the plot at " + medida + " pixels";

@@ -41,7 +41,7 @@ bool ArchivoImagenQt::guardarImagen(const std::string& ruta, Superficie& superfi
     if (imagen && *formato == FormatoArchivo::png) return imagen->guardar(ruta, fallo);
     const int ancho = static_cast<int>(std::lround(superficie.anchoDibujable() / twipsPorPixel));
     const int alto = static_cast<int>(std::lround(superficie.altoDibujable() / twipsPorPixel));
-    std::unique_ptr<SuperficiePintor> s = crearSuperficieArchivo(*formato, ancho, alto);
+    std::unique_ptr<SuperficieArchivo> s = crearSuperficieArchivo(*formato, ancho, alto);
     if (dibujar)
         dibujar(*s);
     else if (imagen)

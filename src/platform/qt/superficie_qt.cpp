@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -18,10 +20,10 @@
 #include <QColor>
 #include <QMarginsF>
 #include <QPageSize>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QPen>
 #include <QRectF>
-#include <QSvgGenerator>
 
 namespace orv {
 
@@ -76,6 +78,11 @@ bool recortar(const QRectF& caja, QPointF& a, QPointF& b) {
 QRectF cajaSeguraDe(double ancho, double alto) {
     const double margen = std::max(ancho, alto) + 1000;
     return QRectF(-margen, -margen, ancho + 2 * margen, alto + 2 * margen);
+}
+
+bool enCaja(const QRectF& caja, QPointF p) {
+    return p.x() >= caja.left() && p.x() <= caja.right() && p.y() >= caja.top() &&
+           p.y() <= caja.bottom();
 }
 
 double cruz(QPointF a, QPointF b) {
@@ -182,6 +189,18 @@ void SuperficiePintor::cambiarTamano(int ancho, int alto) {
 }
 
 void SuperficiePintor::vaciarTrazo() {
+    if (!puntos_.isEmpty()) {
+        // After the run they were met along; not stacked between its pieces.
+        const QPainterPath puntos = std::move(puntos_);
+        puntos_ = QPainterPath();
+        vaciarTrazo();
+        QPen pluma(aQColor(negro), 2 * radioPuntos_);
+        pluma.setCapStyle(Qt::RoundCap);
+        pintor_.setPen(pluma);
+        pintor_.setBrush(Qt::NoBrush);
+        pintor_.drawPath(puntos);
+        return;
+    }
     if (trazo_.vacio()) return;
     QPainter& p = pintor_;
     const QPolygonF& puntos = trazo_.puntos();
@@ -204,6 +223,7 @@ void SuperficiePintor::limpiar() {
     QPainter& p = pintor();
     if (!p.isActive()) return;
     trazo_.vaciar();
+    puntos_ = QPainterPath();
     const double medio = twipsPorPixel / 2;
     p.fillRect(QRectF(-medio, -medio, anchoDibujable(), altoDibujable()), Qt::white);
 }
@@ -247,11 +267,22 @@ void SuperficiePintor::lineaContinua(double X, double Y, Color color) {
 void SuperficiePintor::puntoRelleno(double X, double Y, double radio) {
     QPainter& p = pintor();
     if (!p.isActive()) return;
-    vaciarTrazo();
-    if (!enCajaSegura(QPointF(X, Y))) return;
     // The outline one pixel wide is painted as part of the fill: a disc half a pixel wider,
     // at a fraction of the cost of stroking a circle.
     const double exterior = radio + twipsPorPixel / 2;
+    if (puntosEnTrazo()) {
+        if (!enCajaSegura(QPointF(X, Y)) || !(exterior > 0)) return;
+        if (!puntos_.isEmpty() && radioPuntos_ != exterior) vaciarTrazo();
+        // A disc as a round cap on a segment too short to see: a document draws it from a
+        // few numbers, where a filled ellipse takes four curves.
+        radioPuntos_ = exterior;
+        puntos_.moveTo(X, Y);
+        puntos_.lineTo(X + 1.0 / 1024, Y);
+        if (puntos_.elementCount() >= 65536) vaciarTrazo();
+        return;
+    }
+    vaciarTrazo();
+    if (!enCajaSegura(QPointF(X, Y))) return;
     // On an image, a dot at whole twips is copied from the one painted for its position
     // within the pixel: the same coverage, without building and filling an ellipse each time.
     constexpr int n = twipsPorPixelEntero;
@@ -328,11 +359,9 @@ namespace {
 
 // The picture goes through the program's one whole-file writer. Pictures call anything there
 // but a regular file (a folder too) "not a regular file".
-bool escribirArchivo(const std::string& ruta, const QByteArray& datos, std::string& fallo) {
+bool escribirArchivo(const std::string& ruta, std::string_view datos, std::string& fallo) {
     FalloEscritura f;
-    if (orv::escribirArchivo(
-            ruta, std::string_view(datos.constData(), static_cast<std::size_t>(datos.size())), f))
-        return true;
+    if (orv::escribirArchivo(ruta, datos, f)) return true;
     if (f.error == EISDIR) f.noRegular = true;
     fallo = f.texto();
     return false;
@@ -346,31 +375,213 @@ bool SuperficieImagen::guardar(const std::string& ruta, std::string& fallo) {
         fallo = "the image could not be encoded as PNG";
         return false;
     }
-    return escribirArchivo(ruta, datos, fallo);
+    return escribirArchivo(
+        ruta, std::string_view(datos.constData(), static_cast<std::size_t>(datos.size())), fallo);
 }
 
-SuperficieSvg::SuperficieSvg(int ancho, int alto) : SuperficiePintor(ancho, alto) {
-    buffer_.open(QIODevice::WriteOnly);
-    generador_.setOutputDevice(&buffer_);
-    generador_.setSize(QSize(ancho, alto));
-    generador_.setViewBox(QRect(0, 0, ancho, alto));
+SuperficieSvg::SuperficieSvg(int ancho, int alto)
+    : ancho_(ancho), alto_(alto), cajaSegura_(cajaSeguraDe(anchoDibujable(), altoDibujable())) {
     // A pixel of the picture is a pixel at 96 dots per inch, as the twip assumes.
-    generador_.setResolution(96);
-    generador_.setTitle("ORV");
+    cuerpo_ += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n<svg width=\"";
+    numero(cuerpo_, ancho * 25.4 / 96);
+    cuerpo_ += "mm\" height=\"";
+    numero(cuerpo_, alto * 25.4 / 96);
+    cuerpo_ += "mm\"\n viewBox=\"0 0 " + std::to_string(ancho) + ' ' + std::to_string(alto);
+    cuerpo_ +=
+        "\"\n xmlns=\"http://www.w3.org/2000/svg\" "
+        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.2\" "
+        "baseProfile=\"tiny\">\n<title>ORV</title>\n";
+    // Twip X of pixel i is the centre of that pixel, so one-pixel lines stay crisp.
+    cuerpo_ +=
+        "<g transform=\"matrix(0.0666667,0,0,0.0666667,0.5,0.5)\" fill=\"none\" "
+        "stroke-width=\"15\" stroke-linecap=\"square\" stroke-linejoin=\"miter\" "
+        "stroke-miterlimit=\"2\">\n";
+    cabecera_ = cuerpo_.size();
 }
 
-SuperficieSvg::~SuperficieSvg() {
-    terminarPintura();
+SuperficieSvg::~SuperficieSvg() = default;
+
+SuperficieSvg::Texto::~Texto() {
+    std::free(datos_);
+}
+
+void SuperficieSvg::Texto::agregar(const char* datos, std::size_t largo) {
+    if (largo_ + largo > capacidad_) {
+        const std::size_t capacidad = std::max(largo_ + largo, 2 * capacidad_ + 4096);
+        // realloc moves a large block by remapping its pages; a copy would hold it twice.
+        char* nuevo = static_cast<char*>(std::realloc(datos_, capacidad));
+        if (!nuevo) throw std::bad_alloc();
+        datos_ = nuevo;
+        capacidad_ = capacidad;
+    }
+    std::memcpy(datos_ + largo_, datos, largo);
+    largo_ += largo;
+}
+
+void SuperficieSvg::numero(Texto& t, double v) {
+    // Six significant digits, as a text stream writes them.
+    char texto[32];
+    const auto r = std::to_chars(texto, texto + sizeof texto, v, std::chars_format::general, 6);
+    t.agregar(texto, static_cast<std::size_t>(r.ptr - texto));
+}
+
+void SuperficieSvg::color(Color c) {
+    static constexpr char hex[] = "0123456789abcdef";
+    const int rgb[3] = {c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF};
+    cuerpo_ += '#';
+    for (int v : rgb) {
+        cuerpo_ += hex[v >> 4];
+        cuerpo_ += hex[v & 0xF];
+    }
+}
+
+void SuperficieSvg::vaciar() {
+    if (!trazo_.vacio()) {
+        const QPolygonF& puntos = trazo_.puntos();
+        if (puntos.size() == 1) {
+            // A single dot: its pixel filled, as the image fills it.
+            const QPointF c = puntos.front();
+            cuerpo_ += "<rect x=\"";
+            numero(cuerpo_, c.x() - twipsPorPixel / 2);
+            cuerpo_ += "\" y=\"";
+            numero(cuerpo_, c.y() - twipsPorPixel / 2);
+            cuerpo_ += "\" width=\"15\" height=\"15\" stroke=\"none\" fill=\"";
+            color(colorTrazo_);
+            cuerpo_ += "\"/>\n";
+        } else {
+            cuerpo_ += "<path stroke=\"";
+            color(colorTrazo_);
+            cuerpo_ += "\" d=\"M";
+            for (qsizetype i = 0; i < puntos.size(); ++i) {
+                if (i == 1)
+                    cuerpo_ += 'L';
+                else if (i > 1)
+                    cuerpo_ += ' ';
+                numero(cuerpo_, puntos[i].x());
+                cuerpo_ += ' ';
+                numero(cuerpo_, puntos[i].y());
+            }
+            cuerpo_ += "\"/>\n";
+        }
+        trazo_.vaciar();
+    }
+    if (!puntos_.empty()) {
+        cuerpo_ += "<g fill=\"#000000\" stroke=\"none\">\n";
+        cuerpo_ += puntos_.vista();
+        cuerpo_ += "</g>\n";
+        puntos_.recortar(0);
+    }
+}
+
+void SuperficieSvg::limpiar() {
+    if (terminado_) return;
+    // What was drawn is covered whole: it need not be written.
+    trazo_.vaciar();
+    puntos_.recortar(0);
+    cuerpo_.recortar(cabecera_);
+    cuerpo_ += "<rect x=\"-7.5\" y=\"-7.5\" width=\"";
+    numero(cuerpo_, anchoDibujable());
+    cuerpo_ += "\" height=\"";
+    numero(cuerpo_, altoDibujable());
+    cuerpo_ += "\" fill=\"#ffffff\" stroke=\"none\"/>\n";
+}
+
+void SuperficieSvg::fijarPuntoActual(double X, double Y) {
+    actual_ = QPointF(X, Y);
+}
+
+void SuperficieSvg::linea(double X1, double Y1, double X2, double Y2, Color c) {
+    if (terminado_) return;
+    vaciar();
+    QPointF a(X1, Y1);
+    QPointF b(X2, Y2);
+    if (!std::isfinite(X1) || !std::isfinite(Y1) || !std::isfinite(X2) || !std::isfinite(Y2) ||
+        !recortar(cajaSegura_, a, b))
+        return;
+    cuerpo_ += "<path stroke=\"";
+    color(c);
+    cuerpo_ += "\" d=\"M";
+    numero(cuerpo_, a.x());
+    cuerpo_ += ' ';
+    numero(cuerpo_, a.y());
+    cuerpo_ += 'L';
+    numero(cuerpo_, b.x());
+    cuerpo_ += ' ';
+    numero(cuerpo_, b.y());
+    cuerpo_ += "\"/>\n";
+}
+
+void SuperficieSvg::lineaContinua(double X, double Y, Color c) {
+    if (terminado_) return;
+    const QPointF desde = actual_;
+    const QPointF hasta(X, Y);
+    actual_ = hasta;
+    if (!enCaja(cajaSegura_, desde) || !enCaja(cajaSegura_, hasta)) {
+        if (desde != hasta) linea(desde.x(), desde.y(), X, Y, c);
+        return;
+    }
+    // The path goes on only from its own last point and in its own colour.
+    if (!trazo_.vacio() && (c != colorTrazo_ || trazo_.ultimo() != desde)) vaciar();
+    if (trazo_.vacio()) {
+        vaciar();  // the dots of the run before
+        trazo_.agregar(desde);
+        colorTrazo_ = c;
+    }
+    if (hasta != desde) trazo_.agregar(hasta);
+    if (trazo_.puntos().size() >= 65536) vaciar();
+}
+
+void SuperficieSvg::puntoRelleno(double X, double Y, double radio) {
+    if (terminado_ || !enCaja(cajaSegura_, QPointF(X, Y))) return;
+    // The outline one pixel wide is part of the disc, as on the image.
+    const double exterior = radio + twipsPorPixel / 2;
+    if (!(exterior > 0)) return;
+    auto definido = std::find(radios_.begin(), radios_.end(), exterior);
+    if (definido == radios_.end()) {
+        // Defined where first used: a use may refer to what comes before it.
+        cuerpo_ += "<defs><circle id=\"d" + std::to_string(radios_.size()) + "\" r=\"";
+        numero(cuerpo_, exterior);
+        cuerpo_ += "\"/></defs>\n";
+        radios_.push_back(exterior);
+        definido = radios_.end() - 1;
+    }
+    puntos_ += "<use xlink:href=\"#d" + std::to_string(definido - radios_.begin()) + "\" x=\"";
+    numero(puntos_, X);
+    puntos_ += "\" y=\"";
+    numero(puntos_, Y);
+    puntos_ += "\"/>\n";
+    // A long run is written in pieces, each path from the last point of the one before.
+    if (puntos_.size() >= std::size_t{1} << 20) vaciar();
+}
+
+void SuperficieSvg::pintarImagen(const QImage& imagen) {
+    if (terminado_) return;
+    vaciar();
+    cuerpo_ += "<image x=\"-7.5\" y=\"-7.5\" width=\"";
+    numero(cuerpo_, anchoDibujable());
+    cuerpo_ += "\" height=\"";
+    numero(cuerpo_, altoDibujable());
+    cuerpo_ += "\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64,";
+    const QByteArray png = pngRapido(imagen).toBase64();
+    cuerpo_.agregar(png.constData(), static_cast<std::size_t>(png.size()));
+    cuerpo_ += "\"/>\n";
+}
+
+void SuperficieSvg::terminar() {
+    if (terminado_) return;
+    vaciar();
+    cuerpo_ += "</g>\n</svg>\n";
+    terminado_ = true;
 }
 
 QByteArray SuperficieSvg::documento() {
-    asegurarPintura();
-    terminarPintura();
-    return buffer_.data();
+    terminar();
+    return QByteArray(cuerpo_.vista().data(), static_cast<qsizetype>(cuerpo_.size()));
 }
 
 bool SuperficieSvg::guardar(const std::string& ruta, std::string& fallo) {
-    return escribirArchivo(ruta, documento(), fallo);
+    terminar();
+    return escribirArchivo(ruta, cuerpo_.vista(), fallo);
 }
 
 SuperficiePdf::SuperficiePdf(int ancho, int alto)
@@ -396,7 +607,9 @@ QByteArray SuperficiePdf::documento() {
 }
 
 bool SuperficiePdf::guardar(const std::string& ruta, std::string& fallo) {
-    return escribirArchivo(ruta, documento(), fallo);
+    const QByteArray datos = documento();
+    return escribirArchivo(
+        ruta, std::string_view(datos.constData(), static_cast<std::size_t>(datos.size())), fallo);
 }
 
 std::optional<FormatoArchivo> formatoDeRuta(std::string_view ruta) {
@@ -409,8 +622,8 @@ std::optional<FormatoArchivo> formatoDeRuta(std::string_view ruta) {
     return std::nullopt;
 }
 
-std::unique_ptr<SuperficiePintor> crearSuperficieArchivo(FormatoArchivo formato, int ancho,
-                                                         int alto) {
+std::unique_ptr<SuperficieArchivo> crearSuperficieArchivo(FormatoArchivo formato, int ancho,
+                                                          int alto) {
     switch (formato) {
         case FormatoArchivo::svg:
             return std::make_unique<SuperficieSvg>(ancho, alto);

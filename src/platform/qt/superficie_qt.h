@@ -3,20 +3,22 @@
 // buffer, the clipboard, printing and PNG files), an SVG document or a PDF page.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
-#include <QSvgGenerator>
 
 #include "platform/superficie.h"
 
@@ -54,11 +56,25 @@ class TrazoSimplificado {
 // fifteenth of a pixel, the rounding of the coordinates themselves.
 inline constexpr double toleranciaTrazo = 1;
 
+// A surface that becomes a picture file.
+class SuperficieArchivo : public Superficie {
+  public:
+    // Ends the drawing and writes it to a file in the surface's own format; false with a
+    // reason when the file cannot be written.
+    virtual bool guardar(const std::string& ruta, std::string& fallo) = 0;
+    // A picture over the whole surface, in its place of what would be drawn: a plot that was
+    // stopped before its end, kept as it is.
+    virtual void pintarImagen(const QImage& imagen) = 0;
+    // Makes the device ready; false when it could not be made (an image too big for the
+    // memory there is), which leaves every drawing a no-op.
+    virtual bool preparar() { return true; }
+};
+
 // Draws in twips at 15 to a logical pixel, antialiased, lines one logical pixel wide and
 // centred on their pixels. The surface has no border. Continuing lines of one colour are
 // gathered into one simplified polyline and painted together, which is several times faster
 // than a segment at a time; any other drawing paints them first, so the order is kept.
-class SuperficiePintor : public Superficie {
+class SuperficiePintor : public SuperficieArchivo {
   public:
     SuperficiePintor(const SuperficiePintor&) = delete;
     SuperficiePintor& operator=(const SuperficiePintor&) = delete;
@@ -75,21 +91,14 @@ class SuperficiePintor : public Superficie {
     void lineaContinua(double X, double Y, Color color) override;
     void puntoRelleno(double X, double Y, double radio) override;
 
-    // A picture over the whole surface, in its place of what would be drawn: a plot that was
-    // stopped before its end, kept as it is.
-    void pintarImagen(const QImage& imagen);
+    void pintarImagen(const QImage& imagen) override;
 
     // The logical size in pixels.
     int ancho() const { return ancho_; }
     int alto() const { return alto_; }
 
-    // Ends the drawing and writes it to a file in the surface's own format; false with a
-    // reason when the file cannot be written.
-    virtual bool guardar(const std::string& ruta, std::string& fallo) = 0;
-
-    // Opens the painter on the device; false when the device could not be made (an image too
-    // big for the memory there is), which leaves every drawing a no-op.
-    bool preparar();
+    // Opens the painter on the device.
+    bool preparar() override;
 
   protected:
     SuperficiePintor(int ancho, int alto);
@@ -107,6 +116,9 @@ class SuperficiePintor : public Superficie {
     // Whether filled dots may be stamped from prepared images: a raster device whose pixels
     // are the logical pixels.
     virtual bool sellarPuntos() const { return false; }
+    // Whether filled dots are gathered along the run of lines they are met on and painted
+    // after it, together: a document, where each painting is more of the file.
+    virtual bool puntosEnTrazo() const { return false; }
     // Whether the device exists: an image may have been refused its memory.
     virtual bool dispositivoValido() const { return true; }
 
@@ -126,6 +138,8 @@ class SuperficiePintor : public Superficie {
     QPointF actual_;
     TrazoSimplificado trazo_{toleranciaTrazo};  // continuing lines not yet painted
     Color colorTrazo_ = negro;
+    QPainterPath puntos_;  // filled dots not yet painted, of the outer radius radioPuntos_
+    double radioPuntos_ = 0;
     // Filled dots of one radius, painted once for each position within a pixel (a twip
     // coordinate modulo 15) and then copied where a dot goes.
     double radioSellos_ = -1;
@@ -157,21 +171,77 @@ class SuperficieImagen : public SuperficiePintor {
     QImage imagen_;
 };
 
-// An SVG document of the given size in pixels.
-class SuperficieSvg : public SuperficiePintor {
+// An SVG document of the given size in pixels, drawn as the image would be and written small:
+// the transform and the pen's width, caps and joins once for the whole document; each run of
+// continuing lines of one colour one path, simplified as the image's; the filled dots met
+// along a run, after it, as uses of one circle of their radius. A curve of a million samples
+// is then some fifty bytes a sample, held once in memory and written from there.
+class SuperficieSvg : public SuperficieArchivo {
   public:
     SuperficieSvg(int ancho, int alto);
     ~SuperficieSvg() override;
+
+    void limpiar() override;
+    double anchoDibujable() const override { return ancho_ * twipsPorPixel; }
+    double altoDibujable() const override { return alto_ * twipsPorPixel; }
+    double anchoExterior() const override { return anchoDibujable(); }
+    double altoExterior() const override { return altoDibujable(); }
+    int anchoPixeles() const override { return ancho_; }
+    void fijarPuntoActual(double X, double Y) override;
+    void linea(double X1, double Y1, double X2, double Y2, Color color) override;
+    void lineaContinua(double X, double Y, Color color) override;
+    void puntoRelleno(double X, double Y, double radio) override;
+    void pintarImagen(const QImage& imagen) override;
+
     // The document; ends the drawing.
     QByteArray documento();
     bool guardar(const std::string& ruta, std::string& fallo) override;
 
-  protected:
-    QPaintDevice* dispositivo() override { return &generador_; }
-
   private:
-    QBuffer buffer_;
-    QSvgGenerator generador_;
+    // Text that grows in place: a large block is enlarged by remapping its pages, not by
+    // copying them, so a document of hundreds of megabytes is never held twice.
+    class Texto {
+      public:
+        Texto() = default;
+        Texto(const Texto&) = delete;
+        Texto& operator=(const Texto&) = delete;
+        ~Texto();
+        void agregar(const char* datos, std::size_t largo);
+        Texto& operator+=(std::string_view t) {
+            agregar(t.data(), t.size());
+            return *this;
+        }
+        Texto& operator+=(char c) {
+            agregar(&c, 1);
+            return *this;
+        }
+        std::size_t size() const { return largo_; }
+        bool empty() const { return largo_ == 0; }
+        void recortar(std::size_t largo) { largo_ = std::min(largo, largo_); }
+        std::string_view vista() const { return {datos_, largo_}; }
+
+      private:
+        char* datos_ = nullptr;
+        std::size_t largo_ = 0;
+        std::size_t capacidad_ = 0;
+    };
+
+    void vaciar();
+    void terminar();
+    void numero(Texto& t, double v);
+    void color(Color c);
+
+    int ancho_;
+    int alto_;
+    QRectF cajaSegura_;
+    Texto cuerpo_;              // the document so far
+    std::size_t cabecera_ = 0;  // its bytes up to the drawing
+    bool terminado_ = false;
+    QPointF actual_;
+    TrazoSimplificado trazo_{toleranciaTrazo};
+    Color colorTrazo_ = negro;
+    Texto puntos_;                // the dots of the pending run
+    std::vector<double> radios_;  // of the circles defined, the n-th named "dn"
 };
 
 // A one-page PDF document, a point of the page to a pixel.
@@ -185,6 +255,7 @@ class SuperficiePdf : public SuperficiePintor {
 
   protected:
     QPaintDevice* dispositivo() override { return &escritor_; }
+    bool puntosEnTrazo() const override { return true; }
 
   private:
     QBuffer buffer_;
@@ -197,7 +268,7 @@ enum class FormatoArchivo { png, svg, pdf };
 std::optional<FormatoArchivo> formatoDeRuta(std::string_view ruta);
 
 // A surface of the given logical size that saves in the given format.
-std::unique_ptr<SuperficiePintor> crearSuperficieArchivo(FormatoArchivo formato, int ancho,
-                                                         int alto);
+std::unique_ptr<SuperficieArchivo> crearSuperficieArchivo(FormatoArchivo formato, int ancho,
+                                                          int alto);
 
 }  // namespace orv

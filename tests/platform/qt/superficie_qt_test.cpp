@@ -10,6 +10,7 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QString>
+#include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
@@ -206,6 +207,68 @@ TEST(SuperficieArchivo, SvgAndPdfHoldTheDrawingAtTheSizeInPixels) {
     const QByteArray datos = pdf.documento();
     EXPECT_TRUE(datos.startsWith("%PDF"));
     EXPECT_TRUE(datos.contains("/MediaBox [0 0 40.000000 20.000000]")) << datos.toStdString();
+}
+
+std::vector<std::string> nombresEn(const CarpetaTemporal& carpeta);
+
+std::size_t veces(const std::string& texto, const std::string& parte) {
+    std::size_t n = 0;
+    for (auto i = texto.find(parte); i != std::string::npos; i = texto.find(parte, i + 1)) ++n;
+    return n;
+}
+
+// A parametric curve as the plot draws it: a continuing line to each sample and a filled dot
+// on it, with a straight line and a second colour around it.
+void dibujarCurvaConPuntos(Superficie& s, int muestras) {
+    s.limpiar();
+    s.linea(0, 150, 600, 150, azul);
+    s.fijarPuntoActual(30, 30);
+    for (int i = 1; i <= muestras; ++i) {
+        const double X = 30 + 540.0 * i / muestras;
+        const double Y = std::floor(150 + 100 * std::sin(i / 7.0));
+        s.lineaContinua(X, Y, rojo);
+        s.puntoRelleno(X, Y, 20);
+    }
+    s.fijarPuntoActual(0, 0);
+    s.lineaContinua(600, 300, azul);
+}
+
+// The SVG is written small: one path for a run of continuing lines, each of its dots a use of
+// one circle, and the style once for the whole document; it shows what the image shows.
+TEST(SuperficieArchivo, SvgWritesARunAsOnePathAndItsDotsAsUsesOfOneCircle) {
+    constexpr int muestras = 2000;
+    SuperficieSvg svg(40, 20);
+    dibujarCurvaConPuntos(svg, muestras);
+    const QByteArray bytes = svg.documento();
+    const std::string documento = bytes.toStdString();
+    EXPECT_EQ(veces(documento, "<path"), 3u) << "two lines and one run";
+    EXPECT_EQ(veces(documento, "<circle"), 1u);
+    EXPECT_EQ(veces(documento, "<use "), static_cast<std::size_t>(muestras));
+    EXPECT_EQ(veces(documento, "stroke-width"), 1u);
+    EXPECT_LT(documento.size(), muestras * 60u);
+
+    QSvgRenderer lector(bytes);
+    ASSERT_TRUE(lector.isValid());
+    QImage leida(40, 20, QImage::Format_RGB32);
+    leida.fill(Qt::gray);
+    QPainter pintor(&leida);
+    lector.render(&pintor);
+    pintor.end();
+    SuperficieImagen imagen(40, 20);
+    dibujarCurvaConPuntos(imagen, muestras);
+    const QImage& pintada = imagen.imagen();
+    int distintos = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const QRgb a = en(pintada, x, y);
+            const QRgb b = en(leida, x, y);
+            if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                    std::abs(qBlue(a) - qBlue(b)) >
+                96)
+                ++distintos;
+        }
+    // The dots lie over the whole run, not between its pieces: only a few edge pixels differ.
+    EXPECT_LE(distintos, 40) << documento.substr(0, 2000);
 }
 
 std::vector<std::string> nombresEn(const CarpetaTemporal& carpeta) {

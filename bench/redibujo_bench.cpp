@@ -37,6 +37,11 @@ class SuperficieNula : public Superficie {
     void linea(double, double, double, double, Color) override { ++primitivas; }
     void lineaContinua(double, double, Color) override { ++primitivas; }
     void puntoRelleno(double, double, double) override { ++primitivas; }
+    MedidaTexto medirTexto(std::string_view texto) const override {
+        return {static_cast<double>(texto.size()) * 7 * twipsPorPixel, 14 * twipsPorPixel};
+    }
+    void texto(double, double, std::string_view, Color) override { ++primitivas; }
+    void rectanguloRelleno(double, double, double, double, Color, double) override { ++primitivas; }
     long primitivas = 0;
 };
 

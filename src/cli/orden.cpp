@@ -52,7 +52,8 @@ constexpr Entrada ordenes[] = {
      "--from DOC.orv\tstarts from the graphs and view of DOC\n"
      "--graph NAME=EQUATION\tadds or replaces the explicit function NAME\n"
      "--view KEY=VALUE\tsets a view field: xi, xf, yi, yf, escala_x, escala_y,\n"
-     "\tproporcional, definicion, angulos (rad or grados)\n"
+     "\tproporcional, definicion, angulos (rad or grados), numeros_ejes (1 or 0),\n"
+     "\tcuadricula (1, puntos or 0), leyenda (1 or 0)\n"
      "--rad, --deg\tthe document's angles in radians (a document of version 3.0,\n"
      "\twhich ORV 2.x refuses) or in degrees\n"},
     {"roots", ordenRoots, "roots DOC.orv G [--from A] [--to B] [--p P] [--lang ES|EN]",
@@ -88,11 +89,15 @@ constexpr Entrada ordenes[] = {
      "fails or is unbounded in A..B fails (exit 1) with a text naming x.\n",
      "--minus H\tintegrates G - H: the area between the two graphs\n"
      "--p P\tthe member of a sheaf (default: its first)\n"},
-    {"render", ordenRender, "render FILE.orv OUT.png|OUT.svg|OUT.pdf [--size WxH] [--lang ES|EN]",
+    {"render", ordenRender,
+     "render FILE.orv OUT.png|OUT.svg|OUT.pdf [--size WxH] [--numbers] [--grid[=lines|dots]] "
+     "[--legend] [--no-numbers] [--no-grid] [--no-legend] [--lang ES|EN]",
      "Draws a document's plot into a picture, PNG, SVG or PDF by OUT's extension. After a\n"
      "critical error report the picture is still written and the exit status is 1.\n",
      "--size WxH\tthe picture's size in pixels (default 800x600, each side at most\n"
-     "\t16384)\n"},
+     "\t16384)\n"
+     "--numbers, --grid[=lines|dots], --legend\tnumbers on the axes, a grid, a legend, over\n"
+     "\tthe document's view options; --no-numbers, --no-grid, --no-legend leave one out\n"},
 };
 
 constexpr std::string_view estadosSalida = "Exit status: 0 success, 1 failure, 2 bad arguments.\n";

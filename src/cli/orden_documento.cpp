@@ -47,6 +47,9 @@ int ordenCheck(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (programa.vista.angulos == UnidadAngulo::radianes)
         out << claveVista::angulos << '=' << valorVista(programa.vista, claveVista::angulos)
             << '\n';
+    for (std::string_view clave : clavesOpcionesVista)
+        if (const std::string valor = valorVista(programa.vista, clave); !valor.empty())
+            out << clave << '=' << valor << '\n';
     for (char nombre = 'a'; nombre <= 'z'; ++nombre) {
         const Grafico& g = programa.graficos.obtenerGrafico(nombre);
         if (!g.definido) continue;
@@ -81,7 +84,9 @@ int ordenSave(const std::vector<std::string>& args, std::ostream& out, std::ostr
         if (r == CampoVista::invalido)
             throw ErrorUso{"--view " + v.substr(0, igual) +
                            (v.substr(0, igual) == claveVista::angulos ? " takes rad or grados"
-                                                                      : " takes a whole number")};
+                            : v.substr(0, igual) == claveVista::cuadricula
+                                ? " takes a whole number or puntos"
+                                : " takes a whole number")};
     }
 
     if (a.opcion("--rad") && a.opcion("--deg"))

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <memory>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "i18n/cajas.h"
 #include "platform/dialogo_archivo.h"
 #include "platform/mensajes.h"
+#include "platform/qt/aplicacion_textos.h"
 #include "platform/qt/superficie_qt.h"
 #include "programa/flujos_documento.h"
 #include "programa/programa.h"
@@ -70,9 +72,45 @@ class VentanasRender : public VentanasPrincipal {
     void terminar() override {}
 };
 
+// The view options over the document's, in the order given: --numbers, --grid[=lines|dots],
+// --legend and their --no- forms. They are taken out of the arguments; what is left is read
+// as usual.
+std::vector<std::string> leerOpcionesVista(const std::vector<std::string>& args,
+                                           std::vector<std::string>& opciones) {
+    std::vector<std::string> resto;
+    bool fin = false;
+    for (const std::string& arg : args) {
+        if (arg == "--") fin = true;
+        if (!fin && (arg == "--numbers" || arg == "--no-numbers" || arg == "--legend" ||
+                     arg == "--no-legend" || arg == "--no-grid" || arg == "--grid" ||
+                     arg.rfind("--grid=", 0) == 0)) {
+            if (arg.rfind("--grid=", 0) == 0 && arg != "--grid=lines" && arg != "--grid=dots")
+                throw ErrorUso{"--grid takes lines or dots"};
+            opciones.push_back(arg);
+        } else {
+            resto.push_back(arg);
+        }
+    }
+    return resto;
+}
+
+void aplicarOpcionesVista(OpcionesVista& o, const std::vector<std::string>& opciones) {
+    for (const std::string& arg : opciones) {
+        if (arg == "--numbers") o.numerosEjes = true;
+        if (arg == "--no-numbers") o.numerosEjes = false;
+        if (arg == "--legend") o.leyenda = true;
+        if (arg == "--no-legend") o.leyenda = false;
+        if (arg == "--grid" || arg == "--grid=lines") o.cuadricula = Cuadricula::lineas;
+        if (arg == "--grid=dots") o.cuadricula = Cuadricula::puntos;
+        if (arg == "--no-grid") o.cuadricula = Cuadricula::ninguna;
+    }
+}
+
 }  // namespace
 
-int ordenRender(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+int ordenRender(const std::vector<std::string>& argumentos, std::ostream&, std::ostream& err) {
+    std::vector<std::string> opcionesVista;
+    const std::vector<std::string> args = leerOpcionesVista(argumentos, opcionesVista);
     const Argumentos a = leerArgumentos(args, {"--size", "--lang"});
     if (a.posicionales.size() != 2) throw ErrorUso{"render takes FILE.orv and OUT"};
     const std::string& destino = a.posicionales[1];
@@ -100,6 +138,11 @@ int ordenRender(const std::vector<std::string>& args, std::ostream&, std::ostrea
             nombrarDocumento(err, a.posicionales[0], fallo);
             return 1;
         }
+        aplicarOpcionesVista(programa.vista.opciones, opcionesVista);
+        // The layers measure and write texts in fonts, which need a graphical application; a
+        // plot without them is drawn as it always was, without starting one.
+        std::optional<AplicacionTextos> aplicacion;
+        if (programa.vista.opciones.algunaActiva()) aplicacion.emplace();
 
         // "Graficar" in the main window: the range checks, the plot-start values and the view
         // handed over in parametros, with the field names of the chosen language.

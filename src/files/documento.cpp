@@ -146,6 +146,9 @@ std::string escribirDocumento(const VistaPrincipal& vista, const TablaGraficos& 
     if (vista.angulos == UnidadAngulo::radianes)
         agregarLinea(t, std::string(claveVista::angulos) + "=",
                      valorVista(vista, claveVista::angulos));
+    for (std::string_view clave : clavesOpcionesVista)
+        if (const std::string valor = valorVista(vista, clave); !valor.empty())
+            agregarLinea(t, std::string(clave) + "=", valor);
     agregarLinea(t, finSeccion);
 
     agregarLinea(t, graficosPrincipal);
@@ -203,9 +206,14 @@ bool interpretarDocumento(std::string_view texto, VistaPrincipal& vista, TablaGr
     VistaPrincipal nueva = vista;
     // A document that does not name its unit is in degrees, whatever the last one was in.
     nueva.angulos = UnidadAngulo::grados;
+    // The options are the document's own: a document without them shows the plain plot.
+    nueva.opciones = {};
     if (!lineas.buscar(vistaPrincipal) || !leerEntradas(lineas, entradas)) return false;
+    // An option's value that this reader does not know (a later version's) leaves it off, as
+    // older readers ignore the whole key.
     for (const auto& [clave, valor] : entradas)
-        if (fijarCampoVista(nueva, clave, valor) == CampoVista::invalido) return false;
+        if (fijarCampoVista(nueva, clave, valor) == CampoVista::invalido && !esClaveOpcion(clave))
+            return false;
 
     if (!lineas.buscar(graficosPrincipal)) return false;
     // A later block of the same name replaces an earlier one, so only the last of each

@@ -23,7 +23,20 @@ auto campoTexto(Vista& v, std::string_view clave) -> decltype(&v.xi) {
 
 }  // namespace
 
+bool esClaveOpcion(std::string_view clave) {
+    return std::find(clavesOpcionesVista.begin(), clavesOpcionesVista.end(), clave) !=
+           clavesOpcionesVista.end();
+}
+
 std::string valorVista(const VistaPrincipal& vista, std::string_view clave) {
+    const OpcionesVista& o = vista.opciones;
+    if (clave == claveVista::numeros_ejes) return o.numerosEjes ? "1" : "";
+    if (clave == claveVista::leyenda) return o.leyenda ? "1" : "";
+    if (clave == claveVista::cuadricula) {
+        if (o.cuadricula == Cuadricula::lineas) return "1";
+        if (o.cuadricula == Cuadricula::puntos) return std::string(claveVista::cuadriculaPuntos);
+        return {};
+    }
     if (clave == claveVista::definicion) return std::to_string(vista.definicion);
     if (clave == claveVista::proporcional) return vista.proporcional ? "1" : "0";
     if (clave == claveVista::angulos)
@@ -49,10 +62,22 @@ CampoVista fijarCampoVista(VistaPrincipal& vista, std::string_view clave, std::s
         return CampoVista::aplicado;
     }
     const bool esDefinicion = clave == claveVista::definicion;
-    if (!esDefinicion && clave != claveVista::proporcional) return CampoVista::desconocido;
+    if (!esDefinicion && clave != claveVista::proporcional && !esClaveOpcion(clave))
+        return CampoVista::desconocido;
+    if (clave == claveVista::cuadricula &&
+        igualSinMayusculas(sinEspaciosExteriores(valor), claveVista::cuadriculaPuntos)) {
+        vista.opciones.cuadricula = Cuadricula::puntos;
+        return CampoVista::aplicado;
+    }
     std::int32_t n = 0;
     if (!leerEntero(valor, n)) return CampoVista::invalido;
-    if (esDefinicion)
+    if (clave == claveVista::numeros_ejes)
+        vista.opciones.numerosEjes = n != 0;
+    else if (clave == claveVista::leyenda)
+        vista.opciones.leyenda = n != 0;
+    else if (clave == claveVista::cuadricula)
+        vista.opciones.cuadricula = n != 0 ? Cuadricula::lineas : Cuadricula::ninguna;
+    else if (esDefinicion)
         vista.definicion = std::clamp<int>(n, definicionMinima, definicionMaxima);
     else
         vista.proporcional = n != 0;

@@ -13,6 +13,20 @@
 
 namespace orv {
 
+// What the plot shows beyond the axes and the graphs. All off is the plain plot.
+enum class Cuadricula { ninguna, lineas, puntos };
+
+struct OpcionesVista {
+    bool numerosEjes = false;  // the values of the axis marks
+    Cuadricula cuadricula = Cuadricula::ninguna;
+    bool leyenda = false;  // a box listing every graph with its colour
+
+    bool algunaActiva() const {
+        return numerosEjes || cuadricula != Cuadricula::ninguna || leyenda;
+    }
+    friend bool operator==(const OpcionesVista&, const OpcionesVista&) = default;
+};
+
 struct VistaPrincipal {
     // Texts as typed: they are read as numbers only when plotting starts.
     std::string xi = "-10";
@@ -25,6 +39,7 @@ struct VistaPrincipal {
     int definicion = 25;  // the quality slider, 1 to 100
     // The unit of the document's angles. Documents in degrees do not name it.
     UnidadAngulo angulos = UnidadAngulo::grados;
+    OpcionesVista opciones;
 
     friend bool operator==(const VistaPrincipal&, const VistaPrincipal&) = default;
 };
@@ -46,6 +61,12 @@ inline constexpr std::string_view escala_y = "escala_y";
 inline constexpr std::string_view angulos = "angulos";
 inline constexpr std::string_view angulosRadianes = "rad";
 inline constexpr std::string_view angulosGrados = "grados";
+// The view options: written only when set, so a document without them keeps its bytes.
+inline constexpr std::string_view numeros_ejes = "numeros_ejes";
+inline constexpr std::string_view cuadricula = "cuadricula";
+inline constexpr std::string_view leyenda = "leyenda";
+// The value of "cuadricula" for dots at the crossings; "1" means lines.
+inline constexpr std::string_view cuadriculaPuntos = "puntos";
 }  // namespace claveVista
 
 // The keys in the order documents write them.
@@ -53,17 +74,26 @@ inline constexpr std::array<std::string_view, 8> clavesVista = {
     claveVista::xi,         claveVista::xf,           claveVista::yi,       claveVista::yf,
     claveVista::definicion, claveVista::proporcional, claveVista::escala_x, claveVista::escala_y};
 
+// The option keys in the order documents write them, after the others and only when set.
+inline constexpr std::array<std::string_view, 3> clavesOpcionesVista = {
+    claveVista::numeros_ejes, claveVista::cuadricula, claveVista::leyenda};
+
+bool esClaveOpcion(std::string_view clave);
+
 // The value of a view key as a document writes it: the texts unchanged, the slider in
-// decimal, the proportional box as "1" or "0", the angles as "rad" or "grados". Empty for a
-// key that is not a view key.
+// decimal, the proportional box as "1" or "0", the angles as "rad" or "grados", an option as
+// "1" ("puntos" for a grid of dots), empty when it is off. Empty for a key that is not a view
+// key.
 std::string valorVista(const VistaPrincipal& vista, std::string_view clave);
 
 enum class CampoVista { aplicado, desconocido, invalido };
 
 // Sets a field from its document entry as the loader does: the texts unchanged; "definicion"
 // read as a whole number and kept within the slider's range; "proporcional" read as a whole
-// number, non-zero meaning checked; "angulos" as "rad" or "grados". A value that is none of
-// these is invalido and changes nothing; a key that is not a view key is desconocido.
+// number, non-zero meaning checked; "angulos" as "rad" or "grados"; an option likewise as a
+// whole number, "cuadricula" also taking "puntos" (letter case and outer blanks ignored). A
+// value that is none of these is invalido and changes nothing; a key that is not a view key
+// is desconocido.
 CampoVista fijarCampoVista(VistaPrincipal& vista, std::string_view clave, std::string_view valor);
 
 // A whole number as documents store colours and switches: optional blanks around, an optional

@@ -211,6 +211,33 @@ TEST(OrdenSave, ADocumentInRadiansIsOfVersion3) {
     EXPECT_EQ(correr({"save", otra, "--rad", "--deg"}).estado, 2);
 }
 
+TEST(OrdenSave, ViewOptionsOnlyWhenGivenAndKeptFromADocument) {
+    CarpetaTemporal c;
+    const std::string con = (c / "con.orv").string();
+    const std::string copia = (c / "copia.orv").string();
+    const std::string sin = (c / "sin.orv").string();
+    ASSERT_EQ(correr({"save", con, "--from", datos + "sin_graficos.orv", "--view", "numeros_ejes=1",
+                      "--view", "cuadricula=puntos", "--view", "leyenda=1"})
+                  .estado,
+              0);
+    const std::string vista =
+        "xi=-3,5\nxf=7.25\nyi=-2\nyf=2\ndefinicion=60\nproporcional=1\nescala_x=0,5\nescala_y=2\n";
+    EXPECT_EQ(correr({"check", con}).out, vista + "numeros_ejes=1\ncuadricula=puntos\nleyenda=1\n");
+    EXPECT_NE(leerBytes(con).find(
+                  "\r\nescala_y=2\r\nnumeros_ejes=1\r\ncuadricula=puntos\r\nleyenda=1\r\n \r\n"),
+              std::string::npos);
+    // A document from --from keeps its own; --view turns one off again.
+    ASSERT_EQ(correr({"save", copia, "--from", con}).estado, 0);
+    EXPECT_EQ(leerBytes(copia), leerBytes(con));
+    ASSERT_EQ(correr({"save", sin, "--from", con, "--view", "numeros_ejes=0", "--view",
+                      "cuadricula=0", "--view", "leyenda=0"})
+                  .estado,
+              0);
+    ASSERT_EQ(correr({"save", copia, "--from", datos + "sin_graficos.orv"}).estado, 0);
+    EXPECT_EQ(leerBytes(sin), leerBytes(copia));
+    EXPECT_EQ(correr({"check", sin}).out, vista);
+}
+
 // A graph is tested as the editor tests it, after every --graph is defined, so that graphs may
 // refer to one another in any order; one that cannot be computed leaves no document behind.
 TEST(OrdenSave, AGraphTheEditorWouldRefuseIsNotWritten) {
@@ -300,6 +327,8 @@ TEST(OrdenSave, BadArgumentsGiveUsageAndStatus2) {
         {"save", d, "--view", "xi=1\n2"},
         {"save", d, "--view", "definicion=mucha"},
         {"save", d, "--view", "proporcional=si"},
+        {"save", d, "--view", "cuadricula=rayas"},
+        {"save", d, "--view", "leyenda=si"},
         {"save", d, "--from"},
         {"save", d, "--lang", "FR"},
         {"save", d, "--size", "2x2"},

@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "apoyo/carpeta_temporal.h"
 #include "cli/correr.h"
 #include "cli/orden.h"
+#include "engine/numeros.h"
 #include "files/documento.h"
 #include "model/tipos_grafico.h"
 
@@ -308,6 +310,81 @@ TEST_F(Render, ADocumentInRadiansIsDrawnInRadians) {
     EXPECT_NE(leer(carpeta / "rad.png"), leer(carpeta / "grados.png"));
 }
 
+// The <text> elements of an SVG document: where each starts and what it says.
+struct TextoSvg {
+    double x = 0;
+    double y = 0;
+    std::string texto;
+};
+
+std::vector<TextoSvg> textosSvg(const std::string& svg) {
+    std::vector<TextoSvg> r;
+    auto atributo = [&](std::size_t desde, std::size_t hasta, const std::string& nombre) {
+        const std::size_t p = svg.find(" " + nombre + "=\"", desde);
+        if (p == std::string::npos || p > hasta) return 0.0;
+        return std::stod(svg.substr(p + nombre.size() + 3));
+    };
+    for (std::size_t p = svg.find("<text"); p != std::string::npos; p = svg.find("<text", p + 1)) {
+        const std::size_t cierre = svg.find('>', p);
+        const std::size_t fin = svg.find("</text>", cierre);
+        TextoSvg t{atributo(p, cierre, "x"), atributo(p, cierre, "y"),
+                   svg.substr(cierre + 1, fin - cierre - 1)};
+        r.push_back(t);
+    }
+    return r;
+}
+
+TEST_F(Render, ViewOptionsFromTheDocumentOrTheFlags) {
+    TablaGraficos g;
+    g.definirGrafico('f', "x^2/4", {}, 255, tipoFuncion, {});
+    g.definirGrafico('g', "sen(x*30)*3", {}, azul, tipoFuncion, {});
+    VistaPrincipal conOpciones;
+    conOpciones.opciones = {true, Cuadricula::lineas, true};
+    const std::string sin = documento(VistaPrincipal{}, g, "sin.orv");
+    const std::string con = documento(conOpciones, g, "con.orv");
+    auto render = [&](std::vector<std::string> args, const char* salida) {
+        const std::string ruta = (carpeta / salida).string();
+        args.insert(args.begin() + 2, ruta);
+        args.insert(args.end(), {"--size", "800x600"});
+        const Salida s = correr(args);
+        EXPECT_EQ(s.estado, 0) << s.err;
+        EXPECT_EQ(s.err, "");
+        return leer(ruta);
+    };
+    const QByteArray llano = render({"render", sin}, "llano.svg");
+    const QByteArray banderas = render({"render", sin, "--numbers", "--grid", "--legend"}, "b.svg");
+    EXPECT_EQ(render({"render", con}, "doc.svg"), banderas);
+    EXPECT_EQ(render({"render", con, "--no-numbers", "--no-grid", "--no-legend"}, "no.svg"), llano);
+    EXPECT_EQ(render({"render", sin, "--legend", "--no-legend"}, "ln.svg"), llano);
+    EXPECT_NE(render({"render", sin, "--grid=dots"}, "dots.svg"), llano);
+    EXPECT_FALSE(llano.contains("<text"));
+
+    // The numbers at their marks (-10 to 10 across 800 pixels: 40 a unit, x = 0 at 400) and a
+    // legend row per graph.
+    const std::vector<TextoSvg> textos = textosSvg(banderas.toStdString());
+    std::vector<std::string> leyenda;
+    int numerosX = 0;
+    for (const TextoSvg& t : textos) {
+        double v = 0;
+        if (!aNumero(t.texto, v)) {
+            leyenda.push_back(t.texto);
+            continue;
+        }
+        EXPECT_GE(t.x, 0);
+        EXPECT_LT(t.x, 800);
+        // Below the x axis at y = 300; those at the borders are pushed inside.
+        if (t.y > 300 && t.y < 330 && t.texto != "0" && std::fabs(v) < 10) {
+            ++numerosX;
+            const double X = 400 + v * 40;
+            EXPECT_LE(t.x, X) << t.texto;
+            EXPECT_GE(t.x + 7.0 * static_cast<double>(t.texto.size()) + 2, X) << t.texto;
+        }
+    }
+    EXPECT_GE(numerosX, 10);
+    EXPECT_EQ(leyenda, (std::vector<std::string>{"f(x)=x^2/4", "g(x)=sen(x*30)*3"}));
+    EXPECT_TRUE(banderas.contains("#dcdcdc"));
+}
+
 TEST_F(Render, BadArgumentsExitWithTwo) {
     const std::string doc = unaRecta({});
     // clang-format off
@@ -321,6 +398,9 @@ TEST_F(Render, BadArgumentsExitWithTwo) {
         {"render", doc, "out.png", "--size", "99999x100"},
         {"render", doc, "out.png", "--lang", "FR"},
         {"render", doc, "out.png", "--zoom", "2"},
+        {"render", doc, "out.png", "--grid=rayas"},
+        {"render", doc, "out.png", "--grid=", "--numbers"},
+        {"render", doc, "out.png", "--legend=1"},
     };
     // clang-format on
     for (const auto& args : casos) EXPECT_EQ(correr(args).estado, 2) << args.back();

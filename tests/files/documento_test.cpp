@@ -263,6 +263,80 @@ TEST(CargarDocumento, SpecialButValidDocuments) {
     }
 }
 
+TEST(CargarDocumento, ViewOptionsFromTheirKeys) {
+    struct Caso {
+        std::vector<std::string> lineas;
+        OpcionesVista esperadas;
+    };
+    const OpcionesVista ninguna;
+    // clang-format off
+    const Caso casos[] = {
+        {{}, ninguna},
+        {{"numeros_ejes=1"}, {true, Cuadricula::ninguna, false}},
+        {{"cuadricula=1"}, {false, Cuadricula::lineas, false}},
+        {{"cuadricula=puntos"}, {false, Cuadricula::puntos, false}},
+        {{"cuadricula= PUNTOS "}, {false, Cuadricula::puntos, false}},
+        {{"leyenda=-2"}, {false, Cuadricula::ninguna, true}},
+        {{"numeros_ejes=0", "cuadricula=0", "leyenda=0"}, ninguna},
+        {{"numeros_ejes=1", "cuadricula=puntos", "leyenda=1"}, {true, Cuadricula::puntos, true}},
+        // A value of a later version is ignored as an older reader ignores the key.
+        {{"numeros_ejes=si", "cuadricula=cruces", "leyenda=1"}, {false, Cuadricula::ninguna, true}},
+        {{"NUMEROS_EJES=1"}, ninguna},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        VistaPrincipal v;
+        v.opciones = {true, Cuadricula::lineas, true};  // the open document's: never kept
+        TablaGraficos t;
+        std::string fallo;
+        std::vector<std::string> lineas = vistaTipica;
+        lineas.insert(lineas.end(), c.lineas.begin(), c.lineas.end());
+        ASSERT_TRUE(interpretarDocumento(documento(lineas, {}), v, t, fallo)) << fallo;
+        EXPECT_EQ(v.opciones, c.esperadas) << ::testing::PrintToString(c.lineas);
+        EXPECT_EQ(v.xi, "-10");
+    }
+}
+
+TEST(EscribirDocumento, ViewOptionsOnlyWhenSetAndBackAsTheyWere) {
+    TablaGraficos t;
+    t.definirGrafico('f', "x^2", "", 0, tipoFuncion, {});
+    const std::string sin = escribirDocumento(VistaPrincipal{}, t);
+    EXPECT_EQ(sin.find("numeros_ejes"), std::string::npos);
+    EXPECT_EQ(sin.find("cuadricula"), std::string::npos);
+    EXPECT_EQ(sin.find("leyenda"), std::string::npos);
+    struct Caso {
+        OpcionesVista opciones;
+        const char* lineas;  // between escala_y and the section end
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {{}, ""},
+        {{true, Cuadricula::ninguna, false}, "numeros_ejes=1\r\n"},
+        {{false, Cuadricula::lineas, false}, "cuadricula=1\r\n"},
+        {{false, Cuadricula::puntos, true}, "cuadricula=puntos\r\nleyenda=1\r\n"},
+        {{true, Cuadricula::lineas, true}, "numeros_ejes=1\r\ncuadricula=1\r\nleyenda=1\r\n"},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        VistaPrincipal v;
+        v.opciones = c.opciones;
+        const std::string d = escribirDocumento(v, t);
+        const std::string vistaEsperada =
+            std::string("escala_y=1\r\n") + c.lineas + " \r\n[GRAFICOS PRINCIPAL]";
+        EXPECT_NE(d.find(vistaEsperada), std::string::npos) << c.lineas;
+        // Nothing else changes: without the option lines it is the plain document.
+        std::string sinLineas = d;
+        sinLineas.erase(sinLineas.find(c.lineas), std::string_view(c.lineas).size());
+        EXPECT_EQ(sinLineas, sin) << c.lineas;
+        VistaPrincipal leida;
+        TablaGraficos t2;
+        std::string fallo;
+        ASSERT_TRUE(interpretarDocumento(d, leida, t2, fallo)) << fallo;
+        EXPECT_EQ(leida, v) << c.lineas;
+        EXPECT_EQ(escribirDocumento(leida, t2), d);
+    }
+}
+
 TEST(CargarDocumento, ValuesOfSpecialDocuments) {
     VistaPrincipal v;
     TablaGraficos t;

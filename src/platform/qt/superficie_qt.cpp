@@ -18,6 +18,8 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPainterPath>
@@ -321,6 +323,68 @@ void SuperficiePintor::puntoRelleno(double X, double Y, double radio) {
     p.setPen(Qt::NoPen);
     p.setBrush(aQColor(negro));
     p.drawEllipse(QPointF(X, Y), exterior, exterior);
+}
+
+namespace {
+
+// The font in pixels of the picture: on a PDF page (72 device units an inch) or an SVG
+// document a size in points would come out at another size than on the screen.
+QFont enPixeles(QFont f) {
+    if (f.pixelSize() <= 0)
+        f.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pointSizeF() * 96.0 / 72.0))));
+    return f;
+}
+
+}  // namespace
+
+void SuperficiePintor::fijarFuente(const QFont& f) {
+    fuente_ = enPixeles(f);
+}
+
+const QFont& SuperficiePintor::fuente() const {
+    if (!fuente_) fuente_ = enPixeles(QGuiApplication::font());
+    return *fuente_;
+}
+
+MedidaTexto SuperficiePintor::medirTexto(std::string_view texto) const {
+    const QFontMetricsF m(fuente());
+    const QString s = QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+    return {m.horizontalAdvance(s) * twipsPorPixel, m.height() * twipsPorPixel};
+}
+
+void SuperficiePintor::texto(double X, double Y, std::string_view texto, Color color) {
+    QPainter& p = pintor();
+    vaciarTrazo();
+    if (!std::isfinite(X) || !std::isfinite(Y) || !enCajaSegura(QPointF(X, Y))) return;
+    const QFontMetricsF m(fuente());
+    p.save();
+    // In logical pixels, where the font is sized: the glyphs are then laid out and hinted as
+    // the window's own texts are, at the device's resolution.
+    p.resetTransform();
+    p.setFont(fuente());
+    p.setPen(aQColor(color));
+    p.drawText(QPointF(X / twipsPorPixel, Y / twipsPorPixel + m.ascent()),
+               QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
+    p.restore();
+}
+
+void SuperficiePintor::rectanguloRelleno(double X1, double Y1, double X2, double Y2, Color color,
+                                         double opacidad) {
+    QPainter& p = pintor();
+    vaciarTrazo();
+    QPointF a(std::min(X1, X2), std::min(Y1, Y2));
+    QPointF b(std::max(X1, X2), std::max(Y1, Y2));
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) ||
+        !std::isfinite(b.y()))
+        return;
+    a = QPointF(std::max(a.x(), cajaSegura_.left()), std::max(a.y(), cajaSegura_.top()));
+    b = QPointF(std::min(b.x(), cajaSegura_.right()), std::min(b.y(), cajaSegura_.bottom()));
+    if (a.x() > b.x() || a.y() > b.y()) return;
+    QColor c = aQColor(color);
+    c.setAlphaF(static_cast<float>(std::clamp(opacidad, 0.0, 1.0)));
+    // The pixels whose centres lie from (X1, Y1) up to (X2, Y2), as limpiar fills them.
+    const double medio = twipsPorPixel / 2;
+    p.fillRect(QRectF(a.x() - medio, a.y() - medio, b.x() - a.x(), b.y() - a.y()), c);
 }
 
 SuperficieImagen::SuperficieImagen(int ancho, int alto, double proporcionDispositivo)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <QBuffer>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -90,6 +91,14 @@ class SuperficiePintor : public SuperficieArchivo {
     void linea(double X1, double Y1, double X2, double Y2, Color color) override;
     void lineaContinua(double X, double Y, Color color) override;
     void puntoRelleno(double X, double Y, double radio) override;
+    // In the application's font (needs a QGuiApplication), sized in pixels of the picture,
+    // so that a window, an SVG and a PDF page write a label alike.
+    MedidaTexto medirTexto(std::string_view texto) const override;
+    void texto(double X, double Y, std::string_view texto, Color color) override;
+    void rectanguloRelleno(double X1, double Y1, double X2, double Y2, Color color,
+                           double opacidad) override;
+    // Another font for the texts, its size in points at 96 dots per inch.
+    void fijarFuente(const QFont& fuente);
 
     void pintarImagen(const QImage& imagen) override;
 
@@ -125,6 +134,7 @@ class SuperficiePintor : public SuperficieArchivo {
   private:
     QPainter& pintor();
     void vaciarTrazo();
+    const QFont& fuente() const;
     bool enCajaSegura(QPointF p) const {
         return p.x() >= cajaSegura_.left() && p.x() <= cajaSegura_.right() &&
                p.y() >= cajaSegura_.top() && p.y() <= cajaSegura_.bottom();
@@ -144,6 +154,7 @@ class SuperficiePintor : public SuperficieArchivo {
     // coordinate modulo 15) and then copied where a dot goes.
     double radioSellos_ = -1;
     std::array<QImage, twipsPorPixelEntero * twipsPorPixelEntero> sellos_;
+    mutable std::optional<QFont> fuente_;  // taken from the application at the first text
 };
 
 // The persistent image of a plot, sized in device pixels for HiDPI screens. Saved as PNG.

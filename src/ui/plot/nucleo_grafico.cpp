@@ -10,6 +10,7 @@
 #include "model/colores.h"
 #include "model/tipos_grafico.h"
 #include "programa/vista_entregada.h"
+#include "ui/plot/capas_vista.h"
 #include "ui/plot/muestreo.h"
 
 namespace orv {
@@ -159,9 +160,13 @@ void NucleoGrafico::marcasEjeY() {
 }
 
 void NucleoGrafico::dibujarTodo() {
+    CapasVista capas(superficie_, vista, valoresInicio_, opciones);
+    capas.dibujarDebajo();
     dibujarEjes();
+    capas.dibujarNumeros();
     ventana_.procesarEventos();
     graficarConReporte();
+    if (!cancelado_) capas.dibujarLeyenda(graficos_);
 }
 
 void NucleoGrafico::graficarConReporte() {
@@ -424,7 +429,8 @@ class SinVentanaGrafico : public VentanaGrafico {
 
 bool dibujarVistaEn(Superficie& superficie, const Vista& vista, Evaluador& evaluador,
                     const TablaGraficos& graficos, const Traduccion& traduccion,
-                    const ValoresInicioGrafico& valoresInicio, const Grafico& activo) {
+                    const ValoresInicioGrafico& valoresInicio, const Grafico& activo,
+                    const OpcionesVista& opciones) {
     SinVentanaGrafico ventana;
     Grafico copia = activo;
     const double p = evaluador.valorDeP();
@@ -432,6 +438,7 @@ bool dibujarVistaEn(Superficie& superficie, const Vista& vista, Evaluador& evalu
     NucleoGrafico nucleo(superficie, ventana, evaluador, graficos, traduccion, valoresInicio,
                          copia);
     nucleo.vista = vista;
+    nucleo.opciones = opciones;
     const bool bien = nucleo.redibujar();
     evaluador.fijarP(p);
     evaluador.fijarT(t);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/evaluador.h"
+#include "files/vista_principal.h"
 #include "i18n/traduccion.h"
 #include "model/grafico.h"
 #include "model/tabla_graficos.h"
@@ -73,6 +74,8 @@ class NucleoGrafico {
                   const ValoresInicioGrafico& valoresInicio, Grafico& graficoActivo);
 
     Vista vista;
+    // The layers drawn beyond the axes and the graphs (numbers, grid, legend); none by default.
+    OpcionesVista opciones;
     // Set while a sheaf or a parametric curve is being drawn.
     bool dibujando = false;
     // Members of one sheaf and samples of one parametric curve drawn at most; none when 0.
@@ -192,6 +195,7 @@ class NucleoGrafico {
 // were. The sample count is the view's own. False when the redraw failed.
 bool dibujarVistaEn(Superficie& superficie, const Vista& vista, Evaluador& evaluador,
                     const TablaGraficos& graficos, const Traduccion& traduccion,
-                    const ValoresInicioGrafico& valoresInicio, const Grafico& activo);
+                    const ValoresInicioGrafico& valoresInicio, const Grafico& activo,
+                    const OpcionesVista& opciones = {});
 
 }  // namespace orv

@@ -88,6 +88,8 @@ void NucleoVentanaGrafico::descargar() {
 
 bool NucleoVentanaGrafico::redibujar() {
     if (nucleo_.redibujando()) return false;
+    // The view options are the document's, and may change from this window or the main one.
+    nucleo_.opciones = programa_.vista.opciones;
     bool bien = nucleo_.redibujar();
     // What came while it ran, now that the image may change: the last size asked for, and
     // the activation of a window shown again meanwhile.
@@ -476,7 +478,8 @@ void NucleoVentanaGrafico::iniciarRecuadro(double X, double Y) {
 
 bool NucleoVentanaGrafico::dibujarEn(Superficie& superficie) const {
     return dibujarVistaEn(superficie, nucleo_.vista, programa_.evaluador, programa_.graficos,
-                          programa_.traduccion, programa_.valoresInicio, activo_);
+                          programa_.traduccion, programa_.valoresInicio, activo_,
+                          programa_.vista.opciones);
 }
 
 DibujoGrafico NucleoVentanaGrafico::dibujoParaCopia() {

@@ -25,4 +25,25 @@ void SuperficieGrabadora::puntoRelleno(double X, double Y, double radio) {
     trazos_.push_back({Trazo::Clase::puntoRelleno, X, Y, X, Y, negro, radio});
 }
 
+MedidaTexto SuperficieGrabadora::medirTexto(std::string_view texto) const {
+    double caracteres = 0;
+    for (char c : texto)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++caracteres;
+    return {caracteres * anchoCaracter, altoTexto};
+}
+
+void SuperficieGrabadora::texto(double X, double Y, std::string_view texto, Color color) {
+    const MedidaTexto m = medirTexto(texto);
+    Trazo t{Trazo::Clase::texto, X, Y, X + m.ancho, Y + m.alto, color, 0};
+    t.texto = std::string(texto);
+    trazos_.push_back(std::move(t));
+}
+
+void SuperficieGrabadora::rectanguloRelleno(double X1, double Y1, double X2, double Y2, Color color,
+                                            double opacidad) {
+    Trazo t{Trazo::Clase::rectangulo, X1, Y1, X2, Y2, color, 0};
+    t.opacidad = opacidad;
+    trazos_.push_back(std::move(t));
+}
+
 }  // namespace orv

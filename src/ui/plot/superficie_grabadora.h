@@ -3,6 +3,7 @@
 // (and measurements of the plot without a painter) can look at each primitive.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/superficie.h"
@@ -15,6 +16,8 @@ struct Trazo {
         continua,      // a continuing line from the current point (X1, Y1) to (X2, Y2)
         punto,         // a continuing line to the current point itself: a single dot
         puntoRelleno,  // a filled dot at (X1, Y1) of radius `radio`
+        texto,         // `texto` in the box from (X1, Y1) to (X2, Y2)
+        rectangulo,    // from (X1, Y1) to (X2, Y2) filled in `color` at `opacidad`
     };
     Clase clase = Clase::linea;
     double X1 = 0;
@@ -23,6 +26,8 @@ struct Trazo {
     double Y2 = 0;
     Color color = negro;
     double radio = 0;
+    std::string texto;
+    double opacidad = 1;
 
     friend bool operator==(const Trazo&, const Trazo&) = default;
 };
@@ -62,6 +67,15 @@ class SuperficieGrabadora : public Superficie {
     void linea(double X1, double Y1, double X2, double Y2, Color color) override;
     void lineaContinua(double X, double Y, Color color) override;
     void puntoRelleno(double X, double Y, double radio) override;
+    // Every character (code point) a fixed cell, so that tests can work out where a text
+    // ends: anchoCaracter wide and altoTexto high.
+    MedidaTexto medirTexto(std::string_view texto) const override;
+    void texto(double X, double Y, std::string_view texto, Color color) override;
+    void rectanguloRelleno(double X1, double Y1, double X2, double Y2, Color color,
+                           double opacidad) override;
+
+    static constexpr double anchoCaracter = 7 * twipsPorPixel;
+    static constexpr double altoTexto = 14 * twipsPorPixel;
 
   private:
     double ancho_;

@@ -159,6 +159,10 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
      "The table's end cannot be less than its start."},
     {"La tabla tendría más de %1 filas; elija un paso mayor o un rango menor.",
      "The table would have more than %1 rows; choose a larger step or a smaller range."},
+    // The step of a parametric curve or a sheaf that does not move its value.
+    {textoPasoSinAvance,
+     "The step must be greater than zero and big enough to move over the whole range in the "
+     "following fields:"},
 });
 
 using Indice = std::unordered_map<std::string_view, std::string_view>;

@@ -25,6 +25,12 @@ inline constexpr std::string_view textoErrorDeSintaxis = "Error de sintaxis.";
 inline constexpr std::string_view textoCambiosSinGuardar =
     "Los gráficos tienen cambios sin guardar. ¿Desea guardarlos antes de continuar?";
 
+// The block of a parametric curve's or a sheaf's step that does not move its value over the
+// range, one of our own rows.
+inline constexpr std::string_view textoPasoSinAvance =
+    "La variación debe ser mayor que cero y bastante grande para avanzar en todo el rango en los "
+    "siguientes campos:";
+
 struct FilaMensaje {
     std::string_view es;  // the key, compared exactly
     std::string_view en;

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/texto.h"
 #include "engine/lenguaje.h"
 #include "engine/numeros.h"
+#include "engine/redondeo.h"
 
 namespace orv {
 
@@ -16,6 +18,19 @@ constexpr std::string_view saltoLinea = "\r\n";
 
 bool contiene(std::string_view texto, char c) {
     return texto.find(c) != std::string_view::npos;
+}
+
+constexpr std::string_view textoNoOperables =
+    "Valores demasiado grandes para operar en los siguientes campos:";
+
+// A block of the distance checks: its heading, the names (each ending in a line break) and
+// one more line break.
+void agregarBloque(std::string_view encabezado, const std::string& nombres, const Traduccion& t,
+                   std::string& error) {
+    error += t.traducir(encabezado);
+    error += saltoLinea;
+    error += nombres;
+    error += saltoLinea;
 }
 
 }  // namespace
@@ -116,28 +131,64 @@ bool validarPositivos(std::span<const Campo> campos, const Traduccion& t, std::s
             nombres += c.nombre + std::string(saltoLinea);
     }
     if (nombres.empty()) return true;
-    error += t.traducir(
-        "Los valores de distancia deben ser números positivos en los siguientes campos:");
-    error += saltoLinea;
-    error += nombres;
-    error += saltoLinea;
+    agregarBloque("Los valores de distancia deben ser números positivos en los siguientes campos:",
+                  nombres, t, error);
+    return false;
+}
+
+bool validarAvance(const Campo& inicio, const Campo& fin, const Campo& paso, const Traduccion& t,
+                   std::string& error) {
+    double desde = 0, hasta = 0, variacion = 0;
+    if (!valorNumerico(inicio.texto, desde) || !valorNumerico(fin.texto, hasta) ||
+        !valorNumerico(paso.texto, variacion) || !(hasta > desde) || variacion < 0)
+        return true;
+    auto mueve = [variacion](double v) {
+        const double siguiente = v + variacion;
+        return siguiente > v && redondear15(siguiente) != redondear15(v);
+    };
+    if (mueve(desde) && mueve(hasta)) return true;
+    agregarBloque(textoPasoSinAvance, paso.nombre + std::string(saltoLinea), t, error);
+    return false;
+}
+
+bool validarNoNulos(std::span<const Campo> campos, const Traduccion& t, std::string& error) {
+    std::string nombres;
+    for (const Campo& c : campos) {
+        double valor = 0;
+        if (valorNumerico(c.texto, valor) && valor == 0)
+            nombres += c.nombre + std::string(saltoLinea);
+    }
+    if (nombres.empty()) return true;
+    agregarBloque("Los valores de distancia deben ser números positivos en los siguientes campos:",
+                  nombres, t, error);
     return false;
 }
 
 bool validarOperables(std::span<const Campo> campos, double (*operacion)(double),
                       const Traduccion& t, std::string& error) {
+    std::vector<CampoOperable> operables;
+    for (const Campo& c : campos) operables.push_back({c, operacion});
+    return validarOperables(operables, t, error);
+}
+
+bool validarOperables(std::span<const CampoOperable> campos, const Traduccion& t,
+                      std::string& error) {
     std::string nombres;
-    for (const Campo& c : campos) {
+    for (const CampoOperable& c : campos) {
         double valor = 0;
-        if (valorNumerico(c.texto, valor) && valor >= 0 && !std::isfinite(operacion(valor)))
-            nombres += c.nombre + std::string(saltoLinea);
+        if (valorNumerico(c.campo.texto, valor) && (valor >= 0 || !c.distancia) &&
+            !std::isfinite(c.operacion(valor)))
+            nombres += c.campo.nombre + std::string(saltoLinea);
     }
     if (nombres.empty()) return true;
-    error += t.traducir("Valores demasiado grandes para operar en los siguientes campos:");
-    error += saltoLinea;
-    error += nombres;
-    error += saltoLinea;
+    agregarBloque(textoNoOperables, nombres, t, error);
     return false;
+}
+
+void listarNoOperables(std::span<const Campo> campos, const Traduccion& t, std::string& error) {
+    std::string nombres;
+    for (const Campo& c : campos) nombres += c.nombre + std::string(saltoLinea);
+    agregarBloque(textoNoOperables, nombres, t, error);
 }
 
 }  // namespace orv

@@ -65,11 +65,31 @@ bool validarCrecientes(const Campo& inferior, const Campo& superior, const Tradu
 bool validarNumericos(std::span<const Campo> campos, const Traduccion& t, std::string& error);
 // Passes when every field is numeric and not below zero (zero passes).
 bool validarPositivos(std::span<const Campo> campos, const Traduccion& t, std::string& error);
+// Passes when the step moves the value from each end of the range, as the plot's value
+// texts of 15 digits see it: a step of 0, or one too small for the range (1E-300 on 0..360),
+// would stop the sampling at its first value or run it without end. Fields that are not
+// numbers, a step below zero or a range that does not increase are left to the checks above.
+bool validarAvance(const Campo& inicio, const Campo& fin, const Campo& paso, const Traduccion& t,
+                   std::string& error);
+
+// Passes when no field holds 0, in the block of validarPositivos: a distance that divides.
+bool validarNoNulos(std::span<const Campo> campos, const Traduccion& t, std::string& error);
 // Passes when the value of every numeric field, put through the operation that building the
 // graph applies to it (a square, a double), stays within the double range: beyond it every
 // point of the curve would fail. A field that is not numeric or below zero is left to the
 // checks above.
 bool validarOperables(std::span<const Campo> campos, double (*operacion)(double),
                       const Traduccion& t, std::string& error);
+// The same with an operation of its own for each field, in one block. A coordinate is
+// checked whatever its sign; a distance below zero is left to validarPositivos.
+struct CampoOperable {
+    Campo campo;
+    double (*operacion)(double);
+    bool distancia = true;
+};
+bool validarOperables(std::span<const CampoOperable> campos, const Traduccion& t,
+                      std::string& error);
+// The block of validarOperables for fields found too big together, by the caller.
+void listarNoOperables(std::span<const Campo> campos, const Traduccion& t, std::string& error);
 
 }  // namespace orv

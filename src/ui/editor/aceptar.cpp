@@ -71,8 +71,9 @@ class Procedimiento {
                             validarPositivos(campos({controlEditor::txtCRadio}), t_, r_.error),
                             validarNumericos(campos({controlEditor::txtCX, controlEditor::txtCY}),
                                              t_, r_.error),
-                            validarOperables(campos({controlEditor::txtCRadio}), cuadrado, t_,
-                                             r_.error),
+                            validarOperables(cuadrados({controlEditor::txtCX, controlEditor::txtCY},
+                                                       {controlEditor::txtCRadio}),
+                                             t_, r_.error),
                         });
                     });
             case tipoElipse:
@@ -90,8 +91,9 @@ class Procedimiento {
                             validarNumericos(campos({controlEditor::txtEX, controlEditor::txtEY}),
                                              t_, r_.error),
                             validarOperables(
-                                campos({controlEditor::txtEMayor, controlEditor::txtEMenor}),
-                                cuadrado, t_, r_.error),
+                                cuadrados({controlEditor::txtEX, controlEditor::txtEY},
+                                          {controlEditor::txtEMayor, controlEditor::txtEMenor}),
+                                t_, r_.error),
                         });
                     });
             case tipoHiperbola:
@@ -109,8 +111,9 @@ class Procedimiento {
                             validarNumericos(campos({controlEditor::txtHX, controlEditor::txtHY}),
                                              t_, r_.error),
                             validarOperables(
-                                campos({controlEditor::txtHVertice, controlEditor::txtHFoco}),
-                                cuadrado, t_, r_.error),
+                                cuadrados({controlEditor::txtHX, controlEditor::txtHY},
+                                          {controlEditor::txtHVertice, controlEditor::txtHFoco}),
+                                t_, r_.error),
                         });
                     });
             default:
@@ -124,6 +127,16 @@ class Procedimiento {
     std::vector<Campo> campos(std::initializer_list<std::string_view> controles) const {
         std::vector<Campo> r;
         for (std::string_view c : controles) r.push_back(campo(c));
+        return r;
+    }
+    // A conic's formula squares its distances and the distance of x from its centre: with a
+    // centre whose square leaves the double range no point of the curve computes, wherever
+    // the view stands, and the plot could not place its vertices.
+    std::vector<CampoOperable> cuadrados(std::initializer_list<std::string_view> centro,
+                                         std::initializer_list<std::string_view> distancias) const {
+        std::vector<CampoOperable> r;
+        for (std::string_view c : centro) r.push_back({campo(c), cuadrado, false});
+        for (std::string_view c : distancias) r.push_back({campo(c), cuadrado, true});
         return r;
     }
 
@@ -158,6 +171,8 @@ class Procedimiento {
                 validarCrecientes(campo(controlEditor::txtTinicio), campo(controlEditor::txtTfin),
                                   t_, r_.error),
                 validarPositivos(campos({controlEditor::txtTvariacion}), t_, r_.error),
+                validarAvance(campo(controlEditor::txtTinicio), campo(controlEditor::txtTfin),
+                              campo(controlEditor::txtTvariacion), t_, r_.error),
             }))
             return false;
         // Each test starts from the same text, so the message kept is the one of a test that
@@ -188,6 +203,8 @@ class Procedimiento {
                 validarCrecientes(campo(controlEditor::txtZinicio), campo(controlEditor::txtZfin),
                                   t_, r_.error),
                 validarPositivos(campos({controlEditor::txtZvariacion}), t_, r_.error),
+                validarAvance(campo(controlEditor::txtZinicio), campo(controlEditor::txtZfin),
+                              campo(controlEditor::txtZvariacion), t_, r_.error),
             }))
             return false;
         if (!ev_.probarEcuacion(r_.ecuacion, r_.error)) return false;
@@ -200,11 +217,16 @@ class Procedimiento {
     }
 
     void parabola(const TipoGrafico& plantilla) {
+        const std::vector<CampoOperable> operables{
+            {campo(controlEditor::txtPX), cuadrado, false},
+            {campo(controlEditor::txtPY), cuadrado, false},
+            {campo(controlEditor::txtPDirectriz), doble, true},
+        };
         if (!todas({
                 validarPositivos(campos({controlEditor::txtPDirectriz}), t_, r_.error),
                 validarNumericos(campos({controlEditor::txtPX, controlEditor::txtPY}), t_,
                                  r_.error),
-                validarOperables(campos({controlEditor::txtPDirectriz}), doble, t_, r_.error),
+                validarOperables(operables, t_, r_.error),
             })) {
             r_.estado = Estado::invalido;
             return;
@@ -213,16 +235,30 @@ class Procedimiento {
         valorNumerico(texto(controlEditor::txtPDirectriz), d);
         valorNumerico(texto(controlEditor::txtPX), x);
         valorNumerico(texto(controlEditor::txtPY), y);
-        // A distance of 0 divides by zero: the building fails, not a check. A double beyond
-        // the double range (from about 9E307, a = 0, a line) was refused by the checks.
+        // The opening is 1 / (d + d): a distance of 0 has none, and is named as a distance that
+        // is not positive. A double beyond the double range was refused above.
         const double doble = d + d;
-        if (doble == 0 || !std::isfinite(doble)) {
+        if (!validarNoNulos(campos({controlEditor::txtPDirectriz}), t_, r_.error)) {
+            r_.estado = Estado::invalido;
+            return;
+        }
+        if (!std::isfinite(doble)) {
             r_.estado = Estado::fallido;
             return;
         }
         const double a = 1 / doble;
         const double h = x;
         const double k = y - d / 2;
+        // The formula's own terms, a*h^2 and 2*h*a: a narrow parabola far from x = 0 computes
+        // no point.
+        if (!std::isfinite(a) || !std::isfinite(a * (h * h)) || !std::isfinite(2 * h * a)) {
+            listarNoOperables(std::isfinite(a)
+                                  ? campos({controlEditor::txtPX, controlEditor::txtPDirectriz})
+                                  : campos({controlEditor::txtPDirectriz}),
+                              t_, r_.error);
+            r_.estado = Estado::invalido;
+            return;
+        }
         std::string textoH, textoK, textoP, textoA;
         if (!textoDeNumero(h, textoH) || !textoDeNumero(k, textoK) || !textoDeNumero(d, textoP) ||
             !textoDeNumero(a, textoA)) {

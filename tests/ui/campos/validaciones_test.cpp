@@ -296,6 +296,73 @@ TEST_F(Comprobaciones, DistancesWhoseSquareOrDoubleLeavesTheDoubleRangeAreNamed)
               "Guideline-focus distance\r\n\r\n");
 }
 
+TEST_F(Comprobaciones, CoordinatesAreCheckedWhateverTheirSign) {
+    auto cuadrado = [](double v) { return v * v; };
+    const std::vector<CampoOperable> campos{{{"-1E200", "X"}, cuadrado, false},
+                                            {{"1E154", "Y"}, cuadrado, false},
+                                            {{"-1E200", "Radio"}, cuadrado, true}};
+    EXPECT_FALSE(validarOperables(campos, es_, error_));
+    EXPECT_EQ(error_,
+              "Valores demasiado grandes para operar en los siguientes campos:\r\nX\r\n\r\n");
+}
+
+TEST_F(Comprobaciones, ADistanceThatDividesMustNotBeZero) {
+    const std::vector<Campo> buenos{{"1E-300", "Distancia foco-directriz"}, {"", "Radio"}};
+    EXPECT_TRUE(validarNoNulos(buenos, es_, error_));
+    EXPECT_EQ(error_, "");
+    for (const char* cero : {"0", " 0,0 ", "-0", "0E5"}) {
+        error_.clear();
+        EXPECT_FALSE(
+            validarNoNulos(std::vector<Campo>{{cero, "Guideline-focus distance"}}, en_, error_))
+            << cero;
+        EXPECT_EQ(error_,
+                  "Size must be numeric value greater than zero in fields:\r\n"
+                  "Guideline-focus distance\r\n\r\n");
+    }
+}
+
+TEST_F(Comprobaciones, AStepMustMoveTheValueOverTheWholeRange) {
+    struct Caso {
+        const char *inicio, *fin, *paso;
+        bool pasa;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {"0", "360", "1", true},
+        {"0", "360", "1E-12", true},    // 360,000000000001 still has 15 digits
+        {"-1", "1", "1E-300", false},   // moves from -1 only by less than its last digit
+        {"0", "360", "1E-300", false},  // moves 0, never 360
+        {"0", "360", "1E-13", false},   // moves the double, not its 15 digits
+        {"0", "360", "0", false},
+        {"0", "360", "0,0", false},
+        {"-1E300", "1E300", "1E284", false},
+        {"-1E300", "1E300", "1E290", true},
+        // Left to the other checks: a negative or unreadable step, a range that does not grow.
+        {"0", "360", "-1", true},
+        {"0", "360", "", true},
+        {"5", "1", "0", true},
+        {"x", "1", "0", true},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        error_.clear();
+        SCOPED_TRACE(std::string(c.inicio) + ".." + c.fin + " by " + c.paso);
+        EXPECT_EQ(validarAvance({c.inicio, "t"}, {c.fin, "t"}, {c.paso, "Variación"}, es_, error_),
+                  c.pasa);
+        EXPECT_EQ(
+            error_,
+            c.pasa
+                ? ""
+                : "La variación debe ser mayor que cero y bastante grande para avanzar en todo el "
+                  "rango en los siguientes campos:\r\nVariación\r\n\r\n");
+    }
+    error_.clear();
+    EXPECT_FALSE(validarAvance({"0", "Range"}, {"1", "Range"}, {"0", "Step"}, en_, error_));
+    EXPECT_EQ(error_,
+              "The step must be greater than zero and big enough to move over the whole range in "
+              "the following fields:\r\nStep\r\n\r\n");
+}
+
 TEST_F(Comprobaciones, BlocksAccumulateInTheOrderTheChecksRun) {
     // The circumference with radius -2 and an empty X: distance check, then numeric check.
     const std::vector<Campo> radio{{"-2", "Radio"}};

@@ -240,14 +240,22 @@ TEST_F(Aceptar, AddModeWithoutAFreeNameFailsAfterTheChecks) {
         "Radio\r\n\r\n");
 }
 
-TEST_F(Aceptar, ParabolaOfDistanceZeroFailsWhileBuilding) {
+// A distance of 0 would divide by zero: refused at Accept naming its field, as a distance
+// that is not positive.
+TEST_F(Aceptar, ParabolaOfDistanceZeroIsRefusedNamingItsField) {
     abrir(tipoParabola, {{"txtPX", "1"}, {"txtPY", "2"}, {"txtPDirectriz", "0"}});
-    esperarAtencion("No se pudo agregar o modificar el gráfico.");
+    esperarError(
+        "Los valores de distancia deben ser números positivos en los siguientes campos:\r\n"
+        "Distancia foco-directriz\r\n\r\n");
+    e_.fijarTexto("txtPDirectriz", " 0,0E5 ");
+    esperarError(
+        "Los valores de distancia deben ser números positivos en los siguientes campos:\r\n"
+        "Distancia foco-directriz\r\n\r\n");
     t_.idioma = "EN";
-    esperarAtencion("Cannot add or update graph.");
-    // A focus so far out that the vertex height leaves the double range fails the same way.
-    abrir(tipoParabola, {{"txtPX", "1"}, {"txtPY", "-1,7E308"}, {"txtPDirectriz", "8E307"}});
-    esperarAtencion("Cannot add or update graph.");
+    abrir(tipoParabola, {{"txtPX", "1"}, {"txtPY", "2"}, {"txtPDirectriz", "0"}});
+    esperarError(
+        "Size must be numeric value greater than zero in fields:\r\n"
+        "Guideline-focus distance\r\n\r\n");
 }
 
 // Twice the distance leaves the double range long before the distance does: a would come
@@ -341,7 +349,7 @@ TEST_F(Aceptar, AConicWhoseSquaredDistanceOverflowsIsRefusedNamingItsFields) {
         "Valores demasiado grandes para operar en los siguientes campos:\r\n";
     // clang-format off
     const CasoError casos[] = {
-        {tipoCircunferencia, {{"txtCX", "1E308"}, {"txtCY", "-1E308"}, {"txtCRadio", "1E308"}}, "Radio\r\n\r\n"},
+        {tipoCircunferencia, {{"txtCX", "1"}, {"txtCY", "-1"}, {"txtCRadio", "1E308"}}, "Radio\r\n\r\n"},
         {tipoElipse, {{"txtEX", "0"}, {"txtEY", "0"}, {"txtEMayor", "1E155"}, {"txtEMenor", "1"}}, "Mayor\r\n\r\n"},
         {tipoElipse, {{"txtEX", "0"}, {"txtEY", "0"}, {"txtEMayor", "1E200"}, {"txtEMenor", "1E160"}}, "Mayor\r\nMenor\r\n\r\n"},
         {tipoHiperbola, {{"txtHX", "0"}, {"txtHY", "0"}, {"txtHVertice", "1E200"}, {"txtHFoco", "1E201"}}, "Vértice\r\nFoco\r\n\r\n"},
@@ -367,6 +375,83 @@ TEST_F(Aceptar, AConicWhoseSquaredDistanceOverflowsIsRefusedNamingItsFields) {
     abrir(tipoCircunferencia, {{"txtCX", "0"}, {"txtCY", "0"}, {"txtCRadio", "1E154"}});
     ASSERT_TRUE(aceptar().cerrar());
     EXPECT_NEAR(valor(*tabla_['f'].parametrosGrafico.find("codigo1"), 0), 1e154, 1e140);
+}
+
+// A centre or a vertex whose square leaves the double range: the formulas square the distance
+// of x from it, so no point would compute wherever the view is, and the plot could not place
+// the vertices. Refused at Accept with the block of the distances, naming its fields.
+TEST_F(Aceptar, AConicFarOutIsRefusedNamingItsFields) {
+    const std::string bloque =
+        "Valores demasiado grandes para operar en los siguientes campos:\r\n";
+    // clang-format off
+    const CasoError casos[] = {
+        {tipoCircunferencia, {{"txtCX", "1E308"}, {"txtCY", "0"}, {"txtCRadio", "1"}}, "X\r\n\r\n"},
+        {tipoCircunferencia, {{"txtCX", "1E308"}, {"txtCY", "-1E308"}, {"txtCRadio", "1E308"}}, "X\r\nY\r\nRadio\r\n\r\n"},
+        {tipoElipse, {{"txtEX", "0"}, {"txtEY", "-1E200"}, {"txtEMayor", "2"}, {"txtEMenor", "1"}}, "Y\r\n\r\n"},
+        {tipoHiperbola, {{"txtHX", "-1E155"}, {"txtHY", "1E155"}, {"txtHVertice", "1"}, {"txtHFoco", "2"}}, "X\r\nY\r\n\r\n"},
+        {tipoParabola, {{"txtPX", "1E200"}, {"txtPY", "0"}, {"txtPDirectriz", "1"}}, "X\r\n\r\n"},
+        // The vertex height Y - d/2 would leave the range too.
+        {tipoParabola, {{"txtPX", "1"}, {"txtPY", "-1,7E308"}, {"txtPDirectriz", "8E307"}}, "Y\r\n\r\n"},
+        // So narrow an opening, 1/(d+d), that a*h^2 or a itself is beyond the range.
+        {tipoParabola, {{"txtPX", "1E150"}, {"txtPY", "0"}, {"txtPDirectriz", "1E-10"}}, "X\r\nDistancia foco-directriz\r\n\r\n"},
+        {tipoParabola, {{"txtPX", "0"}, {"txtPY", "0"}, {"txtPDirectriz", "1E-320"}}, "Distancia foco-directriz\r\n\r\n"},
+    };
+    // clang-format on
+    for (const CasoError& c : casos) {
+        SCOPED_TRACE(std::string(1, c.tipo) + ": " + c.error);
+        tabla_.limpiarGraficos();
+        abrir(c.tipo, c.campos);
+        esperarError(bloque + c.error);
+    }
+    // Just within the range, far out and accepted; the curve computes at its centre.
+    abrir(tipoCircunferencia, {{"txtCX", "1E154"}, {"txtCY", "-1E154"}, {"txtCRadio", "1"}});
+    ASSERT_TRUE(aceptar().cerrar());
+    EXPECT_NEAR(valor(*tabla_['f'].parametrosGrafico.find("codigo1"), 1e154), -1e154, 1e140);
+}
+
+// A step of 0, or one too small to move t or P over the range, would draw nothing, one member,
+// or sample without end: refused with the other checks of its step, naming the field.
+TEST_F(Aceptar, AStepThatDoesNotMoveIsRefusedNamingItsField) {
+    const std::string bloque =
+        "La variación debe ser mayor que cero y bastante grande para avanzar en todo el rango en "
+        "los siguientes campos:\r\nVariación\r\n\r\n";
+    for (const char* paso : {"0", "1E-300", "0,00"}) {
+        SCOPED_TRACE(paso);
+        abrir(tipoParametrica, {{"txtTx", "cos(t)"},
+                                {"txtTy", "sen(t)"},
+                                {"txtTinicio", "0"},
+                                {"txtTfin", "360"},
+                                {"txtTvariacion", paso}});
+        esperarError(bloque);
+        abrir(tipoHaz, {{"txtZFuncion", "P*x"},
+                        {"txtZinicio", "0"},
+                        {"txtZfin", "360"},
+                        {"txtZvariacion", paso}});
+        esperarError(bloque);
+    }
+    // After the blocks of the checks before it, as they run.
+    abrir(tipoHaz,
+          {{"txtZFuncion", "x"}, {"txtZinicio", "1"}, {"txtZfin", "5"}, {"txtZvariacion", "0"}});
+    esperarError(
+        "\r\nDebe incluir el nombre del parámetro en la declaración de la función "
+        "paramétrica.\r\n" +
+        bloque);
+    t_.idioma = "EN";
+    abrir(tipoParametrica, {{"txtTx", "t"},
+                            {"txtTy", "t"},
+                            {"txtTinicio", "-1"},
+                            {"txtTfin", "1"},
+                            {"txtTvariacion", "1E-300"}});
+    esperarError(
+        "The step must be greater than zero and big enough to move over the whole range in the "
+        "following fields:\r\nStep\r\n\r\n");
+    // A small step that moves is accepted.
+    abrir(tipoParametrica, {{"txtTx", "t"},
+                            {"txtTy", "t"},
+                            {"txtTinicio", "0"},
+                            {"txtTfin", "360"},
+                            {"txtTvariacion", "0,001"}});
+    EXPECT_TRUE(aceptar().cerrar());
 }
 
 TEST_F(Aceptar, MessagesAndFieldNamesFollowTheLanguage) {
@@ -460,7 +545,8 @@ TEST_F(Aceptar, ResultIsShownInItsBox) {
     mostrarResultado(aceptar(), m);
     EXPECT_EQ(m.errores, (std::vector<std::string>{
                              "Los siguientes campos deben contener valores numéricos:\r\nX\r\n"}));
-    abrir(tipoParabola, {{"txtPX", "0"}, {"txtPY", "0"}, {"txtPDirectriz", "0"}});
+    abrir(tipoCircunferencia, {{"txtCX", "0"}, {"txtCY", "0"}, {"txtCRadio", "1"}});
+    e_.nombre.clear();  // no free name: the building fails
     mostrarResultado(aceptar(), m);
     EXPECT_EQ(m.atenciones,
               (std::vector<std::string>{"No se pudo agregar o modificar el gráfico."}));

@@ -187,14 +187,17 @@ TEST_F(FrmAdmGraficosTest, AFailedCheckIsReportedAndTheDialogStaysAsTyped) {
     EXPECT_EQ(textoGrafico(programa.graficos['a']), "a(1;0;0,5)");
 }
 
-TEST_F(FrmAdmGraficosTest, ADistanceOfZeroGivesTheAttentionBox) {
+TEST_F(FrmAdmGraficosTest, ADistanceOfZeroIsReportedNamingItsField) {
     abrirAgregar();
     clicPestana('P');
     teclear({{"txtPX", "1"}, {"txtPY", "2"}, {"txtPDirectriz", "0"}});
     clicAceptar();
     ASSERT_EQ(mostradas.size(), 1u);
-    EXPECT_EQ(mostradas[0].titulo, "ORV - ATENCIÓN");
-    EXPECT_EQ(mostradas[0].texto, "No se pudo agregar o modificar el gráfico.");
+    EXPECT_EQ(mostradas[0].titulo, "ORV - Reporte de errores");
+    EXPECT_EQ(mostradas[0].texto,
+              "No se puede realizar la operación.\r\nCausa: "
+              "Los valores de distancia deben ser números positivos en los siguientes campos:\r\n"
+              "Distancia foco-directriz\r\n\r\n");
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(programa.graficos.numeroGraficos(), 0);
 }

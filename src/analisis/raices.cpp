@@ -104,6 +104,7 @@ class Buscador {
 // then bisection makes its ends adjacent doubles.
 // `escala`: the size of |f| at the samples around the bracket.
 void Buscador::cambioDeSigno(double a, double fa, double b, double fb, double escala) {
+    const double a0 = a, fa0 = fa, b0 = b;
     const double anchoInicial = std::fabs(b - a);
     // The sign-change bracket, apart from Brent's own bookkeeping.
     double lo = a, flo = fa, hi = b, fhi = fb;
@@ -192,10 +193,36 @@ void Buscador::cambioDeSigno(double a, double fa, double b, double fb, double es
         anotar(m, fm);
     }
     if (std::max(std::fabs(flo), std::fabs(fhi)) > caidaRaiz * escala) return;
-    if (std::min(lo, hi) <= 0 && std::max(lo, hi) >= 0)
+    if (std::min(lo, hi) <= 0 && std::max(lo, hi) >= 0) {
         agregarPunto(0);
-    else
-        agregarPunto(std::fabs(flo) <= std::fabs(fhi) ? lo : hi);
+        return;
+    }
+    // A side far nearer to zero than the other is a zero that the rounding left a residue
+    // on (sen(x*20) at 9 is 1,2E-16 while x*20 rounds to 180): the stretch where f keeps
+    // that value is taken, and the root is its middle.
+    const bool bajoLo = std::fabs(flo) <= std::fabs(fhi);
+    const double cerca = bajoLo ? lo : hi, fe = bajoLo ? flo : fhi, fo = bajoLo ? fhi : flo;
+    if (std::fabs(fe) <= 0.5 * std::fabs(fo)) {
+        // Away from the crossing: toward the first sample on e's side.
+        double lejos = signo(fa0) == signo(fe) ? a0 : b0;
+        // A sample may lie on the stretch itself: look further out until f differs.
+        double wl;
+        for (int k = 0; k < 60 && valor(lejos, wl) && wl == fe; ++k)
+            lejos = cerca - 2 * (cerca - lejos);
+        double si = cerca, no = lejos;
+        biseccion(si, no, [&](double v) {
+            double w;
+            return valor(v, w) && w == fe;
+        });
+        const double desde = std::min(cerca, si), hasta = std::max(cerca, si);
+        Raiz r;
+        r.x = desde <= 0 && hasta >= 0 ? 0.0 : medio(desde, hasta);
+        r.incertidumbre = (hasta - desde) / 2;
+        r.texto = aTexto(r.x);
+        raices_.push_back(std::move(r));
+        return;
+    }
+    agregarPunto(cerca);
 }
 
 // Golden-section search for the minimum of |f| between a and c, b holding the smallest

@@ -163,6 +163,19 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
     {textoPasoSinAvance,
      "The step must be greater than zero and big enough to move over the whole range in the "
      "following fields:"},
+    // The plot window's analysis box.
+    {"Raíces", "Roots"},
+    {"Intersecciones", "Intersections"},
+    {"Tabla de valores", "Table of values"},
+    {"Derivada", "Derivative"},
+    {"Segunda derivada", "Second derivative"},
+    {"Integral y área", "Integral and area"},
+    {"Integral", "Integral"},
+    {"Área", "Area"},
+    {"Error estimado", "Estimated error"},
+    {"No se encontró ninguno en la vista.", "None found in the view."},
+    {"&Copiar", "&Copy"},
+    {"Ce&rrar", "C&lose"},
 });
 
 using Indice = std::unordered_map<std::string_view, std::string_view>;

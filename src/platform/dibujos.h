@@ -25,6 +25,7 @@ enum class Dibujo {
     copiarGrafico,
     imprimir,
     guardarImagen,
+    analisis,
 };
 
 }  // namespace orv

@@ -101,6 +101,8 @@ class PantallaFalsa : public PantallaGrafico {
         criticos.emplace_back(texto, nombre);
     }
     void ocultar() override { ++ocultada; }
+    int resultadosMostrados = 0;
+    void mostrarResultados() override { ++resultadosMostrados; }
 
   private:
     SuperficieGrabadora& superficie_;

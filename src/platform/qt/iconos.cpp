@@ -280,6 +280,29 @@ class MotorIcono : public QIconEngine {
                 p.drawRect(QRectF(4.5, 9, 7, 5.5));
                 break;
             }
+            case Dibujo::analisis: {
+                // A curve through the axis, its root marked, the area under it shaded.
+                QPainterPath area;
+                area.moveTo(8, 8);
+                for (double x = 8; x <= 14.5; x += 0.5)
+                    area.lineTo(x, 8 - 0.12 * (x - 8) * (x - 8));
+                area.lineTo(14.5, 8);
+                area.closeSubpath();
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(0, 90, 200, 90));
+                p.drawPath(area);
+                p.setBrush(Qt::NoBrush);
+                p.setPen(tinta);
+                p.drawLine(QPointF(1, 8), QPointF(15, 8));
+                p.setPen(fino);
+                curva(
+                    p, [](double x) { return 0.12 * x * x * (x > 0 ? 1 : -1); }, -6.5, 6.5);
+                p.setPen(tinta);
+                p.setBrush(Qt::white);
+                p.drawEllipse(QPointF(8, 8), 1.8, 1.8);
+                p.setBrush(Qt::NoBrush);
+                break;
+            }
             case Dibujo::guardarImagen: {
                 p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1.5, 1.5);
                 p.setPen(fino);

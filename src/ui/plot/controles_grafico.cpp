@@ -33,7 +33,16 @@ std::span<const BotonGrafico> botonesGrafico() {
     constexpr ModosGrafico fueraDeRecorrido{true, false, true};
     constexpr ModosGrafico paraDetener{false, true, true};
     // clang-format off
-    static constexpr std::array<BotonGrafico, 17> botones{{
+    // Greyed for a parametric curve, which is no function of x; the tooltips say so.
+    static constexpr std::array<BotonGrafico, 6> analisis{{
+        {botonRaices,          "Raíces del gráfico activo en la vista (no para curvas paramétricas)", "Roots of the active graph in the view (not for parametric curves)", todos, Dibujo::ninguno, &N::analizarRaices, sinParametrica, nullptr, "Ctrl+Shift+R", {}, "&Raíces", "&Roots"},
+        {botonIntersecciones,  "Intersecciones del gráfico activo con los demás (no para curvas paramétricas)", "Intersections of the active graph with the others (not for parametric curves)", todos, Dibujo::ninguno, &N::analizarIntersecciones, sinParametrica, nullptr, "Ctrl+Shift+I", {}, "&Intersecciones", "&Intersections"},
+        {botonTablaValores,    "Tabla de valores del gráfico activo en la vista (no para curvas paramétricas)", "Table of values of the active graph in the view (not for parametric curves)", todos, Dibujo::ninguno, &N::tablaDeValores, sinParametrica, nullptr, "Ctrl+Shift+T", {}, "&Tabla de valores", "&Table of values"},
+        {botonDerivada,        "Derivada en el marcador (no para curvas paramétricas)", "Derivative at the marker (not for parametric curves)", todos, Dibujo::ninguno, &N::derivadaPrimera, separado | sinParametrica, nullptr, "Ctrl+Shift+D", {}, "&Derivada", "&Derivative"},
+        {botonSegundaDerivada, "Segunda derivada en el marcador (no para curvas paramétricas)", "Second derivative at the marker (not for parametric curves)", todos, Dibujo::ninguno, &N::derivadaSegunda, sinParametrica, nullptr, "Ctrl+Shift+F", {}, "&Segunda derivada", "&Second derivative"},
+        {botonIntegral,        "Integral y área en la vista (no para curvas paramétricas)", "Integral and area in the view (not for parametric curves)", todos, Dibujo::ninguno, &N::integralYArea, separado | sinParametrica, nullptr, "Ctrl+Shift+A", {}, "Integral y á&rea", "Integral and &area"},
+    }};
+    static constexpr std::array<BotonGrafico, 18> botones{{
         {botonRecorrerAtras,    "Recorrer hacia la Izquierda",    "Step back",         enRecorrido,      Dibujo::recorrerAtras,    &N::recorrerAtras},
         {botonRecorrer,         "Recorrer Función",               "Rove",              fueraDeRecorrido, Dibujo::recorrer,         &N::recorrerDesdeInicio, sinParametrica},
         {botonRecorrerAdelante, "Recorrer hacia la Derecha",      "Step forward",      enRecorrido,      Dibujo::recorrerAdelante, &N::recorrerAdelante},
@@ -51,6 +60,7 @@ std::span<const BotonGrafico> botonesGrafico() {
         {botonCopiarGrafico,    "Copiar gráfico al Portapapeles de Windows", "Copy graphic to clipboard", todos, Dibujo::copiarGrafico, &N::copiarGrafico, separado, nullptr, "Ctrl+C"},
         {botonImprimir,         "Imprimir gráfico",               "Print graphic",     todos,            Dibujo::imprimir,         &N::imprimirGrafico, 0, nullptr, "Ctrl+P"},
         {botonGuardarImagen,    "Guardar imagen (PNG, SVG o PDF)", "Save picture (PNG, SVG or PDF)", todos, Dibujo::guardarImagen, &N::guardarImagen, 0, nullptr, "Ctrl+S"},
+        {botonAnalisis,         "Análisis: raíces, intersecciones, tabla de valores, derivadas, integral y área (no para curvas paramétricas)", "Analysis: roots, intersections, table of values, derivatives, integral and area (not for parametric curves)", todos, Dibujo::analisis, nullptr, separado | sinParametrica, nullptr, {}, analisis, "Análisis", "Analysis"},
     }};
     // clang-format on
     return botones;

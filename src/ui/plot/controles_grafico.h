@@ -47,6 +47,14 @@ inline constexpr std::string_view botonCopiarGrafico = "Copiar_Grafico";
 inline constexpr std::string_view botonImprimir = "Imprimir";
 // Ours, after the sixteen: the plot into a PNG, SVG or PDF file.
 inline constexpr std::string_view botonGuardarImagen = "Guardar_Imagen";
+// The analysis drop-down and its items.
+inline constexpr std::string_view botonAnalisis = "Analisis";
+inline constexpr std::string_view botonRaices = "Raices";
+inline constexpr std::string_view botonIntersecciones = "Intersecciones";
+inline constexpr std::string_view botonTablaValores = "Tabla_Valores";
+inline constexpr std::string_view botonDerivada = "Derivada";
+inline constexpr std::string_view botonSegundaDerivada = "Segunda_Derivada";
+inline constexpr std::string_view botonIntegral = "Integral_Area";
 
 // Working modes. LblModo shows a mode's key through the message catalogue ("RECORRIDO" reads
 // "PATH"); the key is also its name in a test's trace.
@@ -119,7 +127,8 @@ struct BotonGrafico {
     }
 };
 
-// The toolbar in button order: the sixteen, then "Guardar_Imagen".
+// The toolbar in button order: the sixteen, then "Guardar_Imagen" and the "Analisis"
+// drop-down.
 std::span<const BotonGrafico> botonesGrafico();
 // Every command: each toolbar row followed by the items of its menu. A command's place here
 // is its index (indiceBoton).

@@ -90,6 +90,8 @@ bool NucleoVentanaGrafico::redibujar() {
     if (nucleo_.redibujando()) return false;
     // The view options are the document's, and may change from this window or the main one.
     nucleo_.opciones = programa_.vista.opciones;
+    // The shaded integral stays until the picture changes.
+    sombra_ = {};
     bool bien = nucleo_.redibujar();
     // What came while it ran, now that the image may change: the last size asked for, and
     // the activation of a window shown again meanwhile.

@@ -25,6 +25,7 @@
 #include "platform/portapapeles.h"
 #include "platform/ventana.h"
 #include "programa/programa.h"
+#include "ui/plot/analisis_ventana.h"
 #include "ui/plot/controles_grafico.h"
 #include "ui/plot/nucleo_grafico.h"
 
@@ -45,6 +46,8 @@ class PantallaGrafico {
     virtual void reportarErrorCritico(const std::string& texto, char nombre) = 0;
     // Hides the plot window (it hands over to another window).
     virtual void ocultar() = 0;
+    // The results of an analysis command changed (resultados()): shows or updates the box.
+    virtual void mostrarResultados() {}
 };
 
 // The platform services behind the toolbar's commands.
@@ -184,6 +187,14 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     // Esc and Space act then).
     bool ocupado() const { return nucleo_.redibujando() || nucleo_.dibujando; }
 
+    // The analysis: the results box, its markers and the shaded integral.
+    const ResultadosAnalisis& resultados() const { return resultados_; }
+    const SombraAnalisis& sombra() const { return sombra_; }
+    // The user chose a line of the results box: the trace marker goes to its point.
+    void elegirResultado(std::size_t i);
+    // The box was closed: its markers go.
+    void cerrarResultados();
+
     NucleoGrafico& nucleo() { return nucleo_; }
     const Vista& vista() const { return nucleo_.vista; }
     const Grafico& graficoActivo() const { return programa_.graficoActivo; }
@@ -220,6 +231,14 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     void alejar();
     void consultarValor();
     void buscarMaxMinAdelante();
+    void analizarRaices();
+    void analizarIntersecciones();
+    void tablaDeValores();
+    void derivadaPrimera();
+    void derivadaSegunda();
+    void integralYArea();
+    void derivadaEnMarca(int orden);
+    void mostrarResultados(ResultadosAnalisis r);
 
     // Navigation.
     void moverArriba(double d);
@@ -291,6 +310,8 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     std::array<PanelEstado, 4> paneles_{};
     Mira mira_;
     Recuadro recuadro_;
+    ResultadosAnalisis resultados_;
+    SombraAnalisis sombra_;
 
     double xMarca_ = 0;
     struct IteradorCurvas {

@@ -151,11 +151,12 @@ TEST(VentanaGrafico, UnknownKeysAndModesAreProgrammingErrors) {
     EXPECT_EQ(b.ventana.modoTrabajo(), modoNormal);
     // The sixteen in the order of the toolbar, then ours.
     const auto botones = botonesGrafico();
-    ASSERT_EQ(botones.size(), 17u);
+    ASSERT_EQ(botones.size(), 18u);
     EXPECT_EQ(botones[0].clave, botonRecorrerAtras);
     EXPECT_EQ(botones[13].clave, botonZoomAMedida);
     EXPECT_EQ(botones[15].clave, botonImprimir);
     EXPECT_EQ(botones[16].clave, botonGuardarImagen);
+    EXPECT_EQ(botones[17].clave, botonAnalisis);
 }
 
 // Each key runs its own row's action: what the command leaves behind, from the mode it is
@@ -190,6 +191,7 @@ TEST(VentanaGrafico, EachKeyRunsItsRowsAction) {
         {botonCopiarGrafico,    modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.portapapeles.copias == 1; }},
         {botonImprimir,         modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.principal.mostrada == 0 && b.pantalla.ocultada == 1; }},
         {botonGuardarImagen,    modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.dialogo.guardados == 1; }},
+        {botonAnalisis,         modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return !b.ventana.resultados().visible; }},
     };
     // clang-format on
     const auto todos = todosBotonesGrafico();

@@ -3,14 +3,21 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygonF>
 #include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -83,6 +90,35 @@ class LienzoGrafico : public QWidget {
                 p.drawLine(c - QPointF(0, m), c + QPointF(0, m));
             }
         }
+        // The analysis over the picture, like the crosshair: the shaded integral, then a
+        // small ring at each result's point in the graph's colour.
+        p.setRenderHint(QPainter::Antialiasing, true);
+        const Vista& v = n.vista();
+        auto enPixeles = [&v](double x, double y) {
+            return QPointF(v.pantallaX(x) / twipsPorPixel + 0.5,
+                           v.pantallaY(y) / twipsPorPixel + 0.5);
+        };
+        if (n.sombra().visible && n.sombra().puntos.size() > 2) {
+            QPolygonF poligono;
+            for (const auto& [x, y] : n.sombra().puntos) poligono << enPixeles(x, y);
+            QColor c = aQColor(n.sombra().color);
+            c.setAlpha(60);
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            p.drawPolygon(poligono, Qt::WindingFill);
+        }
+        if (n.resultados().visible) {
+            p.setBrush(Qt::NoBrush);
+            for (const ResultadoAnalisis& f : n.resultados().filas) {
+                if (!f.punto) continue;
+                const QPointF c = enPixeles(f.x, f.y);
+                for (const QPen& pluma : {QPen(Qt::white, 4), QPen(aQColor(f.color), 2)}) {
+                    p.setPen(pluma);
+                    p.drawEllipse(c, 4.5, 4.5);
+                }
+            }
+        }
+        p.setRenderHint(QPainter::Antialiasing, false);
         const Recuadro& r = n.recuadro();
         if (r.visible) {
             QPen pen(QColor(0, 90, 200), 1, Qt::DashLine);
@@ -262,6 +298,79 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
 }
 
 FrmGrafico::~FrmGrafico() = default;
+
+void FrmGrafico::mostrarResultados() {
+    const Traduccion& t = programa_.traduccion;
+    if (!resultados_) {
+        resultados_ = new QDialog(this);
+        resultados_->setObjectName(QStringLiteral("dlgResultados"));
+        resultados_->setModal(false);
+        auto* columna = new QVBoxLayout(resultados_);
+        listaResultados_ = new QListWidget(resultados_);
+        listaResultados_->setObjectName(QStringLiteral("lstResultados"));
+        listaResultados_->setFont(fuenteMonoespaciada());
+        listaResultados_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        columna->addWidget(listaResultados_, 1);
+        auto* botones = new QHBoxLayout;
+        copiarResultados_ = new QPushButton(resultados_);
+        copiarResultados_->setObjectName(QStringLiteral("cmdCopiarResultados"));
+        cerrarResultados_ = new QPushButton(resultados_);
+        cerrarResultados_->setObjectName(QStringLiteral("cmdCerrarResultados"));
+        botones->addStretch(1);
+        botones->addWidget(copiarResultados_);
+        botones->addWidget(cerrarResultados_);
+        columna->addLayout(botones);
+        // Choosing a line with a point moves the trace marker there.
+        connect(listaResultados_, &QListWidget::currentRowChanged, this, [this](int fila) {
+            if (fila < 0) return;
+            nucleo_->elegirResultado(static_cast<std::size_t>(fila));
+            mostrarNucleo();
+            lienzo_->update();
+        });
+        // The chosen lines, or all of them, as text: one result a line.
+        connect(copiarResultados_, &QPushButton::clicked, this, [this] {
+            QStringList lineas;
+            for (int i = 0; i < listaResultados_->count(); ++i)
+                if (listaResultados_->item(i)->isSelected())
+                    lineas << listaResultados_->item(i)->text();
+            if (lineas.size() < 2) {
+                lineas.clear();
+                for (int i = 0; i < listaResultados_->count(); ++i)
+                    lineas << listaResultados_->item(i)->text();
+            }
+            QGuiApplication::clipboard()->setText(lineas.join(QStringLiteral("\n")));
+        });
+        connect(cerrarResultados_, &QPushButton::clicked, resultados_, &QDialog::close);
+        connect(resultados_, &QDialog::finished, this, [this] {
+            nucleo_->cerrarResultados();
+            lienzo_->update();
+        });
+        resultados_->resize(520, 320);
+        // Beside the plot where the screen has room, so that the markers stay in sight.
+        QPoint donde = frameGeometry().topRight() + QPoint(8, 0);
+        if (const QScreen* pantalla = screen()) {
+            const QRect libre = pantalla->availableGeometry();
+            if (donde.x() + resultados_->width() > libre.right())
+                donde.setX(std::max(libre.left(), libre.right() - resultados_->width()));
+        }
+        resultados_->move(donde);
+    }
+    const ResultadosAnalisis& r = nucleo_->resultados();
+    resultados_->setWindowTitle(qt(r.titulo));
+    copiarResultados_->setText(qt(t.traducir("&Copiar")));
+    cerrarResultados_->setText(qt(t.traducir("Ce&rrar")));
+    copiarResultados_->setAccessibleName(qt(t.traducir("&Copiar")).remove(QLatin1Char('&')));
+    cerrarResultados_->setAccessibleName(qt(t.traducir("Ce&rrar")).remove(QLatin1Char('&')));
+    listaResultados_->setAccessibleName(qt(r.titulo));
+    {
+        const QSignalBlocker bloqueo(listaResultados_);
+        listaResultados_->clear();
+        for (const ResultadoAnalisis& f : r.filas) listaResultados_->addItem(qt(f.texto));
+    }
+    resultados_->show();
+    resultados_->raise();
+    lienzo_->update();
+}
 
 QWidget* FrmGrafico::lienzo() const {
     return lienzo_;

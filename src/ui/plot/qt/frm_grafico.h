@@ -22,7 +22,9 @@
 #include "ui/plot/nucleo_ventana_grafico.h"
 
 class QAction;
+class QDialog;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QToolBar;
 
@@ -62,6 +64,9 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
     QLabel* etiquetaEcuacion() const { return lblEcuacion_; }
     QLabel* etiquetaModo() const { return lblModo_; }
     QLabel* panel(int i) const { return paneles_[static_cast<std::size_t>(i)]; }
+    // The analysis results box (null until a command showed it).
+    QDialog* cajaResultados() const { return resultados_; }
+    QListWidget* listaResultados() const { return listaResultados_; }
     // The action of a command (a toolbar button or a menu item); std::logic_error for an
     // unknown key.
     QAction* accion(std::string_view clave) const;
@@ -93,6 +98,7 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
     void redimensionarSuperficie(double ancho, double alto) override;
     void reportarErrorCritico(const std::string& texto, char nombre) override;
     void ocultar() override;
+    void mostrarResultados() override;
 
     void aplicarCaptions();
     void mostrarControles();
@@ -100,6 +106,11 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
 
     Programa& programa_;
     CajasQt& cajas_;
+    // The analysis results box, made when first needed.
+    QDialog* resultados_ = nullptr;
+    QListWidget* listaResultados_ = nullptr;
+    QPushButton* copiarResultados_ = nullptr;
+    QPushButton* cerrarResultados_ = nullptr;
     std::unique_ptr<ServiciosQt> serviciosQt_;
     std::unique_ptr<SuperficieImagen> superficie_;
     std::unique_ptr<NucleoVentanaGrafico> nucleo_;

@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The plot window's analysis commands: roots, intersections, a table of values, derivatives
+// at the marker and the integral over the view, on the active graph's curves.
+#include "ui/plot/analisis_ventana.h"
+
+#include <cmath>
+
+#include "analisis/curva.h"
+#include "analisis/derivada.h"
+#include "analisis/integral.h"
+#include "analisis/raices.h"
+#include "analisis/tabla_valores.h"
+#include "analisis/textos.h"
+#include "engine/numeros.h"
+#include "model/colores.h"
+#include "model/tipos_grafico.h"
+#include "ui/plot/nucleo_ventana_grafico.h"
+
+namespace orv {
+
+std::string ResultadosAnalisis::texto() const {
+    std::string r;
+    for (const ResultadoAnalisis& f : filas) {
+        if (!r.empty()) r += "\r\n";
+        r += f.texto;
+    }
+    return r;
+}
+
+namespace {
+
+bool esConica(char tipo) {
+    return tipo == tipoCircunferencia || tipo == tipoElipse || tipo == tipoHiperbola;
+}
+
+// A graph's curves as functions of x, each with the name a line shows: "f", or a conic's
+// halves "c+" and "c-". A sheaf is the member drawn or picked last (the evaluator's p).
+std::vector<std::pair<std::string, Curva>> curvasDe(const Grafico& g, const Programa& programa) {
+    std::vector<std::pair<std::string, Curva>> r;
+    if (!g.definido || !tipoAnalizable(g.tipo)) return r;
+    const std::string nombre(1, g.nombre);
+    std::string fallo;
+    const std::optional<double> p =
+        g.tipo == tipoHaz ? std::optional<double>(programa.evaluador.valorDeP()) : std::nullopt;
+    if (esConica(g.tipo)) {
+        for (const auto& [mitad, sufijo] :
+             {std::pair{Mitad::superior, "+"}, std::pair{Mitad::inferior, "-"}}) {
+            Curva c;
+            if (curvaDeGrafico(g, mitad, p, programa.traduccion, c, fallo))
+                r.emplace_back(nombre + sufijo, c);
+        }
+    } else {
+        Curva c;
+        if (curvaDeGrafico(g, Mitad::ninguna, p, programa.traduccion, c, fallo))
+            r.emplace_back(nombre, c);
+    }
+    return r;
+}
+
+}  // namespace
+
+void NucleoVentanaGrafico::mostrarResultados(ResultadosAnalisis r) {
+    r.visible = true;
+    if (r.filas.empty()) r.filas.push_back({traducir("No se encontró ninguno en la vista.")});
+    resultados_ = std::move(r);
+    pantalla_.mostrarResultados();
+}
+
+void NucleoVentanaGrafico::analizarRaices() {
+    if (!tipoAnalizable(activo_.tipo)) return;
+    const Vista& v = nucleo_.vista;
+    ResultadosAnalisis r;
+    r.titulo = traducir("Raíces") + " - " + textoGrafico(activo_);
+    const Color color = colorDibujo(activo_);
+    for (const auto& [nombre, curva] : curvasDe(activo_, programa_)) {
+        Funcion f(programa_.evaluador, curva);
+        const Raices z = buscarRaices(f, v.xi, v.xf, static_cast<long>(v.muestras));
+        for (const Raiz& raiz : z.raices) {
+            bool repetida = false;
+            for (const ResultadoAnalisis& ya : r.filas) repetida |= ya.texto == raiz.texto;
+            if (!repetida) r.filas.push_back({raiz.texto, true, raiz.x, 0, color});
+        }
+        if (z.mas) r.filas.push_back({textoMas(programa_.traduccion, z.mas)});
+    }
+    mostrarResultados(std::move(r));
+}
+
+void NucleoVentanaGrafico::analizarIntersecciones() {
+    if (!tipoAnalizable(activo_.tipo)) return;
+    const Vista& v = nucleo_.vista;
+    ResultadosAnalisis r;
+    r.titulo = traducir("Intersecciones") + " - " + textoGrafico(activo_);
+    const Color color = colorDibujo(activo_);
+    const auto propias = curvasDe(activo_, programa_);
+    for (char letra = 'a'; letra <= 'z'; ++letra) {
+        const Grafico& otro = programa_.graficos[letra];
+        if (letra == activo_.nombre || !otro.definido) continue;
+        for (const auto& [nombreOtra, curvaOtra] : curvasDe(otro, programa_)) {
+            for (const auto& [nombre, curva] : propias) {
+                const Intersecciones s =
+                    buscarIntersecciones(programa_.evaluador, curva, curvaOtra, v.xi, v.xf,
+                                         static_cast<long>(v.muestras));
+                for (const Interseccion& p : s.puntos)
+                    r.filas.push_back(
+                        {p.x.texto + "\t" + p.textoY + "\t" + nombre + " " + nombreOtra, true,
+                         p.x.x, p.y, color});
+                if (s.mas) r.filas.push_back({textoMas(programa_.traduccion, s.mas)});
+            }
+        }
+    }
+    mostrarResultados(std::move(r));
+}
+
+void NucleoVentanaGrafico::tablaDeValores() {
+    if (!tipoAnalizable(activo_.tipo)) return;
+    const Vista& v = nucleo_.vista;
+    std::vector<Curva> curvas;
+    std::vector<std::string> nombres;
+    for (const auto& [nombre, curva] : curvasDe(activo_, programa_)) {
+        nombres.push_back(nombre);
+        curvas.push_back(curva);
+    }
+    ResultadosAnalisis r;
+    r.titulo = traducir("Tabla de valores") + " - " + textoGrafico(activo_);
+    TablaValores tabla;
+    std::string fallo;
+    // The view's x range in ten steps.
+    const double paso = (v.xf - v.xi) / 10;
+    if (!calcularTabla(programa_.evaluador, curvas, nombres, v.xi, v.xi + 10 * paso * (1 + 1e-15),
+                       paso, programa_.traduccion, tabla, fallo)) {
+        r.filas.push_back({fallo});
+        mostrarResultados(std::move(r));
+        return;
+    }
+    const Color color = colorDibujo(activo_);
+    r.filas.push_back({filaTabulada(tabla, filaEncabezado)});
+    for (std::size_t i = 0; i < tabla.x.size(); ++i) {
+        ResultadoAnalisis fila{filaTabulada(tabla, i)};
+        if (!tabla.columnas.empty() && tabla.columnas[0][i].exito)
+            fila = {fila.texto, true, tabla.x[i], tabla.columnas[0][i].valor, color};
+        r.filas.push_back(std::move(fila));
+    }
+    mostrarResultados(std::move(r));
+}
+
+void NucleoVentanaGrafico::derivadaEnMarca(int orden) {
+    if (!tipoAnalizable(activo_.tipo)) return;
+    const Vista& v = nucleo_.vista;
+    // At the trace marker, or in the middle of the view without one.
+    const double x = modoTrabajo_ == modoRecorrido && mira_.visible ? xMarca_ : (v.xi + v.xf) / 2;
+    ResultadosAnalisis r;
+    r.titulo =
+        traducir(orden == 2 ? "Segunda derivada" : "Derivada") + " - " + textoGrafico(activo_);
+    for (const auto& [nombre, curva] : curvasDe(activo_, programa_)) {
+        Funcion f(programa_.evaluador, curva);
+        const Derivada d = derivar(f, x, orden, programa_.traduccion);
+        const std::string cabeza = nombre + (orden == 2 ? "''" : "'") + "(" + aTexto(x) + ")=";
+        if (d.exito) {
+            r.filas.push_back({cabeza + textoConIncertidumbre(d.valor, d.error)});
+        } else {
+            std::string unaLinea;
+            for (char c : d.fallo) unaLinea += (c == '\r' || c == '\n') ? ' ' : c;
+            r.filas.push_back({cabeza + " " + unaLinea});
+        }
+    }
+    mostrarResultados(std::move(r));
+}
+
+void NucleoVentanaGrafico::derivadaPrimera() {
+    derivadaEnMarca(1);
+}
+
+void NucleoVentanaGrafico::derivadaSegunda() {
+    derivadaEnMarca(2);
+}
+
+void NucleoVentanaGrafico::integralYArea() {
+    if (!tipoAnalizable(activo_.tipo)) return;
+    const Vista& v = nucleo_.vista;
+    ResultadosAnalisis r;
+    r.titulo = traducir("Integral y área") + " - " + textoGrafico(activo_) + "  [" + aTexto(v.xi) +
+               "; " + aTexto(v.xf) + "]";
+    const Color color = colorDibujo(activo_);
+    sombra_ = {};
+    for (const auto& [nombre, curva] : curvasDe(activo_, programa_)) {
+        Funcion f(programa_.evaluador, curva);
+        const Integral i = integrar(f, v.xi, v.xf, programa_.traduccion);
+        if (!i.exito) {
+            std::string unaLinea;
+            for (char c : i.fallo) unaLinea += (c == '\r' || c == '\n') ? ' ' : c;
+            r.filas.push_back({nombre + ": " + unaLinea});
+            continue;
+        }
+        r.filas.push_back({traducir("Integral") + " " + nombre + "\t" +
+                           textoConIncertidumbre(i.integral, i.error)});
+        r.filas.push_back(
+            {traducir("Área") + " " + nombre + "\t" + textoConIncertidumbre(i.area, i.error)});
+        r.filas.push_back({traducir("Error estimado") + "\t" + aTexto(i.error)});
+        // The region between the curve and the x axis, at the plot's samples.
+        SombraAnalisis s;
+        s.visible = true;
+        s.color = color;
+        const long n = std::max(1L, static_cast<long>(v.muestras));
+        s.puntos.emplace_back(v.xi, 0.0);
+        for (long k = 0; k <= n; ++k) {
+            const double x = v.xi + (v.xf - v.xi) * static_cast<double>(k) / n;
+            double y = 0;
+            if (f.valor(x, y))
+                s.puntos.emplace_back(x, std::clamp(y, v.yi - (v.yf - v.yi), v.yf + (v.yf - v.yi)));
+        }
+        s.puntos.emplace_back(v.xf, 0.0);
+        if (!sombra_.visible) sombra_ = std::move(s);
+    }
+    mostrarResultados(std::move(r));
+}
+
+void NucleoVentanaGrafico::elegirResultado(std::size_t i) {
+    if (i >= resultados_.filas.size() || !resultados_.filas[i].punto || ocupado()) return;
+    const ResultadoAnalisis& f = resultados_.filas[i];
+    fijarModo(modoRecorrido);
+    const Vista& v = nucleo_.vista;
+    xMarca_ = f.x;
+    ponerMira(v.pantallaX(f.x), v.pantallaY(f.y));
+    limpiarEstado();
+    mostrarEstado("X=" + aTexto(f.x), "Y=" + aTexto(f.y),
+                  activo_.tipo == tipoHaz ? "P=" + aTexto(programa_.evaluador.valorDeP()) : "", {});
+}
+
+void NucleoVentanaGrafico::cerrarResultados() {
+    resultados_ = {};
+}
+
+}  // namespace orv

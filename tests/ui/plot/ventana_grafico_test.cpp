@@ -191,7 +191,12 @@ TEST(VentanaGrafico, EachKeyRunsItsRowsAction) {
         {botonCopiarGrafico,    modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.portapapeles.copias == 1; }},
         {botonImprimir,         modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.principal.mostrada == 0 && b.pantalla.ocultada == 1; }},
         {botonGuardarImagen,    modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.dialogo.guardados == 1; }},
-        {botonAnalisis,         modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return !b.ventana.resultados().visible; }},
+        {botonRaices,           modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.resultados().filas.size() == 2 && b.ventana.resultados().filas[0].punto; }},
+        {botonIntersecciones,   modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.resultados().visible && !b.ventana.resultados().filas[0].punto; }},
+        {botonTablaValores,     modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.resultados().filas.size() == 12; }},
+        {botonDerivada,         modoRecorrido, modoRecorrido, [](const BancoVentana& b, int) { return b.ventana.resultados().filas[0].texto.rfind("a'(", 0) == 0; }},
+        {botonSegundaDerivada,  modoRecorrido, modoRecorrido, [](const BancoVentana& b, int) { return b.ventana.resultados().filas[0].texto.rfind("a''(", 0) == 0; }},
+        {botonIntegral,         modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.sombra().visible; }},
     };
     // clang-format on
     const auto todos = todosBotonesGrafico();

@@ -443,6 +443,16 @@ bool SuperficieImagen::guardar(const std::string& ruta, std::string& fallo) {
         ruta, std::string_view(datos.constData(), static_cast<std::size_t>(datos.size())), fallo);
 }
 
+namespace {
+
+// The group that draws in twips: every primitive but the texts stands in it.
+constexpr std::string_view grupoTwips =
+    "<g transform=\"matrix(0.0666667,0,0,0.0666667,0.5,0.5)\" fill=\"none\" "
+    "stroke-width=\"15\" stroke-linecap=\"square\" stroke-linejoin=\"miter\" "
+    "stroke-miterlimit=\"2\">\n";
+
+}  // namespace
+
 SuperficieSvg::SuperficieSvg(int ancho, int alto)
     : ancho_(ancho), alto_(alto), cajaSegura_(cajaSeguraDe(anchoDibujable(), altoDibujable())) {
     // A pixel of the picture is a pixel at 96 dots per inch, as the twip assumes.
@@ -456,10 +466,7 @@ SuperficieSvg::SuperficieSvg(int ancho, int alto)
         "xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.2\" "
         "baseProfile=\"tiny\">\n<title>ORV</title>\n";
     // Twip X of pixel i is the centre of that pixel, so one-pixel lines stay crisp.
-    cuerpo_ +=
-        "<g transform=\"matrix(0.0666667,0,0,0.0666667,0.5,0.5)\" fill=\"none\" "
-        "stroke-width=\"15\" stroke-linecap=\"square\" stroke-linejoin=\"miter\" "
-        "stroke-miterlimit=\"2\">\n";
+    cuerpo_ += grupoTwips;
     cabecera_ = cuerpo_.size();
 }
 
@@ -628,6 +635,77 @@ void SuperficieSvg::pintarImagen(const QImage& imagen) {
     cuerpo_ += "\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64,";
     const QByteArray png = pngRapido(imagen).toBase64();
     cuerpo_.agregar(png.constData(), static_cast<std::size_t>(png.size()));
+    cuerpo_ += "\"/>\n";
+}
+
+MedidaTexto SuperficieSvg::medirTexto(std::string_view texto) const {
+    if (!fuente_) fuente_ = enPixeles(QGuiApplication::font());
+    const QFontMetricsF m(*fuente_);
+    const QString s = QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+    return {m.horizontalAdvance(s) * twipsPorPixel, m.height() * twipsPorPixel};
+}
+
+void SuperficieSvg::texto(double X, double Y, std::string_view texto, Color c) {
+    if (terminado_ || !std::isfinite(X) || !std::isfinite(Y) || !enCaja(cajaSegura_, QPointF(X, Y)))
+        return;
+    vaciar();
+    if (!fuente_) fuente_ = enPixeles(QGuiApplication::font());
+    const QFontMetricsF m(*fuente_);
+    // In pixels, outside the group of twips, so that a reader finds the text where it stands.
+    cuerpo_ += "</g>\n<text x=\"";
+    numero(cuerpo_, X / twipsPorPixel);
+    cuerpo_ += "\" y=\"";
+    numero(cuerpo_, Y / twipsPorPixel + m.ascent());
+    cuerpo_ += "\" font-family=\"";
+    for (QChar ch : fuente_->family()) {
+        if (ch == '"' || ch == '<' || ch == '&') continue;
+        cuerpo_ += QString(ch).toStdString();
+    }
+    cuerpo_ += "\" font-size=\"" + std::to_string(fuente_->pixelSize()) + "\" fill=\"";
+    color(c);
+    cuerpo_ += "\" stroke=\"none\" xml:space=\"preserve\">";
+    for (char ch : texto) {
+        if (ch == '&')
+            cuerpo_ += "&amp;";
+        else if (ch == '<')
+            cuerpo_ += "&lt;";
+        else if (ch == '>')
+            cuerpo_ += "&gt;";
+        else if (static_cast<unsigned char>(ch) >= 0x20 || ch == '\t')
+            cuerpo_ += ch;
+    }
+    cuerpo_ += "</text>\n";
+    cuerpo_ += grupoTwips;
+}
+
+void SuperficieSvg::rectanguloRelleno(double X1, double Y1, double X2, double Y2, Color c,
+                                      double opacidad) {
+    if (terminado_) return;
+    vaciar();
+    QPointF a(std::min(X1, X2), std::min(Y1, Y2));
+    QPointF b(std::max(X1, X2), std::max(Y1, Y2));
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) ||
+        !std::isfinite(b.y()))
+        return;
+    a = QPointF(std::max(a.x(), cajaSegura_.left()), std::max(a.y(), cajaSegura_.top()));
+    b = QPointF(std::min(b.x(), cajaSegura_.right()), std::min(b.y(), cajaSegura_.bottom()));
+    if (a.x() > b.x() || a.y() > b.y()) return;
+    // The pixels whose centres lie from (X1, Y1) up to (X2, Y2), as the image fills them.
+    const double medio = twipsPorPixel / 2;
+    cuerpo_ += "<rect x=\"";
+    numero(cuerpo_, a.x() - medio);
+    cuerpo_ += "\" y=\"";
+    numero(cuerpo_, a.y() - medio);
+    cuerpo_ += "\" width=\"";
+    numero(cuerpo_, b.x() - a.x());
+    cuerpo_ += "\" height=\"";
+    numero(cuerpo_, b.y() - a.y());
+    cuerpo_ += "\" stroke=\"none\" fill=\"";
+    color(c);
+    if (opacidad < 1) {
+        cuerpo_ += "\" fill-opacity=\"";
+        numero(cuerpo_, std::clamp(opacidad, 0.0, 1.0));
+    }
     cuerpo_ += "\"/>\n";
 }
 

@@ -203,6 +203,11 @@ class SuperficieSvg : public SuperficieArchivo {
     void lineaContinua(double X, double Y, Color color) override;
     void puntoRelleno(double X, double Y, double radio) override;
     void pintarImagen(const QImage& imagen) override;
+    // As the image's, in the application's font; a text is an SVG text element in pixels.
+    MedidaTexto medirTexto(std::string_view texto) const override;
+    void texto(double X, double Y, std::string_view texto, Color color) override;
+    void rectanguloRelleno(double X1, double Y1, double X2, double Y2, Color color,
+                           double opacidad) override;
 
     // The document; ends the drawing.
     QByteArray documento();
@@ -251,8 +256,9 @@ class SuperficieSvg : public SuperficieArchivo {
     QPointF actual_;
     TrazoSimplificado trazo_{toleranciaTrazo};
     Color colorTrazo_ = negro;
-    Texto puntos_;                // the dots of the pending run
-    std::vector<double> radios_;  // of the circles defined, the n-th named "dn"
+    Texto puntos_;                         // the dots of the pending run
+    std::vector<double> radios_;           // of the circles defined, the n-th named "dn"
+    mutable std::optional<QFont> fuente_;  // taken from the application at the first text
 };
 
 // A one-page PDF document, a point of the page to a pixel.

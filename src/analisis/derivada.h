@@ -3,11 +3,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "analisis/curva.h"
 #include "i18n/traduccion.h"
 
 namespace orv {
+
+// The keys of a graph's parameters that show its derivative curves, written only when set
+// ("1"); older readers ignore them.
+inline constexpr std::string_view claveDerivada = "derivada";
+inline constexpr std::string_view claveDerivada2 = "derivada2";
 
 struct Derivada {
     bool exito = false;

@@ -143,35 +143,56 @@ void NucleoVentanaGrafico::tablaDeValores() {
     mostrarResultados(std::move(r));
 }
 
-void NucleoVentanaGrafico::derivadaEnMarca(int orden) {
-    if (!tipoAnalizable(activo_.tipo)) return;
-    const Vista& v = nucleo_.vista;
-    // At the trace marker, or in the middle of the view without one.
-    const double x = modoTrabajo_ == modoRecorrido && mira_.visible ? xMarca_ : (v.xi + v.xf) / 2;
-    ResultadosAnalisis r;
-    r.titulo =
-        traducir(orden == 2 ? "Segunda derivada" : "Derivada") + " - " + textoGrafico(activo_);
-    for (const auto& [nombre, curva] : curvasDe(activo_, programa_)) {
-        Funcion f(programa_.evaluador, curva);
-        const Derivada d = derivar(f, x, orden, programa_.traduccion);
-        const std::string cabeza = nombre + (orden == 2 ? "''" : "'") + "(" + aTexto(x) + ")=";
-        if (d.exito) {
-            r.filas.push_back({cabeza + textoConIncertidumbre(d.valor, d.error)});
-        } else {
-            std::string unaLinea;
-            for (char c : d.fallo) unaLinea += (c == '\r' || c == '\n') ? ' ' : c;
-            r.filas.push_back({cabeza + " " + unaLinea});
-        }
-    }
-    mostrarResultados(std::move(r));
+// The derivative curves are an option of the graph, kept in its parameters (and so in the
+// document) only while shown.
+void NucleoVentanaGrafico::alternarDerivadaDe(std::string_view clave) {
+    if (!tipoAnalizable(activo_.tipo) || !activo_.definido) return;
+    Grafico g = programa_.graficos[activo_.nombre];
+    if (!g.definido) return;
+    if (g.parametrosGrafico.get(clave).value_or("") == "1")
+        g.parametrosGrafico.remove(clave);
+    else
+        g.parametrosGrafico.set(clave, "1");
+    programa_.graficos.guardarGrafico(g);
+    activo_.parametrosGrafico = g.parametrosGrafico;
+    redibujarYVolverAMarca(xMarca_);
 }
 
 void NucleoVentanaGrafico::derivadaPrimera() {
-    derivadaEnMarca(1);
+    alternarDerivadaDe(claveDerivada);
 }
 
 void NucleoVentanaGrafico::derivadaSegunda() {
-    derivadaEnMarca(2);
+    alternarDerivadaDe(claveDerivada2);
+}
+
+bool NucleoVentanaGrafico::derivadaMostrada() const {
+    return activo_.parametrosGrafico.get(claveDerivada).value_or("") == "1";
+}
+
+bool NucleoVentanaGrafico::segundaDerivadaMostrada() const {
+    return activo_.parametrosGrafico.get(claveDerivada2).value_or("") == "1";
+}
+
+std::string NucleoVentanaGrafico::textoDerivadasEn(double x) {
+    std::string r;
+    if (!tipoAnalizable(activo_.tipo)) return r;
+    for (const auto& [clave, marca] :
+         {std::pair{claveDerivada, "'"}, std::pair{claveDerivada2, "''"}}) {
+        if (activo_.parametrosGrafico.get(clave).value_or("") != "1") continue;
+        const auto curvas = curvasDe(activo_, programa_);
+        if (curvas.empty()) continue;
+        // The graph's own code: a conic's upper half, as the value query evaluates it.
+        Funcion f(programa_.evaluador, curvas.front().second);
+        const Derivada d = derivar(f, x, clave == claveDerivada ? 1 : 2, programa_.traduccion);
+        r += std::string("\r\nY") + marca + "=";
+        if (d.exito) {
+            r += textoConIncertidumbre(d.valor, d.error);
+        } else {
+            r += " " + traducir("DESCONOCIDO");
+        }
+    }
+    return r;
 }
 
 void NucleoVentanaGrafico::integralYArea() {

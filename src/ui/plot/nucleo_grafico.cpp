@@ -197,6 +197,7 @@ void NucleoGrafico::dibujarGraficos(std::string& fallo) {
         else
             dibujarGrafico(fallo);
         planActual_ = nullptr;
+        dibujarDerivadas(g);
         ventana_.procesarEventos();
     }
     precalculo_.olvidar();

@@ -120,6 +120,9 @@ class NucleoGrafico {
     // failed evaluation.
     void dibujarGraficos(std::string& fallo);
     void dibujarGrafico(std::string& fallo);
+    // The dashed curves of f' and f'' of a graph whose parameters ask for them
+    // ("derivada", "derivada2"), in its colour, at the plot's samples.
+    void dibujarDerivadas(const Grafico& g);
     // The active graph's code across the view, one sample a step of x, joined while the
     // samples succeed and are visible: a function, a member of a sheaf, or a conic's half,
     // whose ends on the surface go into `extremos`.

@@ -187,6 +187,9 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     // Esc and Space act then).
     bool ocupado() const { return nucleo_.redibujando() || nucleo_.dibujando; }
 
+    // Whether the active graph's derivative curves are shown.
+    bool derivadaMostrada() const;
+    bool segundaDerivadaMostrada() const;
     // The analysis: the results box, its markers and the shaded integral.
     const ResultadosAnalisis& resultados() const { return resultados_; }
     const SombraAnalisis& sombra() const { return sombra_; }
@@ -237,7 +240,9 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     void derivadaPrimera();
     void derivadaSegunda();
     void integralYArea();
-    void derivadaEnMarca(int orden);
+    void alternarDerivadaDe(std::string_view clave);
+    // The lines "Y'=" and "Y''=" that the value query adds at x while the curves are shown.
+    std::string textoDerivadasEn(double x);
     void mostrarResultados(ResultadosAnalisis r);
 
     // Navigation.

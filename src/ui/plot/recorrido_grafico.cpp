@@ -200,7 +200,8 @@ void NucleoVentanaGrafico::calcularValor() {
         }
         double y = 0;
         if (evaluarActivo(x, y)) {
-            servicios_.mensajes.mostrarInformacion("X=" + texto + "\r\nY=" + aTexto(y));
+            servicios_.mensajes.mostrarInformacion("X=" + texto + "\r\nY=" + aTexto(y) +
+                                                   textoDerivadasEn(x));
         } else {
             servicios_.mensajes.mostrarInformacion(
                 "X=" + texto + "\r\nY= " + traducir("DESCONOCIDO") + "\r\n" + traducir("Causa: ") +

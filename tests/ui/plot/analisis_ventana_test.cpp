@@ -6,8 +6,11 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/numeros.h"
+#include "files/documento.h"
 #include "ui/plot/banco_ventana.h"
 
 namespace orv {
@@ -94,19 +97,88 @@ TEST_F(AnalisisVentana, TheTableTakesTheViewInTenSteps) {
     EXPECT_EQ(r.texto().substr(0, 12), "x\ta\r\n-10\t5\r\n");
 }
 
-TEST_F(AnalisisVentana, DerivativesAtTheMarker) {
-    b.ventana.pulsarBoton(botonRecorrer);
-    const double x = b.ventana.xMarca();
+// The dashes of f' of the active graph "a": lines (the curves are continuing lines) in its
+// colour, on y = x/5, with gaps between them.
+std::vector<Trazo> trazosDerivada(const BancoVentana& b) {
+    std::vector<Trazo> r;
+    for (const Trazo& t : b.superficie.trazos())
+        if (t.clase == Trazo::Clase::linea && t.color == 0x0000FF) r.push_back(t);
+    return r;
+}
+
+TEST_F(AnalisisVentana, TheDerivativeIsDashedInTheGraphsColourAndKeptInItsParameters) {
+    EXPECT_FALSE(b.ventana.marcado(botonDerivada));
+    EXPECT_TRUE(trazosDerivada(b).empty());
     b.ventana.pulsarBoton(botonDerivada);
-    ASSERT_EQ(b.ventana.resultados().filas.size(), 1u);
-    const std::string& linea = b.ventana.resultados().filas[0].texto;
-    const std::string cabeza = "a'(" + aTexto(x) + ")=";
-    ASSERT_EQ(linea.substr(0, cabeza.size()), cabeza) << linea;
+    EXPECT_TRUE(b.ventana.marcado(botonDerivada));
+    EXPECT_EQ(b.programa.graficos['a'].parametrosGrafico.get("derivada"), "1");
+    EXPECT_FALSE(b.programa.graficos['a'].parametrosGrafico.contains("derivada2"));
+    EXPECT_TRUE(b.programa.modificado());
+    const std::vector<Trazo> trazos = trazosDerivada(b);
+    ASSERT_GT(trazos.size(), 20u);
+    const Vista& v = b.ventana.vista();
+    int huecos = 0;
+    for (std::size_t i = 0; i < trazos.size(); ++i) {
+        for (const auto& [X, Y] :
+             {std::pair{trazos[i].X1, trazos[i].Y1}, std::pair{trazos[i].X2, trazos[i].Y2}}) {
+            const double x = X / v.escalaPantallaX + v.xi;
+            EXPECT_NEAR(Y, v.pantallaY(x / 5), 2 * twipsPorPixel) << "at x=" << x;
+        }
+        if (i > 0 && trazos[i].X1 != trazos[i - 1].X2) ++huecos;
+    }
+    EXPECT_GT(huecos, 10);
+    // The value query shows f'(x) beside f(x).
+    b.entrada.respuestas = {"5"};
+    b.ventana.pulsarBoton(botonCalcularY);
+    ASSERT_EQ(b.mensajes.informaciones.size(), 1u);
+    const std::string& caja = b.mensajes.informaciones[0];
+    const std::string cabeza = "X=5\r\nY=-2,5\r\nY'=";
+    ASSERT_EQ(caja.substr(0, cabeza.size()), cabeza) << caja;
     double d = 0;
-    ASSERT_TRUE(aNumero(linea.substr(cabeza.size()), d)) << linea;
-    EXPECT_NEAR(d, x / 5, 1e-8 * std::fabs(x / 5));
+    ASSERT_TRUE(aNumero(caja.substr(cabeza.size()), d)) << caja;
+    EXPECT_NEAR(d, 1, 1e-8);
+    // The document keeps it, version 2.8 as before, and brings it back.
+    const std::string texto = escribirDocumento(b.programa.vista, b.programa.graficos);
+    EXPECT_NE(texto.find("[PARAMETROS]\r\nderivada=1\r\n"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("version=2.8"), std::string::npos);
+    VistaPrincipal vista;
+    TablaGraficos leidos;
+    std::string fallo;
+    ASSERT_TRUE(interpretarDocumento(texto, vista, leidos, fallo)) << fallo;
+    EXPECT_EQ(leidos['a'].parametrosGrafico.get("derivada"), "1");
+    // Off again: the key goes, and so do the dashes.
+    b.ventana.pulsarBoton(botonDerivada);
+    EXPECT_FALSE(b.programa.graficos['a'].parametrosGrafico.contains("derivada"));
+    EXPECT_TRUE(trazosDerivada(b).empty());
+    EXPECT_EQ(escribirDocumento(b.programa.vista, b.programa.graficos).find("derivada"),
+              std::string::npos);
+}
+
+TEST_F(AnalisisVentana, TheSecondDerivativeAndWhereTheDerivativeFails) {
     b.ventana.pulsarBoton(botonSegundaDerivada);
-    EXPECT_EQ(b.ventana.resultados().filas[0].texto, "a''(" + aTexto(x) + ")=0,2");
+    EXPECT_TRUE(b.ventana.marcado(botonSegundaDerivada));
+    // f'' = 0,2 everywhere: a dashed horizontal line.
+    const std::vector<Trazo> trazos = trazosDerivada(b);
+    ASSERT_GT(trazos.size(), 20u);
+    for (const Trazo& t : trazos) EXPECT_NEAR(t.Y1, b.ventana.vista().pantallaY(0.2), 1);
+    b.entrada.respuestas = {"0"};
+    b.ventana.pulsarBoton(botonCalcularY);
+    const std::string& caja = b.mensajes.informaciones.back();
+    const std::string cabeza = "X=0\r\nY=-5\r\nY''=";
+    ASSERT_EQ(caja.substr(0, cabeza.size()), cabeza) << caja;
+    double d = 0;
+    ASSERT_TRUE(aNumero(caja.substr(cabeza.size()), d)) << caja;
+    EXPECT_NEAR(d, 0.2, 1e-8);
+
+    // raiz2(x): no dashes left of 0, where the derivative fails.
+    BancoVentana r;
+    r.definir('a', "raiz2(x)", 0x0000FF);
+    r.vista(-10, 10, -10, 10);
+    ASSERT_TRUE(r.mostrar());
+    r.ventana.pulsarBoton(botonDerivada);
+    const std::vector<Trazo> raiz = trazosDerivada(r);
+    ASSERT_FALSE(raiz.empty());
+    for (const Trazo& t : raiz) EXPECT_GT(t.X1, r.ventana.vista().pantallaX(0));
 }
 
 TEST_F(AnalisisVentana, TheIntegralShadesUntilTheNextRedraw) {

@@ -194,8 +194,8 @@ TEST(VentanaGrafico, EachKeyRunsItsRowsAction) {
         {botonRaices,           modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.resultados().filas.size() == 2 && b.ventana.resultados().filas[0].punto; }},
         {botonIntersecciones,   modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.resultados().visible && !b.ventana.resultados().filas[0].punto; }},
         {botonTablaValores,     modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.resultados().filas.size() == 12; }},
-        {botonDerivada,         modoRecorrido, modoRecorrido, [](const BancoVentana& b, int) { return b.ventana.resultados().filas[0].texto.rfind("a'(", 0) == 0; }},
-        {botonSegundaDerivada,  modoRecorrido, modoRecorrido, [](const BancoVentana& b, int) { return b.ventana.resultados().filas[0].texto.rfind("a''(", 0) == 0; }},
+        {botonDerivada,         modoRecorrido, modoRecorrido, [](const BancoVentana& b, int) { return b.ventana.marcado(botonDerivada) && b.ventana.mira().visible; }},
+        {botonSegundaDerivada,  modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.marcado(botonSegundaDerivada) && !b.ventana.marcado(botonDerivada); }},
         {botonIntegral,         modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.sombra().visible; }},
     };
     // clang-format on
@@ -223,8 +223,10 @@ TEST(VentanaGrafico, EachKeyRunsItsRowsAction) {
         EXPECT_TRUE(c.hecho(b, limpiezas));
         const bool mueve = c.clave == botonArriba || c.clave == botonAbajo ||
                            c.clave == botonIzquierda || c.clave == botonDerecha ||
-                           c.clave == botonAcercar || c.clave == botonAlejar;
-        EXPECT_EQ(redibujado(b, limpiezas), mueve) << "only the moves and zooms redraw";
+                           c.clave == botonAcercar || c.clave == botonAlejar ||
+                           c.clave == botonDerivada || c.clave == botonSegundaDerivada;
+        EXPECT_EQ(redibujado(b, limpiezas), mueve)
+            << "only the moves, the zooms and the derivative curves redraw";
         EXPECT_EQ(impresion.mostrada, c.clave == botonImprimir ? 1 : 0);
     }
 }

@@ -2,7 +2,8 @@
 // One full redraw of 26 graphs of all seven types on a 1920 x 1080 image at quality 100
 // (1900 sample intervals a graph), and the same redraw split into its two costs: the plot
 // core with its evaluations on a surface that paints nothing, and the painting alone,
-// replayed from a recording.
+// replayed from a recording; and a step of the interaction (a wheel notch, a middle-button
+// drag) from the event to the finished picture.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -161,6 +162,31 @@ void BM_PasoNavegacion(benchmark::State& estado) {
     estado.counters["failures"] = banco.mensajes.fallos;
 }
 BENCHMARK(BM_PasoNavegacion)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A step of the interaction, from the event to the finished picture: a wheel notch around a
+// point off the centre (argument 0), in and out by turns, or a middle-button drag of 40 by 25
+// pixels (argument 1), there and back by turns.
+void BM_Interaccion(benchmark::State& estado) {
+    SuperficieImagen imagen(ancho, alto);
+    Banco banco(imagen);
+    const bool arrastre = estado.range(0) == 1;
+    const double X = 700 * twipsPorPixel;
+    const double Y = 400 * twipsPorPixel;
+    if (arrastre) banco.ventana.pulsarRaton(ratonMedio, X, Y);
+    bool ida = true;
+    for (auto _ : estado) {
+        if (arrastre)
+            banco.ventana.moverRaton(ratonMedio, ida ? X + 40 * twipsPorPixel : X,
+                                     ida ? Y + 25 * twipsPorPixel : Y);
+        else
+            banco.ventana.girarRueda(ida ? 1 : -1, X, Y);
+        ida = !ida;
+        benchmark::DoNotOptimize(imagen.imagen().constBits());
+    }
+    if (arrastre) banco.ventana.soltarRaton(ratonMedio, X, Y);
+    estado.counters["failures"] = banco.mensajes.fallos;
+}
+BENCHMARK(BM_Interaccion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The core and the evaluator alone: every sample computed and mapped, nothing painted.
 void BM_RedibujoSinPintar(benchmark::State& estado) {

@@ -2,6 +2,7 @@
 #include "programa/inicio.h"
 
 #include "files/configuracion.h"
+#include "files/preferencias.h"
 #include "files/texto.h"
 #include "model/tipos_grafico.h"
 
@@ -49,9 +50,13 @@ Arranque Main(Programa& programa, Mensajes& mensajes, PruebaSistema prueba) {
         programa.traduccion.idioma.clear();
         programa.confirmarBorrado = false;
         cargarConfiguracion(programa);
+        cargarPreferencias(programa.carpetaConfiguracion, programa.opcionesNuevas);
         programa.evaluador.iniciarEvaluador();
         iniciarGraficos(programa);
         crearParametros(programa);
+        // A start without a document is a new one: the options last chosen.
+        programa.vista.opciones = programa.opcionesNuevas;
+        programa.marcarGuardado();
         if (!probarSistema(programa, mensajes, prueba)) return Arranque::terminado;
     } catch (...) {
         mensajes.mostrarAtencion(programa.traduccion.traducir(mensajeConfiguracion));
@@ -68,6 +73,10 @@ void salir(Programa& programa, const std::function<void()>& cerrarAyuda) {
     }
     try {
         guardarConfiguracion(programa);
+    } catch (...) {
+    }
+    try {
+        guardarPreferencias(programa.carpetaConfiguracion, programa.opcionesNuevas);
     } catch (...) {
     }
 }

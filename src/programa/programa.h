@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/evaluador.h"
+#include "files/preferencias.h"
 #include "files/vista_principal.h"
 #include "i18n/traduccion.h"
 #include "model/grafico.h"
@@ -33,6 +34,14 @@ struct Programa {
     Grafico graficoActivo;
     // What the main window's view fields hold; documents save and load it.
     VistaPrincipal vista;
+    // The view options that a new document starts with: the ones last chosen, kept in the
+    // preferences file beside the settings.
+    OpcionesVista opcionesNuevas = opcionesNuevasIniciales;
+    // A view option chosen in a window: the document's, and from now on every new one's.
+    void elegirOpciones(const OpcionesVista& o) {
+        vista.opciones = o;
+        opcionesNuevas = o;
+    }
     // The evaluator works in the angle unit of the view: whatever sets vista.angulos (or the
     // whole view) calls this, so that every evaluation of the document uses its unit.
     void aplicarAngulos() { evaluador.fijarUnidadAngulo(vista.angulos); }

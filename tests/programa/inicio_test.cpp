@@ -188,6 +188,58 @@ TEST(Salir, ClosesTheHelpThenWritesTheSettings) {
     EXPECT_TRUE(siguiente.confirmarBorrado);
 }
 
+TEST(Salir, TheViewOptionsLastChosenAreKeptForNewDocumentsBesideTheSettings) {
+    Arrancado a("ES\r\nFalse");
+    ASSERT_EQ(Main(a.programa, a.mensajes), Arranque::presentacion);
+    // Out of the box: numbers and grid, no legend; the start's empty document has them.
+    EXPECT_EQ(a.programa.opcionesNuevas, (OpcionesVista{true, Cuadricula::lineas, false}));
+    EXPECT_EQ(a.programa.vista.opciones, a.programa.opcionesNuevas);
+    EXPECT_FALSE(a.programa.modificado());
+    a.programa.elegirOpciones({false, Cuadricula::puntos, true});
+    EXPECT_TRUE(a.programa.modificado());
+    salir(a.programa);
+    EXPECT_EQ(leerBytes(a.carpeta / "config.ini"), "ES\r\nFalse");  // still its two lines
+    EXPECT_EQ(leerBytes(a.carpeta / "preferencias.ini"),
+              "numeros_ejes=0\r\ncuadricula=puntos\r\nleyenda=1");
+
+    Programa siguiente;
+    siguiente.carpetaConfiguracion = a.carpeta.ruta();
+    ASSERT_EQ(Main(siguiente, a.mensajes), Arranque::presentacion);
+    EXPECT_EQ(siguiente.vista.opciones, (OpcionesVista{false, Cuadricula::puntos, true}));
+    EXPECT_FALSE(siguiente.modificado());
+}
+
+TEST(Preferencias, FilesOfThePreferences) {
+    struct Caso {
+        const char* contenido;  // null: no file
+        OpcionesVista esperadas;
+        bool leido;
+    };
+    const OpcionesVista previas{true, Cuadricula::lineas, false};
+    // clang-format off
+    const Caso casos[] = {
+        {nullptr, previas, false},
+        {"", previas, false},  // an empty file is no file
+        {"numeros_ejes=0\r\ncuadricula=0\r\nleyenda=0", {}, true},
+        {"leyenda=1", {true, Cuadricula::lineas, true}, true},
+        {"cuadricula=PUNTOS\r\notra=3\r\nsin igual", {true, Cuadricula::puntos, false}, true},
+        {"numeros_ejes=quizas\r\ncuadricula=rayas", previas, true},
+        {"numeros_ejes=0\ncuadricula=0", previas, true},  // a lone LF: one line, one bad value
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        CarpetaTemporal carpeta;
+        if (c.contenido) escribirBytes(carpeta / "preferencias.ini", c.contenido);
+        OpcionesVista o = previas;
+        EXPECT_EQ(cargarPreferencias(carpeta.ruta(), o), c.leido)
+            << (c.contenido ? c.contenido : "-");
+        EXPECT_EQ(o, c.esperadas) << (c.contenido ? c.contenido : "-");
+    }
+    OpcionesVista o = previas;
+    EXPECT_FALSE(cargarPreferencias({}, o));
+    EXPECT_FALSE(guardarPreferencias({}, o));
+}
+
 TEST(Salir, AFailingHelpViewerOrFolderDoesNotStopTheExit) {
     Arrancado a("ES\r\nFalse");
     a.programa.carpetaConfiguracion = a.carpeta / "archivo";

@@ -321,6 +321,7 @@ void NucleoPrincipal::mNuevo() {
     v.xf = defecto.xf;
     v.yi = defecto.yi;
     v.yf = defecto.yf;
+    v.opciones = programa_.opcionesNuevas;
     actualizarTitulo();
     llenarLista();
     actualizarCalidad(25);

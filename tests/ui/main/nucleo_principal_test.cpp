@@ -650,6 +650,21 @@ TEST(Principal, NuevoEmptiesEverythingButTheScales) {
     EXPECT_TRUE(b.mensajes.mudo());
 }
 
+TEST(Principal, NuevoTakesTheViewOptionsLastChosenAndAnOpenedDocumentItsOwn) {
+    Carpeta carpeta;
+    const fs::path ruta = carpeta.ruta() / "prueba.orv";
+    escribir(ruta, documentoDePrueba());  // a document without options
+    BancoPrincipal b;
+    b.programa.opcionesNuevas = {false, Cuadricula::puntos, true};
+    b.programa.vista.opciones = {true, Cuadricula::lineas, true};
+    b.dialogo.respuestas = {ruta.string()};
+    b.nucleo.mAbrir();
+    EXPECT_EQ(b.programa.vista.opciones, OpcionesVista{});
+    b.nucleo.mNuevo();
+    EXPECT_EQ(b.programa.vista.opciones, (OpcionesVista{false, Cuadricula::puntos, true}));
+    EXPECT_FALSE(b.programa.modificado());
+}
+
 TEST(Principal, AbrirRefreshesListTitleQualityAndControls) {
     Carpeta carpeta;
     const fs::path ruta = carpeta.ruta() / "prueba.orv";

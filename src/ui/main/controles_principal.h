@@ -49,6 +49,14 @@ inline constexpr std::string_view mLenguaje = "mLenguaje";
 inline constexpr std::string_view mEspanol = "mEspanol";
 inline constexpr std::string_view mEnglish = "mEnglish";
 inline constexpr std::string_view mConfirmarBorrado = "mConfirmarBorrado";
+// The view options of the document, for its plots.
+inline constexpr std::string_view mVer = "mVer";
+inline constexpr std::string_view mNumerosEjes = "mNumerosEjes";
+inline constexpr std::string_view mCuadricula = "mCuadricula";
+inline constexpr std::string_view mLeyenda = "mLeyenda";
+inline constexpr std::string_view mLinea3 = "mLinea3";
+inline constexpr std::string_view mCuadriculaLineas = "mCuadriculaLineas";
+inline constexpr std::string_view mCuadriculaPuntos = "mCuadriculaPuntos";
 inline constexpr std::string_view mAyuda = "mAyuda";
 inline constexpr std::string_view mTemasDeAyuda = "mTemasDeAyuda";
 inline constexpr std::string_view mComoConseguirEstePrograma = "mComoConseguirEstePrograma";
@@ -57,14 +65,15 @@ inline constexpr std::string_view mAcercaDeOrv = "mAcercaDeOrv";
 
 // Every name above: the core refuses any other.
 // clang-format off
-inline constexpr std::array<std::string_view, 45> todos = {
+inline constexpr std::array<std::string_view, 52> todos = {
     frmDatosIni, fraRango, txtRanXi, LblXMinimo, txtRanXf, LblXMaximo, txtRanYi, LblYMinimo,
     txtRanYf, LblYMaximo, fraEscala, txtEscalaX, LblMarcasX, txtEscalaY, LblMarcasY,
     fraCalidad, Slider1, ctDef, chkProporcional, fraGraficos, listaG, CmdAgregar,
     CmdModificar, CmdBorrar, CmdGraficarLista, mArchivo, mNuevo, mAbrir, mGuardar,
     mGuardarComo, mLinea1, mSalir, mOpciones, mLenguaje, mEspanol, mEnglish,
     mConfirmarBorrado, mAyuda, mTemasDeAyuda, mComoConseguirEstePrograma, mlinea2,
-    mAcercaDeOrv, LblAngulos, optGrados, optRadianes};
+    mAcercaDeOrv, LblAngulos, optGrados, optRadianes, mVer, mNumerosEjes, mCuadricula,
+    mLeyenda, mLinea3, mCuadriculaLineas, mCuadriculaPuntos};
 // clang-format on
 
 }  // namespace orv::controlPrincipal

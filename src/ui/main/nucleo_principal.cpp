@@ -374,6 +374,41 @@ void NucleoPrincipal::mConfirmarBorrado() {
     programa_.confirmarBorrado = !programa_.confirmarBorrado;
 }
 
+void NucleoPrincipal::mNumerosEjes() {
+    OpcionesVista o = programa_.vista.opciones;
+    o.numerosEjes = !o.numerosEjes;
+    programa_.elegirOpciones(o);
+}
+
+void NucleoPrincipal::mCuadricula() {
+    OpcionesVista o = programa_.vista.opciones;
+    if (o.cuadricula != Cuadricula::ninguna) {
+        estiloCuadricula_ = o.cuadricula;
+        o.cuadricula = Cuadricula::ninguna;
+    } else {
+        o.cuadricula = estiloCuadricula_;
+    }
+    programa_.elegirOpciones(o);
+}
+
+void NucleoPrincipal::mLeyenda() {
+    OpcionesVista o = programa_.vista.opciones;
+    o.leyenda = !o.leyenda;
+    programa_.elegirOpciones(o);
+}
+
+void NucleoPrincipal::mCuadriculaLineas() {
+    OpcionesVista o = programa_.vista.opciones;
+    o.cuadricula = estiloCuadricula_ = Cuadricula::lineas;
+    programa_.elegirOpciones(o);
+}
+
+void NucleoPrincipal::mCuadriculaPuntos() {
+    OpcionesVista o = programa_.vista.opciones;
+    o.cuadricula = estiloCuadricula_ = Cuadricula::puntos;
+    programa_.elegirOpciones(o);
+}
+
 void NucleoPrincipal::mTemasDeAyuda() {
     ventanas_.mostrarTemasAyuda();
 }
@@ -391,6 +426,12 @@ bool NucleoPrincipal::marcado(std::string_view item) const {
     if (item == controlPrincipal::mEspanol) return espanolMarcado_;
     if (item == controlPrincipal::mEnglish) return englishMarcado_;
     if (item == controlPrincipal::mConfirmarBorrado) return programa_.confirmarBorrado;
+    const OpcionesVista& o = programa_.vista.opciones;
+    if (item == controlPrincipal::mNumerosEjes) return o.numerosEjes;
+    if (item == controlPrincipal::mCuadricula) return o.cuadricula != Cuadricula::ninguna;
+    if (item == controlPrincipal::mLeyenda) return o.leyenda;
+    if (item == controlPrincipal::mCuadriculaLineas) return o.cuadricula == Cuadricula::lineas;
+    if (item == controlPrincipal::mCuadriculaPuntos) return o.cuadricula == Cuadricula::puntos;
     if (item == controlPrincipal::optGrados) return angulos() == UnidadAngulo::grados;
     if (item == controlPrincipal::optRadianes) return angulos() == UnidadAngulo::radianes;
     return false;

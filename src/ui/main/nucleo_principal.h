@@ -149,6 +149,13 @@ class NucleoPrincipal {
     void mEspanol();
     void mEnglish();
     void mConfirmarBorrado();
+    // The view options of the document, which new documents then take too: each item
+    // turns its option on or off; a grid style turns the grid on in that style.
+    void mNumerosEjes();
+    void mCuadricula();
+    void mLeyenda();
+    void mCuadriculaLineas();
+    void mCuadriculaPuntos();
     void mTemasDeAyuda();
     void mComoConseguirEstePrograma();
     void mAcercaDeOrv();
@@ -191,6 +198,8 @@ class NucleoPrincipal {
     std::string titulo_;
     bool espanolMarcado_ = false;
     bool englishMarcado_ = false;
+    // The style the grid comes back in when it is turned on again.
+    Cuadricula estiloCuadricula_ = Cuadricula::lineas;
     bool temasHabilitado_ = true;
 
     std::vector<FilaGrafico> filas_;

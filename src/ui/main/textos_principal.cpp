@@ -7,7 +7,7 @@ namespace orv {
 
 namespace {
 
-constexpr std::array<Leyenda, 32> kCaptions{{
+constexpr std::array<Leyenda, 38> kCaptions{{
     {controlTitulo, "ORV - Datos iniciales", "ORV - Graphic manager"},
     {controlPrincipal::CmdAgregar, "&Agregar", "&Add"},
     {controlPrincipal::CmdBorrar, "&Borrar", "&Remove"},
@@ -42,6 +42,12 @@ constexpr std::array<Leyenda, 32> kCaptions{{
     {controlPrincipal::LblAngulos, "Ángulos:", "Angles:"},
     {controlPrincipal::optGrados, "&grados", "&degrees"},
     {controlPrincipal::optRadianes, "ra&dianes", "radian&s"},
+    {controlPrincipal::mVer, "&Ver", "&View"},
+    {controlPrincipal::mNumerosEjes, "&Números en los ejes", "&Numbers on the axes"},
+    {controlPrincipal::mCuadricula, "&Cuadrícula", "&Grid"},
+    {controlPrincipal::mLeyenda, "&Leyenda", "&Legend"},
+    {controlPrincipal::mCuadriculaLineas, "Cuadrícula de l&íneas", "Grid of l&ines"},
+    {controlPrincipal::mCuadriculaPuntos, "Cuadrícula de &puntos", "Grid of &dots"},
 }};
 
 constexpr std::array<Leyenda, 2> kFijos{{
@@ -49,7 +55,7 @@ constexpr std::array<Leyenda, 2> kFijos{{
     {controlPrincipal::mEnglish, "&English", "&English"},
 }};
 
-constexpr std::array<ElementoMenu, 17> kMenu{{
+constexpr std::array<ElementoMenu, 24> kMenu{{
     {controlPrincipal::mArchivo, "", "", false},
     {controlPrincipal::mNuevo, controlPrincipal::mArchivo, "Ctrl+N", false},
     {controlPrincipal::mAbrir, controlPrincipal::mArchivo, "", false},
@@ -62,6 +68,13 @@ constexpr std::array<ElementoMenu, 17> kMenu{{
     {controlPrincipal::mEspanol, controlPrincipal::mLenguaje, "", false},
     {controlPrincipal::mEnglish, controlPrincipal::mLenguaje, "", false},
     {controlPrincipal::mConfirmarBorrado, controlPrincipal::mOpciones, "", false},
+    {controlPrincipal::mVer, "", "", false},
+    {controlPrincipal::mNumerosEjes, controlPrincipal::mVer, "Ctrl+Shift+N", false},
+    {controlPrincipal::mCuadricula, controlPrincipal::mVer, "Ctrl+Shift+G", false},
+    {controlPrincipal::mLeyenda, controlPrincipal::mVer, "Ctrl+Shift+L", false},
+    {controlPrincipal::mLinea3, controlPrincipal::mVer, "", true},
+    {controlPrincipal::mCuadriculaLineas, controlPrincipal::mVer, "", false},
+    {controlPrincipal::mCuadriculaPuntos, controlPrincipal::mVer, "", false},
     {controlPrincipal::mAyuda, "", "", false},
     {controlPrincipal::mTemasDeAyuda, controlPrincipal::mAyuda, "", false},
     {controlPrincipal::mComoConseguirEstePrograma, controlPrincipal::mAyuda, "", false},

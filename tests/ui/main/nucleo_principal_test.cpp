@@ -650,6 +650,40 @@ TEST(Principal, NuevoEmptiesEverythingButTheScales) {
     EXPECT_TRUE(b.mensajes.mudo());
 }
 
+TEST(Principal, TheViewMenuSetsTheDocumentsOptionsAndThoseOfNewDocuments) {
+    BancoPrincipal b;
+    b.programa.vista.opciones = {};
+    b.programa.marcarGuardado();
+    struct Paso {
+        void (NucleoPrincipal::*accion)();
+        OpcionesVista despues;
+    };
+    // clang-format off
+    const Paso pasos[] = {
+        {&NucleoPrincipal::mNumerosEjes, {true, Cuadricula::ninguna, false}},
+        {&NucleoPrincipal::mCuadricula, {true, Cuadricula::lineas, false}},
+        {&NucleoPrincipal::mCuadriculaPuntos, {true, Cuadricula::puntos, false}},
+        {&NucleoPrincipal::mCuadricula, {true, Cuadricula::ninguna, false}},
+        {&NucleoPrincipal::mCuadricula, {true, Cuadricula::puntos, false}},  // its last style
+        {&NucleoPrincipal::mLeyenda, {true, Cuadricula::puntos, true}},
+        {&NucleoPrincipal::mCuadriculaLineas, {true, Cuadricula::lineas, true}},
+        {&NucleoPrincipal::mNumerosEjes, {false, Cuadricula::lineas, true}},
+    };
+    // clang-format on
+    for (const Paso& p : pasos) {
+        (b.nucleo.*p.accion)();
+        const OpcionesVista& o = b.programa.vista.opciones;
+        EXPECT_EQ(o, p.despues);
+        EXPECT_EQ(b.programa.opcionesNuevas, p.despues);
+        EXPECT_EQ(b.nucleo.marcado("mNumerosEjes"), o.numerosEjes);
+        EXPECT_EQ(b.nucleo.marcado("mCuadricula"), o.cuadricula != Cuadricula::ninguna);
+        EXPECT_EQ(b.nucleo.marcado("mCuadriculaLineas"), o.cuadricula == Cuadricula::lineas);
+        EXPECT_EQ(b.nucleo.marcado("mCuadriculaPuntos"), o.cuadricula == Cuadricula::puntos);
+        EXPECT_EQ(b.nucleo.marcado("mLeyenda"), o.leyenda);
+    }
+    EXPECT_TRUE(b.programa.modificado());  // the options belong to the document
+}
+
 TEST(Principal, NuevoTakesTheViewOptionsLastChosenAndAnOpenedDocumentItsOwn) {
     Carpeta carpeta;
     const fs::path ruta = carpeta.ruta() / "prueba.orv";

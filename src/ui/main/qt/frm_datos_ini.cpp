@@ -249,6 +249,11 @@ void FrmDatosIni::construirMenus() {
     conectarMarcable(controlPrincipal::mEspanol, &NucleoPrincipal::mEspanol);
     conectarMarcable(controlPrincipal::mEnglish, &NucleoPrincipal::mEnglish);
     conectarMarcable(controlPrincipal::mConfirmarBorrado, &NucleoPrincipal::mConfirmarBorrado);
+    conectarMarcable(controlPrincipal::mNumerosEjes, &NucleoPrincipal::mNumerosEjes);
+    conectarMarcable(controlPrincipal::mCuadricula, &NucleoPrincipal::mCuadricula);
+    conectarMarcable(controlPrincipal::mLeyenda, &NucleoPrincipal::mLeyenda);
+    conectarMarcable(controlPrincipal::mCuadriculaLineas, &NucleoPrincipal::mCuadriculaLineas);
+    conectarMarcable(controlPrincipal::mCuadriculaPuntos, &NucleoPrincipal::mCuadriculaPuntos);
     conectar(controlPrincipal::mTemasDeAyuda, &NucleoPrincipal::mTemasDeAyuda);
     conectar(controlPrincipal::mComoConseguirEstePrograma,
              &NucleoPrincipal::mComoConseguirEstePrograma);

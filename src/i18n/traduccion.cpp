@@ -176,6 +176,7 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
     {"No se encontró ninguno en la vista.", "None found in the view."},
     {"&Copiar", "&Copy"},
     {"Ce&rrar", "C&lose"},
+    {"Elija al menos un gráfico para la tabla.", "Choose at least one graph for the table."},
 });
 
 using Indice = std::unordered_map<std::string_view, std::string_view>;

@@ -103,6 +103,8 @@ class PantallaFalsa : public PantallaGrafico {
     void ocultar() override { ++ocultada; }
     int resultadosMostrados = 0;
     void mostrarResultados() override { ++resultadosMostrados; }
+    int tablasMostradas = 0;
+    void mostrarTablaValores() override { ++tablasMostradas; }
 
   private:
     SuperficieGrabadora& superficie_;

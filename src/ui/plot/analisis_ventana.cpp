@@ -113,34 +113,7 @@ void NucleoVentanaGrafico::analizarIntersecciones() {
 
 void NucleoVentanaGrafico::tablaDeValores() {
     if (!tipoAnalizable(activo_.tipo)) return;
-    const Vista& v = nucleo_.vista;
-    std::vector<Curva> curvas;
-    std::vector<std::string> nombres;
-    for (const auto& [nombre, curva] : curvasDe(activo_, programa_)) {
-        nombres.push_back(nombre);
-        curvas.push_back(curva);
-    }
-    ResultadosAnalisis r;
-    r.titulo = traducir("Tabla de valores") + " - " + textoGrafico(activo_);
-    TablaValores tabla;
-    std::string fallo;
-    // The view's x range in ten steps.
-    const double paso = (v.xf - v.xi) / 10;
-    if (!calcularTabla(programa_.evaluador, curvas, nombres, v.xi, v.xi + 10 * paso * (1 + 1e-15),
-                       paso, programa_.traduccion, tabla, fallo)) {
-        r.filas.push_back({fallo});
-        mostrarResultados(std::move(r));
-        return;
-    }
-    const Color color = colorDibujo(activo_);
-    r.filas.push_back({filaTabulada(tabla, filaEncabezado)});
-    for (std::size_t i = 0; i < tabla.x.size(); ++i) {
-        ResultadoAnalisis fila{filaTabulada(tabla, i)};
-        if (!tabla.columnas.empty() && tabla.columnas[0][i].exito)
-            fila = {fila.texto, true, tabla.x[i], tabla.columnas[0][i].valor, color};
-        r.filas.push_back(std::move(fila));
-    }
-    mostrarResultados(std::move(r));
+    pantalla_.mostrarTablaValores();
 }
 
 // The derivative curves are an option of the graph, kept in its parameters (and so in the

@@ -48,6 +48,8 @@ class PantallaGrafico {
     virtual void ocultar() = 0;
     // The results of an analysis command changed (resultados()): shows or updates the box.
     virtual void mostrarResultados() {}
+    // "Tabla de valores": opens the table window on the active graph and the view.
+    virtual void mostrarTablaValores() {}
 };
 
 // The platform services behind the toolbar's commands.

@@ -86,15 +86,10 @@ TEST_F(AnalisisVentana, IntersectionsWithEveryOtherGraph) {
     EXPECT_NEAR(r.filas[0].y, x0, 1e-13);
 }
 
-TEST_F(AnalisisVentana, TheTableTakesTheViewInTenSteps) {
+TEST_F(AnalisisVentana, TheTableOpensTheTableWindow) {
     b.ventana.pulsarBoton(botonTablaValores);
-    const ResultadosAnalisis& r = b.ventana.resultados();
-    ASSERT_EQ(r.filas.size(), 12u);
-    EXPECT_EQ(r.filas[0].texto, "x\ta");
-    EXPECT_EQ(r.filas[1].texto, "-10\t5");
-    EXPECT_EQ(r.filas[6].texto, "0\t-5");
-    EXPECT_EQ(r.filas[11].texto, "10\t5");
-    EXPECT_EQ(r.texto().substr(0, 12), "x\ta\r\n-10\t5\r\n");
+    EXPECT_EQ(b.pantalla.tablasMostradas, 1);
+    EXPECT_FALSE(b.ventana.resultados().visible);
 }
 
 // The dashes of f' of the active graph "a": lines (the curves are continuing lines) in its

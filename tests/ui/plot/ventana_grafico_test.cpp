@@ -193,7 +193,7 @@ TEST(VentanaGrafico, EachKeyRunsItsRowsAction) {
         {botonGuardarImagen,    modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.dialogo.guardados == 1; }},
         {botonRaices,           modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.resultados().filas.size() == 2 && b.ventana.resultados().filas[0].punto; }},
         {botonIntersecciones,   modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.resultados().visible && !b.ventana.resultados().filas[0].punto; }},
-        {botonTablaValores,     modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.resultados().filas.size() == 12; }},
+        {botonTablaValores,     modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.pantalla.tablasMostradas == 1; }},
         {botonDerivada,         modoRecorrido, modoRecorrido, [](const BancoVentana& b, int) { return b.ventana.marcado(botonDerivada) && b.ventana.mira().visible; }},
         {botonSegundaDerivada,  modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.marcado(botonSegundaDerivada) && !b.ventana.marcado(botonDerivada); }},
         {botonIntegral,         modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.sombra().visible; }},

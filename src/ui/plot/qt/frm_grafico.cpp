@@ -31,6 +31,7 @@
 #include "platform/qt/iconos.h"
 #include "platform/qt/tamano_inicial.h"
 #include "platform/qt/texto_qt.h"
+#include "ui/table/qt/frm_tabla.h"
 
 namespace orv {
 
@@ -198,6 +199,8 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
         servicios ? *servicios
                   : ServiciosGrafico{cajas_, serviciosQt_->entrada, serviciosQt_->portapapeles,
                                      serviciosQt_->dialogo, serviciosQt_->archivos};
+    dialogo_ = &propios.dialogo;
+    mensajes_ = &propios.mensajes;
     PantallaGrafico& pantalla = *this;
     nucleo_ = std::make_unique<NucleoVentanaGrafico>(programa_, *superficie_, pantalla, propios,
                                                      principal, this);
@@ -370,6 +373,15 @@ void FrmGrafico::mostrarResultados() {
     resultados_->show();
     resultados_->raise();
     lienzo_->update();
+}
+
+void FrmGrafico::mostrarTablaValores() {
+    const Vista& v = nucleo_->vista();
+    auto nucleo = std::make_unique<NucleoTabla>(programa_, nucleo_->graficoActivo(), v.xi, v.xf);
+    auto* tabla =
+        new FrmTabla(std::move(nucleo), programa_.traduccion, *dialogo_, *mensajes_, this);
+    tabla->show();
+    tabla->raise();
 }
 
 QWidget* FrmGrafico::lienzo() const {

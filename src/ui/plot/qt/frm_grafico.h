@@ -99,6 +99,7 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
     void reportarErrorCritico(const std::string& texto, char nombre) override;
     void ocultar() override;
     void mostrarResultados() override;
+    void mostrarTablaValores() override;
 
     void aplicarCaptions();
     void mostrarControles();
@@ -106,6 +107,9 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
 
     Programa& programa_;
     CajasQt& cajas_;
+    // The dialog and the boxes of the table window: the core's own.
+    DialogoArchivo* dialogo_ = nullptr;
+    Mensajes* mensajes_ = nullptr;
     // The analysis results box, made when first needed.
     QDialog* resultados_ = nullptr;
     QListWidget* listaResultados_ = nullptr;

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table-of-values window frmTabla without its toolkit: from, to and step (by default the
+// view's x range in ten steps), a column per chosen graph (the active one first chosen), the
+// table with the failure text in a failed cell, its copy as tab-separated text and its CSV
+// file in the interface's language.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analisis/curva.h"
+#include "analisis/tabla_valores.h"
+#include "platform/dialogo_archivo.h"
+#include "programa/programa.h"
+
+namespace orv {
+
+// Controls of the window.
+inline constexpr std::string_view ctlTabla = "frmTabla";
+inline constexpr std::string_view ctlTablaDesde = "txtDesde";
+inline constexpr std::string_view ctlTablaHasta = "txtHasta";
+inline constexpr std::string_view ctlTablaPaso = "txtPaso";
+inline constexpr std::string_view ctlTablaGraficos = "lstGraficos";
+inline constexpr std::string_view ctlTablaCalcular = "cmdCalcular";
+inline constexpr std::string_view ctlTablaValores = "grdValores";
+inline constexpr std::string_view ctlTablaCopiar = "cmdCopiar";
+inline constexpr std::string_view ctlTablaGuardar = "cmdGuardarCsv";
+inline constexpr std::string_view ctlTablaCerrar = "cmdCerrar";
+
+// The caption of a control in "ES" or "EN" (any other code reads as "ES"); std::logic_error
+// for a control without one.
+std::string_view captionTabla(std::string_view control, std::string_view idioma);
+
+struct ColumnaTabla {
+    std::string nombre;  // "f", a conic's halves "c+" and "c-"
+    Curva curva;
+    bool elegida = false;
+};
+
+class NucleoTabla {
+  public:
+    // The graphs of the program as columns, the active graph's chosen; the view's x range in
+    // ten steps. The program must outlive the core.
+    NucleoTabla(Programa& programa, const Grafico& activo, double xi, double xf);
+
+    std::string desde, hasta, paso;  // as typed
+    std::vector<ColumnaTabla> columnas;
+
+    // Reads the fields (a comma or a point) and computes the chosen columns; false with the
+    // reason in fallo() for a field that is no number, no column chosen, a step that is not
+    // positive, a range that runs backwards or more than limiteFilasTabla rows.
+    bool calcular();
+    const TablaValores& tabla() const { return tabla_; }
+    const std::string& fallo() const { return fallo_; }
+    // The table as tab-separated text in the program's numbers, CR LF between lines.
+    std::string textoCopia() const { return textoTabulado(tabla_); }
+    // As CSV in the interface's language.
+    std::string textoCsv() const { return orv::textoCsv(tabla_, programa_.traduccion.idioma); }
+    // Asks for a file and writes the CSV there. False with the reason (naming the file) in
+    // fallo() when it could not be written; true and nothing written when cancelled.
+    bool guardarCsv(DialogoArchivo& dialogo);
+
+  private:
+    Programa& programa_;
+    TablaValores tabla_;
+    std::string fallo_;
+};
+
+}  // namespace orv

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/table/qt/frm_tabla.h"
+
+#include <QClipboard>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "engine/numeros.h"
+#include "platform/qt/fuentes.h"
+#include "platform/qt/texto_qt.h"
+
+namespace orv {
+
+namespace {
+
+QString qt(std::string_view s) {
+    return aQString(s);
+}
+
+}  // namespace
+
+FrmTabla::FrmTabla(std::unique_ptr<NucleoTabla> nucleo, const Traduccion& traduccion,
+                   DialogoArchivo& dialogo, Mensajes& mensajes, QWidget* padre)
+    : QDialog(padre),
+      nucleo_(std::move(nucleo)),
+      traduccion_(traduccion),
+      dialogo_(dialogo),
+      mensajes_(mensajes) {
+    const std::string& idioma = traduccion_.idioma;
+    auto caption = [&](std::string_view control) { return qt(captionTabla(control, idioma)); };
+    auto sinAcceso = [&](std::string_view control) {
+        return caption(control).remove(QLatin1Char('&'));
+    };
+    setObjectName(qt(ctlTabla));
+    setWindowTitle(caption(ctlTabla));
+    setAccessibleName(caption(ctlTabla));
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* columna = new QVBoxLayout(this);
+    auto* fila = new QHBoxLayout;
+    auto* campos = new QFormLayout;
+    for (auto [campo, control, texto] : {std::tuple{&desde_, ctlTablaDesde, &nucleo_->desde},
+                                         std::tuple{&hasta_, ctlTablaHasta, &nucleo_->hasta},
+                                         std::tuple{&paso_, ctlTablaPaso, &nucleo_->paso}}) {
+        *campo = new QLineEdit(qt(*texto), this);
+        (*campo)->setObjectName(qt(control));
+        (*campo)->setAccessibleName(sinAcceso(control));
+        auto* etiqueta = new QLabel(caption(control), this);
+        etiqueta->setBuddy(*campo);
+        campos->addRow(etiqueta, *campo);
+        connect(*campo, &QLineEdit::returnPressed, this, [this] { calcular(); });
+    }
+    fila->addLayout(campos);
+    graficos_ = new QListWidget(this);
+    graficos_->setObjectName(qt(ctlTablaGraficos));
+    graficos_->setAccessibleName(sinAcceso(ctlTablaGraficos));
+    graficos_->setMaximumHeight(110);
+    for (const ColumnaTabla& c : nucleo_->columnas) {
+        auto* item = new QListWidgetItem(qt(c.nombre), graficos_);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(c.elegida ? Qt::Checked : Qt::Unchecked);
+    }
+    auto* etiquetaGraficos = new QLabel(caption(ctlTablaGraficos), this);
+    etiquetaGraficos->setBuddy(graficos_);
+    auto* listaCon = new QVBoxLayout;
+    listaCon->addWidget(etiquetaGraficos);
+    listaCon->addWidget(graficos_);
+    fila->addLayout(listaCon, 1);
+    columna->addLayout(fila);
+
+    valores_ = new QTableWidget(this);
+    valores_->setObjectName(qt(ctlTablaValores));
+    valores_->setAccessibleName(caption(ctlTabla));
+    valores_->setFont(fuenteMonoespaciada());
+    valores_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    valores_->verticalHeader()->setVisible(false);
+    columna->addWidget(valores_, 1);
+
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    for (auto [control, accion] : {std::pair{ctlTablaCalcular, &FrmTabla::calcular},
+                                   std::pair{ctlTablaCopiar, &FrmTabla::copiar},
+                                   std::pair{ctlTablaGuardar, &FrmTabla::guardarCsv}}) {
+        auto* b = new QPushButton(caption(control), this);
+        b->setObjectName(qt(control));
+        b->setAccessibleName(sinAcceso(control));
+        connect(b, &QPushButton::clicked, this, [this, accion = accion] { (this->*accion)(); });
+        botones->addWidget(b);
+    }
+    auto* cerrar = new QPushButton(caption(ctlTablaCerrar), this);
+    cerrar->setObjectName(qt(ctlTablaCerrar));
+    cerrar->setAccessibleName(sinAcceso(ctlTablaCerrar));
+    connect(cerrar, &QPushButton::clicked, this, &QDialog::close);
+    botones->addWidget(cerrar);
+    columna->addLayout(botones);
+    resize(640, 480);
+    calcular();
+}
+
+FrmTabla::~FrmTabla() = default;
+
+void FrmTabla::calcular() {
+    nucleo_->desde = desdeQString(desde_->text());
+    nucleo_->hasta = desdeQString(hasta_->text());
+    nucleo_->paso = desdeQString(paso_->text());
+    for (int i = 0; i < graficos_->count(); ++i)
+        nucleo_->columnas[static_cast<std::size_t>(i)].elegida =
+            graficos_->item(i)->checkState() == Qt::Checked;
+    if (!nucleo_->calcular()) {
+        mensajes_.mostrarAtencion(nucleo_->fallo());
+        return;
+    }
+    mostrarTabla();
+}
+
+void FrmTabla::mostrarTabla() {
+    const TablaValores& t = nucleo_->tabla();
+    valores_->clear();
+    valores_->setColumnCount(static_cast<int>(t.encabezados.size()));
+    valores_->setRowCount(static_cast<int>(t.x.size()));
+    QStringList cabeceras;
+    for (const std::string& e : t.encabezados) cabeceras << qt(e);
+    valores_->setHorizontalHeaderLabels(cabeceras);
+    for (std::size_t i = 0; i < t.x.size(); ++i) {
+        const int fila = static_cast<int>(i);
+        valores_->setItem(fila, 0, new QTableWidgetItem(qt(aTexto(t.x[i]))));
+        for (std::size_t c = 0; c < t.columnas.size(); ++c) {
+            const Celda& celda = t.columnas[c][i];
+            auto* item = new QTableWidgetItem(qt(celda.exito ? aTexto(celda.valor) : celda.fallo));
+            if (!celda.exito) item->setToolTip(qt(celda.fallo));
+            valores_->setItem(fila, static_cast<int>(c) + 1, item);
+        }
+    }
+    valores_->resizeColumnsToContents();
+}
+
+void FrmTabla::copiar() {
+    QGuiApplication::clipboard()->setText(qt(nucleo_->textoCopia()));
+}
+
+void FrmTabla::guardarCsv() {
+    if (!nucleo_->guardarCsv(dialogo_)) mensajes_.mostrarAtencion(nucleo_->fallo());
+}
+
+}  // namespace orv

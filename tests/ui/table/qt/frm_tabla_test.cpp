@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table window on Qt, offscreen: the fields and graphs go to the core, the table shows the
+// failure text in a failed cell, Copy puts the tab-separated text on the clipboard, and a
+// refused table is a box, not a table. The plot window's Ctrl+Shift+T opens it.
+#include "ui/table/qt/frm_tabla.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "apoyo/dialogo_falso.h"
+#include "apoyo/mensajes_falsos.h"
+#include "platform/qt/texto_qt.h"
+
+namespace orv {
+namespace {
+
+TEST(FrmTablaTest, ComputesCopiesAndRefuses) {
+    Programa p;
+    p.traduccion.idioma = "EN";
+    p.graficos.definirGrafico('f', "x^2", {}, 0, tipoFuncion, {});
+    p.graficos.definirGrafico('g', "ln(x)", {}, 0, tipoFuncion, {});
+    prueba::DialogoFalso dialogo;
+    prueba::MensajesFalsos mensajes;
+    auto* ventana = new FrmTabla(std::make_unique<NucleoTabla>(p, p.graficos['f'], -1, 1),
+                                 p.traduccion, dialogo, mensajes, nullptr);
+    EXPECT_EQ(ventana->windowTitle(), QStringLiteral("ORV - Table of values"));
+    QTableWidget* t = ventana->valores();
+    // The view in ten steps, the active graph alone.
+    EXPECT_EQ(t->rowCount(), 11);
+    EXPECT_EQ(t->columnCount(), 2);
+
+    ventana->findChild<QLineEdit*>("txtDesde")->setText("0");
+    ventana->findChild<QLineEdit*>("txtPaso")->setText("0,5");
+    ventana->findChild<QListWidget*>("lstGraficos")->item(1)->setCheckState(Qt::Checked);
+    ventana->findChild<QPushButton*>("cmdCalcular")->click();
+    ASSERT_EQ(t->rowCount(), 3);
+    ASSERT_EQ(t->columnCount(), 3);
+    EXPECT_EQ(t->horizontalHeaderItem(2)->text(), QStringLiteral("g"));
+    EXPECT_EQ(t->item(1, 1)->text(), QStringLiteral("0,25"));
+    EXPECT_TRUE(t->item(0, 2)->text().startsWith(QStringLiteral("Error in function 'ln'")))
+        << t->item(0, 2)->text().toStdString();
+    ventana->findChild<QPushButton*>("cmdCopiar")->click();
+    EXPECT_EQ(desdeQString(QApplication::clipboard()->text()), ventana->nucleo().textoCopia());
+    EXPECT_TRUE(mensajes.atenciones.empty());
+
+    ventana->findChild<QLineEdit*>("txtPaso")->setText("0");
+    ventana->findChild<QPushButton*>("cmdCalcular")->click();
+    ASSERT_EQ(mensajes.atenciones.size(), 1u);
+    EXPECT_NE(mensajes.atenciones[0].find("step"), std::string::npos) << mensajes.atenciones[0];
+    EXPECT_EQ(t->rowCount(), 3);  // the last table stays
+    delete ventana;
+}
+
+}  // namespace
+}  // namespace orv

@@ -57,6 +57,10 @@ int main(int argc, char** argv) {
     programa.carpetaConfiguracion = orv::carpetaConfiguracionUsuario();
     orv::CajasQt cajas(programa.traduccion);
     const orv::Arranque arranque = orv::Main(programa, cajas);
+    if (!programa.configuracionIlegible.empty())
+        std::fprintf(stderr, "orv: %s: %s\n",
+                     (programa.carpetaConfiguracion / orv::nombreConfiguracion).c_str(),
+                     programa.configuracionIlegible.c_str());
     if (arranque == orv::Arranque::terminado) return 1;
 
     orv::EscritorioQt escritorio;

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/configuracion.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "base/texto.h"
@@ -37,22 +40,125 @@ fs::path carpetaConfiguracionUsuario() {
     return {};
 }
 
-bool cargarConfiguracion(const fs::path& carpeta, Configuracion& configuracion) {
-    if (carpeta.empty()) return false;
-    std::string texto;
-    if (!leerTexto(carpeta / nombreConfiguracion, texto, limiteConfiguracion)) return false;
-    const std::string_view t = texto;
-    const std::size_t salto = t.find(saltoLinea);
-    const std::string_view primera = t.substr(0, salto);
-    configuracion.idioma = std::string(primera.substr(0, 2));
-    configuracion.confirmarBorrado = false;
-    if (salto != std::string_view::npos) {
-        std::string_view segunda = t.substr(salto + saltoLinea.size());
-        segunda = sinBlancosExteriores(segunda.substr(0, segunda.find(saltoLinea)));
-        configuracion.confirmarBorrado =
-            igualSinMayusculas(segunda, "VERDADERO") || igualSinMayusculas(segunda, "TRUE");
+namespace {
+
+// The two lines of the file, read as they stream in: only the first two characters of the
+// first line and the second line without its outer blanks matter, so a file of any size is
+// read in bounded memory.
+class LectorConfiguracion {
+  public:
+    // Whether more is needed: false once the second line has ended.
+    bool leer(std::string_view trozo) {
+        for (char c : trozo) {
+            if (terminado_) return false;
+            if (retornoPendiente_) {
+                retornoPendiente_ = false;
+                if (c == '\n') {
+                    finDeLinea();
+                    continue;
+                }
+                caracter('\r');
+            }
+            if (c == '\r')
+                retornoPendiente_ = true;
+            else
+                caracter(c);
+        }
+        return !terminado_;
     }
-    return true;
+    void terminar(Configuracion& configuracion) {
+        if (retornoPendiente_) caracter('\r');
+        configuracion.idioma = idioma_;
+        configuracion.confirmarBorrado =
+            linea_ >= 2 && !larga_ &&
+            (igualSinMayusculas(segunda_, "VERDADERO") || igualSinMayusculas(segunda_, "TRUE"));
+    }
+
+  private:
+    // Longer than any word for true: the line reads as false whatever follows.
+    static constexpr std::size_t maximo = 32;
+
+    void finDeLinea() {
+        if (++linea_ > 2) terminado_ = true;
+        blancos_.clear();
+    }
+    void caracter(char c) {
+        if (linea_ == 1) {
+            if (idioma_.size() < 2) idioma_ += c;
+        } else if (linea_ == 2 && !larga_) {
+            // Blanks count once something follows them: those at the end are not the word.
+            if (c == ' ' || c == '\t') {
+                if (!segunda_.empty() && blancos_.size() <= maximo) blancos_ += c;
+                return;
+            }
+            segunda_ += blancos_;
+            blancos_.clear();
+            segunda_ += c;
+            if (segunda_.size() > maximo) larga_ = true;
+        }
+    }
+
+    int linea_ = 1;
+    bool retornoPendiente_ = false;
+    bool terminado_ = false;
+    bool larga_ = false;
+    std::string idioma_, segunda_, blancos_;
+};
+
+}  // namespace
+
+LecturaConfiguracion leerConfiguracion(const fs::path& carpeta, Configuracion& configuracion,
+                                       std::string& motivo) {
+    motivo.clear();
+    if (carpeta.empty()) return LecturaConfiguracion::falta;
+    const fs::path ruta = carpeta / nombreConfiguracion;
+    // Not blocking on open: a pipe in its place must not hang the start.
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return LecturaConfiguracion::falta;
+        motivo = std::strerror(errno);
+        return LecturaConfiguracion::ilegible;
+    }
+    struct Cierre {
+        int fd;
+        ~Cierre() { ::close(fd); }
+    } cierre{fd};
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        motivo = std::strerror(errno);
+        return LecturaConfiguracion::ilegible;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        motivo = std::strerror(EISDIR);
+        return LecturaConfiguracion::ilegible;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        motivo = "not a regular file";
+        return LecturaConfiguracion::ilegible;
+    }
+    LectorConfiguracion lector;
+    bool vacio = true;
+    char trozo[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, trozo, sizeof trozo);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            motivo = std::strerror(errno);
+            return LecturaConfiguracion::ilegible;
+        }
+        if (n == 0) break;
+        vacio = false;
+        if (!lector.leer(std::string_view(trozo, static_cast<std::size_t>(n)))) break;
+    }
+    // An empty file is no settings file: the first run stores one.
+    if (vacio) return LecturaConfiguracion::falta;
+    lector.terminar(configuracion);
+    return LecturaConfiguracion::leida;
+}
+
+bool cargarConfiguracion(const fs::path& carpeta, Configuracion& configuracion) {
+    std::string motivo;
+    return leerConfiguracion(carpeta, configuracion, motivo) == LecturaConfiguracion::leida;
 }
 
 bool guardarConfiguracion(const fs::path& carpeta, const Configuracion& configuracion) {

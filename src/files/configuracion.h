@@ -10,9 +10,6 @@ namespace orv {
 
 inline constexpr const char* nombreConfiguracion = "config.ini";
 
-// Nothing bigger is a settings file; the bound keeps a stray file from being read whole.
-inline constexpr std::size_t limiteConfiguracion = 4096;
-
 struct Configuracion {
     std::string idioma;  // empty until a file has been read: the catalogue takes it as Spanish
     bool confirmarBorrado = false;
@@ -22,6 +19,17 @@ struct Configuracion {
 // unset or not an absolute path; empty when neither it nor $HOME gives a folder. Settings are
 // never looked for in the working folder.
 std::filesystem::path carpetaConfiguracionUsuario();
+
+// What reading "config.ini" found: the settings, no settings (a missing or empty file, no
+// folder), or a file that exists and cannot be read (a folder, a pipe, a loop of links, no
+// permission), which is no first run and must not be replaced.
+enum class LecturaConfiguracion { leida, falta, ilegible };
+
+// Reads the two lines of "config.ini" in the folder, of a file of any size, in bounded
+// memory; reading never makes the file. For an unreadable file `motivo` gets the cause (the
+// system's text, or "not a regular file").
+LecturaConfiguracion leerConfiguracion(const std::filesystem::path& carpeta,
+                                       Configuracion& configuracion, std::string& motivo);
 
 // Reads "config.ini" in the folder; reading never makes the file. A missing or empty file,
 // or one that cannot be read, changes nothing and gives false. The language is the first

@@ -10,8 +10,10 @@ namespace orv {
 
 bool cargarConfiguracion(Programa& programa) {
     Configuracion c{programa.traduccion.idioma, programa.confirmarBorrado};
-    const bool leida = cargarConfiguracion(programa.carpetaConfiguracion, c);
-    programa.primeraEjecucionPendiente = !leida;
+    const LecturaConfiguracion r =
+        leerConfiguracion(programa.carpetaConfiguracion, c, programa.configuracionIlegible);
+    const bool leida = r == LecturaConfiguracion::leida;
+    programa.primeraEjecucionPendiente = r == LecturaConfiguracion::falta;
     if (leida) {
         programa.traduccion.idioma = c.idioma;
         programa.confirmarBorrado = c.confirmarBorrado;
@@ -20,6 +22,7 @@ bool cargarConfiguracion(Programa& programa) {
 }
 
 bool guardarConfiguracion(const Programa& programa) {
+    if (!programa.configuracionIlegible.empty()) return false;
     return guardarConfiguracion(programa.carpetaConfiguracion,
                                 {programa.traduccion.idioma, programa.confirmarBorrado});
 }

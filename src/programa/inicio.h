@@ -39,7 +39,9 @@ Arranque Main(Programa& programa, Mensajes& mensajes, PruebaSistema prueba = pru
 bool probarSistema(Programa& programa, Mensajes& mensajes, PruebaSistema prueba = pruebaEvaluador);
 
 // The settings of the program's settings folder into idioma and confirmarBorrado; both stay
-// as they were when nothing could be read, and the first-run record follows the result.
+// as they were when nothing could be read. A missing or empty file sets the first-run
+// record; one that exists and cannot be read sets configuracionIlegible instead, and
+// guardarConfiguracion then leaves it alone (false).
 bool cargarConfiguracion(Programa& programa);
 bool guardarConfiguracion(const Programa& programa);
 

@@ -75,6 +75,10 @@ struct Programa {
     // this machine has never stored a language; the first-run sequence then runs
     // (primeraEjecucion), and storing its language completes it.
     bool primeraEjecucionPendiente = false;
+    // Why a "config.ini" that exists could not be read at start-up; empty when it was read or
+    // is missing. Such a file is the user's and is never written over: no first run, and the
+    // settings are not written at exit.
+    std::string configuracionIlegible;
 
     Programa() = default;
     Programa(const Programa&) = delete;

@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <fstream>
 
+#include <unistd.h>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include "apoyo/carpeta_temporal.h"
@@ -69,12 +71,87 @@ TEST(CargarConfiguracion, NothingToReadLeavesTheSettings) {
     EXPECT_FALSE(cargarConfiguracion(c / "falta", conf));
     EXPECT_FALSE(fs::exists(c / "falta"));
     EXPECT_FALSE(cargarConfiguracion("", conf));
-    // Not a settings file at all.
-    fs::remove(c / "config.ini");
-    escribirBytes(c / "config.ini", "ES\r\n" + std::string(limiteConfiguracion, 'x'));
-    EXPECT_FALSE(cargarConfiguracion(c.ruta(), conf));
     EXPECT_EQ(conf.idioma, "EN");
     EXPECT_TRUE(conf.confirmarBorrado);
+}
+
+// The two lines are read from a file of any size, however long its lines, whatever follows
+// them; a CRLF may fall across two reads.
+TEST(CargarConfiguracion, TheTwoLinesOfAFileOfAnySize) {
+    const std::string mega(1 << 20, ' ');
+    struct Caso {
+        const char* nombre;
+        std::string contenido;
+        std::string idioma;
+        bool confirmar;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {"blanks after the two lines",    "EN\r\nTrue" + std::string(5000, ' '),                 "EN", true},
+        {"a megabyte of blanks around",   "ES\r\n" + mega + "verdadero\t" + mega,                "ES", true},
+        {"more lines after",              "EN\r\nTRUE\r\n" + std::string(100000, 'x'),            "EN", true},
+        {"a long first line",             std::string(100000, 'E') + "\r\ntrue",                 "EE", true},
+        {"a long second line",            "EN\r\n" + std::string(5000, 'x'),                     "EN", false},
+        {"the word inside a long line",   "EN\r\nTRUE" + std::string(40, ' ') + "x",             "EN", false},
+        {"the word split by blanks",      "EN\r\nTR" + std::string(40, ' ') + "UE",              "EN", false},
+        {"CRLF across two reads",         "ES" + std::string(16381, ' ') + "\r\nTrue",          "ES", true},
+        {"a lone CR is a character",      "ES\r" + std::string(20000, ' ') + "\r\nTrue",         "ES", true},
+        {"one long line",                 "EN" + std::string(20000, ' '),                        "EN", false},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CarpetaTemporal carpeta;
+        escribirBytes(carpeta / "config.ini", c.contenido);
+        Configuracion leida{"XX", !c.confirmar};
+        std::string motivo = "x";
+        EXPECT_EQ(leerConfiguracion(carpeta.ruta(), leida, motivo), LecturaConfiguracion::leida);
+        EXPECT_EQ(motivo, "");
+        EXPECT_EQ(leida.idioma, c.idioma);
+        EXPECT_EQ(leida.confirmarBorrado, c.confirmar);
+    }
+}
+
+// A missing or empty file is no settings; one that exists and cannot be read is told apart,
+// with its cause.
+TEST(LeerConfiguracion, AFileThatExistsAndCannotBeReadIsNamedWithItsCause) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(const fs::path&)> preparar;
+        LecturaConfiguracion lectura;
+        const char* motivo;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {"missing",      [](const fs::path&) {},                                          LecturaConfiguracion::falta,    ""},
+        {"empty",        [](const fs::path& r) { escribirBytes(r, ""); },                 LecturaConfiguracion::falta,    ""},
+        {"a folder",     [](const fs::path& r) { fs::create_directory(r); },              LecturaConfiguracion::ilegible, "Is a directory"},
+        {"a pipe",       [](const fs::path& r) { ::mkfifo(r.c_str(), 0600); },            LecturaConfiguracion::ilegible, "not a regular file"},
+        {"a link loop",  [](const fs::path& r) { fs::create_symlink(r, r); },              LecturaConfiguracion::ilegible, "Too many levels of symbolic links"},
+        {"a broken link", [](const fs::path& r) { fs::create_symlink(r.parent_path() / "nada", r); }, LecturaConfiguracion::falta, ""},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CarpetaTemporal carpeta;
+        c.preparar(carpeta / "config.ini");
+        Configuracion leida{"XX", true};
+        std::string motivo;
+        EXPECT_EQ(leerConfiguracion(carpeta.ruta(), leida, motivo), c.lectura);
+        EXPECT_EQ(motivo, c.motivo);
+        EXPECT_EQ(leida.idioma, "XX");
+        EXPECT_TRUE(leida.confirmarBorrado);
+    }
+    // Without read permission (the superuser reads it all the same).
+    if (::geteuid() != 0) {
+        CarpetaTemporal carpeta;
+        escribirBytes(carpeta / "config.ini", "EN\r\nTrue");
+        ::chmod((carpeta / "config.ini").c_str(), 0200);
+        Configuracion leida;
+        std::string motivo;
+        EXPECT_EQ(leerConfiguracion(carpeta.ruta(), leida, motivo), LecturaConfiguracion::ilegible);
+        EXPECT_EQ(motivo, "Permission denied");
+    }
 }
 
 TEST(GuardarConfiguracion, WritesTwoLinesAndReadsThemBack) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <functional>
+
 #include <csignal>
 #include <stdexcept>
 
@@ -238,6 +241,50 @@ TEST(Preferencias, FilesOfThePreferences) {
     OpcionesVista o = previas;
     EXPECT_FALSE(cargarPreferencias({}, o));
     EXPECT_FALSE(guardarPreferencias({}, o));
+}
+
+// A valid settings file of any size starts the program as usual; one that exists and cannot
+// be read is no first run and is left as it is at exit.
+TEST(Main, ASettingsFileThatCannotBeReadIsNoFirstRunAndIsNotReplaced) {
+    {
+        Arrancado a(nullptr);
+        escribirBytes(a.carpeta / "config.ini", "EN\r\nTrue" + std::string(10000, ' '));
+        EXPECT_EQ(Main(a.programa, a.mensajes), Arranque::presentacion);
+        EXPECT_EQ(a.programa.traduccion.idioma, "EN");
+        EXPECT_TRUE(a.programa.confirmarBorrado);
+        EXPECT_EQ(a.programa.configuracionIlegible, "");
+    }
+    struct Caso {
+        const char* nombre;
+        std::function<void(const fs::path&)> preparar;
+        fs::file_type tipo;
+        const char* motivo;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {"a folder",    [](const fs::path& r) { fs::create_directory(r); },   fs::file_type::directory, "Is a directory"},
+        {"a pipe",      [](const fs::path& r) { ::mkfifo(r.c_str(), 0600); }, fs::file_type::fifo,      "not a regular file"},
+        {"a link loop", [](const fs::path& r) { fs::create_symlink(r, r); },   fs::file_type::symlink,   "Too many levels of symbolic links"},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Arrancado a(nullptr);
+        const fs::path ruta = a.carpeta / "config.ini";
+        c.preparar(ruta);
+        EXPECT_EQ(Main(a.programa, a.mensajes), Arranque::presentacion);
+        EXPECT_FALSE(a.programa.primeraEjecucionPendiente);
+        EXPECT_EQ(a.programa.configuracionIlegible, c.motivo);
+        EXPECT_EQ(a.programa.traduccion.idioma, "");
+        EXPECT_TRUE(a.mensajes.atenciones.empty());
+        a.programa.traduccion.idioma = "EN";
+        EXPECT_FALSE(guardarConfiguracion(a.programa));
+        salir(a.programa);
+        EXPECT_EQ(fs::symlink_status(ruta).type(), c.tipo);
+        // Nothing beside it either: the view options have a file of their own.
+        for (const std::string& n : a.carpeta.nombres())
+            EXPECT_TRUE(n == "config.ini" || n == "preferencias.ini") << n;
+    }
 }
 
 TEST(Salir, AFailingHelpViewerOrFolderDoesNotStopTheExit) {

@@ -86,24 +86,29 @@ Caja::Respuesta mostrarCaja(const Caja& caja, QWidget* padre) {
     }
 }
 
+Caja::Respuesta CajasQt::mostrar(const Caja& caja) {
+    traduccionesQt_.aplicar(traduccion_.idioma);
+    return mostrador_(caja, padre_);
+}
+
 void CajasQt::mostrarAtencion(std::string_view texto) {
-    if (auto c = cajaAtencion(traduccion_, texto)) mostrador_(*c, padre_);
+    if (auto c = cajaAtencion(traduccion_, texto)) mostrar(*c);
 }
 
 void CajasQt::mostrarInformacion(std::string_view texto) {
-    mostrador_(cajaInformacion(traduccion_, texto), padre_);
+    mostrar(cajaInformacion(traduccion_, texto));
 }
 
 void CajasQt::reportarError(std::string_view causa) {
-    if (auto c = cajaError(traduccion_, causa)) mostrador_(*c, padre_);
+    if (auto c = cajaError(traduccion_, causa)) mostrar(*c);
 }
 
 bool CajasQt::preguntarAceptarCancelar(std::string_view texto, std::string_view titulo) {
-    return mostrador_(cajaPregunta(texto, titulo), padre_) == Caja::Respuesta::aceptar;
+    return mostrar(cajaPregunta(texto, titulo)) == Caja::Respuesta::aceptar;
 }
 
 Mensajes::RespuestaGuardar CajasQt::preguntarGuardarCambios() {
-    switch (mostrador_(cajaGuardarCambios(traduccion_), padre_)) {
+    switch (mostrar(cajaGuardarCambios(traduccion_))) {
         case Caja::Respuesta::guardar:
             return RespuestaGuardar::guardar;
         case Caja::Respuesta::descartar:
@@ -114,7 +119,7 @@ Mensajes::RespuestaGuardar CajasQt::preguntarGuardarCambios() {
 }
 
 void CajasQt::reportarErrorCritico(std::string_view texto, std::string_view nombreActivo) {
-    if (auto c = cajaErrorCritico(traduccion_, texto, nombreActivo)) mostrador_(*c, padre_);
+    if (auto c = cajaErrorCritico(traduccion_, texto, nombreActivo)) mostrar(*c);
 }
 
 }  // namespace orv

@@ -7,6 +7,7 @@
 #include "i18n/cajas.h"
 #include "i18n/traduccion.h"
 #include "platform/mensajes.h"
+#include "platform/qt/traducciones_qt.h"
 
 class QMessageBox;
 class QString;
@@ -39,10 +40,19 @@ class CajasQt : public Mensajes {
 
     void fijarPadre(QWidget* padre) { padre_ = padre; }
 
+    // Qt's own texts in the interface's language, the buttons of these boxes among them.
+    // Every box applies the current language first, so that a box shown before any window
+    // (a start-up failure, the first run) has them too; the main window applies it when the
+    // language changes.
+    TraduccionesQt& traduccionesQt() { return traduccionesQt_; }
+
   private:
+    Caja::Respuesta mostrar(const Caja& caja);
+
     const Traduccion& traduccion_;
     QWidget* padre_;
     Mostrador mostrador_;
+    TraduccionesQt traduccionesQt_;
 };
 
 }  // namespace orv

@@ -340,7 +340,7 @@ QAction* FrmDatosIni::accion(std::string_view nombre) const {
 
 void FrmDatosIni::refrescar() {
     refrescando_ = true;
-    traduccionesQt_.aplicar(programa_.traduccion.idioma);
+    cajas_.traduccionesQt().aplicar(programa_.traduccion.idioma);
     setWindowTitle(aQString(nucleo_.titulo()));
     for (const DatosCampo& d : camposPrincipal()) {
         QLineEdit* campo = campos_[std::string(d.control)];

@@ -103,7 +103,6 @@ class FrmDatosIni : public QMainWindow, public Ventana, public VentanasPrincipal
     QCheckBox* proporcional_ = nullptr;
     // Qt's own texts (box buttons, file and colour dialogs) follow the language; the main
     // window lives for the whole run, so it holds them.
-    TraduccionesQt traduccionesQt_;
 };
 
 }  // namespace orv

@@ -7,6 +7,7 @@
 #include "apoyo/dialogo_falso.h"
 #include "apoyo/ventana_contada.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
@@ -219,7 +220,38 @@ TEST_F(FrmDatosIniTest, QtsOwnTextsFollowTheLanguageMenu) {
         v.accion("mEspanol")->trigger();
         EXPECT_EQ(textoBoton(QMessageBox::Cancel), QStringLiteral("Cancelar"));
     }
-    // The window takes Qt's catalogue with it.
+    // The catalogue belongs to the boxes, which outlive every window.
+    EXPECT_EQ(textoBoton(QMessageBox::Cancel), QStringLiteral("Cancelar"));
+}
+
+// A box shown before any window exists (a start-up failure, the first run, a document on the
+// command line that cannot be read) shows Qt's texts in the interface's language; the boxes
+// take Qt's catalogue with them.
+TEST(CajasQtIdioma, BoxesBeforeAnyWindowShowQtsTextsInTheLanguage) {
+    if (!QFile::exists(carpetaTraduccionesQt() + QStringLiteral("/qtbase_es.qm")))
+        GTEST_SKIP() << "Qt's Spanish catalogue qtbase_es.qm is not installed";
+    ASSERT_EQ(textoBoton(QMessageBox::Ok), QStringLiteral("OK"));
+    {
+        Traduccion t;
+        t.idioma.clear();  // not read yet: Spanish
+        std::vector<QString> botones;
+        CajasQt cajas(t, nullptr, [&](const Caja& c, QWidget*) {
+            QMessageBox box;
+            prepararCaja(box, c);
+            for (QAbstractButton* b : box.buttons()) botones.push_back(b->text());
+            return Caja::Respuesta::aceptar;
+        });
+        cajas.mostrarAtencion("Un error en la configuración.");
+        EXPECT_EQ(botones, std::vector<QString>{QStringLiteral("Aceptar")});
+        botones.clear();
+        t.idioma = "EN";
+        cajas.preguntarAceptarCancelar("?", "ORV");
+        EXPECT_EQ(botones, (std::vector<QString>{QStringLiteral("OK"), QStringLiteral("Cancel")}));
+        botones.clear();
+        t.idioma = "ES";
+        cajas.mostrarInformacion("x");
+        EXPECT_EQ(botones, std::vector<QString>{QStringLiteral("Aceptar")});
+    }
     EXPECT_EQ(textoBoton(QMessageBox::Ok), QStringLiteral("OK"));
 }
 

@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     impresora.fijarPadre(&impresion);
     grafico.fijarVentanaImpresion(&impresion);
     dialogo.fijarPadre(&principal);
-    orv::Cascaron cascaron(programa, escritorio, rutas, &principal);
+    orv::Cascaron cascaron(programa, escritorio, rutas, &principal, &cajas);
     principal.fijarMenuAyuda(&cascaron);
     escritorio.fijarVisor(&cascaron.ayuda());
     cascaron.instalarTeclaAyuda(app);

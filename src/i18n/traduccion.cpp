@@ -159,6 +159,9 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
      "The table's end cannot be less than its start."},
     {"La tabla tendría más de %1 filas; elija un paso mayor o un rango menor.",
      "The table would have more than %1 rows; choose a larger step or a smaller range."},
+    {textoPosicionGrafico, " of "},
+    {textoSinNavegador, "Could not open %1: no web browser is available."},
+    {textoSinCorreo, "Could not write to %1: no mail program is available."},
     // The step of a parametric curve or a sheaf that does not move its value.
     {textoPasoSinAvance,
      "The step must be greater than zero and big enough to move over the whole range in the "

@@ -25,6 +25,17 @@ inline constexpr std::string_view textoErrorDeSintaxis = "Error de sintaxis.";
 inline constexpr std::string_view textoCambiosSinGuardar =
     "Los gráficos tienen cambios sin guardar. ¿Desea guardarlos antes de continuar?";
 
+// Between a graph's position and the number of graphs in the status while drawing,
+// "(8 de 9)", one of our own rows.
+inline constexpr std::string_view textoPosicionGrafico = " de ";
+
+// A link of the About box that no program on this desktop opens, with the address in place of
+// %1 so that the user can take it elsewhere; rows of our own.
+inline constexpr std::string_view textoSinNavegador =
+    "No se pudo abrir %1: no hay ningún navegador web disponible.";
+inline constexpr std::string_view textoSinCorreo =
+    "No se pudo escribir a %1: no hay ningún programa de correo disponible.";
+
 // The block of a parametric curve's or a sheaf's step that does not move its value over the
 // range, one of our own rows.
 inline constexpr std::string_view textoPasoSinAvance =

@@ -23,10 +23,17 @@ bool contiene(std::string_view texto, char c) {
 constexpr std::string_view textoNoOperables =
     "Valores demasiado grandes para operar en los siguientes campos:";
 
+// A block starts on a line of its own: the increasing-values check ends on its last name,
+// without a line break, and the block after it would join that name.
+void nuevaLinea(std::string& error) {
+    if (!error.empty() && !std::string_view(error).ends_with(saltoLinea)) error += saltoLinea;
+}
+
 // A block of the distance checks: its heading, the names (each ending in a line break) and
 // one more line break.
 void agregarBloque(std::string_view encabezado, const std::string& nombres, const Traduccion& t,
                    std::string& error) {
+    nuevaLinea(error);
     error += t.traducir(encabezado);
     error += saltoLinea;
     error += nombres;
@@ -117,6 +124,7 @@ bool validarNumericos(std::span<const Campo> campos, const Traduccion& t, std::s
     for (const Campo& c : campos)
         if (!esNumerico(c.texto)) nombres += c.nombre + std::string(saltoLinea);
     if (nombres.empty()) return true;
+    nuevaLinea(error);
     error += t.traducir("Los siguientes campos deben contener valores numéricos:");
     error += saltoLinea;
     error += nombres;

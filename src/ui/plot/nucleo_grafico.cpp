@@ -180,6 +180,7 @@ void NucleoGrafico::dibujarGraficos(std::string& fallo) {
     const Grafico copia = graficoActivo_;
     const std::string definidos = std::to_string(graficos_.numeroGraficos());
     const std::string graficando = " [" + traduccion_.traducir("GRAFICANDO") + "]... ";
+    const std::string de = traduccion_.traducir(textoPosicionGrafico);
     if (precalcular)
         precalculo_.preparar(graficos_, evaluador_, vista, limiteMiembros, limiteMuestras,
                              hilosEvaluacion);
@@ -190,8 +191,8 @@ void NucleoGrafico::dibujarGraficos(std::string& fallo) {
                                        graficos_.version(), vista);
         graficoActivo_ = g;
         ventana_.mostrarEstado(graficando + letra + "(x)",
-                               " (" + std::to_string(letra - 'a' + 1) + " de " + definidos + ")",
-                               {}, {});
+                               " (" + std::to_string(letra - 'a' + 1) + de + definidos + ")", {},
+                               {});
         if (obtenerTipo(g.tipo).dosMitades)
             dibujarConica(fallo);
         else

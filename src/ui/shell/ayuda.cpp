@@ -31,11 +31,12 @@ std::string paginaWeb(std::string_view idioma) {
     return r;
 }
 
-void abrirSitioWeb(Escritorio& escritorio, std::string_view idioma) {
+bool abrirSitioWeb(Escritorio& escritorio, std::string_view idioma) {
     try {
-        escritorio.abrirPagina(paginaWeb(idioma));
+        return escritorio.abrirPagina(paginaWeb(idioma));
     } catch (...) {
     }
+    return false;
 }
 
 bool registrarTipoArchivo(Escritorio& escritorio, const Traduccion& traduccion,

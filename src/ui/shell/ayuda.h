@@ -23,7 +23,7 @@ void cerrarAyuda(Escritorio& escritorio);
 // The product's web address for "ES", its English page for any other language.
 std::string paginaWeb(std::string_view idioma);
 // The page in the browser; failures are silent.
-void abrirSitioWeb(Escritorio& escritorio, std::string_view idioma);
+bool abrirSitioWeb(Escritorio& escritorio, std::string_view idioma);
 
 // Where the program and its pictures are.
 struct RutasPrograma {

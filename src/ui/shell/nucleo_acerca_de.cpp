@@ -36,16 +36,21 @@ std::string lineaVersion(bool ingles) {
            "." + std::string(compilacionProducto);
 }
 
-void enviarCorreo(Escritorio& escritorio) {
+bool enviarCorreo(Escritorio& escritorio) {
     try {
-        escritorio.escribirCorreo(correoContacto, asuntoCorreo);
+        return escritorio.escribirCorreo(correoContacto, asuntoCorreo);
     } catch (...) {
     }
+    return false;
 }
 
 NucleoAcercaDe::NucleoAcercaDe(const Traduccion& traduccion, Escritorio& escritorio,
-                               VentanaAcercaDe& ventana, Ventana* principal)
-    : traduccion_(traduccion), escritorio_(escritorio), ventana_(ventana), principal_(principal) {}
+                               VentanaAcercaDe& ventana, Ventana* principal, Mensajes* mensajes)
+    : traduccion_(traduccion),
+      escritorio_(escritorio),
+      ventana_(ventana),
+      principal_(principal),
+      mensajes_(mensajes) {}
 
 void NucleoAcercaDe::cargar() {
     aplicarIdiomaAcercaDe();
@@ -56,7 +61,8 @@ void NucleoAcercaDe::activar() {
 }
 
 void NucleoAcercaDe::desactivar() {
-    if (principal_) principal_->mostrarVentana();
+    // The box that says a link could not be opened stands over the About box, which stays.
+    if (principal_ && !avisando_) principal_->mostrarVentana();
 }
 
 void NucleoAcercaDe::descargar() {
@@ -64,11 +70,22 @@ void NucleoAcercaDe::descargar() {
 }
 
 void NucleoAcercaDe::clicWeb() {
-    abrirSitioWeb(escritorio_, traduccion_.idioma);
+    if (!abrirSitioWeb(escritorio_, traduccion_.idioma))
+        avisar(textoSinNavegador, paginaWeb(traduccion_.idioma));
 }
 
 void NucleoAcercaDe::clicMail() {
-    enviarCorreo(escritorio_);
+    if (!enviarCorreo(escritorio_)) avisar(textoSinCorreo, correoContacto);
+}
+
+void NucleoAcercaDe::avisar(std::string_view texto, std::string_view direccion) {
+    if (!mensajes_) return;
+    avisando_ = true;
+    try {
+        mensajes_->mostrarAtencion(traduccion_.traducirConParametro(texto, direccion));
+    } catch (...) {
+    }
+    avisando_ = false;
 }
 
 void NucleoAcercaDe::aceptar() {

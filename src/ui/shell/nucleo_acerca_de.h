@@ -9,6 +9,7 @@
 
 #include "i18n/traduccion.h"
 #include "platform/escritorio.h"
+#include "platform/mensajes.h"
 #include "platform/ventana.h"
 
 namespace orv {
@@ -37,8 +38,9 @@ class VentanaAcercaDe {
 class NucleoAcercaDe {
   public:
     // principal: the window shown again when the box closes or stops being active.
+    // mensajes: where a link that no program opens is reported; none: nothing is said.
     NucleoAcercaDe(const Traduccion& traduccion, Escritorio& escritorio, VentanaAcercaDe& ventana,
-                   Ventana* principal);
+                   Ventana* principal, Mensajes* mensajes = nullptr);
 
     // ---- Window events
     void cargar();
@@ -55,18 +57,22 @@ class NucleoAcercaDe {
     std::string texto(ControlAcercaDe control) const;
 
   private:
+    void avisar(std::string_view texto, std::string_view direccion);
+
     const Traduccion& traduccion_;
     Escritorio& escritorio_;
     VentanaAcercaDe& ventana_;
     Ventana* principal_;
+    Mensajes* mensajes_;
     bool ingles_ = false;
+    bool avisando_ = false;
 };
 
 // The first line of the version text for a language: "ORV alfa 2.8.81" or "ORV alpha 2.8.81".
 std::string lineaVersion(bool ingles);
 
 // Through the desktop's mail program, a new message to the contact address with the subject
-// "ORV", for the user to write and send; failures are silent.
-void enviarCorreo(Escritorio& escritorio);
+// "ORV", for the user to write and send. Whether a mail program took it.
+bool enviarCorreo(Escritorio& escritorio);
 
 }  // namespace orv

@@ -316,22 +316,22 @@ TEST_F(Aceptar, FailedChecksReportTheirAccumulatedText) {
         {tipoCircunferencia, {{"txtCX", ""}, {"txtCY", "0"}, {"txtCRadio", "-2"}}, "Los valores de distancia deben ser números positivos en los siguientes campos:\r\nRadio\r\n\r\nLos siguientes campos deben contener valores numéricos:\r\nX\r\n"},
         // Equal semi-axes.
         {tipoElipse, {{"txtEX", "0"}, {"txtEY", "0"}, {"txtEMayor", "2"}, {"txtEMenor", "2"}}, "\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\nMenor\r\nMayor"},
-        // Increasing block first, numeric block after it, joined as the checks write them.
-        {tipoHiperbola, {{"txtHX", ""}, {"txtHY", "0"}, {"txtHVertice", "3"}, {"txtHFoco", "2"}}, "\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\nVértice\r\nFocoLos siguientes campos deben contener valores numéricos:\r\nX\r\n"},
-        {tipoHiperbola, {{"txtHX", "0"}, {"txtHY", "0"}, {"txtHVertice", "-1"}, {"txtHFoco", "x"}}, "\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\nVértice\r\nFocoLos valores de distancia deben ser números positivos en los siguientes campos:\r\nVértice\r\nFoco\r\n\r\n"},
+        // Increasing block first, each block after it on a line of its own.
+        {tipoHiperbola, {{"txtHX", ""}, {"txtHY", "0"}, {"txtHVertice", "3"}, {"txtHFoco", "2"}}, "\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\nVértice\r\nFoco\r\nLos siguientes campos deben contener valores numéricos:\r\nX\r\n"},
+        {tipoHiperbola, {{"txtHX", "0"}, {"txtHY", "0"}, {"txtHVertice", "-1"}, {"txtHFoco", "x"}}, "\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\nVértice\r\nFoco\r\nLos valores de distancia deben ser números positivos en los siguientes campos:\r\nVértice\r\nFoco\r\n\r\n"},
         {tipoParabola, {{"txtPX", "a"}, {"txtPY", ""}, {"txtPDirectriz", "-1"}}, "Los valores de distancia deben ser números positivos en los siguientes campos:\r\nDistancia foco-directriz\r\n\r\nLos siguientes campos deben contener valores numéricos:\r\nX\r\nY\r\n"},
         // Empty and unbalanced expressions, named after the selected graph.
         {tipoFuncion, {{"txtFuncion", "  "}}, "El campo f(x) no puede estar vacío.\r\n"},
         {tipoFuncion, {{"txtFuncion", "(x+1))"}}, "Error en paréntesis en el campo f(x).\r\n"},
         // A sheaf without its parameter; the later checks of the step still run.
         {tipoHaz, {{"txtZFuncion", "x^2"}, {"txtZinicio", "1"}, {"txtZfin", "5"}, {"txtZvariacion", "1"}}, "\r\nDebe incluir el nombre del parámetro en la declaración de la función paramétrica.\r\n"},
-        {tipoHaz, {{"txtZFuncion", "(p*x"}, {"txtZinicio", "5"}, {"txtZfin", "1"}, {"txtZvariacion", "-1"}}, "Error en paréntesis en el campo f(x,P).\r\n\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\nRangoLos valores de distancia deben ser números positivos en los siguientes campos:\r\nVariación\r\n\r\n"},
+        {tipoHaz, {{"txtZFuncion", "(p*x"}, {"txtZinicio", "5"}, {"txtZfin", "1"}, {"txtZvariacion", "-1"}}, "Error en paréntesis en el campo f(x,P).\r\n\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\nRango\r\nLos valores de distancia deben ser números positivos en los siguientes campos:\r\nVariación\r\n\r\n"},
         // An empty sheaf stops at its first check.
         {tipoHaz, {{"txtZFuncion", ""}, {"txtZinicio", "5"}, {"txtZfin", "1"}}, "El campo f(x,P) no puede estar vacío.\r\n"},
         // Parametric: the first step's checks, then (only when they pass) the second's.
         {tipoParametrica, {{"txtTx", ""}, {"txtTy", ""}, {"txtTinicio", "0"}, {"txtTfin", "1"}}, "El campo X(t) no puede estar vacío.\r\nEl campo Y(t) no puede estar vacío.\r\n"},
         {tipoParametrica, {{"txtTx", ""}, {"txtTy", "t"}, {"txtTinicio", "0"}, {"txtTfin", ""}}, "El campo X(t) no puede estar vacío.\r\n\r\nLos siguientes campos deben contener valores numéricos:\r\nt\r\n"},
-        {tipoParametrica, {{"txtTx", "t)"}, {"txtTy", "t"}, {"txtTinicio", "1"}, {"txtTfin", "1"}, {"txtTvariacion", "x"}}, "Error en paréntesis en el campo X(t).\r\n\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\ntLos valores de distancia deben ser números positivos en los siguientes campos:\r\nVariación\r\n\r\n"},
+        {tipoParametrica, {{"txtTx", "t)"}, {"txtTy", "t"}, {"txtTinicio", "1"}, {"txtTfin", "1"}, {"txtTvariacion", "x"}}, "Error en paréntesis en el campo X(t).\r\n\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\nt\r\nLos valores de distancia deben ser números positivos en los siguientes campos:\r\nVariación\r\n\r\n"},
     };
     // clang-format on
     for (const CasoError& c : casos) {

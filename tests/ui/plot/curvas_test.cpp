@@ -457,10 +457,11 @@ TEST(Estado, ThePanelsNameEachGraphAndItsPositionThenTheRange) {
         b.cargar(-10, 10, -5, 5);
         ASSERT_TRUE(b.nucleo.redibujar());
         const std::string g = idioma == "ES" ? " [GRAFICANDO]... " : " [GRAPHING]... ";
+        const std::string de = idioma == "ES" ? " de " : " of ";
         const std::vector<VentanaFalsa::Estado> esperados{
-            {g + "a(x)", " (1 de 3)", "", ""},
-            {g + "f(x)", " (6 de 3)", "", ""},
-            {g + "z(x)", " (26 de 3)", "", ""},
+            {g + "a(x)", " (1" + de + "3)", "", ""},
+            {g + "f(x)", " (6" + de + "3)", "", ""},
+            {g + "z(x)", " (26" + de + "3)", "", ""},
             {" Xmin=-10  ", " XMAX=10  ", " Ymin=-5  ", " YMAX=5  "},
         };
         EXPECT_EQ(b.ventana.estados, esperados);

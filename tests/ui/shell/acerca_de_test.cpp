@@ -6,6 +6,7 @@
 #include <set>
 
 #include "apoyo/escritorio_falso.h"
+#include "apoyo/mensajes_falsos.h"
 #include "apoyo/ventana_contada.h"
 
 namespace orv {
@@ -92,6 +93,50 @@ TEST(FrmAcercaDe, NoMailProgramShowsNothingAndLeavesTheBoxOpen) {
     b.nucleo.clicWeb();
     EXPECT_EQ(b.caja.descargada, 0);
     EXPECT_EQ(b.principal.mostrada, 0);
+}
+
+// With a box to tell it, a link that no program opens is said, with the address to take
+// elsewhere; the box over the About box does not bring the main window back.
+TEST(FrmAcercaDe, WithoutBrowserOrMailProgramABoxSaysSoAndTheBoxStays) {
+    struct Avisos : prueba::MensajesFalsos {
+        NucleoAcercaDe* nucleo = nullptr;
+        void mostrarAtencion(std::string_view texto) override {
+            MensajesFalsos::mostrarAtencion(texto);
+            nucleo->desactivar();  // the box takes the focus
+        }
+    };
+    for (const char* idioma : {"ES", "EN"}) {
+        SCOPED_TRACE(idioma);
+        const bool es = std::string(idioma) == "ES";
+        Traduccion traduccion;
+        traduccion.idioma = idioma;
+        prueba::EscritorioFalso escritorio;
+        Caja caja;
+        VentanaContada principal;
+        Avisos avisos;
+        NucleoAcercaDe nucleo{traduccion, escritorio, caja, &principal, &avisos};
+        caja.nucleo = avisos.nucleo = &nucleo;
+        nucleo.cargar();
+        nucleo.clicWeb();
+        nucleo.clicMail();
+        EXPECT_TRUE(avisos.atenciones.empty()) << "the desktop opened both";
+        escritorio.responde = false;
+        nucleo.clicWeb();
+        nucleo.clicMail();
+        const std::string web =
+            es ? "https://orv.example.org/" : "https://orv.example.org/en_index.htm";
+        EXPECT_EQ(avisos.atenciones,
+                  (std::vector<std::string>{
+                      es ? "No se pudo abrir " + web + ": no hay ningún navegador web disponible."
+                         : "Could not open " + web + ": no web browser is available.",
+                      es ? "No se pudo escribir a orv@example.org: no hay ningún programa de "
+                           "correo disponible."
+                         : "Could not write to orv@example.org: no mail program is available."}));
+        EXPECT_EQ(caja.descargada, 0);
+        EXPECT_EQ(principal.mostrada, 0);
+        nucleo.desactivar();
+        EXPECT_EQ(principal.mostrada, 1) << "leaving the About box still brings it back";
+    }
 }
 
 TEST(FrmAcercaDe, TheMainWindowComesBackHoweverTheBoxCloses) {

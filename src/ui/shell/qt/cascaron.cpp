@@ -14,12 +14,12 @@ RutasPrograma rutasPrograma(const std::filesystem::path& ejecutable,
 }
 
 Cascaron::Cascaron(Programa& programa, Escritorio& escritorio, RutasPrograma rutas,
-                   Ventana* principal)
+                   Ventana* principal, Mensajes* mensajes)
     : programa_(programa),
       escritorio_(escritorio),
       rutas_(std::move(rutas)),
       presentacion_(programa.traduccion, rutas_.iconoPrograma),
-      acercaDe_(programa.traduccion, escritorio, principal, rutas_.iconoPrograma) {}
+      acercaDe_(programa.traduccion, escritorio, principal, rutas_.iconoPrograma, mensajes) {}
 
 void Cascaron::primeraEjecucion(Ventana* principal) {
     idioma_ = std::make_unique<FrmIdioma>(

@@ -45,7 +45,9 @@ class VentanaPorCargar : public Ventana {
 class Cascaron : public QObject, public MenuAyuda {
   public:
     // principal: the main window, which the About box shows again.
-    Cascaron(Programa& programa, Escritorio& escritorio, RutasPrograma rutas, Ventana* principal);
+    // mensajes: the program's boxes, for the About box's links that no program opens.
+    Cascaron(Programa& programa, Escritorio& escritorio, RutasPrograma rutas, Ventana* principal,
+             Mensajes* mensajes = nullptr);
 
     FrmPresentacion& presentacion() { return presentacion_; }
     FrmAcercaDe& acercaDe() { return acercaDe_; }

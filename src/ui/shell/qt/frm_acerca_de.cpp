@@ -22,8 +22,8 @@ QString lineas(const std::string& s) {
 }  // namespace
 
 FrmAcercaDe::FrmAcercaDe(const Traduccion& traduccion, Escritorio& escritorio, Ventana* principal,
-                         const std::filesystem::path& imagen)
-    : nucleo_(traduccion, escritorio, *this, principal) {
+                         const std::filesystem::path& imagen, Mensajes* mensajes)
+    : nucleo_(traduccion, escritorio, *this, principal, mensajes) {
     controles_[ControlAcercaDe::frmAcercaDe] = this;
     auto* raiz = new QHBoxLayout(this);
     raiz->setContentsMargins(16, 16, 16, 16);
@@ -52,10 +52,12 @@ FrmAcercaDe::FrmAcercaDe(const Traduccion& traduccion, Escritorio& escritorio, V
     columna->addSpacing(4);
     texto(ControlAcercaDe::txtEncabezadoComentarios);
     auto* mail = texto(ControlAcercaDe::txtMail);
-    // The two links: a hand over them, the keyboard can reach them, and the core opens them.
+    // The two links: a hand over them, the keyboard can reach them, the core opens them, and
+    // they can be selected and copied, for a desktop where no program opens them.
     for (QLabel* l : {web, mail}) {
         l->setTextFormat(Qt::RichText);
-        l->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        l->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard |
+                                   Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         l->setFocusPolicy(Qt::StrongFocus);
         l->setCursor(Qt::PointingHandCursor);
     }

@@ -13,8 +13,9 @@ namespace orv {
 
 class FrmAcercaDe : public QDialog, public Ventana, private VentanaAcercaDe {
   public:
+    // mensajes: where a link that no program opens is reported.
     FrmAcercaDe(const Traduccion& traduccion, Escritorio& escritorio, Ventana* principal,
-                const std::filesystem::path& imagen);
+                const std::filesystem::path& imagen, Mensajes* mensajes = nullptr);
 
     // Ventana: shown without being modal, in front of the others.
     void mostrarVentana() override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/compilador.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/texto.h"
@@ -23,7 +24,95 @@ std::size_t contarSinMayusculas(std::string_view texto, std::string_view buscado
     return n;
 }
 
+// The letters that name graphs in a code: the variable letters never do.
+constexpr bool letraDeGrafico(char c) {
+    return c >= 'a' && c <= 'z' && c != 'e' && c != 'x' && c != 'y' && c != 'p' && c != 't';
+}
+
+// The end of the argument whose "(" is at `abre`: one past its closing parenthesis, or npos
+// when the code ends first.
+std::size_t finArgumento(std::string_view codigo, std::size_t abre) {
+    int profundidad = 0;
+    for (std::size_t i = abre; i < codigo.size(); ++i) {
+        if (codigo[i] == '(') ++profundidad;
+        if (codigo[i] == ')' && --profundidad == 0) return i + 1;
+    }
+    return std::string_view::npos;
+}
+
+// The references that the pass by letters leaves: a graph used again with another argument,
+// or a body that brings in a letter already handled. Each is expanded where it stands, its
+// argument first and then the body of its graph with every x replaced by that argument, a
+// graph inside its own expansion (a cycle) left as it is. Only codes that would fail to be
+// understood get here, so every code that computed keeps its expansion.
+class Completar {
+  public:
+    Completar(const FuenteGraficos& graficos) : graficos_(graficos) {}
+
+    // False when the expansion would grow beyond limiteCodigo.
+    bool expandir(std::string_view codigo, std::string& salida) {
+        for (std::size_t i = 0; i < codigo.size();) {
+            const char c = codigo[i];
+            // A slot never used has no code: the pass by letters already gave such a
+            // reference its empty body, and what is left of it is no reference ("signo" is
+            // "3@no": "o(x)" becomes "()", leaving "n()").
+            const bool referencia = i + 1 < codigo.size() && codigo[i + 1] == '(' &&
+                                    letraDeGrafico(c) && pila_.find(c) == std::string::npos &&
+                                    !graficos_.codigoDe(c).empty();
+            const std::size_t fin =
+                referencia ? finArgumento(codigo, i + 1) : std::string_view::npos;
+            if (fin == std::string_view::npos) {
+                salida += c;
+                if (salida.size() > limiteCodigo) return false;
+                ++i;
+                continue;
+            }
+            std::string argumento;
+            if (!expandir(codigo.substr(i + 1, fin - i - 1), argumento)) return false;
+            std::string cuerpo;
+            pila_.push_back(c);
+            const bool bien = expandir(graficos_.codigoDe(c), cuerpo);
+            pila_.pop_back();
+            if (!bien) return false;
+            salida += '(';
+            for (char b : cuerpo) {
+                if (b == 'x')
+                    salida += argumento;
+                else
+                    salida += b;
+                if (salida.size() > limiteCodigo) return false;
+            }
+            salida += ')';
+            i = fin;
+        }
+        return salida.size() <= limiteCodigo;
+    }
+
+  private:
+    const FuenteGraficos& graficos_;
+    std::string pila_;  // the graphs being expanded, outermost first
+};
+
+bool quedanReferencias(std::string_view codigo, const FuenteGraficos& graficos) {
+    for (std::size_t i = 0; i + 1 < codigo.size(); ++i)
+        if (codigo[i + 1] == '(' && letraDeGrafico(codigo[i]) &&
+            !graficos.codigoDe(codigo[i]).empty())
+            return true;
+    return false;
+}
+
 }  // namespace
+
+std::string referenciasDe(std::string_view codigo) {
+    std::string letras;
+    for (std::size_t i = 0; i + 1 < codigo.size(); ++i) {
+        const char c = minusculaAscii(codigo[i]);
+        if (codigo[i + 1] == '(' && letraDeGrafico(c) && letras.find(c) == std::string::npos)
+            letras += c;
+    }
+    std::sort(letras.begin(), letras.end());
+    return letras;
+}
 
 std::string reemplazarSinMayusculas(std::string_view texto, std::string_view buscado,
                                     std::string_view nuevo) {
@@ -110,7 +199,13 @@ std::string expandirReferencias(std::string_view entrada, const FuenteGraficos& 
         cuerpo += ')';
         codigo = reemplazarSinMayusculas(codigo, buscado, cuerpo);
     }
-    return codigo;
+    if (!quedanReferencias(codigo, graficos)) return codigo;
+    std::string completo;
+    if (!Completar(graficos).expandir(codigo, completo)) {
+        if (excedido) *excedido = true;
+        return codigo;
+    }
+    return completo;
 }
 
 }  // namespace orv

@@ -37,13 +37,20 @@ std::string marcarFunciones(std::string_view texto);
 // its number. Never fails.
 std::string compilar(std::string_view texto);
 
+// The letters of the graphs that a code refers to (a letter other than e, p, t, x and y
+// followed by "("), in alphabetical order, each once.
+std::string referenciasDe(std::string_view codigo);
+
 // The argument of the first reference to the letter in the code, parentheses included;
 // empty when there is none.
 std::string argumentoReferencia(char letra, std::string_view codigo);
 
 // Replaces the references to other graphs by their codes, once per letter in alphabetical
-// order. An expansion that would grow beyond limiteCodigo stops before that step, sets
-// *excedido and returns what it had so far.
+// order. References that this leaves (the same graph with another argument, f(x+1)-f(x), or
+// a chain h uses g uses f) are then expanded where they stand, each with its own argument; a
+// graph met again inside its own expansion (a cycle) stays unexpanded and fails as before.
+// An expansion that would grow beyond limiteCodigo stops, sets *excedido and returns what it
+// had so far.
 std::string expandirReferencias(std::string_view codigo, const FuenteGraficos& graficos,
                                 bool* excedido = nullptr);
 

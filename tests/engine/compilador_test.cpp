@@ -71,6 +71,21 @@ TEST(Compilador, ParenthesisTest) {
         EXPECT_EQ(parentesisBalanceados(texto), esperado) << texto;
 }
 
+TEST(Compilador, TheGraphsACodeRefersTo) {
+    // clang-format off
+    const std::pair<const char*, const char*> casos[] = {
+        {"x+1", ""},
+        {"g(x)+f(x+1)-f(x)", "fg"},
+        {"F(x)", "f"},  // case ignored
+        {"e(x)+x(1)+t(2)+p(3)+y(4)", ""},
+        {"3@(x)+z(h(1))", "hz"},
+        {"a", ""},
+        {"a(", "a"},
+    };
+    // clang-format on
+    for (const auto& [codigo, letras] : casos) EXPECT_EQ(referenciasDe(codigo), letras) << codigo;
+}
+
 TEST(Compilador, ArgumentOfFirstReference) {
     EXPECT_EQ(argumentoReferencia('f', "2*f(x-1)+f(3)"), "(x-1)");
     EXPECT_EQ(argumentoReferencia('f', "f((x+1)*2)"), "((x+1)*2)");
@@ -79,11 +94,14 @@ TEST(Compilador, ArgumentOfFirstReference) {
     EXPECT_EQ(argumentoReferencia('g', "2*f(x)"), "");
 }
 
-TEST(Compilador, ExpandsReferencesOncePerLetter) {
+TEST(Compilador, ExpandsReferencesOncePerLetterThenWhatIsLeftWhereItStands) {
     prueba::FuentePrueba g;
     g.definir('f', "x^2");
     EXPECT_EQ(expandirReferencias("f(x)+f(x)", g), "((x)^2)+((x)^2)");
-    EXPECT_EQ(expandirReferencias("f(x)+f(2)", g), "((x)^2)+f(2)");
+    // The same graph with another argument: expanded after the pass by letters.
+    EXPECT_EQ(expandirReferencias("f(x)+f(2)", g), "((x)^2)+((2)^2)");
+    EXPECT_EQ(expandirReferencias("f(x+1)-f(x)", g), "((x+1)^2)-((x)^2)");
+    EXPECT_EQ(expandirReferencias("f(f(x))", g), "((((x)^2))^2)");
     EXPECT_EQ(expandirReferencias("F(x)+f(x)", g), "((x)^2)+((x)^2)");  // case ignored
     g.definir('f', "x^2+1");
     EXPECT_EQ(expandirReferencias("2*f(x-1)", g), "2*((x-1)^2+1)");
@@ -92,9 +110,17 @@ TEST(Compilador, ExpandsReferencesOncePerLetter) {
     g.definir('g', "f(x)*2");
     g.definir('h', "g(x)");
     EXPECT_EQ(expandirReferencias("f(x)*2", g), "((x)+1)*2");  // the code of g
-    // A body brings in references only to later letters: f comes before g, g before h.
-    EXPECT_EQ(expandirReferencias("g(x)", g), "(f((x))*2)");
-    EXPECT_EQ(expandirReferencias("h(x)", g), "(g((x)))");
+    // A body brings in references to earlier letters too (f before g, g before h): the pass
+    // by letters leaves them, and they are expanded where they stand.
+    EXPECT_EQ(expandirReferencias("g(x)", g), "((((x))+1)*2)");
+    EXPECT_EQ(expandirReferencias("h(x)", g), "((((((x)))+1)*2))");
+    // A cycle stays unexpanded inside itself; a slot never used leaves "()" as before.
+    g.definir('c', "d(x)*2");
+    g.definir('d', "c(x)+1");
+    g.definir('s', "s(x)");
+    EXPECT_EQ(expandirReferencias("s(x)", g), "((s(((x)))))");
+    EXPECT_EQ(referenciasDe(expandirReferencias("c(x)", g)), "c");
+    EXPECT_EQ(expandirReferencias("3@no(x)", g), "3@n()");
     // Variable letters are never graph names.
     EXPECT_EQ(expandirReferencias("e(x)+x(1)+t(2)+p(3)+y(4)", g), "e(x)+x(1)+t(2)+p(3)+y(4)");
 }
@@ -112,7 +138,7 @@ TEST(Compilador, ExpansionStopsAtTheLimit) {
         std::string s(1, siguiente);
         g.definir(c, s + "(x)+" + s + "(x)*" + s + "(x)");
     }
-    g.definir('z', "x^2+sen(x)");
+    g.definir('z', compilar("x^2+sen(x)"));
     bool excedido = false;
     const std::string r = expandirReferencias("a(x)", g, &excedido);
     EXPECT_TRUE(excedido);

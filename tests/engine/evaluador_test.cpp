@@ -312,13 +312,23 @@ TEST_F(EvaluadorTest, ReferencesToOtherGraphs) {
     graficos.definir('h', compilar("g(x)"));
     EXPECT_EQ(calcular("2*f(x)", 3), "8");
     EXPECT_EQ(calcular("f(x)*2", 3), "8");  // the code of g
-    EXPECT_EQ(calcular("g(x)", 3), "FALLO Error: No se entiende el elemento: 'f((x))'");
-    EXPECT_EQ(calcular("h(x)", 3), "FALLO Error: No se entiende el elemento: 'g((x))'");
+    // Chains: h uses g, which uses f.
+    EXPECT_EQ(calcular("g(x)", 3), "8");
+    EXPECT_EQ(calcular("h(x)", 3), "8");
+    EXPECT_EQ(calcular("h(x)-g(x-1)", 3), "2");
     EXPECT_EQ(calcular("q(x)", 3),
               "FALLO Error: No se entiende el elemento: ''");  // a slot never used
     graficos.definir('f', compilar("x^2"));
     EXPECT_EQ(calcular("f(x)+f(x)", 3), "18");
-    EXPECT_EQ(calcular("f(x)+f(2)", 3), "FALLO Error: No se entiende el elemento: 'f(2)'");
+    EXPECT_EQ(calcular("f(x)+f(2)", 3), "13");
+    // The difference quotient: one graph with two arguments.
+    EXPECT_EQ(calcular("f(x+1)-f(x)", 2), "5");
+    // A graph in a cycle cannot be expanded: it fails as not understood, as before.
+    graficos.definir('c', compilar("d(x)*2"));
+    graficos.definir('d', compilar("c(x)+1"));
+    EXPECT_EQ(calcular("c(x)", 3).rfind("FALLO Error: No se entiende el elemento: ", 0), 0u);
+    graficos.definir('s', compilar("s(x)"));
+    EXPECT_EQ(calcular("s(x)", 3), "FALLO Error: No se entiende el elemento: 's(((x)))'");
     // A change of a referenced graph is seen at once, also for the same code text.
     EXPECT_EQ(calcular("2*f(x)", 3), "18");
     graficos.definir('f', compilar("x^3"));

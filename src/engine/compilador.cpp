@@ -2,6 +2,8 @@
 #include "engine/compilador.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "base/texto.h"
@@ -42,9 +44,9 @@ std::size_t finArgumento(std::string_view codigo, std::size_t abre) {
 
 // The references that the pass by letters leaves: a graph used again with another argument,
 // or a body that brings in a letter already handled. Each is expanded where it stands, its
-// argument first and then the body of its graph with every x replaced by that argument, a
-// graph inside its own expansion (a cycle) left as it is. Only codes that would fail to be
-// understood get here, so every code that computed keeps its expansion.
+// argument first and then the body of its graph with every x replaced by that argument. Only
+// codes that would fail to be understood get here, so every code that computed keeps its
+// expansion.
 class Completar {
   public:
     Completar(const FuenteGraficos& graficos) : graficos_(graficos) {}
@@ -57,8 +59,8 @@ class Completar {
             // reference its empty body, and what is left of it is no reference ("signo" is
             // "3@no": "o(x)" becomes "()", leaving "n()").
             const bool referencia = i + 1 < codigo.size() && codigo[i + 1] == '(' &&
-                                    letraDeGrafico(c) && pila_.find(c) == std::string::npos &&
-                                    !graficos_.codigoDe(c).empty();
+                                    letraDeGrafico(c) && !graficos_.codigoDe(c).empty() &&
+                                    sinCiclo(c);
             const std::size_t fin =
                 referencia ? finArgumento(codigo, i + 1) : std::string_view::npos;
             if (fin == std::string_view::npos) {
@@ -70,10 +72,7 @@ class Completar {
             std::string argumento;
             if (!expandir(codigo.substr(i + 1, fin - i - 1), argumento)) return false;
             std::string cuerpo;
-            pila_.push_back(c);
-            const bool bien = expandir(graficos_.codigoDe(c), cuerpo);
-            pila_.pop_back();
-            if (!bien) return false;
+            if (!expandir(graficos_.codigoDe(c), cuerpo)) return false;
             salida += '(';
             for (char b : cuerpo) {
                 if (b == 'x')
@@ -89,8 +88,28 @@ class Completar {
     }
 
   private:
+    // Whether the graph's references, followed to their ends, never lead back to a graph on
+    // the way: a graph in a cycle, or one that leads into a cycle, is left as the pass by
+    // letters left it, with the failure text it had.
+    bool sinCiclo(char letra) {
+        const std::size_t n = static_cast<std::size_t>(letra - 'a');
+        if (estado_[n] == Estado::sinCiclo) return true;
+        if (estado_[n] != Estado::nuevo) return false;  // in a cycle, or on the way now
+        estado_[n] = Estado::enCamino;
+        bool bien = true;
+        const std::string_view codigo = graficos_.codigoDe(letra);
+        for (std::size_t i = 0; bien && i + 1 < codigo.size(); ++i) {
+            const char c = codigo[i];
+            if (codigo[i + 1] == '(' && letraDeGrafico(c) && !graficos_.codigoDe(c).empty())
+                bien = sinCiclo(c);
+        }
+        estado_[n] = bien ? Estado::sinCiclo : Estado::conCiclo;
+        return bien;
+    }
+
+    enum class Estado : std::uint8_t { nuevo, enCamino, sinCiclo, conCiclo };
     const FuenteGraficos& graficos_;
-    std::string pila_;  // the graphs being expanded, outermost first
+    std::array<Estado, 26> estado_{};
 };
 
 bool quedanReferencias(std::string_view codigo, const FuenteGraficos& graficos) {

@@ -114,11 +114,13 @@ TEST(Compilador, ExpandsReferencesOncePerLetterThenWhatIsLeftWhereItStands) {
     // by letters leaves them, and they are expanded where they stand.
     EXPECT_EQ(expandirReferencias("g(x)", g), "((((x))+1)*2)");
     EXPECT_EQ(expandirReferencias("h(x)", g), "((((((x)))+1)*2))");
-    // A cycle stays unexpanded inside itself; a slot never used leaves "()" as before.
+    // A graph in a cycle is left as the pass by letters leaves it; a slot never used leaves
+    // "()" as before.
     g.definir('c', "d(x)*2");
     g.definir('d', "c(x)+1");
     g.definir('s', "s(x)");
-    EXPECT_EQ(expandirReferencias("s(x)", g), "((s(((x)))))");
+    EXPECT_EQ(expandirReferencias("s(x)", g), "(s((x)))");
+    EXPECT_EQ(expandirReferencias("c(x)+f(2)", g), "((c(((x)))+1)*2)+((2)+1)");
     EXPECT_EQ(referenciasDe(expandirReferencias("c(x)", g)), "c");
     EXPECT_EQ(expandirReferencias("3@no(x)", g), "3@n()");
     // Variable letters are never graph names.

@@ -328,7 +328,7 @@ TEST_F(EvaluadorTest, ReferencesToOtherGraphs) {
     graficos.definir('d', compilar("c(x)+1"));
     EXPECT_EQ(calcular("c(x)", 3).rfind("FALLO Error: No se entiende el elemento: ", 0), 0u);
     graficos.definir('s', compilar("s(x)"));
-    EXPECT_EQ(calcular("s(x)", 3), "FALLO Error: No se entiende el elemento: 's(((x)))'");
+    EXPECT_EQ(calcular("s(x)", 3), "FALLO Error: No se entiende el elemento: 's((x))'");
     // A change of a referenced graph is seen at once, also for the same code text.
     EXPECT_EQ(calcular("2*f(x)", 3), "18");
     graficos.definir('f', compilar("x^3"));

@@ -26,6 +26,7 @@ enum class Dibujo {
     imprimir,
     guardarImagen,
     analisis,
+    vista,  // the view options: a grid with numbers
 };
 
 }  // namespace orv

@@ -41,7 +41,32 @@ struct Programa {
     void elegirOpciones(const OpcionesVista& o) {
         vista.opciones = o;
         opcionesNuevas = o;
+        if (o.cuadricula != Cuadricula::ninguna) estiloCuadricula = o.cuadricula;
     }
+    // The commands of the view menus: each turns one option on or off; the grid comes back in
+    // the style it last had, and choosing a style turns it on.
+    void alternarNumerosEjes() {
+        OpcionesVista o = vista.opciones;
+        o.numerosEjes = !o.numerosEjes;
+        elegirOpciones(o);
+    }
+    void alternarCuadricula() {
+        OpcionesVista o = vista.opciones;
+        if (o.cuadricula != Cuadricula::ninguna) estiloCuadricula = o.cuadricula;
+        o.cuadricula = o.cuadricula == Cuadricula::ninguna ? estiloCuadricula : Cuadricula::ninguna;
+        elegirOpciones(o);
+    }
+    void alternarLeyenda() {
+        OpcionesVista o = vista.opciones;
+        o.leyenda = !o.leyenda;
+        elegirOpciones(o);
+    }
+    void elegirCuadricula(Cuadricula estilo) {
+        OpcionesVista o = vista.opciones;
+        o.cuadricula = estilo;
+        elegirOpciones(o);
+    }
+    Cuadricula estiloCuadricula = Cuadricula::lineas;
     // The evaluator works in the angle unit of the view: whatever sets vista.angulos (or the
     // whole view) calls this, so that every evaluation of the document uses its unit.
     void aplicarAngulos() { evaluador.fijarUnidadAngulo(vista.angulos); }

@@ -303,6 +303,21 @@ class MotorIcono : public QIconEngine {
                 p.setBrush(Qt::NoBrush);
                 break;
             }
+            case Dibujo::vista: {
+                // A light grid behind two axes, a number under the horizontal one.
+                p.setPen(QPen(QColor(170, 170, 170), 1));
+                for (double v : {3.5, 7.5, 11.5}) {
+                    p.drawLine(QPointF(v, 1), QPointF(v, 11));
+                    p.drawLine(QPointF(1, v - 2), QPointF(15, v - 2));
+                }
+                p.setPen(tinta);
+                p.drawLine(QPointF(1, 9.5), QPointF(15, 9.5));
+                p.drawLine(QPointF(5.5, 1), QPointF(5.5, 11));
+                p.setPen(fino);
+                p.drawLine(QPointF(10, 11.5), QPointF(10, 15));  // a "1"
+                p.drawLine(QPointF(10, 11.5), QPointF(8.8, 12.7));
+                break;
+            }
             case Dibujo::guardarImagen: {
                 p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1.5, 1.5);
                 p.setPen(fino);

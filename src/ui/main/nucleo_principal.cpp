@@ -375,38 +375,23 @@ void NucleoPrincipal::mConfirmarBorrado() {
 }
 
 void NucleoPrincipal::mNumerosEjes() {
-    OpcionesVista o = programa_.vista.opciones;
-    o.numerosEjes = !o.numerosEjes;
-    programa_.elegirOpciones(o);
+    programa_.alternarNumerosEjes();
 }
 
 void NucleoPrincipal::mCuadricula() {
-    OpcionesVista o = programa_.vista.opciones;
-    if (o.cuadricula != Cuadricula::ninguna) {
-        estiloCuadricula_ = o.cuadricula;
-        o.cuadricula = Cuadricula::ninguna;
-    } else {
-        o.cuadricula = estiloCuadricula_;
-    }
-    programa_.elegirOpciones(o);
+    programa_.alternarCuadricula();
 }
 
 void NucleoPrincipal::mLeyenda() {
-    OpcionesVista o = programa_.vista.opciones;
-    o.leyenda = !o.leyenda;
-    programa_.elegirOpciones(o);
+    programa_.alternarLeyenda();
 }
 
 void NucleoPrincipal::mCuadriculaLineas() {
-    OpcionesVista o = programa_.vista.opciones;
-    o.cuadricula = estiloCuadricula_ = Cuadricula::lineas;
-    programa_.elegirOpciones(o);
+    programa_.elegirCuadricula(Cuadricula::lineas);
 }
 
 void NucleoPrincipal::mCuadriculaPuntos() {
-    OpcionesVista o = programa_.vista.opciones;
-    o.cuadricula = estiloCuadricula_ = Cuadricula::puntos;
-    programa_.elegirOpciones(o);
+    programa_.elegirCuadricula(Cuadricula::puntos);
 }
 
 void NucleoPrincipal::mTemasDeAyuda() {

@@ -198,8 +198,6 @@ class NucleoPrincipal {
     std::string titulo_;
     bool espanolMarcado_ = false;
     bool englishMarcado_ = false;
-    // The style the grid comes back in when it is turned on again.
-    Cuadricula estiloCuadricula_ = Cuadricula::lineas;
     bool temasHabilitado_ = true;
 
     std::vector<FilaGrafico> filas_;

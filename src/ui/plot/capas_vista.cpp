@@ -133,6 +133,20 @@ std::vector<std::string> textosEtiquetas(const std::vector<double>& valores, dou
     return textos;
 }
 
+std::string textoCoordenada(double v, double resolucion) {
+    if (!std::isfinite(v)) return {};
+    if (!(resolucion > 0) || !std::isfinite(resolucion)) resolucion = std::fabs(v) * 1e-15;
+    // Zero within a pixel of it: not 3,5E-17.
+    if (std::fabs(v) < resolucion / 2) return "0";
+    if (enExponente(v)) {
+        const double cifras =
+            std::floor(std::log10(std::fabs(v))) - std::floor(std::log10(resolucion));
+        return exponencial(v, static_cast<int>(std::clamp(cifras, 0.0, 14.0)));
+    }
+    const double decimales = -std::floor(std::log10(resolucion));
+    return fijo(v, static_cast<int>(std::clamp(decimales, 0.0, 15.0)));
+}
+
 std::string elidirTexto(const Superficie& superficie, const std::string& texto, double maximo) {
     if (superficie.medirTexto(texto).ancho <= maximo) return texto;
     // The starts of the characters, to cut only between them.

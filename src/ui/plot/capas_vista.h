@@ -39,6 +39,10 @@ double pasoAutomatico(double escala, double minimo);
 // below 1E-04 ("2E+07", "1E-05"), zero always "0".
 std::vector<std::string> textosEtiquetas(const std::vector<double>& valores, double paso);
 
+// A coordinate to the digits that `resolucion` (the world size of a pixel) tells apart, as
+// the labels write numbers: decimal comma, exponent form from 1E+06 on and below 1E-04.
+std::string textoCoordenada(double v, double resolucion);
+
 // A label on the surface: its value, its text and the box it takes.
 struct EtiquetaEje {
     double valor = 0;

@@ -42,7 +42,14 @@ std::span<const BotonGrafico> botonesGrafico() {
         {botonSegundaDerivada, "Mostrar la segunda derivada del gráfico activo, en trazos (no para curvas paramétricas)", "Show the second derivative of the active graph, dashed (not for parametric curves)", todos, Dibujo::ninguno, &N::derivadaSegunda, sinParametrica, &N::segundaDerivadaMostrada, "Ctrl+Shift+F", {}, "&Segunda derivada", "&Second derivative"},
         {botonIntegral,        "Integral y área en la vista (no para curvas paramétricas)", "Integral and area in the view (not for parametric curves)", todos, Dibujo::ninguno, &N::integralYArea, separado | sinParametrica, nullptr, "Ctrl+Shift+A", {}, "Integral y á&rea", "Integral and &area"},
     }};
-    static constexpr std::array<BotonGrafico, 18> botones{{
+    static constexpr std::array<BotonGrafico, 5> vista{{
+        {botonNumerosEjes,      "Números en los ejes", "Numbers on the axes", todos, Dibujo::ninguno, &N::alternarNumerosEjes, 0, &N::numerosEjesMostrados, "Ctrl+Shift+N", {}, "&Números en los ejes", "&Numbers on the axes"},
+        {botonCuadricula,       "Cuadrícula", "Grid", todos, Dibujo::ninguno, &N::alternarCuadricula, 0, &N::cuadriculaMostrada, "Ctrl+Shift+G", {}, "&Cuadrícula", "&Grid"},
+        {botonLeyenda,          "Leyenda", "Legend", todos, Dibujo::ninguno, &N::alternarLeyenda, 0, &N::leyendaMostrada, "Ctrl+Shift+L", {}, "&Leyenda", "&Legend"},
+        {botonCuadriculaLineas, "Cuadrícula de líneas", "Grid of lines", todos, Dibujo::ninguno, &N::cuadriculaDeLineas, separado, &N::cuadriculaEnLineas, {}, {}, "Cuadrícula de l&íneas", "Grid of l&ines"},
+        {botonCuadriculaPuntos, "Cuadrícula de puntos", "Grid of dots", todos, Dibujo::ninguno, &N::cuadriculaDePuntos, 0, &N::cuadriculaEnPuntos, {}, {}, "Cuadrícula de &puntos", "Grid of &dots"},
+    }};
+    static constexpr std::array<BotonGrafico, 19> botones{{
         {botonRecorrerAtras,    "Recorrer hacia la Izquierda",    "Step back",         enRecorrido,      Dibujo::recorrerAtras,    &N::recorrerAtras},
         {botonRecorrer,         "Recorrer Función",               "Rove",              fueraDeRecorrido, Dibujo::recorrer,         &N::recorrerDesdeInicio, sinParametrica},
         {botonRecorrerAdelante, "Recorrer hacia la Derecha",      "Step forward",      enRecorrido,      Dibujo::recorrerAdelante, &N::recorrerAdelante},
@@ -61,6 +68,7 @@ std::span<const BotonGrafico> botonesGrafico() {
         {botonImprimir,         "Imprimir gráfico",               "Print graphic",     todos,            Dibujo::imprimir,         &N::imprimirGrafico, 0, nullptr, "Ctrl+P"},
         {botonGuardarImagen,    "Guardar imagen (PNG, SVG o PDF)", "Save picture (PNG, SVG or PDF)", todos, Dibujo::guardarImagen, &N::guardarImagen, 0, nullptr, "Ctrl+S"},
         {botonAnalisis,         "Análisis: raíces, intersecciones, tabla de valores, derivadas, integral y área (no para curvas paramétricas)", "Analysis: roots, intersections, table of values, derivatives, integral and area (not for parametric curves)", todos, Dibujo::analisis, nullptr, separado | sinParametrica, nullptr, {}, analisis, "Análisis", "Analysis"},
+        {botonVista,            "Ver: números en los ejes, cuadrícula y leyenda", "View: numbers on the axes, grid and legend", todos, Dibujo::vista, nullptr, 0, nullptr, {}, vista, "Ver", "View"},
     }};
     // clang-format on
     return botones;

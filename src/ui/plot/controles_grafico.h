@@ -55,6 +55,13 @@ inline constexpr std::string_view botonTablaValores = "Tabla_Valores";
 inline constexpr std::string_view botonDerivada = "Derivada";
 inline constexpr std::string_view botonSegundaDerivada = "Segunda_Derivada";
 inline constexpr std::string_view botonIntegral = "Integral_Area";
+// The view options' drop-down and its items.
+inline constexpr std::string_view botonVista = "Vista";
+inline constexpr std::string_view botonNumerosEjes = "Numeros_Ejes";
+inline constexpr std::string_view botonCuadricula = "Cuadricula";
+inline constexpr std::string_view botonLeyenda = "Leyenda";
+inline constexpr std::string_view botonCuadriculaLineas = "Cuadricula_Lineas";
+inline constexpr std::string_view botonCuadriculaPuntos = "Cuadricula_Puntos";
 
 // Working modes. LblModo shows a mode's key through the message catalogue ("RECORRIDO" reads
 // "PATH"); the key is also its name in a test's trace.
@@ -127,8 +134,8 @@ struct BotonGrafico {
     }
 };
 
-// The toolbar in button order: the sixteen, then "Guardar_Imagen" and the "Analisis"
-// drop-down.
+// The toolbar in button order: the sixteen, then "Guardar_Imagen" and the "Analisis" and
+// "Vista" drop-downs.
 std::span<const BotonGrafico> botonesGrafico();
 // Every command: each toolbar row followed by the items of its menu. A command's place here
 // is its index (indiceBoton).

@@ -139,6 +139,11 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     // The mouse on the drawing surface, in twips; botones is the mask of the buttons held.
     void pulsarRaton(BotonRaton boton, double X, double Y);
     void moverRaton(int botones, double X, double Y);
+    // Where the pointer stands over the surface, for the pointer's panel ("x; y"), and that
+    // it left it (the panel empties).
+    void punteroEn(double X, double Y);
+    void punteroFuera();
+    const std::string& textoPuntero() const { return textoPuntero_; }
     void soltarRaton(BotonRaton boton, double X, double Y);
     // Wheel notches: positive zooms in, negative zooms out, around the point under the
     // pointer, a sixth of the range a notch.
@@ -236,6 +241,17 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     void alejar();
     void consultarValor();
     void buscarMaxMinAdelante();
+    // The view options, the document's (and new documents'), redrawn at once.
+    void alternarNumerosEjes();
+    void alternarCuadricula();
+    void alternarLeyenda();
+    void cuadriculaDeLineas();
+    void cuadriculaDePuntos();
+    bool numerosEjesMostrados() const;
+    bool cuadriculaMostrada() const;
+    bool leyendaMostrada() const;
+    bool cuadriculaEnLineas() const;
+    bool cuadriculaEnPuntos() const;
     void analizarRaices();
     void analizarIntersecciones();
     void tablaDeValores();
@@ -315,6 +331,7 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     std::string textoModo_;
     std::string imagenTipo_;
     std::array<PanelEstado, 4> paneles_{};
+    std::string textoPuntero_;
     Mira mira_;
     Recuadro recuadro_;
     ResultadosAnalisis resultados_;

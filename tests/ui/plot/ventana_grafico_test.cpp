@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/plot/banco_ventana.h"
+#include "ui/plot/capas_vista.h"
 
 namespace orv {
 namespace {
@@ -151,16 +152,51 @@ TEST(VentanaGrafico, UnknownKeysAndModesAreProgrammingErrors) {
     EXPECT_EQ(b.ventana.modoTrabajo(), modoNormal);
     // The sixteen in the order of the toolbar, then ours.
     const auto botones = botonesGrafico();
-    ASSERT_EQ(botones.size(), 18u);
+    ASSERT_EQ(botones.size(), 19u);
     EXPECT_EQ(botones[0].clave, botonRecorrerAtras);
     EXPECT_EQ(botones[13].clave, botonZoomAMedida);
     EXPECT_EQ(botones[15].clave, botonImprimir);
     EXPECT_EQ(botones[16].clave, botonGuardarImagen);
     EXPECT_EQ(botones[17].clave, botonAnalisis);
+    EXPECT_EQ(botones[18].clave, botonVista);
 }
 
 // Each key runs its own row's action: what the command leaves behind, from the mode it is
 // enabled in.
+TEST(VentanaGrafico, ThePointersPanelShowsXAndYToThePixelAndEmptiesWhenItLeaves) {
+    BancoVentana b;
+    b.definir('a', "x");
+    b.vista(-10, 10, -10, 10);
+    ASSERT_TRUE(b.mostrar());
+    const std::string paneles[] = {b.ventana.panel(0).texto, b.ventana.panel(1).texto,
+                                   b.ventana.panel(2).texto, b.ventana.panel(3).texto};
+    const Vista& v = b.ventana.vista();
+    struct Caso {
+        double x, y;  // world
+        const char* texto;
+    };
+    // The view is 20 units over the surface's pixels: a pixel is a few hundredths.
+    for (const Caso& c :
+         {Caso{0, 0, "0; 0"}, Caso{2.5, -7.5, "2,5; -7,5"}, Caso{-10, 10, "-10; 10"}}) {
+        b.ventana.punteroEn(v.pantallaX(c.x) + 0.5, v.pantallaY(c.y) + 0.5);
+        EXPECT_EQ(b.ventana.textoPuntero(), c.texto);
+    }
+    b.ventana.punteroFuera();
+    EXPECT_EQ(b.ventana.textoPuntero(), "");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(b.ventana.panel(i).texto, paneles[i]) << i;
+    EXPECT_EQ(textoCoordenada(1.23456, 0.01), "1,23");
+    EXPECT_EQ(textoCoordenada(-0.004, 0.01), "0");
+    EXPECT_EQ(textoCoordenada(12345678, 1000), "1,2346E+07");
+    EXPECT_EQ(textoCoordenada(0.0000123, 1e-7), "1,23E-05");
+    EXPECT_EQ(textoCoordenada(250, 5), "250");
+}
+
+bool hay(const BancoVentana& b, Trazo::Clase clase) {
+    for (const Trazo& t : b.superficie.trazos())
+        if (t.clase == clase) return true;
+    return false;
+}
+
 TEST(VentanaGrafico, EachKeyRunsItsRowsAction) {
     struct Caso {
         std::string_view clave;
@@ -197,6 +233,11 @@ TEST(VentanaGrafico, EachKeyRunsItsRowsAction) {
         {botonDerivada,         modoRecorrido, modoRecorrido, [](const BancoVentana& b, int) { return b.ventana.marcado(botonDerivada) && b.ventana.mira().visible; }},
         {botonSegundaDerivada,  modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.marcado(botonSegundaDerivada) && !b.ventana.marcado(botonDerivada); }},
         {botonIntegral,         modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.sombra().visible; }},
+        {botonNumerosEjes,      modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.marcado(botonNumerosEjes) && b.programa.vista.opciones.numerosEjes && hay(b, Trazo::Clase::texto); }},
+        {botonCuadricula,       modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.marcado(botonCuadricula) && b.ventana.marcado(botonCuadriculaLineas) && !hay(b, Trazo::Clase::texto); }},
+        {botonLeyenda,          modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.marcado(botonLeyenda) && hay(b, Trazo::Clase::rectangulo); }},
+        {botonCuadriculaLineas, modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.marcado(botonCuadriculaLineas) && b.programa.opcionesNuevas.cuadricula == Cuadricula::lineas; }},
+        {botonCuadriculaPuntos, modoNormal,    modoNormal,    [](const BancoVentana& b, int) { return b.ventana.marcado(botonCuadriculaPuntos) && !b.ventana.marcado(botonCuadriculaLineas) && hay(b, Trazo::Clase::rectangulo); }},
     };
     // clang-format on
     const auto todos = todosBotonesGrafico();
@@ -221,12 +262,14 @@ TEST(VentanaGrafico, EachKeyRunsItsRowsAction) {
         b.ventana.pulsarBoton(c.clave);
         EXPECT_EQ(claveModo(b.ventana.modoTrabajo()), claveModo(c.despues));
         EXPECT_TRUE(c.hecho(b, limpiezas));
-        const bool mueve = c.clave == botonArriba || c.clave == botonAbajo ||
-                           c.clave == botonIzquierda || c.clave == botonDerecha ||
-                           c.clave == botonAcercar || c.clave == botonAlejar ||
-                           c.clave == botonDerivada || c.clave == botonSegundaDerivada;
+        const bool mueve =
+            c.clave == botonArriba || c.clave == botonAbajo || c.clave == botonIzquierda ||
+            c.clave == botonDerecha || c.clave == botonAcercar || c.clave == botonAlejar ||
+            c.clave == botonDerivada || c.clave == botonSegundaDerivada ||
+            c.clave == botonNumerosEjes || c.clave == botonCuadricula || c.clave == botonLeyenda ||
+            c.clave == botonCuadriculaLineas || c.clave == botonCuadriculaPuntos;
         EXPECT_EQ(redibujado(b, limpiezas), mueve)
-            << "only the moves, the zooms and the derivative curves redraw";
+            << "only the moves, the zooms, the derivative curves and the view options redraw";
         EXPECT_EQ(impresion.mostrada, c.clave == botonImprimir ? 1 : 0);
     }
 }

@@ -139,8 +139,10 @@ class LienzoGrafico : public QWidget {
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         ventana_.nucleo().moverRaton(botones(e->buttons()), X(e), Y(e));
+        ventana_.punteroEn(X(e), Y(e));
         ventana_.mostrarNucleo();
     }
+    void leaveEvent(QEvent*) override { ventana_.punteroFuera(); }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (const auto b = boton(e->button())) {
             ventana_.nucleo().soltarRaton(*b, X(e), Y(e));
@@ -155,6 +157,8 @@ class LienzoGrafico : public QWidget {
         if (pasos != 0) {
             ventana_.nucleo().girarRueda(pasos, e->position().x() * twipsPorPixel,
                                          e->position().y() * twipsPorPixel);
+            ventana_.punteroEn(e->position().x() * twipsPorPixel,
+                               e->position().y() * twipsPorPixel);
             ventana_.mostrarNucleo();
         }
         e->accept();
@@ -295,12 +299,36 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
         p->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         statusBar()->addWidget(p, 1);
     }
+    panelPuntero_ = new QLabel(this);
+    panelPuntero_->setObjectName(QStringLiteral("panelPuntero"));
+    panelPuntero_->setFont(fuenteMonoespaciada());
+    panelPuntero_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusBar()->addWidget(panelPuntero_, 1);
+    relojPuntero_ = new QTimer(this);
+    relojPuntero_->setSingleShot(true);
+    relojPuntero_->setInterval(16);
+    connect(relojPuntero_, &QTimer::timeout, this, [this] {
+        const QString t = qt(nucleo_->textoPuntero());
+        if (panelPuntero_->text() != t) panelPuntero_->setText(t);
+    });
     fijarTamanoInicial(*this, QSize(960, 680));
     nucleo_->cargar();
     mostrarNucleo();
 }
 
 FrmGrafico::~FrmGrafico() = default;
+
+void FrmGrafico::punteroEn(double X, double Y) {
+    nucleo_->punteroEn(X, Y);
+    // A burst of moves sets the panel once, a frame later, with the last position.
+    if (!relojPuntero_->isActive()) relojPuntero_->start();
+}
+
+void FrmGrafico::punteroFuera() {
+    nucleo_->punteroFuera();
+    relojPuntero_->stop();
+    panelPuntero_->clear();
+}
 
 void FrmGrafico::mostrarResultados() {
     const Traduccion& t = programa_.traduccion;

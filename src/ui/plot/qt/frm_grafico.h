@@ -24,6 +24,7 @@
 class QAction;
 class QDialog;
 class QLabel;
+class QTimer;
 class QListWidget;
 class QPushButton;
 class QToolBar;
@@ -64,6 +65,10 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
     QLabel* etiquetaEcuacion() const { return lblEcuacion_; }
     QLabel* etiquetaModo() const { return lblModo_; }
     QLabel* panel(int i) const { return paneles_[static_cast<std::size_t>(i)]; }
+    QLabel* panelPuntero() const { return panelPuntero_; }
+    // The pointer moved over the surface (twips) or left it.
+    void punteroEn(double X, double Y);
+    void punteroFuera();
     // The analysis results box (null until a command showed it).
     QDialog* cajaResultados() const { return resultados_; }
     QListWidget* listaResultados() const { return listaResultados_; }
@@ -137,6 +142,9 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
     QToolBar* barra_ = nullptr;
     std::vector<QAction*> acciones_;
     std::array<QLabel*, 4> paneles_{};
+    // The pointer's coordinates, after the four; set at most once a frame.
+    QLabel* panelPuntero_ = nullptr;
+    QTimer* relojPuntero_ = nullptr;
     std::string imagenMostrada_;
     std::string captionsMostrados_;  // the language of the captions the controls show
 };

@@ -76,8 +76,11 @@ class Buscador {
         Raiz r;
         r.x = desde <= 0 && hasta >= 0 ? 0.0 : medio(desde, hasta);
         r.incertidumbre = (hasta - desde) / 2;
-        r.texto = textoConIncertidumbre(r.x, r.incertidumbre);
+        // The middle of the stretch of zeros around a crossing is as good as a bracket's end;
+        // only a touching zero is known to fewer digits.
+        r.texto = tocante ? textoConIncertidumbre(r.x, r.incertidumbre) : aTexto(r.x);
         r.tocante = tocante;
+        r.cero = true;
         raices_.push_back(std::move(r));
     }
     void agregarPunto(double x) {
@@ -382,9 +385,15 @@ Raices Buscador::buscar(const Rejilla& rejilla, const Muestras& muestras) {
     for (Raiz& r : raices_) {
         if (!unicas.empty()) {
             const Raiz& u = unicas.back();
+            // The rounding's noise around one root can cross zero more than once: crossings
+            // closer than the 15 digits can tell apart are one root, taken where f is an
+            // exact zero when one of them is.
             const double cerca = std::max(u.incertidumbre, r.incertidumbre) +
-                                 4 * DBL_EPSILON * std::max(std::fabs(u.x), std::fabs(r.x));
-            if (r.x - u.x <= cerca || r.texto == u.texto) continue;
+                                 1e-13 * std::max({1e-3, std::fabs(u.x), std::fabs(r.x)});
+            if (r.x - u.x <= cerca || r.texto == u.texto) {
+                if (r.cero && !u.cero) unicas.back() = std::move(r);
+                continue;
+            }
         }
         unicas.push_back(std::move(r));
     }

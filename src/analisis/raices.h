@@ -28,6 +28,7 @@ struct Raiz {
     std::string texto;
     double incertidumbre = 0;  // how far the true zero may lie from x
     bool tocante = false;      // found without a sign change
+    bool cero = false;         // f is exactly 0 there
 };
 
 struct Raices {

@@ -57,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Analisis, RaicesConocidas, ::testing::Values(
     CasoRaices{"sen(x)", -720, 720, multiplos(180, -720, 720), false},
     CasoRaices{"x^3-x", -10, 10, {-1, 0, 1}, false},
     CasoRaices{"sen(x*20)*3", -10, 10, multiplos(9, -9, 9), false},
+    // Its rounding noise crosses zero several times around 1.
+    CasoRaices{"x^3-6*x^2+11*x-6", -10, 10, {1, 2, 3}, false},
     CasoRaices{"1/x", -10, 10, {}, false},
     CasoRaices{"tan(x)", -400, 400, multiplos(180, -360, 360), false},
     CasoRaices{"ln(x)", 0.5, 2, {1}, false},

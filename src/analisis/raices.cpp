@@ -308,6 +308,7 @@ void Buscador::muestraCero(long i, long j) {
     for (long k = std::max(0L, i - 2); k <= std::min(n - 1, j + 2); ++k)
         if (ok_[k]) escala = std::max(escala, std::fabs(y_[k]));
     int antes = 0, despues = 0;
+    bool oculta = false;  // a crossing found between a neighbouring sample and the stretch
     if (i > 0 && ok_[i - 1]) {
         double si = x_[i], no = x_[i - 1];
         biseccion(si, no, [&](double v) { return cero(v); });
@@ -315,8 +316,10 @@ void Buscador::muestraCero(long i, long j) {
         double fno;
         if (valor(no, fno)) {
             antes = signo(fno);
-            if (antes != 0 && antes != signo(y_[i - 1]))
+            if (antes != 0 && antes != signo(y_[i - 1])) {
+                oculta = true;
                 cambioDeSigno(x_[i - 1], y_[i - 1], no, fno, escala);
+            }
         }
     }
     if (j + 1 < n && ok_[j + 1]) {
@@ -326,11 +329,17 @@ void Buscador::muestraCero(long i, long j) {
         double fno;
         if (valor(no, fno)) {
             despues = signo(fno);
-            if (despues != 0 && despues != signo(y_[j + 1]))
+            if (despues != 0 && despues != signo(y_[j + 1])) {
+                oculta = true;
                 cambioDeSigno(no, fno, x_[j + 1], y_[j + 1], escala);
+            }
         }
     }
-    agregar(desde, hasta, !(antes != 0 && despues != 0 && antes != despues));
+    // A crossing or a touch by the neighbouring samples: right beside the stretch the
+    // rounding's noise may have either sign.
+    const bool cambia =
+        i > 0 && j + 1 < n && ok_[i - 1] && ok_[j + 1] && signo(y_[i - 1]) != signo(y_[j + 1]);
+    agregar(desde, hasta, !cambia && !(oculta && antes != 0 && despues != 0 && antes != despues));
 }
 
 Raices Buscador::buscar(const Rejilla& rejilla, const Muestras& muestras) {

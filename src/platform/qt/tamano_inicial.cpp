@@ -30,4 +30,13 @@ void fijarTamanoInicial(QWidget& ventana, QSize deseado) {
     ventana.move(x, y);
 }
 
+void centrarEnPantalla(QWidget* ventana, bool ajustar) {
+    const QScreen* pantalla = ventana->screen();
+    if (!pantalla) return;
+    if (ajustar) ventana->adjustSize();
+    QRect marco = ventana->frameGeometry();
+    marco.moveCenter(pantalla->availableGeometry().center());
+    ventana->move(marco.topLeft());
+}
+
 }  // namespace orv

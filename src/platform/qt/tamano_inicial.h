@@ -13,4 +13,8 @@ namespace orv {
 // that would then reach beyond that area is moved inside it.
 void fijarTamanoInicial(QWidget& ventana, QSize deseado);
 
+// Puts a top-level window in the middle of its screen's free area, at its size (adjustSize),
+// or at the size it was given when `ajustar` is false.
+void centrarEnPantalla(QWidget* ventana, bool ajustar = true);
+
 }  // namespace orv

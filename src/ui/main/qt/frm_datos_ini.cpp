@@ -269,19 +269,32 @@ void FrmDatosIni::cargar(const std::string& lineaOrdenes) {
 void FrmDatosIni::mostrarVentana() {
     nucleo_.activar();
     refrescar();
+    // The first time in the middle of the screen, whatever box stood there before (a start
+    // document that failed); afterwards where it was when another window took its place,
+    // where the window manager might put it elsewhere.
+    if (!posicion_)
+        centrarEnPantalla(this, false);
+    else
+        move(*posicion_);
     show();
+    posicion_ = pos();
     raise();
     activateWindow();
 }
 
-void FrmDatosIni::mostrarGrafico() {
+void FrmDatosIni::ocultarPorOtra() {
+    posicion_ = pos();
     hide();
+}
+
+void FrmDatosIni::mostrarGrafico() {
+    ocultarPorOtra();
     if (grafico_) grafico_->mostrarVentana();
 }
 
 void FrmDatosIni::mostrarEditor() {
     if (!editor_) return;
-    hide();
+    ocultarPorOtra();
     editor_->mostrarVentana();
 }
 

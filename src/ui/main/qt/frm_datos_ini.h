@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,7 +49,7 @@ class FrmDatosIni : public QMainWindow, public Ventana, public VentanasPrincipal
     void mostrarEditor() override;
     void mostrarAcercaDe() override {
         if (!menuAyuda_) return;
-        hide();
+        ocultarPorOtra();
         menuAyuda_->mostrarAcercaDe();
     }
     void mostrarTemasAyuda() override {
@@ -75,6 +77,8 @@ class FrmDatosIni : public QMainWindow, public Ventana, public VentanasPrincipal
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
+    // Hides the window for another one, keeping its place.
+    void ocultarPorOtra();
     void construir();
     void construirMenus();
     void seleccionCambiada();
@@ -92,6 +96,8 @@ class FrmDatosIni : public QMainWindow, public Ventana, public VentanasPrincipal
     Ventana* editor_ = nullptr;
     MenuAyuda* menuAyuda_ = nullptr;
     bool terminando_ = false;
+    // Where the window stood when it was last shown or gave its place to another window.
+    std::optional<QPoint> posicion_;
     bool refrescando_ = false;
 
     std::map<std::string, QLineEdit*> campos_;
@@ -101,8 +107,6 @@ class FrmDatosIni : public QMainWindow, public Ventana, public VentanasPrincipal
     QSlider* slider_ = nullptr;
     QLabel* ctDef_ = nullptr;
     QCheckBox* proporcional_ = nullptr;
-    // Qt's own texts (box buttons, file and colour dialogs) follow the language; the main
-    // window lives for the whole run, so it holds them.
 };
 
 }  // namespace orv

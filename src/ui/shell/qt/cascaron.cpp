@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "platform/qt/tamano_inicial.h"
 #include "ui/shell/qt/imagen_svg.h"
 
 namespace orv {

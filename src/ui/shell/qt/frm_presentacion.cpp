@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/rol_ventana.h"
+#include "platform/qt/tamano_inicial.h"
 #include "platform/qt/texto_qt.h"
 #include "ui/shell/qt/imagen_svg.h"
 

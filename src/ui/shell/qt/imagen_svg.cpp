@@ -24,13 +24,4 @@ QPixmap imagenSvg(const std::filesystem::path& ruta, int lado, const QWidget* pa
     return p;
 }
 
-void centrarEnPantalla(QWidget* ventana) {
-    const QScreen* pantalla = ventana->screen();
-    if (!pantalla) return;
-    ventana->adjustSize();
-    QRect marco = ventana->frameGeometry();
-    marco.moveCenter(pantalla->availableGeometry().center());
-    ventana->move(marco.topLeft());
-}
-
 }  // namespace orv

@@ -14,7 +14,4 @@ namespace orv {
 // function when the file cannot be drawn.
 QPixmap imagenSvg(const std::filesystem::path& ruta, int lado, const QWidget* para);
 
-// Puts a top-level window in the middle of its screen's free area.
-void centrarEnPantalla(QWidget* ventana);
-
 }  // namespace orv

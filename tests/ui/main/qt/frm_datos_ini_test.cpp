@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 namespace orv {
@@ -87,6 +88,30 @@ TEST_F(FrmDatosIniTest, CheckableMenuItemsActOnTheirChangeOfState) {
     v.accion("mConfirmarBorrado")->trigger();
     EXPECT_EQ(programa.confirmarBorrado, antes) << "a click inverts it once";
     EXPECT_EQ(v.accion("mConfirmarBorrado")->isChecked(), antes);
+}
+
+// The first time the window stands in the middle of the screen, whatever was shown before it;
+// after another window took its place it comes back where it was, wherever the window
+// manager would put it.
+TEST_F(FrmDatosIniTest, TheWindowComesBackWhereItWas) {
+    FrmDatosIni v(programa, mensajes, dialogo);
+    v.fijarVentanas(&grafico, &editor);
+    v.cargar("");
+    v.mostrarVentana();
+    QApplication::processEvents();
+    const QRect zona = v.screen()->availableGeometry();
+    EXPECT_LE((v.frameGeometry().center() - zona.center()).manhattanLength(), 4);
+    for (int i = 0; i < 2; ++i) {
+        v.move(300 + i * 40, 200 + i * 10);
+        QApplication::processEvents();
+        const QPoint donde = v.pos();
+        i == 0 ? v.mostrarGrafico() : v.mostrarEditor();
+        EXPECT_FALSE(v.isVisible());
+        v.move(0, 0);  // as a window manager placing a window shown anew
+        v.mostrarVentana();
+        QApplication::processEvents();
+        EXPECT_EQ(v.pos(), donde) << i;
+    }
 }
 
 TEST_F(FrmDatosIniTest, ListRowsFollowTheTable) {

@@ -506,36 +506,57 @@ void SuperficieSvg::color(Color c) {
     }
 }
 
-void SuperficieSvg::vaciar() {
-    if (!trazo_.vacio()) {
-        const QPolygonF& puntos = trazo_.puntos();
-        if (puntos.size() == 1) {
-            // A single dot: its pixel filled, as the image fills it.
-            const QPointF c = puntos.front();
-            cuerpo_ += "<rect x=\"";
-            numero(cuerpo_, c.x() - twipsPorPixel / 2);
-            cuerpo_ += "\" y=\"";
-            numero(cuerpo_, c.y() - twipsPorPixel / 2);
-            cuerpo_ += "\" width=\"15\" height=\"15\" stroke=\"none\" fill=\"";
-            color(colorTrazo_);
-            cuerpo_ += "\"/>\n";
-        } else {
-            cuerpo_ += "<path stroke=\"";
-            color(colorTrazo_);
-            cuerpo_ += "\" d=\"M";
-            for (qsizetype i = 0; i < puntos.size(); ++i) {
-                if (i == 1)
-                    cuerpo_ += 'L';
-                else if (i > 1)
-                    cuerpo_ += ' ';
-                numero(cuerpo_, puntos[i].x());
-                cuerpo_ += ' ';
-                numero(cuerpo_, puntos[i].y());
-            }
-            cuerpo_ += "\"/>\n";
+void SuperficieSvg::vaciarTrazo() {
+    if (trazo_.vacio()) return;
+    const QPolygonF& puntos = trazo_.puntos();
+    if (puntos.size() == 1) {
+        // A single dot: its pixel filled, as the image fills it.
+        cerrarCamino();
+        const QPointF c = puntos.front();
+        cuerpo_ += "<rect x=\"";
+        numero(cuerpo_, c.x() - twipsPorPixel / 2);
+        cuerpo_ += "\" y=\"";
+        numero(cuerpo_, c.y() - twipsPorPixel / 2);
+        cuerpo_ += "\" width=\"15\" height=\"15\" stroke=\"none\" fill=\"";
+        color(colorTrazo_);
+        cuerpo_ += "\"/>\n";
+    } else {
+        abrirCamino(colorTrazo_, static_cast<std::size_t>(puntos.size()));
+        for (qsizetype i = 0; i < puntos.size(); ++i) {
+            cuerpo_ += i == 0 ? 'M' : (i == 1 ? 'L' : ' ');
+            numero(cuerpo_, puntos[i].x());
+            cuerpo_ += ' ';
+            numero(cuerpo_, puntos[i].y());
         }
-        trazo_.vaciar();
     }
+    trazo_.vaciar();
+}
+
+void SuperficieSvg::abrirCamino(Color c, std::size_t elementos) {
+    // Qt's SVG reader (the printer's pages) cuts a path of more than 32 767 elements.
+    constexpr std::size_t maximoElementos = 16384;
+    if (caminoAbierto_ && colorCamino_ == c && elementosCamino_ + elementos <= maximoElementos) {
+        elementosCamino_ += elementos;
+        return;
+    }
+    cerrarCamino();
+    elementosCamino_ = elementos;
+    cuerpo_ += "<path stroke=\"";
+    color(c);
+    cuerpo_ += "\" d=\"";
+    caminoAbierto_ = true;
+    colorCamino_ = c;
+}
+
+void SuperficieSvg::cerrarCamino() {
+    if (!caminoAbierto_) return;
+    cuerpo_ += "\"/>\n";
+    caminoAbierto_ = false;
+}
+
+void SuperficieSvg::vaciar() {
+    vaciarTrazo();
+    cerrarCamino();
     if (!puntos_.empty()) {
         cuerpo_ += "<g fill=\"#000000\" stroke=\"none\">\n";
         cuerpo_ += puntos_.vista();
@@ -550,6 +571,7 @@ void SuperficieSvg::limpiar() {
     trazo_.vaciar();
     puntos_.recortar(0);
     cuerpo_.recortar(cabecera_);
+    caminoAbierto_ = false;
     cuerpo_ += "<rect x=\"-7.5\" y=\"-7.5\" width=\"";
     numero(cuerpo_, anchoDibujable());
     cuerpo_ += "\" height=\"";
@@ -563,15 +585,17 @@ void SuperficieSvg::fijarPuntoActual(double X, double Y) {
 
 void SuperficieSvg::linea(double X1, double Y1, double X2, double Y2, Color c) {
     if (terminado_) return;
-    vaciar();
+    if (puntos_.empty())
+        vaciarTrazo();
+    else
+        vaciar();
     QPointF a(X1, Y1);
     QPointF b(X2, Y2);
     if (!std::isfinite(X1) || !std::isfinite(Y1) || !std::isfinite(X2) || !std::isfinite(Y2) ||
         !recortar(cajaSegura_, a, b))
         return;
-    cuerpo_ += "<path stroke=\"";
-    color(c);
-    cuerpo_ += "\" d=\"M";
+    abrirCamino(c, 2);
+    cuerpo_ += 'M';
     numero(cuerpo_, a.x());
     cuerpo_ += ' ';
     numero(cuerpo_, a.y());
@@ -579,7 +603,6 @@ void SuperficieSvg::linea(double X1, double Y1, double X2, double Y2, Color c) {
     numero(cuerpo_, b.x());
     cuerpo_ += ' ';
     numero(cuerpo_, b.y());
-    cuerpo_ += "\"/>\n";
 }
 
 void SuperficieSvg::lineaContinua(double X, double Y, Color c) {
@@ -591,15 +614,22 @@ void SuperficieSvg::lineaContinua(double X, double Y, Color c) {
         if (desde != hasta) linea(desde.x(), desde.y(), X, Y, c);
         return;
     }
-    // The path goes on only from its own last point and in its own colour.
-    if (!trazo_.vacio() && (c != colorTrazo_ || trazo_.ultimo() != desde)) vaciar();
+    // The run goes on only from its own last point and in its own colour; runs of one colour
+    // one after the other are pieces of one path, unless dots come between them.
+    if (!trazo_.vacio() && (c != colorTrazo_ || trazo_.ultimo() != desde)) {
+        if (puntos_.empty())
+            vaciarTrazo();
+        else
+            vaciar();
+    }
     if (trazo_.vacio()) {
-        vaciar();  // the dots of the run before
+        if (!puntos_.empty()) vaciar();  // the dots of the run before
         trazo_.agregar(desde);
         colorTrazo_ = c;
     }
     if (hasta != desde) trazo_.agregar(hasta);
-    if (trazo_.puntos().size() >= 65536) vaciar();
+    // A long run is written in pieces, each from the last point of the one before.
+    if (trazo_.puntos().size() >= 8192) vaciarTrazo();
 }
 
 void SuperficieSvg::puntoRelleno(double X, double Y, double radio) {
@@ -610,6 +640,7 @@ void SuperficieSvg::puntoRelleno(double X, double Y, double radio) {
     auto definido = std::find(radios_.begin(), radios_.end(), exterior);
     if (definido == radios_.end()) {
         // Defined where first used: a use may refer to what comes before it.
+        cerrarCamino();
         cuerpo_ += "<defs><circle id=\"d" + std::to_string(radios_.size()) + "\" r=\"";
         numero(cuerpo_, exterior);
         cuerpo_ += "\"/></defs>\n";

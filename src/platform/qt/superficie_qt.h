@@ -242,6 +242,12 @@ class SuperficieSvg : public SuperficieArchivo {
         std::size_t capacidad_ = 0;
     };
 
+    // Writes the pending run into the open path of its colour (a new one if the colour
+    // differs), leaving the path open for the runs and lines that follow in that colour.
+    void vaciarTrazo();
+    void abrirCamino(Color c, std::size_t elementos);
+    void cerrarCamino();
+    // The pending run, the path closed, then the run's dots.
     void vaciar();
     void terminar();
     void numero(Texto& t, double v);
@@ -256,7 +262,10 @@ class SuperficieSvg : public SuperficieArchivo {
     QPointF actual_;
     TrazoSimplificado trazo_{toleranciaTrazo};
     Color colorTrazo_ = negro;
-    Texto puntos_;                         // the dots of the pending run
+    Texto puntos_;                // the dots of the pending run
+    bool caminoAbierto_ = false;  // a path element whose "d" goes on, of colorCamino_
+    Color colorCamino_ = negro;
+    std::size_t elementosCamino_ = 0;      // its points so far
     std::vector<double> radios_;           // of the circles defined, the n-th named "dn"
     mutable std::optional<QFont> fuente_;  // taken from the application at the first text
 };

@@ -271,6 +271,53 @@ TEST(SuperficieArchivo, SvgWritesARunAsOnePathAndItsDotsAsUsesOfOneCircle) {
     EXPECT_LE(distintos, 40) << documento.substr(0, 2000);
 }
 
+// The members of a sheaf, runs of one colour that do not join, and the lines among them in
+// that colour are pieces of one path: a printed page of thousands of members is one stroke.
+TEST(SuperficieArchivo, SvgRunsOfOneColourArePiecesOfOnePath) {
+    SuperficieSvg svg(40, 20);
+    svg.limpiar();
+    for (int miembro = 0; miembro < 50; ++miembro) {
+        svg.fijarPuntoActual(0, 3.0 * miembro);
+        for (int i = 1; i <= 20; ++i) svg.lineaContinua(30.0 * i, 3.0 * miembro + 2 * i, rojo);
+        if (miembro == 25) svg.linea(0, 150, 600, 150, rojo);
+    }
+    svg.linea(0, 0, 600, 300, azul);
+    const std::string documento = svg.documento().toStdString();
+    EXPECT_EQ(veces(documento, "<path"), 2u) << documento.substr(0, 3000);
+    EXPECT_EQ(veces(documento, "M"), 52u);
+    QSvgRenderer lector(QByteArray::fromStdString(documento));
+    EXPECT_TRUE(lector.isValid());
+}
+
+// Qt's SVG reader, which renders the printed pages, cuts a path of more than 32 767 points:
+// a long run and many members are split into paths it reads whole, so their ends show too.
+TEST(SuperficieArchivo, SvgPathsStayShortEnoughForQtsReader) {
+    for (const bool miembros : {false, true}) {
+        SCOPED_TRACE(miembros ? "many members" : "one long run");
+        SuperficieSvg svg(40, 20);
+        svg.limpiar();
+        svg.fijarPuntoActual(0, 0);
+        // Zigzags over the left half, then the last piece to the bottom right corner.
+        for (int i = 1; i <= 60000; ++i) {
+            if (miembros && i % 2 == 1) svg.fijarPuntoActual(15.0 * (i % 19), 0);
+            svg.lineaContinua(15.0 * ((i * 7) % 19), 15.0 * ((i * 11) % 20), rojo);
+        }
+        svg.fijarPuntoActual(450, 225);
+        svg.lineaContinua(585, 285, rojo);
+        const QByteArray documento = svg.documento();
+        QSvgRenderer lector(documento);
+        ASSERT_TRUE(lector.isValid());
+        QImage leida(40, 20, QImage::Format_RGB32);
+        leida.fill(Qt::white);
+        QPainter pintor(&leida);
+        lector.render(&pintor);
+        pintor.end();
+        EXPECT_EQ(qRed(en(leida, 10, 10)), 255);
+        EXPECT_LT(qGreen(en(leida, 10, 10)), 128) << "the zigzags";
+        EXPECT_LT(qGreen(en(leida, 35, 17)), 128) << "the last piece";
+    }
+}
+
 std::vector<std::string> nombresEn(const CarpetaTemporal& carpeta) {
     std::vector<std::string> nombres = carpeta.nombres();
     std::sort(nombres.begin(), nombres.end());

@@ -3,6 +3,7 @@
 // at the marker and the integral over the view, on the active graph's curves.
 #include "ui/plot/analisis_ventana.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analisis/curva.h"
@@ -171,14 +172,18 @@ std::string NucleoVentanaGrafico::textoDerivadasEn(double x) {
 void NucleoVentanaGrafico::integralYArea() {
     if (!tipoAnalizable(activo_.tipo)) return;
     const Vista& v = nucleo_.vista;
+    // Between two results chosen in the box (two consecutive roots), else over the view.
+    const double a = intervalo_ ? intervalo_->first : v.xi;
+    const double b = intervalo_ ? intervalo_->second : v.xf;
+    intervalo_.reset();
     ResultadosAnalisis r;
-    r.titulo = traducir("Integral y área") + " - " + textoGrafico(activo_) + "  [" + aTexto(v.xi) +
-               "; " + aTexto(v.xf) + "]";
+    r.titulo = traducir("Integral y área") + " - " + textoGrafico(activo_) + "  [" + aTexto(a) +
+               "; " + aTexto(b) + "]";
     const Color color = colorDibujo(activo_);
     sombra_ = {};
     for (const auto& [nombre, curva] : curvasDe(activo_, programa_)) {
         Funcion f(programa_.evaluador, curva);
-        const Integral i = integrar(f, v.xi, v.xf, programa_.traduccion);
+        const Integral i = integrar(f, a, b, programa_.traduccion);
         if (!i.exito) {
             std::string unaLinea;
             for (char c : i.fallo) unaLinea += (c == '\r' || c == '\n') ? ' ' : c;
@@ -195,14 +200,15 @@ void NucleoVentanaGrafico::integralYArea() {
         s.visible = true;
         s.color = color;
         const long n = std::max(1L, static_cast<long>(v.muestras));
-        s.puntos.emplace_back(v.xi, 0.0);
-        for (long k = 0; k <= n; ++k) {
-            const double x = v.xi + (v.xf - v.xi) * static_cast<double>(k) / n;
+        const long m = std::max(1L, static_cast<long>(n * (b - a) / (v.xf - v.xi)));
+        s.puntos.emplace_back(a, 0.0);
+        for (long k = 0; k <= m; ++k) {
+            const double x = a + (b - a) * static_cast<double>(k) / m;
             double y = 0;
             if (f.valor(x, y))
                 s.puntos.emplace_back(x, std::clamp(y, v.yi - (v.yf - v.yi), v.yf + (v.yf - v.yi)));
         }
-        s.puntos.emplace_back(v.xf, 0.0);
+        s.puntos.emplace_back(b, 0.0);
         if (!sombra_.visible) sombra_ = std::move(s);
     }
     mostrarResultados(std::move(r));
@@ -220,8 +226,17 @@ void NucleoVentanaGrafico::elegirResultado(std::size_t i) {
                   activo_.tipo == tipoHaz ? "P=" + aTexto(programa_.evaluador.valorDeP()) : "", {});
 }
 
+void NucleoVentanaGrafico::elegirIntervalo(std::size_t i, std::size_t j) {
+    const auto& filas = resultados_.filas;
+    if (i < filas.size() && j < filas.size() && i != j && filas[i].punto && filas[j].punto)
+        intervalo_ = std::minmax(filas[i].x, filas[j].x);
+    else
+        intervalo_.reset();
+}
+
 void NucleoVentanaGrafico::cerrarResultados() {
     resultados_ = {};
+    intervalo_.reset();
 }
 
 }  // namespace orv

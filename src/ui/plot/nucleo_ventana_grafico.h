@@ -202,6 +202,9 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     const SombraAnalisis& sombra() const { return sombra_; }
     // The user chose a line of the results box: the trace marker goes to its point.
     void elegirResultado(std::size_t i);
+    // Two lines with points chosen in the box (two roots): the next integral runs between
+    // them. Any other choice (npos) goes back to the view.
+    void elegirIntervalo(std::size_t i, std::size_t j);
     // The box was closed: its markers go.
     void cerrarResultados();
 
@@ -336,6 +339,7 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     Recuadro recuadro_;
     ResultadosAnalisis resultados_;
     SombraAnalisis sombra_;
+    std::optional<std::pair<double, double>> intervalo_;
 
     double xMarca_ = 0;
     struct IteradorCurvas {

@@ -192,6 +192,29 @@ TEST_F(AnalisisVentana, TheIntegralShadesUntilTheNextRedraw) {
     EXPECT_FALSE(b.ventana.sombra().visible);
 }
 
+TEST_F(AnalisisVentana, TheIntegralBetweenTwoChosenRoots) {
+    b.ventana.pulsarBoton(botonRaices);
+    b.ventana.elegirIntervalo(0, 1);
+    b.ventana.pulsarBoton(botonIntegral);
+    const ResultadosAnalisis& r = b.ventana.resultados();
+    ASSERT_EQ(r.filas.size(), 3u);
+    // x^2/10 - 5 between its roots +- raiz2(50): -(4/3) * 50 * raiz2(50) / 10 * ... in closed
+    // form, 2 * (r^3/30 - 5 r) with r = raiz2(50).
+    const double raiz = std::sqrt(50.0);
+    const double esperado = 2 * (raiz * raiz * raiz / 30 - 5 * raiz);
+    double integral = 0;
+    const std::string& l = r.filas[0].texto;
+    ASSERT_TRUE(aNumero(l.substr(l.find('\t') + 1), integral)) << l;
+    EXPECT_NEAR(integral, esperado, 1e-11 * std::fabs(esperado));
+    EXPECT_NE(r.titulo.find("[" + aTexto(-raiz).substr(0, 6)), std::string::npos) << r.titulo;
+    // The next one runs over the view again.
+    b.ventana.pulsarBoton(botonIntegral);
+    ASSERT_TRUE(aNumero(b.ventana.resultados().filas[0].texto.substr(
+                            b.ventana.resultados().filas[0].texto.find('\t') + 1),
+                        integral));
+    EXPECT_NEAR(integral, 2000.0 / 30 - 100, 1e-10);
+}
+
 TEST(AnalisisVentanaParametrica, AParametricCurveGreysEveryItem) {
     BancoVentana b;
     b.definir('a', "curva", 0, tipoParametrica, parametrosParametrica("cos(t)", "sen(t)"));

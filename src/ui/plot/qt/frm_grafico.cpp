@@ -358,6 +358,17 @@ void FrmGrafico::mostrarResultados() {
             mostrarNucleo();
             lienzo_->update();
         });
+        // Two roots chosen together bound the next integral.
+        connect(listaResultados_, &QListWidget::itemSelectionChanged, this, [this] {
+            std::vector<std::size_t> elegidas;
+            for (int i = 0; i < listaResultados_->count(); ++i)
+                if (listaResultados_->item(i)->isSelected())
+                    elegidas.push_back(static_cast<std::size_t>(i));
+            if (elegidas.size() == 2)
+                nucleo_->elegirIntervalo(elegidas[0], elegidas[1]);
+            else
+                nucleo_->elegirIntervalo(std::size_t(-1), std::size_t(-1));
+        });
         // The chosen lines, or all of them, as text: one result a line.
         connect(copiarResultados_, &QPushButton::clicked, this, [this] {
             QStringList lineas;

@@ -9,12 +9,15 @@
 
 namespace orv {
 
-// The whole page, and the part of it that the printer can print on.
+// The whole page, and the part of it that the printer can print on, which starts at
+// (izquierdaImprimible, arribaImprimible) from the page's top left corner.
 struct MedidasPagina {
     double ancho = 0;
     double alto = 0;
     double anchoImprimible = 0;
     double altoImprimible = 0;
+    double izquierdaImprimible = 0;
+    double arribaImprimible = 0;
 };
 
 // A place on the page: twips from the top left corner of the printable area.

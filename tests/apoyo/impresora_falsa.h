@@ -24,7 +24,7 @@ class ImpresoraFalsa : public Impresora {
     using Pagina = std::vector<Dibujo>;
 
     // US Letter, with margins of a quarter inch on each side.
-    MedidasPagina medidas{12240, 15840, 11520, 15120};
+    MedidasPagina medidas{12240, 15840, 11520, 15120, 360, 360};
     std::optional<FalloImpresion> falloMedir;
     std::optional<FalloImpresion> falloDibujar;
     std::optional<FalloImpresion> falloTerminar;

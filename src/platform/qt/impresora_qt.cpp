@@ -55,6 +55,8 @@ bool ImpresoraQt::medirPagina(MedidasPagina& medidas, FalloImpresion& fallo) {
     medidas.alto = completa.height();
     medidas.anchoImprimible = imprimible.width();
     medidas.altoImprimible = imprimible.height();
+    medidas.izquierdaImprimible = imprimible.left() - completa.left();
+    medidas.arribaImprimible = imprimible.top() - completa.top();
     return true;
 }
 

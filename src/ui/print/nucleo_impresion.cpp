@@ -31,10 +31,13 @@ double escalaEnPagina(const MedidasPagina& pagina, double ancho, double alto) {
     return e;
 }
 
-// Where the plot lands on the page for a copy at `desde` in a box side of `caja`, with the
-// printable side PW and the plot's printed side `lado`: kept inside the printable area.
-double enImprimible(double desde, double caja, double PW, double lado) {
-    const double x = entero(PW - PW * (caja - desde) / caja);
+// The box stands for the whole page, for the copy's size and for its place alike: a copy at
+// `desde` in a box side of `caja` stands for the point desde * page / caja of the page side,
+// which lies `margen` past the printable area's start. Where the plot lands in the printable
+// area (side PW) with its printed side `lado`: kept inside that area.
+double enImprimible(double desde, double caja, double pagina, double margen, double PW,
+                    double lado) {
+    const double x = entero(desde * pagina / caja - margen);
     return std::clamp(x, 0.0, std::max(0.0, PW - lado));
 }
 
@@ -123,8 +126,9 @@ bool NucleoImpresion::construirVistaPrevia() {
     const Superficie& origen = *origenImpresion_;
     // At its size on screen when it fits; otherwise as large as the printable area allows.
     escala_ = escalaEnPagina(pagina, origen.anchoDibujable(), origen.altoDibujable());
-    copia_.alto = entero(origen.altoExterior() * escala_ * altoExteriorCaja_ / pagina.alto);
-    copia_.ancho = entero(origen.anchoExterior() * escala_ * anchoExteriorCaja_ / pagina.ancho);
+    // The printed rectangle, to the page's scale: what the copy shows is what the page gets.
+    copia_.alto = entero(origen.altoDibujable() * escala_ * altoExteriorCaja_ / pagina.alto);
+    copia_.ancho = entero(origen.anchoDibujable() * escala_ * anchoExteriorCaja_ / pagina.ancho);
     std::string motivo;
     if (!ventana_.mostrarCopia(*origenImpresion_, motivo)) return fallar(motivo);
     centrarImagen();
@@ -142,17 +146,20 @@ void NucleoImpresion::centrarImagen() {
 
 void NucleoImpresion::dentroDePagina(Rectangulo& r) const {
     if (!origenImpresion_ || !(pagina_.anchoImprimible > 0 && pagina_.altoImprimible > 0)) return;
-    // The plot lands at PW * left / outer width: its far edge reaches the printable area's
-    // edge at the second bound.
-    auto lado = [](double v, double caja, double interior, double copia, double PW,
-                   double impreso) {
-        const double limite = std::min(interior - copia, caja * (PW - impreso) / PW);
-        return std::clamp(v, 0.0, std::max(0.0, limite));
+    // The plot lands at left * page / outer width on the page: it starts inside the printable
+    // area from the first bound and ends inside it up to the second.
+    auto lado = [](double v, double caja, double interior, double copia, double pagina,
+                   double margen, double PW, double impreso) {
+        const double desde = margen * caja / pagina;
+        const double hasta = std::min(interior - copia, (margen + PW - impreso) * caja / pagina);
+        return std::clamp(v, std::max(0.0, std::min(desde, hasta)), std::max(0.0, hasta));
     };
     r.izquierda = lado(r.izquierda, anchoExteriorCaja_, anchoInteriorCaja(), copia_.ancho,
-                       pagina_.anchoImprimible, origenImpresion_->anchoDibujable() * escala_);
-    r.arriba = lado(r.arriba, altoExteriorCaja_, altoInteriorCaja(), copia_.alto,
-                    pagina_.altoImprimible, origenImpresion_->altoDibujable() * escala_);
+                       pagina_.ancho, pagina_.izquierdaImprimible, pagina_.anchoImprimible,
+                       origenImpresion_->anchoDibujable() * escala_);
+    r.arriba = lado(r.arriba, altoExteriorCaja_, altoInteriorCaja(), copia_.alto, pagina_.alto,
+                    pagina_.arribaImprimible, pagina_.altoImprimible,
+                    origenImpresion_->altoDibujable() * escala_);
 }
 
 bool NucleoImpresion::punteroDentro(double X, double Y) const {
@@ -225,9 +232,11 @@ void NucleoImpresion::imprimir() {
     const double e = escalaEnPagina(pagina, origen.anchoDibujable(), origen.altoDibujable());
     const double ancho = origen.anchoDibujable() * e;
     const double alto = origen.altoDibujable() * e;
-    const RectanguloPagina destino{enImprimible(copia_.izquierda, anchoExteriorCaja_, PW, ancho),
-                                   enImprimible(copia_.arriba, altoExteriorCaja_, PH, alto), ancho,
-                                   alto};
+    const RectanguloPagina destino{enImprimible(copia_.izquierda, anchoExteriorCaja_, pagina.ancho,
+                                                pagina.izquierdaImprimible, PW, ancho),
+                                   enImprimible(copia_.arriba, altoExteriorCaja_, pagina.alto,
+                                                pagina.arribaImprimible, PH, alto),
+                                   ancho, alto};
     if (!dibujarPagina(destino, fallo) || !impresora_.terminarDocumento(fallo)) mostrarFallo(fallo);
 }
 

@@ -91,20 +91,41 @@ struct Banco {
         nucleo.ratonArriba(x - c.izquierda, y - c.arriba);
     }
 
-    // The farthest the copy's corner may go along each side: the copy inside the box, and the
-    // plot of the given printed size, which lands at PW * left / outer width, inside the
-    // printable area.
+    // The box stands for the page: the copy at `left` stands for left * page / outer width on
+    // the page. The nearest and farthest the copy's corner may go along each side: the copy
+    // inside the box, and the plot of the given printed size inside the printable area, which
+    // starts at the page's margin.
+    double izquierdaMinima() const {
+        return impresora.medidas.izquierdaImprimible * nucleo.anchoExteriorCaja() /
+               impresora.medidas.ancho;
+    }
+    double arribaMinima() const {
+        return impresora.medidas.arribaImprimible * nucleo.altoExteriorCaja() /
+               impresora.medidas.alto;
+    }
     double izquierdaMaxima(double impreso) const {
-        const double PW = impresora.medidas.anchoImprimible;
+        const MedidasPagina& m = impresora.medidas;
         const double W = nucleo.anchoExteriorCaja();
-        return std::max(0.0, std::min(nucleo.anchoInteriorCaja() - nucleo.copia().ancho,
-                                      W * (PW - impreso) / PW));
+        return std::max(
+            0.0, std::min(nucleo.anchoInteriorCaja() - nucleo.copia().ancho,
+                          (m.izquierdaImprimible + m.anchoImprimible - impreso) * W / m.ancho));
     }
     double arribaMaxima(double impreso) const {
-        const double PH = impresora.medidas.altoImprimible;
+        const MedidasPagina& m = impresora.medidas;
         const double H = nucleo.altoExteriorCaja();
-        return std::max(0.0, std::min(nucleo.altoInteriorCaja() - nucleo.copia().alto,
-                                      H * (PH - impreso) / PH));
+        return std::max(0.0,
+                        std::min(nucleo.altoInteriorCaja() - nucleo.copia().alto,
+                                 (m.arribaImprimible + m.altoImprimible - impreso) * H / m.alto));
+    }
+    // Where a copy at (left, top) prints in the printable area.
+    double xImpresa(double izquierda) const {
+        const MedidasPagina& m = impresora.medidas;
+        return std::nearbyint(izquierda * m.ancho / nucleo.anchoExteriorCaja() -
+                              m.izquierdaImprimible);
+    }
+    double yImpresa(double arriba) const {
+        const MedidasPagina& m = impresora.medidas;
+        return std::nearbyint(arriba * m.alto / nucleo.altoExteriorCaja() - m.arribaImprimible);
     }
 
     const ImpresoraFalsa::Dibujo& unicoDibujo() const {
@@ -240,8 +261,11 @@ TEST(Arrastre, TheDropTestsThePointerWithTheBoundsIncluded) {
         const Rectangulo r = b.nucleo.copia();
         if (c.mueve) {
             // The grab point stays under the pointer, as far as the page allows.
-            EXPECT_EQ(r.izquierda, std::clamp(x - 100, 0.0, b.izquierdaMaxima(9000))) << c.donde;
-            EXPECT_EQ(r.arriba, std::clamp(y - 50, 0.0, b.arribaMaxima(6000))) << c.donde;
+            EXPECT_EQ(r.izquierda,
+                      std::clamp(x - 100, b.izquierdaMinima(), b.izquierdaMaxima(9000)))
+                << c.donde;
+            EXPECT_EQ(r.arriba, std::clamp(y - 50, b.arribaMinima(), b.arribaMaxima(6000)))
+                << c.donde;
             EXPECT_NE(r, centrada) << c.donde;
         } else {
             EXPECT_EQ(r, centrada) << c.donde;
@@ -291,11 +315,13 @@ TEST(Arrastre, TheArrowKeysMoveTheCopyWhileThePlotStaysInsideThePage) {
     EXPECT_EQ(b.nucleo.copia().izquierda, c.izquierda + 15);
     EXPECT_EQ(b.nucleo.copia().arriba, c.arriba - 150);
     EXPECT_EQ(b.nucleo.marco(), b.nucleo.copia());
-    // Onto the left edge, then one step beyond: the copy stays on the edge.
-    b.nucleo.moverCopia(-b.nucleo.copia().izquierda, 0);
-    EXPECT_EQ(b.nucleo.copia().izquierda, 0);
+    // Onto the printable area's left edge, then one step beyond: the copy stays on the edge.
+    const double izquierda = b.izquierdaMinima();
+    ASSERT_GT(izquierda, 0);
+    b.nucleo.moverCopia(izquierda - b.nucleo.copia().izquierda, 0);
+    EXPECT_EQ(b.nucleo.copia().izquierda, izquierda);
     b.nucleo.moverCopia(-15, 0);
-    EXPECT_EQ(b.nucleo.copia().izquierda, 0);
+    EXPECT_EQ(b.nucleo.copia().izquierda, izquierda);
     // Down to where the plot's bottom edge meets the printable area's, and no further.
     const double abajo = b.arribaMaxima(6000);
     b.nucleo.moverCopia(0, abajo - 15 - b.nucleo.copia().arriba);
@@ -306,13 +332,13 @@ TEST(Arrastre, TheArrowKeysMoveTheCopyWhileThePlotStaysInsideThePage) {
     EXPECT_EQ(b.nucleo.copia().arriba, abajo);
     // Dropped past the left edge (the pointer still in the box), the copy stays on it.
     b.soltarEn(100 - 20, 300);
-    EXPECT_EQ(b.nucleo.copia().izquierda, 0);
+    EXPECT_EQ(b.nucleo.copia().izquierda, izquierda);
     EXPECT_EQ(b.nucleo.copia().arriba, 250);
     b.nucleo.moverCopia(-15, 15);
-    EXPECT_EQ(b.nucleo.copia().izquierda, 0);
+    EXPECT_EQ(b.nucleo.copia().izquierda, izquierda);
     EXPECT_EQ(b.nucleo.copia().arriba, 250 + 15);
     b.nucleo.moverCopia(15, 0);
-    EXPECT_EQ(b.nucleo.copia().izquierda, 15);
+    EXPECT_EQ(b.nucleo.copia().izquierda, izquierda + 15);
     // Not while the mouse drags, nor without a preview.
     const Rectangulo antes = b.nucleo.copia();
     b.nucleo.ratonAbajo(10, 10);
@@ -326,11 +352,13 @@ TEST(Arrastre, TheArrowKeysMoveTheCopyWhileThePlotStaysInsideThePage) {
     EXPECT_EQ(b.nucleo.copia(), fallida);
 }
 
+// The box is the page: a copy dropped on its top left corner stops where the printable area
+// begins, the margins in from the corner, and prints at the printable area's top left.
 TEST(Imprimir, TheTopLeftCornerOfTheBoxPrintsAtThePrintableAreasTopLeft) {
     Banco b;
     b.soltarEn(100, 50);
-    ASSERT_EQ(b.nucleo.copia().izquierda, 0);
-    ASSERT_EQ(b.nucleo.copia().arriba, 0);
+    ASSERT_EQ(b.nucleo.copia().izquierda, b.izquierdaMinima());
+    ASSERT_EQ(b.nucleo.copia().arriba, b.arribaMinima());
     b.nucleo.imprimir();
     const auto& d = b.unicoDibujo();
     EXPECT_EQ(d.imagen, &b.superficie);
@@ -346,10 +374,8 @@ TEST(Imprimir, WithoutADragThePlotLandsAboutInTheMiddle) {
     const double PW = b.impresora.medidas.anchoImprimible;
     const double PH = b.impresora.medidas.altoImprimible;
     const Rectangulo c = b.nucleo.copia();
-    const double W = b.nucleo.anchoExteriorCaja();
-    const double H = b.nucleo.altoExteriorCaja();
-    EXPECT_EQ(d.destino.x, std::nearbyint(PW - PW * (W - c.izquierda) / W));
-    EXPECT_EQ(d.destino.y, std::nearbyint(PH - PH * (H - c.arriba) / H));
+    EXPECT_EQ(d.destino.x, b.xImpresa(c.izquierda));
+    EXPECT_EQ(d.destino.y, b.yImpresa(c.arriba));
     EXPECT_NEAR(d.destino.x + 4500, PW / 2, PW / 20);
     EXPECT_NEAR(d.destino.y + 3000, PH / 2, PH / 20);
     EXPECT_EQ(d.destino.ancho, 9000);
@@ -368,8 +394,10 @@ TEST(Imprimir, APositionHalfwayBetweenTwoTwipsGoesToTheEvenOne) {
         Banco b;
         // A plot narrow enough for that printable width.
         SuperficieGrabadora estrecha(3000, 2000);
+        b.impresora.medidas.izquierdaImprimible = b.impresora.medidas.arribaImprimible = 0;
         b.entregar(&estrecha);
-        b.impresora.medidas.anchoImprimible = 2 * b.nucleo.anchoExteriorCaja();
+        b.impresora.medidas.ancho = b.impresora.medidas.anchoImprimible =
+            2 * b.nucleo.anchoExteriorCaja();
         b.soltarEn(100 + c.izquierda, 50);
         ASSERT_EQ(b.nucleo.copia().izquierda, c.izquierda);
         b.nucleo.imprimir();
@@ -442,6 +470,58 @@ TEST(Imprimir, APlotLargerThanThePrintableAreaIsScaledDownToFitItKeepingItsAspec
                     EXPECT_EQ(d.imagen, &plot) << c.nombre;
                 }
             }
+        }
+    }
+}
+
+// The page box shows the page: the copy is the printed rectangle at the box's scale and stands
+// where the plot lands on the page, margins included, wherever it is dropped.
+TEST(Imprimir, ThePreviewAndThePageAgreeOnTheRectangleItsScaleAndItsPlace) {
+    struct Caso {
+        const char* nombre;
+        MedidasPagina pagina;
+        double ancho, alto;  // the plot on screen
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {"Letter, quarter-inch margins",   {12240, 15840, 11520, 15120, 360, 360},   9000, 6000},
+        {"uneven margins",                 {12240, 15840, 10080, 13320, 1440, 1080}, 9000, 6000},
+        {"landscape",                      {15840, 12240, 15120, 11520, 360, 360},   9000, 6000},
+        {"a wide plot scaled to fit",      {12240, 15840, 11520, 15120, 360, 360},   30000, 9000},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Banco b;
+        b.impresora.medidas = c.pagina;
+        SuperficieGrabadora plot(c.ancho, c.alto);
+        b.entregar(&plot);
+        const double W = b.nucleo.anchoExteriorCaja();
+        const double H = b.nucleo.altoExteriorCaja();
+        const double kx = c.pagina.ancho / W;  // page twips per box twip
+        const double ky = c.pagina.alto / H;
+        const double Wi = b.nucleo.anchoInteriorCaja(), Hi = b.nucleo.altoInteriorCaja();
+        const std::pair<double, double> puntos[] = {
+            {-1, -1}, {100, 50}, {Wi, Hi}, {Wi / 2, Hi / 3}, {Wi / 3, Hi / 2}};
+        for (const auto& [x, y] : puntos) {
+            if (x >= 0) b.soltarEn(x, y);  // else the centred copy
+            b.nucleo.imprimir();
+            const RectanguloPagina& r = b.impresora.paginas.back().at(0).destino;
+            const Rectangulo k = b.nucleo.copia();
+            // The same rectangle at the same scale: the copy's sides are the printed ones, to
+            // the whole box twip they are rounded to.
+            EXPECT_NEAR(k.ancho * kx, r.ancho, kx) << x << "," << y;
+            EXPECT_NEAR(k.alto * ky, r.alto, ky) << x << "," << y;
+            // In the same place on the page, to the twip.
+            EXPECT_NEAR(k.izquierda * kx, c.pagina.izquierdaImprimible + r.x, 0.5) << x << "," << y;
+            EXPECT_NEAR(k.arriba * ky, c.pagina.arribaImprimible + r.y, 0.5) << x << "," << y;
+            // Inside the box and inside the printable area.
+            EXPECT_GE(k.izquierda, 0);
+            EXPECT_LE(k.izquierda + k.ancho, Wi);
+            EXPECT_GE(r.x, 0);
+            EXPECT_LE(r.x + r.ancho, c.pagina.anchoImprimible);
+            EXPECT_GE(r.y, 0);
+            EXPECT_LE(r.y + r.alto, c.pagina.altoImprimible);
         }
     }
 }
@@ -546,8 +626,7 @@ TEST(Impresora, AChoicePrintsWithTheCopyWhereItWasDroppedOnThePage) {
     EXPECT_EQ(b.impresora.dialogos, 2);
     EXPECT_EQ(b.nucleo.copia(), movida);
     const auto& d = b.unicoDibujo();
-    const double W = b.nucleo.anchoExteriorCaja();
-    EXPECT_EQ(d.destino.x, std::nearbyint(11520 - 11520 * (W - movida.izquierda) / W));
+    EXPECT_EQ(d.destino.x, b.xImpresa(movida.izquierda));
 
     // A landscape page: the box turns, the copy takes its size for that page and keeps its
     // place relative to the page.

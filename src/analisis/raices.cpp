@@ -91,6 +91,7 @@ class Buscador {
     }
 
     void cambioDeSigno(double a, double fa, double b, double fb, double escala);
+    void contarCambio(double a, double fa, double b, double fb, double escala);
     void minimoDeModulo(double a, double fa, double b, double fb, double c, double fc);
     void bordeDeDominio(double si, double no);
     void muestraCero(long i, long j);
@@ -100,6 +101,9 @@ class Buscador {
     const double* y_ = nullptr;
     const std::uint8_t* ok_ = nullptr;
     long n_ = 0;
+    // Enough roots found to fill the list (with room for repeats): the rest are counted.
+    bool soloContar_ = false;
+    std::size_t contadas_ = 0;
     std::vector<Raiz> raices_;
 };
 
@@ -107,6 +111,10 @@ class Buscador {
 // then bisection makes its ends adjacent doubles.
 // `escala`: the size of |f| at the samples around the bracket.
 void Buscador::cambioDeSigno(double a, double fa, double b, double fb, double escala) {
+    if (soloContar_) {
+        contarCambio(a, fa, b, fb, escala);
+        return;
+    }
     const double a0 = a, fa0 = fa, b0 = b;
     const double anchoInicial = std::fabs(b - a);
     // The sign-change bracket, apart from Brent's own bookkeeping.
@@ -228,10 +236,35 @@ void Buscador::cambioDeSigno(double a, double fa, double b, double fb, double es
     agregarPunto(cerca);
 }
 
+// Beyond the roots listed only the count matters: a few halvings tell a root (|f| falls
+// toward zero) from a pole or a jump (it does not), at a bounded cost per bracket.
+void Buscador::contarCambio(double lo, double flo, double hi, double fhi, double escala) {
+    for (int it = 0; it < 48; ++it) {
+        const double m = medio(lo, hi);
+        if (m == lo || m == hi) break;
+        double fm;
+        if (!valor(m, fm)) return;
+        if (fm == 0) {
+            ++contadas_;
+            return;
+        }
+        if (signo(fm) == signo(flo)) {
+            lo = m;
+            flo = fm;
+        } else {
+            hi = m;
+            fhi = fm;
+        }
+    }
+    if (std::max(std::fabs(flo), std::fabs(fhi)) <= caidaRaiz * escala) ++contadas_;
+}
+
 // Golden-section search for the minimum of |f| between a and c, b holding the smallest
 // sample. It ends at a zero, at a sign change (found between samples), or at a stretch
 // where |f| is flat and not zero.
 void Buscador::minimoDeModulo(double a, double fa, double b, double fb, double c, double fc) {
+    // Past the list's length a touch is not worth its search: the count is of crossings.
+    if (soloContar_) return;
     const int s = signo(fb);
     double ma = std::fabs(fa), mb = std::fabs(fb), mc = std::fabs(fc);
     constexpr double oro = 0.3819660112501051;
@@ -284,6 +317,7 @@ void Buscador::minimoDeModulo(double a, double fa, double b, double fb, double c
 // Between a sample that evaluates and one that fails: a zero exactly at the end of the
 // domain (the ends of a conic's half, raiz2(x) at 0) is a root.
 void Buscador::bordeDeDominio(double si, double no) {
+    if (soloContar_) return;
     const double muestra = si;
     auto evalua = [&](double v) {
         double w;
@@ -302,6 +336,10 @@ void Buscador::bordeDeDominio(double si, double no) {
 // Samples i to j are exact zeros. The signs just outside the stretch tell a crossing from a
 // touch, and a sign there other than the neighbouring sample's hides one more root between.
 void Buscador::muestraCero(long i, long j) {
+    if (soloContar_) {
+        ++contadas_;
+        return;
+    }
     double desde = x_[i], hasta = x_[j];
     const long n = n_;
     double escala = 0;
@@ -354,6 +392,7 @@ Raices Buscador::buscar(const Rejilla& rejilla, const Muestras& muestras) {
     const long m = n_ - 1;
 
     for (long i = 0; i <= m; ++i) {
+        if (!soloContar_ && raices_.size() >= limiteRaices + 20) soloContar_ = true;
         if (ok_[i] && y_[i] == 0) {
             long j = i;
             while (j + 1 <= m && ok_[j + 1] && y_[j + 1] == 0) ++j;
@@ -410,6 +449,7 @@ Raices Buscador::buscar(const Rejilla& rejilla, const Muestras& muestras) {
         resultado.mas = unicas.size() - limiteRaices;
         unicas.resize(limiteRaices);
     }
+    resultado.mas += contadas_;
     resultado.raices = std::move(unicas);
     return resultado;
 }

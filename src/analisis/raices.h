@@ -18,7 +18,7 @@ inline constexpr std::size_t limiteRaices = 100;
 inline constexpr int refinamientoRaices = 4;
 // The most sample intervals a search takes (before the refinement), and the fewest: a plot
 // at a low quality samples too coarsely to see two roots close together.
-inline constexpr long limiteIntervalos = 250000;
+inline constexpr long limiteIntervalos = 50000;
 inline constexpr long intervalosMinimos = 500;
 
 struct Raiz {

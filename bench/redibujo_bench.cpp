@@ -13,7 +13,9 @@
 #include "i18n/traduccion.h"
 #include "model/tabla_graficos.h"
 #include "model/tipos_grafico.h"
+#include "platform/qt/aplicacion_textos.h"
 #include "platform/qt/superficie_qt.h"
+#include "ui/plot/capas_vista.h"
 #include "ui/plot/nucleo_ventana_grafico.h"
 #include "ui/plot/sin_usuario.h"
 #include "ui/plot/superficie_grabadora.h"
@@ -148,6 +150,48 @@ void BM_Redibujo(benchmark::State& estado) {
     estado.counters["failures"] = banco.mensajes.fallos;
 }
 BENCHMARK(BM_Redibujo)->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The view layers' cost: the same full redraw (one evaluation thread) with every option off
+// (argument 0) and with numbers, grid and legend on (1), side by side in one run.
+void BM_RedibujoCapas(benchmark::State& estado) {
+    AplicacionTextos aplicacion;  // the fonts of the numbers and the legend
+    SuperficieImagen imagen(ancho, alto);
+    Banco banco(imagen);
+    banco.nucleo.hilosEvaluacion = 1;
+    if (estado.range(0)) banco.nucleo.opciones = {true, Cuadricula::lineas, true};
+    for (auto _ : estado) {
+        banco.nucleo.redibujar();
+        benchmark::DoNotOptimize(imagen.imagen().constBits());
+    }
+    estado.counters["failures"] = banco.mensajes.fallos;
+}
+BENCHMARK(BM_RedibujoCapas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The layers alone on the image of the same view: what the options add to a redraw, without
+// the noise of the curves' evaluation on a shared machine.
+void BM_SoloCapas(benchmark::State& estado) {
+    AplicacionTextos aplicacion;
+    SuperficieImagen imagen(ancho, alto);
+    Banco banco(imagen);
+    // The argument: a mask of the options, 1 numbers, 2 grid, 4 legend.
+    const long m = estado.range(0);
+    const OpcionesVista opciones{(m & 1) != 0, (m & 2) ? Cuadricula::lineas : Cuadricula::ninguna,
+                                 (m & 4) != 0};
+    for (auto _ : estado) {
+        CapasVista capas(imagen, banco.nucleo.vista, banco.programa.valoresInicio, opciones);
+        capas.dibujarDebajo();
+        capas.dibujarNumeros();
+        capas.dibujarLeyenda(banco.programa.graficos);
+        benchmark::DoNotOptimize(imagen.imagen().constBits());
+    }
+}
+BENCHMARK(BM_SoloCapas)
+    ->Arg(7)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A navigation step from the toolbar: the view moves by a sixth and is redrawn in full.
 void BM_PasoNavegacion(benchmark::State& estado) {

@@ -339,6 +339,8 @@ QFont enPixeles(QFont f) {
 
 void SuperficiePintor::fijarFuente(const QFont& f) {
     fuente_ = enPixeles(f);
+    medidas_.clear();
+    textos_.clear();
 }
 
 const QFont& SuperficiePintor::fuente() const {
@@ -346,26 +348,41 @@ const QFont& SuperficiePintor::fuente() const {
     return *fuente_;
 }
 
+namespace {
+constexpr std::size_t limiteTextosGuardados = 1024;
+}  // namespace
+
 MedidaTexto SuperficiePintor::medirTexto(std::string_view texto) const {
+    const std::string clave(texto);
+    if (const auto it = medidas_.find(clave); it != medidas_.end()) return it->second;
     const QFontMetricsF m(fuente());
     const QString s = QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-    return {m.horizontalAdvance(s) * twipsPorPixel, m.height() * twipsPorPixel};
+    const MedidaTexto r{m.horizontalAdvance(s) * twipsPorPixel, m.height() * twipsPorPixel};
+    if (medidas_.size() >= limiteTextosGuardados) medidas_.clear();
+    medidas_.emplace(clave, r);
+    return r;
 }
 
 void SuperficiePintor::texto(double X, double Y, std::string_view texto, Color color) {
     QPainter& p = pintor();
     vaciarTrazo();
     if (!std::isfinite(X) || !std::isfinite(Y) || !enCajaSegura(QPointF(X, Y))) return;
-    const QFontMetricsF m(fuente());
-    p.save();
+    const std::string clave(texto);
+    auto it = textos_.find(clave);
+    if (it == textos_.end()) {
+        if (textos_.size() >= limiteTextosGuardados) textos_.clear();
+        QStaticText t(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
+        t.setTextFormat(Qt::PlainText);
+        t.setPerformanceHint(QStaticText::AggressiveCaching);
+        it = textos_.emplace(clave, std::move(t)).first;
+    }
     // In logical pixels, where the font is sized: the glyphs are then laid out and hinted as
     // the window's own texts are, at the device's resolution.
-    p.resetTransform();
-    p.setFont(fuente());
+    p.setWorldMatrixEnabled(false);
+    if (p.font() != fuente()) p.setFont(fuente());
     p.setPen(aQColor(color));
-    p.drawText(QPointF(X / twipsPorPixel, Y / twipsPorPixel + m.ascent()),
-               QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
-    p.restore();
+    p.drawStaticText(QPointF(X / twipsPorPixel, Y / twipsPorPixel), it->second);
+    p.setWorldMatrixEnabled(true);
 }
 
 void SuperficiePintor::rectanguloRelleno(double X1, double Y1, double X2, double Y2, Color color,
@@ -382,9 +399,16 @@ void SuperficiePintor::rectanguloRelleno(double X1, double Y1, double X2, double
     if (a.x() > b.x() || a.y() > b.y()) return;
     QColor c = aQColor(color);
     c.setAlphaF(static_cast<float>(std::clamp(opacidad, 0.0, 1.0)));
-    // The pixels whose centres lie from (X1, Y1) up to (X2, Y2), as limpiar fills them.
-    const double medio = twipsPorPixel / 2;
-    p.fillRect(QRectF(a.x() - medio, a.y() - medio, b.x() - a.x(), b.y() - a.y()), c);
+    // The pixels whose centres lie from (X1, Y1) up to (X2, Y2), whole: filled without
+    // antialiasing in pixels, which is crisp and many times faster than a scaled fill.
+    auto pixel = [](double t) { return static_cast<int>(std::ceil(t / twipsPorPixel)); };
+    const QRect r(QPoint(pixel(a.x()), pixel(a.y())), QPoint(pixel(b.x()) - 1, pixel(b.y()) - 1));
+    if (r.isEmpty()) return;
+    p.setWorldMatrixEnabled(false);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(r, c);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setWorldMatrixEnabled(true);
 }
 
 SuperficieImagen::SuperficieImagen(int ancho, int alto, double proporcionDispositivo)

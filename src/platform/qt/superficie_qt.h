@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <QBuffer>
@@ -20,6 +21,7 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
+#include <QStaticText>
 
 #include "platform/superficie.h"
 
@@ -155,6 +157,10 @@ class SuperficiePintor : public SuperficieArchivo {
     double radioSellos_ = -1;
     std::array<QImage, twipsPorPixelEntero * twipsPorPixelEntero> sellos_;
     mutable std::optional<QFont> fuente_;  // taken from the application at the first text
+    // Texts laid out once and drawn again at every redraw (the legend, most numbers), and
+    // their sizes; emptied when they grow past a bound.
+    mutable std::unordered_map<std::string, MedidaTexto> medidas_;
+    std::unordered_map<std::string, QStaticText> textos_;
 };
 
 // The persistent image of a plot, sized in device pixels for HiDPI screens. Saved as PNG.

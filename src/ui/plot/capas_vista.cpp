@@ -270,14 +270,16 @@ void CapasVista::dibujarDebajo() {
     calculado_ = true;
     const double W = superficie_.anchoDibujable();
     const double H = superficie_.altoDibujable();
+    // Lines one pixel wide as filled rectangles: a painter fills them far faster than it
+    // strokes a line, and they are never slanted.
     if (opciones_.cuadricula == Cuadricula::lineas) {
         for (double v : x_.rotuladas) {
             const double X = vista_.pantallaX(v);
-            superficie_.linea(X, 0, X, H, colorCuadricula);
+            superficie_.rectanguloRelleno(X, 0, X + twipsPorPixel, H, colorCuadricula, 1);
         }
         for (double v : y_.rotuladas) {
             const double Y = vista_.pantallaY(v);
-            superficie_.linea(0, Y, W, Y, colorCuadricula);
+            superficie_.rectanguloRelleno(0, Y, W, Y + twipsPorPixel, colorCuadricula, 1);
         }
     } else if (opciones_.cuadricula == Cuadricula::puntos) {
         const double r = twipsPorPixel;
@@ -469,19 +471,19 @@ void CapasVista::dibujarLeyenda(const TablaGraficos& graficos) {
     const double X1 = X2 - anchoCaja;
     const double Y1 = margenLeyenda;
     const double Y2 = Y1 + altoCaja;
+    const double px = twipsPorPixel;
     superficie_.rectanguloRelleno(X1, Y1, X2, Y2, blanco, opacidadLeyenda);
-    superficie_.linea(X1, Y1, X2, Y1, colorBordeLeyenda);
-    superficie_.linea(X2, Y1, X2, Y2, colorBordeLeyenda);
-    superficie_.linea(X2, Y2, X1, Y2, colorBordeLeyenda);
-    superficie_.linea(X1, Y2, X1, Y1, colorBordeLeyenda);
+    superficie_.rectanguloRelleno(X1, Y1, X2 + px, Y1 + px, colorBordeLeyenda, 1);
+    superficie_.rectanguloRelleno(X1, Y2, X2 + px, Y2 + px, colorBordeLeyenda, 1);
+    superficie_.rectanguloRelleno(X1, Y1, X1 + px, Y2, colorBordeLeyenda, 1);
+    superficie_.rectanguloRelleno(X2, Y1, X2 + px, Y2, colorBordeLeyenda, 1);
     double Y = Y1 + rellenoLeyenda;
     for (const Fila& f : filas) {
         const double medio = std::floor((Y + alto / 2) / twipsPorPixel) * twipsPorPixel;
         if (f.muestra) {
             const double Xm = X1 + rellenoLeyenda;
-            superficie_.linea(Xm, medio, Xm + muestraLeyenda, medio, f.color);
-            superficie_.linea(Xm, medio + twipsPorPixel, Xm + muestraLeyenda, medio + twipsPorPixel,
-                              f.color);
+            superficie_.rectanguloRelleno(Xm, medio, Xm + muestraLeyenda, medio + 2 * px, f.color,
+                                          1);
         }
         superficie_.texto(X1 + rellenoLeyenda + muestraLeyenda + espacio, Y, f.texto,
                           colorEtiqueta);

@@ -394,12 +394,20 @@ TEST(Capas, GridLiesBeneathTheAxesAtTheLabelledPositions) {
         std::vector<double> lineasY;
         std::size_t puntos = 0;
         for (auto it = todos.begin(); it != todos.end(); ++it) {
+            // A line is a rectangle one pixel across, over the whole surface.
             if (estilo == Cuadricula::lineas && it->color == colorCuadricula) {
                 EXPECT_LT(it, primerNegro);
-                if (it->X1 == it->X2)
+                EXPECT_EQ(it->clase, Trazo::Clase::rectangulo);
+                EXPECT_EQ(it->opacidad, 1);
+                if (it->X2 - it->X1 == px) {
+                    EXPECT_EQ(it->Y1, 0);
+                    EXPECT_EQ(it->Y2, p.b.superficie.altoDibujable());
                     lineasX.push_back(it->X1);
-                else
+                } else {
+                    EXPECT_EQ(it->Y2 - it->Y1, px);
+                    EXPECT_EQ(it->X2, p.b.superficie.anchoDibujable());
                     lineasY.push_back(it->Y1);
+                }
             }
             if (estilo == Cuadricula::puntos && it->clase == Trazo::Clase::rectangulo) {
                 EXPECT_LT(it, primerNegro);
@@ -425,7 +433,8 @@ TEST(Capas, GridLiesBeneathTheAxesAtTheLabelledPositions) {
 TEST(Capas, TheGridAloneWritesNoNumbers) {
     Plano p(600, 400, -10, 10, -5, 5, {1, 1, true, true}, {false, Cuadricula::lineas, false});
     EXPECT_TRUE(p.textos().empty());
-    EXPECT_EQ(p.b.trazos(Trazo::Clase::linea).size(), 2u + 21 + 11 + 21 + 11);
+    EXPECT_EQ(p.b.trazos(Trazo::Clase::linea).size(), 2u + 21 + 11);  // axes and marks
+    EXPECT_EQ(p.b.trazos(Trazo::Clase::rectangulo).size(), 21u + 11);
 }
 
 TEST(Capas, EveryOptionOffDrawsNothingOfTheLayers) {
@@ -482,8 +491,9 @@ TEST(Capas, LegendListsEveryGraphWithItsColourAndText) {
     for (std::size_t i = 0; i < textos.size(); ++i) {
         if (i) EXPECT_EQ(textos[i].Y1, textos[i - 1].Y2);
         const bool tieneMuestra = std::any_of(caja, todos.end(), [&](const Trazo& t) {
-            return t.clase == Trazo::Clase::linea && t.color == colores[i] && t.Y1 == t.Y2 &&
-                   t.Y1 >= textos[i].Y1 && t.Y1 <= textos[i].Y2 && t.X2 < textos[i].X1;
+            return t.clase == Trazo::Clase::rectangulo && t.color == colores[i] &&
+                   t.Y1 >= textos[i].Y1 && t.Y2 <= textos[i].Y2 && t.X2 - t.X1 == muestraLeyenda &&
+                   t.X2 < textos[i].X1;
         });
         EXPECT_TRUE(tieneMuestra) << i;
     }

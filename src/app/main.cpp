@@ -2,6 +2,7 @@
 // ORV: start-up, then the windows take over.
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -26,27 +27,55 @@
 #include "ui/shell/qt/cascaron.h"
 #include "ui/shell/qt/imagen_svg.h"
 
+namespace {
+
+QtMessageHandler mensajesQt = nullptr;
+
+// A window system that cannot be reached is a start-up failure with its reason, not an
+// abort (and a core dump).
+void mensajeQt(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    if (tipo != QtFatalMsg) {
+        if (mensajesQt) mensajesQt(tipo, contexto, texto);
+        return;
+    }
+    std::fprintf(stderr, "orv: cannot start the window system: %s\n",
+                 texto.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    // --help and --version answer before Qt looks for a display.
-    const orv::LineaOrdenes previa =
-        orv::leerLineaOrdenes(std::vector<std::string>(argv + 1, argv + argc));
-    if (previa.accion == orv::LineaOrdenes::Accion::ayuda) {
-        std::fputs(orv::textoAyudaPrograma().c_str(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
-    }
-    if (previa.accion == orv::LineaOrdenes::Accion::version) {
-        std::fputs(orv::textoVersion("orv").c_str(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
-    }
-    QApplication app(argc, argv);
-    // What Qt left of the command line: its own options (-platform, -style...) are gone.
+    // The line is judged before Qt looks for a display: --help and --version answer
+    // without one, and a bad option is told as such with or without one.
+    const std::vector<std::string> argumentos(argv + 1, argv + argc);
     const orv::LineaOrdenes lineaOrdenes =
-        orv::leerLineaOrdenes(std::vector<std::string>(argv + 1, argv + argc));
-    if (lineaOrdenes.accion == orv::LineaOrdenes::Accion::error) {
-        std::fprintf(stderr, "orv: %s\nTry 'orv --help' for more information.\n",
-                     lineaOrdenes.motivo.c_str());
-        return 2;
+        orv::leerLineaOrdenes(orv::sinOpcionesToolkit(argumentos));
+    switch (lineaOrdenes.accion) {
+        case orv::LineaOrdenes::Accion::ayuda:
+            std::fputs(orv::textoAyudaPrograma().c_str(), stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        case orv::LineaOrdenes::Accion::version:
+            std::fputs(orv::textoVersion("orv").c_str(), stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        case orv::LineaOrdenes::Accion::error:
+            std::fprintf(stderr, "orv: %s\nTry 'orv --help' for more information.\n",
+                         lineaOrdenes.motivo.c_str());
+            return 2;
+        case orv::LineaOrdenes::Accion::abrir:
+            break;
     }
+    if (!orv::hayPantalla(argumentos, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                          std::getenv("WAYLAND_DISPLAY"))) {
+        std::fputs(
+            "orv: no display to open a window on (DISPLAY is not set); orv-cli draws "
+            "documents without one\n",
+            stderr);
+        return 1;
+    }
+    mensajesQt = qInstallMessageHandler(mensajeQt);
+    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orv"));
     const std::filesystem::path datos = orv::carpetaDatosPrograma();
     const orv::RutasPrograma rutas =

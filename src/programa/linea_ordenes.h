@@ -21,6 +21,15 @@ struct LineaOrdenes {
 // anything else on the line; any other word starting with "-" before it is an error.
 LineaOrdenes leerLineaOrdenes(const std::vector<std::string>& args);
 
+// The arguments without the toolkit's own options (-platform NAME, -style=NAME, -reverse,
+// ...) and their values, so that the line can be judged before the toolkit starts.
+std::vector<std::string> sinOpcionesToolkit(const std::vector<std::string>& args);
+
+// Whether a window system can be asked for: a platform named on the line or in
+// QT_QPA_PLATFORM, or an X or Wayland display.
+bool hayPantalla(const std::vector<std::string>& args, const char* plataforma, const char* display,
+                 const char* wayland);
+
 // What `orv --help` prints.
 std::string textoAyudaPrograma();
 

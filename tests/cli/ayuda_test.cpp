@@ -101,11 +101,37 @@ TEST(AyudaPrograma, HelpAndVersionNeedNoDisplay) {
     EXPECT_EQ(version.out.substr(0, version.out.find('\n')),
               std::string("orv (ORV) ") + ORV_VERSION_PROYECTO);
 
-    o.entorno = {"QT_QPA_PLATFORM=offscreen", "HOME=/nonexistent"};
-    const prueba::Proceso mala = prueba::correrPrograma({"--bogus"}, o);
-    EXPECT_TRUE(mala.termino);
-    EXPECT_EQ(mala.estado, 2);
-    EXPECT_NE(mala.err.find("orv: unknown option --bogus"), std::string::npos) << mala.err;
+    // A bad option is a usage error with or without a display, behind Qt's own options too.
+    for (const auto& entorno :
+         {std::vector<std::string>{"QT_QPA_PLATFORM=offscreen", "HOME=/nonexistent"},
+          std::vector<std::string>{"HOME=/nonexistent"}}) {
+        o.entorno = entorno;
+        for (const auto& args :
+             {std::vector<std::string>{"--bogus"},
+              std::vector<std::string>{"-platform", "offscreen", "a.orv", "-x"}}) {
+            const prueba::Proceso mala = prueba::correrPrograma(args, o);
+            EXPECT_TRUE(mala.termino) << mala.err;
+            EXPECT_EQ(mala.estado, 2) << mala.err;
+            EXPECT_NE(mala.err.find("orv: unknown option -"), std::string::npos) << mala.err;
+        }
+    }
+}
+
+// Without a window system the program says so and exits 1; it never aborts.
+TEST(AyudaPrograma, WithoutADisplayStartUpFailsWithItsReason) {
+    prueba::OpcionesProceso o;
+    o.programa = ORV_APP;
+    o.entorno = {"HOME=/nonexistent"};
+    const prueba::Proceso sin = prueba::correrPrograma({"f.orv"}, o);
+    EXPECT_TRUE(sin.termino);
+    EXPECT_EQ(sin.estado, 1);
+    EXPECT_NE(sin.err.find("orv: no display"), std::string::npos) << sin.err;
+    // A display that does not answer: Qt's own reason, then exit 1.
+    o.entorno = {"HOME=/nonexistent", "DISPLAY=:987654"};
+    const prueba::Proceso muda = prueba::correrPrograma({}, o);
+    EXPECT_TRUE(muda.termino) << "killed by signal " << muda.estado;
+    EXPECT_EQ(muda.estado, 1);
+    EXPECT_NE(muda.err.find("orv: cannot start the window system"), std::string::npos) << muda.err;
 }
 
 }  // namespace

@@ -40,6 +40,36 @@ TEST(LineaOrdenes, OptionsDocumentAndErrors) {
     EXPECT_EQ(leerLineaOrdenes({"f.orv", "--bogus", "-y"}).motivo, "unknown option --bogus");
 }
 
+TEST(LineaOrdenes, TheToolkitsOptionsAreLeftToIt) {
+    struct Caso {
+        std::vector<std::string> args, quedan;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {{"-platform", "offscreen", "f.orv"}, {"f.orv"}},
+        {{"--platform", "xcb", "-style=fusion", "-reverse", "f.orv"}, {"f.orv"}},
+        {{"-style", "fusion", "--bogus"}, {"--bogus"}},
+        {{"--", "-platform", "x"}, {"--", "-platform", "x"}},
+        {{"-reverse=1"}, {"-reverse=1"}},
+        {{"-platforms"}, {"-platforms"}},
+        {{"-display"}, {}},
+    };
+    // clang-format on
+    for (const Caso& c : casos)
+        EXPECT_EQ(sinOpcionesToolkit(c.args), c.quedan) << testing::PrintToString(c.args);
+}
+
+TEST(LineaOrdenes, ADisplayIsNamedOrNone) {
+    EXPECT_FALSE(hayPantalla({"f.orv"}, nullptr, nullptr, nullptr));
+    EXPECT_FALSE(hayPantalla({"f.orv"}, "", "", ""));
+    EXPECT_FALSE(hayPantalla({"--", "-platform", "offscreen"}, nullptr, nullptr, nullptr));
+    EXPECT_TRUE(hayPantalla({}, nullptr, ":0", nullptr));
+    EXPECT_TRUE(hayPantalla({}, nullptr, nullptr, "wayland-0"));
+    EXPECT_TRUE(hayPantalla({}, "offscreen", nullptr, nullptr));
+    EXPECT_TRUE(hayPantalla({"-platform", "offscreen"}, nullptr, nullptr, nullptr));
+    EXPECT_TRUE(hayPantalla({"-platform=offscreen"}, nullptr, nullptr, nullptr));
+}
+
 TEST(LineaOrdenes, HelpNamesEveryOption) {
     const std::string ayuda = textoAyudaPrograma();
     EXPECT_EQ(ayuda.rfind("Usage: orv ", 0), 0u);

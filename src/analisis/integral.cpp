@@ -60,7 +60,7 @@ class Integrador {
                 std::string texto;
                 f_.valor(x[i], v, texto);
                 // Deep in the refinement the node stands for the whole small piece.
-                const double incertidumbre = radio < 1e-9 * ancho_ ? radio : 0;
+                const double incertidumbre = radio < 1e-9 * ancho_ ? radio : 0;  // both halves
                 fallo_ = t_.traducirConParametro("La función falla en x=%1:",
                                                  textoConIncertidumbre(x[i], incertidumbre)) +
                          "\r\n" + texto;
@@ -113,7 +113,7 @@ class Integrador {
         }
         const bool invertida = a > b;
         if (invertida) std::swap(a, b);
-        ancho_ = b - a;
+        ancho_ = b / 2 - a / 2;  // half the width: the whole may overflow
         std::priority_queue<Pieza> piezas;
         Pieza p;
         if (!pieza(a, b, p)) {

@@ -336,6 +336,9 @@ void Buscador::bordeDeDominio(double si, double no) {
 // Samples i to j are exact zeros. The signs just outside the stretch tell a crossing from a
 // touch, and a sign there other than the neighbouring sample's hides one more root between.
 void Buscador::muestraCero(long i, long j) {
+    // Three samples in a row or more: the graph lies on the axis over a stretch (f - f, 0*x),
+    // which holds no isolated root to name.
+    if (j - i >= 2) return;
     if (soloContar_) {
         ++contadas_;
         return;

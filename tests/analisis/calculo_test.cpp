@@ -136,6 +136,16 @@ TEST(Integrales, FailuresAndUnboundedFunctionsGiveATextNamingX) {
     }
 }
 
+TEST(Integrales, AWidthBeyondTheDoubleRangeNamesTheNodeThatFailed) {
+    Programa p;
+    Funcion f(p.evaluador, curvaDe("1/(1+x^2)"));
+    const Integral r = integrar(f, -1e308, 1e308, p.traduccion);
+    EXPECT_FALSE(r.exito);
+    // 1+x^2 leaves the double range far out, not at 0.
+    EXPECT_EQ(r.fallo.find("x=0:"), std::string::npos) << r.fallo;
+    EXPECT_NE(r.fallo.find("E+30"), std::string::npos) << r.fallo;
+}
+
 TEST(Integrales, TheAreaBetweenTwoCurves) {
     Programa p;
     // x and x^2 meet at 0 and 1: the area between them on 0..2 is 1/6 + 5/6.

@@ -71,6 +71,9 @@ INSTANTIATE_TEST_SUITE_P(Analisis, RaicesConocidas, ::testing::Values(
     CasoRaices{"x^2", -3, 5, {0}, true},
     CasoRaices{"x^2-2*x+1", -10, 10, {1}, true},
     CasoRaices{"x^2+1", -10, 10, {}, false},
+    // On the axis over a stretch: no isolated root.
+    CasoRaices{"0*x", -10, 10, {}, false},
+    CasoRaices{"abs(x)-x", -10, 10, {}, false},
     CasoRaices{"sgn(x)", -10, 10, {0}, false},
     CasoRaices{"abs(x)/x", -10, 10, {}, false},
     CasoRaices{"abs(x)/x", -10, 10.3, {}, false},

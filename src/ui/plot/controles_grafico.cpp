@@ -13,13 +13,14 @@ namespace orv {
 namespace {
 
 // clang-format off
-constexpr std::array<Leyenda, 7> kCaptions{{
+constexpr std::array<Leyenda, 8> kCaptions{{
     {ctlVentana,                "ORV - Gráficos",                          "ORV - Graphics"},
     {"LblModo.ToolTipText",     "Modo de trabajo sobre el gráfico actual", "Working mode on the current graphic"},
     {"CmdGrafAnterior.ToolTipText",  "Gráfico anterior",                   "Previous graphic"},
     {"CmdGrafSiguiente.ToolTipText", "Gráfico siguiente",                  "Next graphic"},
     {"picGrafico.AccessibleName",    "Gráfico de funciones",                "Function graphic"},
     {"ImgTipo.AccessibleName",       "Tipo del gráfico activo",             "Type of the active graphic"},
+    {"panelPuntero.AccessibleName",  "Coordenadas del puntero",             "Pointer coordinates"},
     {"dlgGuardarImagen.Filter", "Imágenes PNG, SVG o PDF (*.png *.svg *.pdf)", "PNG, SVG or PDF pictures (*.png *.svg *.pdf)"},
 }};
 // clang-format on

@@ -191,6 +191,28 @@ TEST(VentanaGrafico, ThePointersPanelShowsXAndYToThePixelAndEmptiesWhenItLeaves)
     EXPECT_EQ(textoCoordenada(250, 5), "250");
 }
 
+TEST(VentanaGrafico, CopiesAndPicturesDrawTheDocumentsViewOptions) {
+    BancoVentana b;
+    b.definir('a', "x");
+    b.vista(-10, 10, -10, 10);
+    ASSERT_TRUE(b.mostrar());
+    for (const bool con : {false, true}) {
+        b.programa.vista.opciones =
+            con ? OpcionesVista{true, Cuadricula::puntos, true} : OpcionesVista{};
+        SuperficieGrabadora copia(b.superficie.anchoDibujable(), b.superficie.altoDibujable());
+        ASSERT_TRUE(b.ventana.dibujarEn(copia));
+        std::size_t textos = 0;
+        std::size_t rectangulos = 0;
+        for (const Trazo& t : copia.trazos()) {
+            textos += t.clase == Trazo::Clase::texto;
+            rectangulos += t.clase == Trazo::Clase::rectangulo;
+        }
+        // Numbers and the legend's row; the grid's dots and the legend's box and line.
+        EXPECT_EQ(textos > 10, con);
+        EXPECT_EQ(rectangulos > 10, con);
+    }
+}
+
 bool hay(const BancoVentana& b, Trazo::Clase clase) {
     for (const Trazo& t : b.superficie.trazos())
         if (t.clase == clase) return true;

@@ -492,6 +492,7 @@ void FrmGrafico::aplicarCaptions() {
     cmdSiguiente_->setToolTip(qt(n.caption("CmdGrafSiguiente.ToolTipText")));
     lienzo_->setAccessibleName(qt(n.caption("picGrafico.AccessibleName")));
     imgTipo_->setAccessibleName(qt(n.caption("ImgTipo.AccessibleName")));
+    panelPuntero_->setAccessibleName(qt(n.caption("panelPuntero.AccessibleName")));
     cmdAnterior_->setAccessibleName(cmdAnterior_->toolTip());
     cmdSiguiente_->setAccessibleName(cmdSiguiente_->toolTip());
 }

@@ -76,9 +76,11 @@ class Buscador {
         Raiz r;
         r.x = desde <= 0 && hasta >= 0 ? 0.0 : medio(desde, hasta);
         r.incertidumbre = (hasta - desde) / 2;
-        // The middle of the stretch of zeros around a crossing is as good as a bracket's end;
-        // only a touching zero is known to fewer digits.
-        r.texto = tocante ? textoConIncertidumbre(r.x, r.incertidumbre) : aTexto(r.x);
+        // A touching zero is known to fewer digits. Around a crossing every x of the stretch
+        // fits the values equally: its middle, or a shorter number in its inner half (the
+        // rounding of raiz2(x+5)-2 leaves the zeros from -1,000000000000015 to
+        // -0,999999999999975, and -1 is the root).
+        r.texto = textoConIncertidumbre(r.x, tocante ? r.incertidumbre : r.incertidumbre / 2);
         r.tocante = tocante;
         r.cero = true;
         raices_.push_back(std::move(r));

@@ -64,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Analisis, RaicesConocidas, ::testing::Values(
     CasoRaices{"ln(x)", 0.5, 2, {1}, false},
     CasoRaices{"ln(x)", -3, 7, {1}, false},
     CasoRaices{"x^3-2", -5, 5, {std::cbrt(2.0)}, false},
+    CasoRaices{"raiz2(x+5)-2", -4, 6, {-1}, false},
     CasoRaices{"cos(x)-0,5", 0, 400, {60, 300}, false},
     CasoRaices{"exp(x)-10", -3, 7, {std::log(10.0)}, false},
     CasoRaices{"(x-0,001)*(x-0,002)", -1, 1, {0.001, 0.002}, false},

@@ -163,6 +163,11 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
     {textoSinNavegador, "Could not open %1: no web browser is available."},
     {textoSinCorreo, "Could not write to %1: no mail program is available."},
     // The step of a parametric curve or a sheaf that does not move its value.
+    // The references between graphs.
+    {textoCicloDeReferencias, "A graph cannot use itself, directly or through others: %1"},
+    {textoGraficosFaltantes,
+     "The equation uses graphs that do not exist: %1.\r\nDo you want to accept it anyway?"},
+    {textoGraficosQueUsan, "What is going to be removed is used by the graphs: %1."},
     {textoPasoSinAvance,
      "The step must be greater than zero and big enough to move over the whole range in the "
      "following fields:"},

@@ -42,6 +42,14 @@ inline constexpr std::string_view textoPasoSinAvance =
     "La variación debe ser mayor que cero y bastante grande para avanzar en todo el rango en los "
     "siguientes campos:";
 
+// Accept and the removal of graphs, on the references between graphs: rows of our own.
+inline constexpr std::string_view textoCicloDeReferencias =
+    "Un gráfico no puede usarse a sí mismo, ni directamente ni a través de otros: %1";
+inline constexpr std::string_view textoGraficosFaltantes =
+    "La ecuación usa gráficos que no existen: %1.\r\n¿Desea aceptarla de todos modos?";
+inline constexpr std::string_view textoGraficosQueUsan =
+    "Lo que se va a borrar lo usan los gráficos: %1.";
+
 struct FilaMensaje {
     std::string_view es;  // the key, compared exactly
     std::string_view en;

@@ -9,6 +9,7 @@
 #include "base/texto.h"
 #include "engine/compilador.h"
 #include "engine/numeros.h"
+#include "model/referencias.h"
 #include "model/tipos_grafico.h"
 #include "ui/editor/controles_editor.h"
 
@@ -36,6 +37,28 @@ double doble(double v) {
     return v + v;
 }
 
+// The graphs that the equations just built refer to: a function's or a sheaf's, or both of a
+// parametric curve's.
+std::string referenciasDeConstruccion(char tipo, const ConstruccionGrafico& c) {
+    if (tipo == tipoFuncion || tipo == tipoHaz) return referenciasDe(compilar(c.ecuacion));
+    if (tipo != tipoParametrica) return {};
+    std::string codigos;
+    for (const char* clave : {"ecuacion_xt", "ecuacion_yt"})
+        if (const std::string* ecuacion = c.parametros.find(clave))
+            codigos += compilar(*ecuacion) + "+";
+    return referenciasDe(codigos);
+}
+
+// A cycle as its boxes show it: "d -> f -> d".
+std::string flechas(std::string_view ciclo) {
+    std::string r;
+    for (char c : ciclo) {
+        if (!r.empty()) r += " -> ";
+        r += c;
+    }
+    return r;
+}
+
 // The results of checks that all run, in the order written (the elements of a braced list
 // are evaluated in order, the operands of "&" are not), before they are combined.
 bool todas(std::initializer_list<bool> resultados) {
@@ -48,8 +71,9 @@ bool todas(std::initializer_list<bool> resultados) {
 // accumulated error text in r.error.
 class Procedimiento {
   public:
-    Procedimiento(const EstadoEditor& e, Evaluador& ev, const Traduccion& t, ConstruccionGrafico& r)
-        : e_(e), ev_(ev), t_(t), r_(r) {}
+    Procedimiento(const EstadoEditor& e, Evaluador& ev, const Traduccion& t, ConstruccionGrafico& r,
+                  const TablaGraficos* tabla)
+        : e_(e), ev_(ev), t_(t), r_(r), tabla_(tabla) {}
 
     void ejecutar(char tipo) {
         const TipoGrafico& plantilla = obtenerTipo(tipo);
@@ -150,6 +174,7 @@ class Procedimiento {
         r_.ecuacion = texto(controlEditor::txtFuncion);
         if (!verificarVacio(campo(controlEditor::txtFuncion), t_, r_.error)) return false;
         if (!verificarParentesis(campo(controlEditor::txtFuncion), t_, r_.error)) return false;
+        if (!sinCiclo({r_.ecuacion})) return false;
         return ev_.probarEcuacion(r_.ecuacion, r_.error);
     }
 
@@ -178,6 +203,7 @@ class Procedimiento {
         // Each test starts from the same text, so the message kept is the one of a test that
         // failed; a later test that only met a minor failure must not cover an earlier
         // critical one.
+        if (!sinCiclo({texto(controlEditor::txtTx), texto(controlEditor::txtTy)})) return false;
         std::string mensajeY = r_.error, mensajeX = r_.error;
         const bool pasaY = ev_.probarEcuacion(texto(controlEditor::txtTy), mensajeY);
         const bool pasaX = ev_.probarEcuacion(texto(controlEditor::txtTx), mensajeX);
@@ -207,6 +233,7 @@ class Procedimiento {
                               campo(controlEditor::txtZvariacion), t_, r_.error),
             }))
             return false;
+        if (!sinCiclo({r_.ecuacion})) return false;
         if (!ev_.probarEcuacion(r_.ecuacion, r_.error)) return false;
         MapaOrdenado<std::string>& m = r_.parametros;
         m.set("parametro", "P");
@@ -294,23 +321,38 @@ class Procedimiento {
         r_.estado = Estado::construido;
     }
 
+    // False, with the cycle as the error text, when equations of these texts would make the
+    // graph use itself through the table; the equation test would only call them not
+    // understood.
+    bool sinCiclo(std::initializer_list<std::string_view> ecuaciones) {
+        const char nombre = e_.nombre.empty() ? '\0' : e_.nombre.front();
+        if (!tabla_ || !esNombreGrafico(nombre)) return true;
+        std::string codigos;
+        for (std::string_view ecuacion : ecuaciones) codigos += compilar(ecuacion) + "+";
+        const std::string ciclo = cicloDeReferencias(*tabla_, nombre, referenciasDe(codigos));
+        if (ciclo.empty()) return true;
+        r_.error = t_.traducirConParametro(textoCicloDeReferencias, flechas(ciclo));
+        return false;
+    }
+
     const EstadoEditor& e_;
     Evaluador& ev_;
     const Traduccion& t_;
     ConstruccionGrafico& r_;
+    const TablaGraficos* tabla_;
 };
 
 }  // namespace
 
 ConstruccionGrafico construirGrafico(const EstadoEditor& e, Evaluador& evaluador,
-                                     const Traduccion& t) {
+                                     const Traduccion& t, const TablaGraficos* tabla) {
     ConstruccionGrafico r;
-    Procedimiento(e, evaluador, t, r).ejecutar(e.tipo);
+    Procedimiento(e, evaluador, t, r, tabla).ejecutar(e.tipo);
     return r;
 }
 
 ResultadoAceptar aceptarGrafico(const EstadoEditor& e, TablaGraficos& tabla, Evaluador& evaluador,
-                                const Traduccion& t) {
+                                const Traduccion& t, bool faltantesAceptados) {
     using Desenlace = ResultadoAceptar::Desenlace;
     if (e.modo == ModoEditor::agregar && tabla.numeroGraficos() >= TablaGraficos::numeroSlots)
         return {Desenlace::atencion, t.traducir("No se puede definir mas gráficos.")};
@@ -318,10 +360,19 @@ ResultadoAceptar aceptarGrafico(const EstadoEditor& e, TablaGraficos& tabla, Eva
     const ResultadoAceptar fallo{Desenlace::atencion,
                                  t.traducir("No se pudo agregar o modificar el gráfico.")};
     try {
-        ConstruccionGrafico c = construirGrafico(e, evaluador, t);
+        ConstruccionGrafico c = construirGrafico(e, evaluador, t, &tabla);
         if (c.estado == Estado::invalido) return {Desenlace::errorCampos, std::move(c.error)};
         if (c.estado == Estado::fallido) return fallo;
         const char nombre = e.nombre.empty() ? '\0' : e.nombre.front();
+        if (esNombreGrafico(nombre)) {
+            const std::string referidas = referenciasDeConstruccion(e.tipo, c);
+            std::string faltan = graficosFaltantes(tabla, referidas);
+            std::erase(faltan, nombre);
+            if (!faltan.empty() && !faltantesAceptados)
+                return {Desenlace::pregunta,
+                        t.traducirConParametro(textoGraficosFaltantes,
+                                               listaDeLetras(faltan, t.idioma))};
+        }
         if (!tabla.definirGrafico(nombre, std::move(c.ecuacion), std::move(c.codigo), e.color,
                                   e.tipo, std::move(c.parametros)))
             return fallo;
@@ -329,6 +380,17 @@ ResultadoAceptar aceptarGrafico(const EstadoEditor& e, TablaGraficos& tabla, Eva
     } catch (const std::exception&) {
         return fallo;
     }
+}
+
+bool aceptarConCajas(const EstadoEditor& e, TablaGraficos& tabla, Evaluador& evaluador,
+                     const Traduccion& t, Mensajes& mensajes) {
+    ResultadoAceptar r = aceptarGrafico(e, tabla, evaluador, t);
+    if (r.desenlace == ResultadoAceptar::Desenlace::pregunta) {
+        if (!mensajes.preguntarAceptarCancelar(r.texto, "ORV")) return false;
+        r = aceptarGrafico(e, tabla, evaluador, t, true);
+    }
+    mostrarResultado(r, mensajes);
+    return r.cerrar();
 }
 
 void mostrarResultado(const ResultadoAceptar& r, Mensajes& mensajes) {
@@ -340,6 +402,7 @@ void mostrarResultado(const ResultadoAceptar& r, Mensajes& mensajes) {
             mensajes.mostrarAtencion(r.texto);
             break;
         case ResultadoAceptar::Desenlace::definido:
+        case ResultadoAceptar::Desenlace::pregunta:
             break;
     }
 }

@@ -8,6 +8,7 @@
 #include "base/nombres.h"
 #include "engine/numeros.h"
 #include "files/documento.h"
+#include "model/referencias.h"
 #include "model/tipos_grafico.h"
 #include "programa/flujos_documento.h"
 #include "programa/inicio.h"
@@ -296,11 +297,18 @@ void NucleoPrincipal::modificarSeleccionado() {
 
 void NucleoPrincipal::borrarSeleccionados() {
     if (!actual_) return;
-    if (programa_.confirmarBorrado &&
-        !mensajes_.preguntarAceptarCancelar(
-            programa_.traduccion.traducir(
-                "¿Está seguro que desea borrar el elemento seleccionado?"),
-            "ORV"))
+    const Traduccion& t = programa_.traduccion;
+    std::string pregunta = t.traducir("¿Está seguro que desea borrar el elemento seleccionado?");
+    // Graphs that use one being removed would stop plotting without a word, and would use
+    // whatever graph takes its letter next: the question names them, asked even with the
+    // confirmation off.
+    const std::string usan = graficosQueUsan(
+        programa_.graficos, std::string(seleccionados_.begin(), seleccionados_.end()));
+    if (!usan.empty())
+        pregunta = t.traducirConParametro(textoGraficosQueUsan, listaDeLetras(usan, t.idioma)) +
+                   "\r\n" + pregunta;
+    if ((programa_.confirmarBorrado || !usan.empty()) &&
+        !mensajes_.preguntarAceptarCancelar(pregunta, "ORV"))
         return;
     for (char nombre : seleccionados_) programa_.graficos.quitarGrafico(nombre);
     llenarLista();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "apoyo/mensajes_falsos.h"
+#include "engine/compilador.h"
 #include "engine/numeros.h"
 #include "model/tipos_grafico.h"
 #include "ui/editor/editor_graficos.h"
@@ -452,6 +453,101 @@ TEST_F(Aceptar, AStepThatDoesNotMoveIsRefusedNamingItsField) {
                             {"txtTfin", "360"},
                             {"txtTvariacion", "0,001"}});
     EXPECT_TRUE(aceptar().cerrar());
+}
+
+// A graph that does not exist still counts as the language says (c(x)=z(x)+1 draws y = 1),
+// but Accept names the missing graphs and asks before keeping the equation.
+TEST_F(Aceptar, MissingGraphsAreNamedAndAskedAbout) {
+    tabla_.definirGrafico('a', "x", "", 0, tipoFuncion, {});
+    tabla_.definirGrafico('q', "x", "", 0, tipoFuncion, {});
+    tabla_.quitarGrafico('q');  // removed: it counts as missing too
+    struct Caso {
+        char tipo;
+        Campos campos;
+        const char* pregunta;  // empty: defined at once
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {tipoFuncion, {{"txtFuncion", "z(x)+1"}}, "La ecuación usa gráficos que no existen: z.\r\n¿Desea aceptarla de todos modos?"},
+        {tipoFuncion, {{"txtFuncion", "z(2)+(Q(x)+a(x))"}}, "La ecuación usa gráficos que no existen: q y z.\r\n¿Desea aceptarla de todos modos?"},
+        {tipoHaz, {{"txtZFuncion", "b(x)+P"}, {"txtZinicio", "0"}, {"txtZfin", "1"}, {"txtZvariacion", "1"}}, "La ecuación usa gráficos que no existen: b.\r\n¿Desea aceptarla de todos modos?"},
+        {tipoParametrica, {{"txtTx", "c(t)+t"}, {"txtTy", "d(t)+a(t)"}, {"txtTinicio", "0"}, {"txtTfin", "1"}, {"txtTvariacion", "0,5"}}, "La ecuación usa gráficos que no existen: c y d.\r\n¿Desea aceptarla de todos modos?"},
+        {tipoFuncion, {{"txtFuncion", "a(x)+1"}}, ""},
+        {tipoFuncion, {{"txtFuncion", "exp(x)"}}, ""},  // names of functions are no references
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pregunta);
+        tabla_.quitarGrafico('f');
+        abrir(c.tipo, c.campos);
+        if (*c.pregunta == '\0') {
+            EXPECT_TRUE(aceptar().cerrar());
+            continue;
+        }
+        const TablaGraficos antes = tabla_;
+        const ResultadoAceptar r = aceptar();
+        EXPECT_EQ(r.desenlace, Desenlace::pregunta);
+        EXPECT_EQ(r.texto, c.pregunta);
+        expectTablaIgual(antes);
+        // Cancel keeps the editor as it was; OK keeps the equation.
+        prueba::MensajesFalsos m;
+        m.respuesta = false;
+        EXPECT_FALSE(aceptarConCajas(e_, tabla_, evaluador_, t_, m));
+        ASSERT_EQ(m.preguntas.size(), 1u);
+        EXPECT_EQ(m.preguntas[0].texto, c.pregunta);
+        EXPECT_EQ(m.preguntas[0].titulo, "ORV");
+        expectTablaIgual(antes);
+        m.respuesta = true;
+        EXPECT_TRUE(aceptarConCajas(e_, tabla_, evaluador_, t_, m));
+        EXPECT_TRUE(tabla_['f'].definido);
+        EXPECT_TRUE(m.errores.empty() && m.atenciones.empty());
+    }
+    // The missing graph still counts as before: z(x)+1 is 1.
+    EXPECT_EQ(valor(compilar("z(x)+1"), 5), 1);
+    t_.idioma = "EN";
+    abrir(tipoFuncion, {{"txtFuncion", "z(x)+(b(x)+(c(x)+x))"}});
+    EXPECT_EQ(aceptar().texto,
+              "The equation uses graphs that do not exist: b, c and z.\r\nDo you want to accept it "
+              "anyway?");
+}
+
+// A graph that uses itself, directly or through others, can never be computed: refused,
+// naming the graphs of the cycle; nothing is asked.
+TEST_F(Aceptar, AGraphInACycleIsRefusedNamingTheCycle) {
+    tabla_.definirGrafico('f', "d(x)*2", "", 0, tipoFuncion, {});
+    tabla_.definirGrafico('h', "g(x)+1", "", 0, tipoFuncion, {});
+    tabla_.definirGrafico('k', "h(x)-1", "", 0, tipoFuncion, {});
+    struct Caso {
+        char nombre;
+        Campos campos;
+        const char* ciclo;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {'d', {{"txtFuncion", "f(x)+1"}}, "d -> f -> d"},
+        {'g', {{"txtFuncion", "g(x)"}}, "g -> g"},
+        {'g', {{"txtFuncion", "k(x)*z(x)"}}, "g -> k -> h -> g"},  // before asking about z
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ciclo);
+        abrir(tipoFuncion, c.campos, ModoEditor::agregar, std::string(1, c.nombre));
+        esperarError(std::string("Un gráfico no puede usarse a sí mismo, ni directamente ni a "
+                                 "través de otros: ") +
+                     c.ciclo);
+    }
+    // In modify mode too: f changed to use itself through d once d uses f.
+    tabla_.definirGrafico('d', "x", "", 0, tipoFuncion, {});
+    abrir(tipoFuncion, {{"txtFuncion", "d(x)+f(x)"}}, ModoEditor::modificar, "f");
+    esperarError(
+        "Un gráfico no puede usarse a sí mismo, ni directamente ni a través de otros: "
+        "f -> f");
+    t_.idioma = "EN";
+    abrir(
+        tipoHaz,
+        {{"txtZFuncion", "P*h(x)"}, {"txtZinicio", "0"}, {"txtZfin", "1"}, {"txtZvariacion", "1"}},
+        ModoEditor::agregar, "g");
+    esperarError("A graph cannot use itself, directly or through others: g -> h -> g");
 }
 
 TEST_F(Aceptar, MessagesAndFieldNamesFollowTheLanguage) {

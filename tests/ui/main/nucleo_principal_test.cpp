@@ -569,6 +569,52 @@ TEST(Principal, RemovalAsksFirstWhenConfirmationIsOn) {
     }
 }
 
+// Removing a graph others use: they would stop plotting without a word, and use whatever
+// graph takes the letter next. The question names them, asked even with the confirmation off.
+TEST(Principal, RemovingAGraphOthersUseAsksNamingThem) {
+    struct Caso {
+        bool confirmar;
+        std::vector<char> seleccionados;
+        const char* idioma;
+        std::string pregunta;  // empty: nothing asked
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {false, {'a'}, "ES", "Lo que se va a borrar lo usan los gráficos: b y c.\r\n¿Está seguro que desea borrar el elemento seleccionado?"},
+        {true,  {'a'}, "ES", "Lo que se va a borrar lo usan los gráficos: b y c.\r\n¿Está seguro que desea borrar el elemento seleccionado?"},
+        {false, {'b'}, "EN", "What is going to be removed is used by the graphs: c.\r\nConfirm remove selected item?"},
+        // Users removed together are not named; with nobody left using them nothing is asked.
+        {false, {'a', 'b', 'c'}, "ES", ""},
+        {false, {'d'}, "ES", ""},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        for (const bool respuesta : {false, true}) {
+            SCOPED_TRACE(c.pregunta + (respuesta ? " OK" : " Cancel"));
+            BancoPrincipal b(c.idioma);
+            b.programa.graficos.definirGrafico('a', "x^2", "", 0, tipoFuncion, {});
+            b.programa.graficos.definirGrafico('b', "a(x)*2", "", 0, tipoFuncion, {});
+            b.programa.graficos.definirGrafico('c', "a(x)+b(x)", "", 0, tipoFuncion, {});
+            b.programa.graficos.definirGrafico('d', "x", "", 0, tipoFuncion, {});
+            b.nucleo.llenarLista();
+            b.programa.confirmarBorrado = c.confirmar;
+            b.mensajes.respuesta = respuesta;
+            b.nucleo.fijarSeleccion(c.seleccionados, c.seleccionados.front());
+            b.nucleo.borrarSeleccionados();
+            if (c.pregunta.empty()) {
+                EXPECT_TRUE(b.mensajes.preguntas.empty());
+                EXPECT_LT(b.programa.graficos.numeroGraficos(), 4);
+                continue;
+            }
+            ASSERT_EQ(b.mensajes.preguntas.size(), 1u);
+            EXPECT_EQ(b.mensajes.preguntas[0].texto, c.pregunta);
+            EXPECT_EQ(b.mensajes.preguntas[0].titulo, "ORV");
+            EXPECT_EQ(b.programa.graficos.numeroGraficos(),
+                      respuesta ? 4 - static_cast<int>(c.seleccionados.size()) : 4);
+        }
+    }
+}
+
 TEST(Principal, RemovingTheLastGraphDisablesWhatNeedsOne) {
     BancoPrincipal b("EN");
     b.programa.confirmarBorrado = true;

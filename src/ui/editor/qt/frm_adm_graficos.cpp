@@ -377,13 +377,9 @@ void FrmAdmGraficos::closeEvent(QCloseEvent* e) {
 
 void FrmAdmGraficos::aceptar() {
     leerCampos();
-    const ResultadoAceptar r =
-        aceptarGrafico(estado_, programa_.graficos, programa_.evaluador, programa_.traduccion);
-    if (r.cerrar()) {
+    if (aceptarConCajas(estado_, programa_.graficos, programa_.evaluador, programa_.traduccion,
+                        cajas_))
         cerrar();
-        return;
-    }
-    mostrarResultado(r, cajas_);
 }
 
 void FrmAdmGraficos::seleccionarTipo(char tipo) {

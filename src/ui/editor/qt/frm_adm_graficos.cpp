@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/editor/qt/frm_adm_graficos.h"
 
+#include "platform/qt/campo_una_linea.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -137,6 +139,7 @@ QLabel* FrmAdmGraficos::etiqueta(std::string_view control, QWidget* padre) {
 QLineEdit* FrmAdmGraficos::nuevoCampo(std::string_view control, QWidget* padre) {
     auto* c = new QLineEdit(padre);
     c->setObjectName(aQString(control));
+    hacerCampoDeUnaLinea(c);
     const CampoEditor* datos = buscarCampoEditor(control);
     if (datos && datos->clase == ClaseCampo::expresion) {
         c->setFont(fuenteMonoespaciada());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/qt/frm_datos_ini.h"
 
+#include "platform/qt/campo_una_linea.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -82,6 +84,7 @@ void FrmDatosIni::construir() {
         auto* campo = new QLineEdit(marco);
         const std::string nombre(d.control);
         campo->setObjectName(aQString(nombre));
+        hacerCampoDeUnaLinea(campo);
         campo->setMaxLength(64);
         campo->installEventFilter(this);
         etiqueta->setBuddy(campo);

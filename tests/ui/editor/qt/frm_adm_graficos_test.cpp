@@ -154,6 +154,25 @@ TEST_F(FrmAdmGraficosTest, AddsOneGraphOfEachTypeThroughTheWidgets) {
     }
 }
 
+// Pasted into a one-line field, line breaks and tabs become blanks, and a non-breaking space
+// is a blank too: the equation is accepted as the text it looks like.
+TEST_F(FrmAdmGraficosTest, PastedLineBreaksTabsAndNonBreakingSpacesBecomeBlanks) {
+    abrirAgregar();
+    QLineEdit* f = campo("txtFuncion");
+    f->insert(QString::fromUtf8("x\r\n+\t1\n*\u00a02\r"));  // as a paste inserts it
+    EXPECT_EQ(f->text(), "x + 1 * 2 ");
+    EXPECT_EQ(f->cursorPosition(), f->text().size());
+    f->setCursorPosition(1);
+    f->insert(QString::fromUtf8("\r\n"));
+    EXPECT_EQ(f->text(), "x  + 1 * 2 ");
+    EXPECT_EQ(f->cursorPosition(), 2);
+    clicAceptar();
+    EXPECT_TRUE(mostradas.empty());
+    ASSERT_EQ(programa.graficos.numeroGraficos(), 1);
+    EXPECT_EQ(programa.graficos[programa.graficos.siguienteGrafico().nombre].ecuacion,
+              "x  + 1 * 2 ");
+}
+
 TEST_F(FrmAdmGraficosTest, AFailedCheckIsReportedAndTheDialogStaysAsTyped) {
     abrirAgregar();
     clicPestana('C');

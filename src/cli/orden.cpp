@@ -45,12 +45,15 @@ constexpr Entrada ordenes[] = {
      "shown as \"?\").\n",
      ""},
     {"save", ordenSave,
-     "save FILE.orv [--from DOC.orv] [--graph NAME=EQUATION]... [--view KEY=VALUE]... "
-     "[--rad|--deg] [--lang ES|EN]",
+     "save FILE.orv [--from DOC.orv] [--graph NAME=EQUATION]... [--polar NAME=R]... "
+     "[--t-from A --t-to B --t-step S] [--view KEY=VALUE]... [--rad|--deg] [--lang ES|EN]",
      "Writes a document from DOC, the graphs and the view fields. Every graph passes the\n"
      "graph editor's equation test first; nothing is written when one fails.\n",
      "--from DOC.orv\tstarts from the graphs and view of DOC\n"
      "--graph NAME=EQUATION\tadds or replaces the explicit function NAME\n"
+     "--polar NAME=R\tadds or replaces the polar curve r(t) = R named NAME, stored as the\n"
+     "\tparametric curve (R)*cos(t), (R)*sen(t)\n"
+     "--t-from A, --t-to B, --t-step S\tthe range and step of t of every --polar\n"
      "--view KEY=VALUE\tsets a view field: xi, xf, yi, yf, escala_x, escala_y,\n"
      "\tproporcional, definicion, angulos (rad or grados), numeros_ejes (1 or 0),\n"
      "\tcuadricula (1, puntos or 0), leyenda (1 or 0)\n"

@@ -11,9 +11,11 @@
 #include "cli/ordenes.h"
 #include "files/documento.h"
 #include "model/colores.h"
+#include "model/polar.h"
 #include "model/tipos_grafico.h"
 #include "programa/flujos_documento.h"
 #include "programa/programa.h"
+#include "ui/campos/validaciones.h"
 
 namespace orv {
 
@@ -60,8 +62,10 @@ int ordenCheck(const std::vector<std::string>& args, std::ostream& out, std::ost
 }
 
 int ordenSave(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const Argumentos a =
-        leerArgumentos(args, {"--lang", "--from", "--graph", "--view"}, {"--rad", "--deg"});
+    const Argumentos a = leerArgumentos(
+        args,
+        {"--lang", "--from", "--graph", "--view", "--polar", "--t-from", "--t-to", "--t-step"},
+        {"--rad", "--deg"});
     if (a.posicionales.size() != 1) throw ErrorUso{"save takes one FILE.orv"};
     const std::string& destino = a.posicionales[0];
     if (std::filesystem::path(destino).filename().empty())
@@ -73,6 +77,24 @@ int ordenSave(const std::vector<std::string>& args, std::ostream& out, std::ostr
         if (g.find('=') != 1 || !esNombreGrafico(g[0]))
             throw ErrorUso{"--graph takes NAME=EQUATION with NAME a letter a to z"};
         comprobarLinea(g, "--graph");
+    }
+    for (const std::string& g : a.todas("--polar")) {
+        if (g.find('=') != 1 || !esNombreGrafico(g[0]))
+            throw ErrorUso{"--polar takes NAME=R with NAME a letter a to z"};
+        comprobarLinea(g, "--polar");
+    }
+    // The range of t of every polar curve, checked as the editor checks its fields.
+    const std::string* tDesde = a.opcion("--t-from");
+    const std::string* tHasta = a.opcion("--t-to");
+    const std::string* tPaso = a.opcion("--t-step");
+    if (!a.todas("--polar").empty()) {
+        double desde = 0, hasta = 0, paso = 0;
+        if (!tDesde || !tHasta || !tPaso)
+            throw ErrorUso{"--polar takes --t-from A --t-to B --t-step S"};
+        if (!valorNumerico(*tDesde, desde) || !valorNumerico(*tHasta, hasta) ||
+            !valorNumerico(*tPaso, paso) || !(desde < hasta) || !(paso > 0))
+            throw ErrorUso{"--t-from and --t-to take increasing numbers, --t-step a positive one"};
+        comprobarLinea(*tDesde + *tHasta + *tPaso, "--t-from, --t-to and --t-step");
     }
     VistaPrincipal prueba;
     for (const std::string& v : a.todas("--view")) {
@@ -104,14 +126,20 @@ int ordenSave(const std::vector<std::string>& args, std::ostream& out, std::ostr
     // A new graph holds the window-text colour, as one made in the editor does.
     for (const std::string& g : a.todas("--graph"))
         programa.graficos.definirGrafico(g[0], g.substr(2), {}, colorTextoVentana, tipoFuncion, {});
+    for (const std::string& g : a.todas("--polar"))
+        programa.graficos.definirGrafico(g[0], ecuacionPolar(g.substr(0, 1), g.substr(2)), {},
+                                         colorTextoVentana, tipoParametrica,
+                                         parametrosPolar(g.substr(2), *tDesde, *tHasta, *tPaso));
     // Each equation passes the editor's test once every graph is defined, so that graphs may
     // refer to one another in any order; a document of graphs that can only fail is not written.
-    for (const std::string& g : a.todas("--graph")) {
-        std::string mensaje;
-        if (programa.evaluador.probarEcuacion(g.substr(2), mensaje)) continue;
-        out << mensaje << std::endl;
-        err << "orv-cli: --graph " << g[0] << std::endl;
-        return 1;
+    for (const char* opcion : {"--graph", "--polar"}) {
+        for (const std::string& g : a.todas(opcion)) {
+            std::string mensaje;
+            if (programa.evaluador.probarEcuacion(g.substr(2), mensaje)) continue;
+            out << mensaje << std::endl;
+            err << "orv-cli: " << opcion << ' ' << g[0] << std::endl;
+            return 1;
+        }
     }
 
     programa.nombreDocumento = std::filesystem::path(destino).filename().string();

@@ -17,6 +17,9 @@ inline constexpr char tipoParabola = 'P';
 inline constexpr char tipoCircunferencia = 'C';
 inline constexpr char tipoElipse = 'E';
 inline constexpr char tipoHiperbola = 'H';
+// A polar curve r(t) has no type letter of its own: it is stored as a parametric curve (see
+// model/polar.h). The letter names its tab in the editor and its picture.
+inline constexpr char tipoPolar = 'R';
 
 // Whether a letter names a graph slot. Names are single characters; a text name is
 // judged by its first character only.

@@ -8,6 +8,7 @@
 #include "engine/compilador.h"
 #include "engine/lenguaje.h"
 #include "engine/numeros.h"
+#include "model/polar.h"
 
 namespace orv {
 
@@ -74,8 +75,13 @@ std::string textoGrafico(const Grafico& grafico) {
         case tipoParabola:
         case tipoHiperbola:
         case tipoElipse:
-        case tipoParametrica:
             return grafico.ecuacion;
+        case tipoParametrica: {
+            if (!esPolar(grafico)) return grafico.ecuacion;
+            const MapaOrdenado<std::string>& m = grafico.parametrosGrafico;
+            return "r(t)=" + std::string(sinEspaciosExteriores(*m.find(clavePolarR))) + "  [" +
+                   m.get("inicio").value_or("") + "<=t<=" + m.get("fin").value_or("") + "]";
+        }
         case tipoFuncion:
             return std::string(1, grafico.nombre) + "(x)=" + grafico.ecuacion;
         case tipoHaz: {

@@ -39,7 +39,8 @@ std::string reemplazarParametros(std::string_view formula, const MapaOrdenado<st
 void agregarCodigosConica(const TipoGrafico& plantilla, MapaOrdenado<std::string>& mapa);
 
 // The text that stands for the graph in the lists and labels: "f(x)=x^2+1" for a function,
-// "g(x,P)=P*x [1<=P<=5]" for a sheaf, the equation itself for the other types.
+// "g(x,P)=P*x [1<=P<=5]" for a sheaf, "r(t)=2*cos(3*t)  [0<=t<=360]" for a polar curve, the
+// equation itself for the other types.
 std::string textoGrafico(const Grafico& grafico);
 
 // The horizontal half-width of a conic: its "r" for C, its "a" for E and H. Blanks around

@@ -238,6 +238,38 @@ TEST(OrdenSave, ViewOptionsOnlyWhenGivenAndKeptFromADocument) {
     EXPECT_EQ(correr({"check", sin}).out, vista);
 }
 
+TEST(OrdenSave, APolarCurveIsWrittenAsItsParametricCurveWithItsRadius) {
+    CarpetaTemporal c;
+    const std::string destino = (c / "rosa.orv").string();
+    const Salida s = correr({"save", destino, "--polar", "r=4*cos(3*t)", "--t-from", "0",
+                             "--t-to", "180", "--t-step", "1,5"});
+    ASSERT_EQ(s.estado, 0) << s.out << s.err;
+    const std::string texto = leerBytes(destino);
+    EXPECT_NE(texto.find("[PROPIEDADES]\r\nnombre=r\r\ncarpeta=\r\ncodigo=\r\ncolor=-2147483640\r\n"
+                         "ecuacion=r[X(t)=(4*cos(3*t))*cos(t);Y(t)=(4*cos(3*t))*sen(t)]\r\n"
+                         "tipo=T\r\n \r\n[PARAMETROS]\r\n"
+                         "ecuacion_xt=(4*cos(3*t))*cos(t)\r\necuacion_yt=(4*cos(3*t))*sen(t)\r\n"
+                         "inicio=0\r\nfin=180\r\nvariacion=1,5\r\npolar_r=4*cos(3*t)\r\n"
+                         "codigo_xt=(4*11@(3*t))*11@(t)\r\ncodigo_yt=(4*11@(3*t))*10@(t)\r\n \r\n"),
+              std::string::npos)
+        << texto;
+    EXPECT_NE(texto.find("09.versiones_compatibles=2.8"), std::string::npos);  // degrees: 2.8
+    EXPECT_EQ(correr({"check", destino}).out.substr(
+                  correr({"check", destino}).out.find("\nr\t") + 1),
+              "r\tT\tr(t)=4*cos(3*t)  [0<=t<=180]\t\n");
+    // Its radius is tested like an equation; the range must be there and increasing.
+    EXPECT_EQ(correr({"save", destino, "--polar", "r=2t", "--t-from", "0", "--t-to", "1",
+                      "--t-step", "1"})
+                  .estado,
+              1);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"save", destino, "--polar", "r=t"},
+          {"save", destino, "--polar", "r=t", "--t-from", "1", "--t-to", "0", "--t-step", "1"},
+          {"save", destino, "--polar", "r=t", "--t-from", "0", "--t-to", "1", "--t-step", "0"},
+          {"save", destino, "--polar", "rr=t", "--t-from", "0", "--t-to", "1", "--t-step", "1"}})
+        EXPECT_EQ(correr(args).estado, 2) << args[3];
+}
+
 // A graph is tested as the editor tests it, after every --graph is defined, so that graphs may
 // refer to one another in any order; one that cannot be computed leaves no document behind.
 TEST(OrdenSave, AGraphTheEditorWouldRefuseIsNotWritten) {

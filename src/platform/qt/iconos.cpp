@@ -102,6 +102,19 @@ class MotorIcono : public QIconEngine {
                     camino.lineTo(q);
             }
             p.drawPath(camino);
+        } else if (k == "R") {
+            // A rose of three petals, r = 6 cos 3t: the polar curve.
+            QPainterPath camino;
+            for (int i = 0; i <= 72; ++i) {
+                const double t = i * 3.14159265358979 / 72;
+                const double r = 6.5 * std::cos(3 * t);
+                const QPointF q(8 + r * std::cos(t), 8 - r * std::sin(t));
+                if (i == 0)
+                    camino.moveTo(q);
+                else
+                    camino.lineTo(q);
+            }
+            p.drawPath(camino);
         } else if (k == "Z") {
             curva(
                 p, [](double x) { return 0.12 * x * x + 1; }, -7, 7);
@@ -337,6 +350,7 @@ class MotorIcono : public QIconEngine {
 bool claveConocida(std::string_view k) {
     static constexpr std::string_view claves[] = {"F",
                                                   "T",
+                                                  "R",
                                                   "Z",
                                                   "P",
                                                   "C",

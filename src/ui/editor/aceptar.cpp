@@ -9,6 +9,7 @@
 #include "base/texto.h"
 #include "engine/compilador.h"
 #include "engine/numeros.h"
+#include "model/polar.h"
 #include "model/referencias.h"
 #include "model/tipos_grafico.h"
 #include "ui/editor/controles_editor.h"
@@ -84,6 +85,8 @@ class Procedimiento {
                 return terminar(parametrica());
             case tipoHaz:
                 return terminar(haz());
+            case tipoPolar:
+                return terminar(polar());
             case tipoParabola:
                 return parabola(plantilla);
             case tipoCircunferencia:
@@ -217,6 +220,32 @@ class Procedimiento {
         m.set("inicio", texto(controlEditor::txtTinicio));
         m.set("fin", texto(controlEditor::txtTfin));
         m.set("variacion", texto(controlEditor::txtTvariacion));
+        return true;
+    }
+
+    // A polar curve is built as the parametric curve of its x(t) and y(t), with the checks of
+    // the parametric frame on r(t) and t, and r(t) kept under its own key.
+    bool polar() {
+        const std::string& r = texto(controlEditor::txtRr);
+        r_.ecuacion = ecuacionPolar(e_.nombre, r);
+        r_.tipo = tipoParametrica;
+        if (!todas({
+                verificarVacio(campo(controlEditor::txtRr), t_, r_.error),
+                validarNumericos(campos({controlEditor::txtRinicio, controlEditor::txtRfin}), t_,
+                                 r_.error),
+            }))
+            return false;
+        if (!todas({
+                verificarParentesis(campo(controlEditor::txtRr), t_, r_.error),
+                validarCrecientes(campo(controlEditor::txtRinicio), campo(controlEditor::txtRfin),
+                                  t_, r_.error),
+                validarPositivos(campos({controlEditor::txtRvariacion}), t_, r_.error),
+            }))
+            return false;
+        if (!ev_.probarEcuacion(r, r_.error)) return false;
+        r_.parametros =
+            parametrosPolar(r, texto(controlEditor::txtRinicio), texto(controlEditor::txtRfin),
+                            texto(controlEditor::txtRvariacion));
         return true;
     }
 
@@ -364,8 +393,9 @@ ResultadoAceptar aceptarGrafico(const EstadoEditor& e, TablaGraficos& tabla, Eva
         if (c.estado == Estado::invalido) return {Desenlace::errorCampos, std::move(c.error)};
         if (c.estado == Estado::fallido) return fallo;
         const char nombre = e.nombre.empty() ? '\0' : e.nombre.front();
+        const char tipo = c.tipo ? c.tipo : e.tipo;
         if (esNombreGrafico(nombre)) {
-            const std::string referidas = referenciasDeConstruccion(e.tipo, c);
+            const std::string referidas = referenciasDeConstruccion(tipo, c);
             std::string faltan = graficosFaltantes(tabla, referidas);
             std::erase(faltan, nombre);
             if (!faltan.empty() && !faltantesAceptados)
@@ -373,8 +403,8 @@ ResultadoAceptar aceptarGrafico(const EstadoEditor& e, TablaGraficos& tabla, Eva
                         t.traducirConParametro(textoGraficosFaltantes,
                                                listaDeLetras(faltan, t.idioma))};
         }
-        if (!tabla.definirGrafico(nombre, std::move(c.ecuacion), std::move(c.codigo), e.color,
-                                  e.tipo, std::move(c.parametros)))
+        if (!tabla.definirGrafico(nombre, std::move(c.ecuacion), std::move(c.codigo), e.color, tipo,
+                                  std::move(c.parametros)))
             return fallo;
         return {Desenlace::definido, {}};
     } catch (const std::exception&) {

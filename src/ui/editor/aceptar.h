@@ -28,6 +28,9 @@ struct ConstruccionGrafico {
     std::string ecuacion;
     std::string codigo;  // only the parabola's; the table derives the others
     MapaOrdenado<std::string> parametros;
+    // The type letter stored, when it is not the editor's current type (a polar curve is
+    // stored as a parametric one); '\0' otherwise.
+    char tipo = '\0';
 };
 
 // Runs the checks and the building of the editor's current type, with the equation test on

@@ -81,6 +81,15 @@ inline constexpr std::string_view Label26 = "Label26";
 inline constexpr std::string_view txtZfin = "txtZfin";
 inline constexpr std::string_view LblFraZvariacion = "LblFraZvariacion";
 inline constexpr std::string_view txtZvariacion = "txtZvariacion";
+// The polar curve's frame: r(t) and the range and step of t, as the parametric frame has.
+inline constexpr std::string_view FraR = "FraR";
+inline constexpr std::string_view LblFraRr = "LblFraRr";
+inline constexpr std::string_view txtRr = "txtRr";
+inline constexpr std::string_view txtRinicio = "txtRinicio";
+inline constexpr std::string_view LblFraRt = "LblFraRt";
+inline constexpr std::string_view txtRfin = "txtRfin";
+inline constexpr std::string_view LblFraRvariacion = "LblFraRvariacion";
+inline constexpr std::string_view txtRvariacion = "txtRvariacion";
 inline constexpr std::string_view bAceptar = "bAceptar";
 inline constexpr std::string_view bCancelar = "bCancelar";
 
@@ -95,25 +104,26 @@ inline constexpr std::array<std::string_view, 15> insertar = {
 // clang-format on
 
 // The type letters that have a tab, in the order of the tabs.
-inline constexpr std::string_view tiposPestanas = "FCEPTHZ";
+inline constexpr std::string_view tiposPestanas = "FCEPTHZR";
 
 // The tab and the frame of a type letter; empty for a letter without one.
 constexpr std::string_view pestana(char tipo) {
-    constexpr std::array<std::string_view, 7> pestanas = {
+    constexpr std::array<std::string_view, 8> pestanas = {
         "TabStrip1(F)", "TabStrip1(C)", "TabStrip1(E)", "TabStrip1(P)",
-        "TabStrip1(T)", "TabStrip1(H)", "TabStrip1(Z)"};
+        "TabStrip1(T)", "TabStrip1(H)", "TabStrip1(Z)", "TabStrip1(R)"};
     const auto i = tiposPestanas.find(tipo);
     return i == std::string_view::npos ? std::string_view() : pestanas[i];
 }
 constexpr std::string_view marco(char tipo) {
-    constexpr std::array<std::string_view, 7> marcos = {FraF, FraC, FraE, FraP, FraT, FraH, FraZ};
+    constexpr std::array<std::string_view, 8> marcos = {FraF, FraC, FraE, FraP,
+                                                        FraT, FraH, FraZ, FraR};
     const auto i = tiposPestanas.find(tipo);
     return i == std::string_view::npos ? std::string_view() : marcos[i];
 }
 
 // Every name above: the core refuses any other.
 // clang-format off
-inline constexpr std::array<std::string_view, 97> todos = {
+inline constexpr std::array<std::string_view, 106> todos = {
     frmAdmGraficos, mArchivo, mInsertarFuncion, FraEncabezado, LblEncabNombre, cboNombre,
     LblEncabColor, FondoColor, shpColor, LblEncabTipo, ImgTipo, TabStrip1, FraF, LblFnombre,
     txtFuncion, FraC, LblFraCcentro, LblFraCx, txtCX, LblFraCy, txtCY, LblFraCradio,
@@ -127,7 +137,8 @@ inline constexpr std::array<std::string_view, 97> todos = {
     bCancelar, archivo[1], insertar[1], insertar[2], insertar[3], insertar[4], insertar[5],
     insertar[6], insertar[7], insertar[8], insertar[9], insertar[10], insertar[11],
     insertar[12], insertar[13], insertar[14], pestana('F'), pestana('C'), pestana('E'),
-    pestana('P'), pestana('T'), pestana('H'), pestana('Z')};
+    pestana('P'), pestana('T'), pestana('H'), pestana('Z'), FraR, LblFraRr, txtRr, txtRinicio,
+    LblFraRt, txtRfin, LblFraRvariacion, txtRvariacion, pestana('R')};
 // clang-format on
 
 }  // namespace orv::controlEditor

@@ -7,6 +7,7 @@
 
 #include "base/nombres.h"
 #include "engine/numeros.h"
+#include "model/polar.h"
 #include "ui/editor/controles_editor.h"
 #include "ui/editor/leyendas_editor.h"
 
@@ -20,7 +21,7 @@ void exigirControl(std::string_view control) {
 
 using enum ClaseCampo;
 
-constexpr std::array<CampoEditor, 24> kCampos{{
+constexpr std::array<CampoEditor, 28> kCampos{{
     {controlEditor::txtFuncion, controlEditor::LblFnombre, tipoFuncion, expresion},
     {controlEditor::txtTx, controlEditor::LblFraTxt, tipoParametrica, expresion},
     {controlEditor::txtTy, controlEditor::LblFraTyt, tipoParametrica, expresion},
@@ -46,6 +47,10 @@ constexpr std::array<CampoEditor, 24> kCampos{{
     {controlEditor::txtZinicio, controlEditor::LblFraZrange, tipoHaz, numerico},
     {controlEditor::txtZfin, controlEditor::LblFraZrange, tipoHaz, numerico},
     {controlEditor::txtZvariacion, controlEditor::LblFraZvariacion, tipoHaz, distancia},
+    {controlEditor::txtRr, controlEditor::LblFraRr, tipoPolar, expresion},
+    {controlEditor::txtRinicio, controlEditor::LblFraRt, tipoPolar, numerico},
+    {controlEditor::txtRfin, controlEditor::LblFraRt, tipoPolar, numerico},
+    {controlEditor::txtRvariacion, controlEditor::LblFraRvariacion, tipoPolar, distancia},
 }};
 
 const std::string* textoParametro(const Parametros& p, std::string_view clave) {
@@ -175,9 +180,10 @@ void setTipo(EstadoEditor& e, char tipo) {
 void cargarGrafico(EstadoEditor& e, const TablaGraficos& tabla, std::string_view nombre) {
     if (nombre.empty()) return;
     const Grafico& g = tabla.obtenerGrafico(nombre.front());
-    setTipo(e, g.tipo);
+    const char tipo = iconoGrafico(g);  // a polar curve opens in its own tab
+    setTipo(e, tipo);
     e.color = g.color;
-    switch (g.tipo) {
+    switch (tipo) {
         case tipoFuncion:
             e.fijarTexto(controlEditor::txtFuncion, g.ecuacion);
             break;
@@ -187,6 +193,12 @@ void cargarGrafico(EstadoEditor& e, const TablaGraficos& tabla, std::string_view
             e.fijarTexto(controlEditor::txtTinicio, valorDe(g, "inicio"));
             e.fijarTexto(controlEditor::txtTfin, valorDe(g, "fin"));
             e.fijarTexto(controlEditor::txtTvariacion, valorDe(g, "variacion"));
+            break;
+        case tipoPolar:
+            e.fijarTexto(controlEditor::txtRr, valorDe(g, clavePolarR));
+            e.fijarTexto(controlEditor::txtRinicio, valorDe(g, "inicio"));
+            e.fijarTexto(controlEditor::txtRfin, valorDe(g, "fin"));
+            e.fijarTexto(controlEditor::txtRvariacion, valorDe(g, "variacion"));
             break;
         case tipoHaz:
             e.leyendas.set(controlEditor::LblZNombre,

@@ -35,7 +35,7 @@ struct CampoEditor {
     ClaseCampo clase;
 };
 
-// The 24 fields of the seven type frames.
+// The 28 fields of the eight type frames.
 std::span<const CampoEditor> camposEditor();
 // Nothing for a name that is not a field of the editor.
 const CampoEditor* buscarCampoEditor(std::string_view control);

@@ -61,7 +61,7 @@ std::string_view nombreInsercion(int indice, std::string_view idioma) {
 }
 
 bool insercionHabilitada(char tipo) {
-    return tipo == tipoFuncion || tipo == tipoParametrica || tipo == tipoHaz;
+    return tipo == tipoFuncion || tipo == tipoParametrica || tipo == tipoHaz || tipo == tipoPolar;
 }
 
 std::optional<std::string_view> campoInsercion(char tipo, std::string_view campoParametricoActivo) {
@@ -70,6 +70,8 @@ std::optional<std::string_view> campoInsercion(char tipo, std::string_view campo
             return controlEditor::txtFuncion;
         case tipoHaz:
             return controlEditor::txtZFuncion;
+        case tipoPolar:
+            return controlEditor::txtRr;
         case tipoParametrica:
             return campoParametricoActivo == controlEditor::txtTy ? controlEditor::txtTy
                                                                   : controlEditor::txtTx;

@@ -8,7 +8,7 @@ namespace orv {
 
 namespace {
 
-constexpr std::array<Leyenda, 52> kLeyendas{{
+constexpr std::array<Leyenda, 55> kLeyendas{{
     {controlEditor::FraEncabezado, "Encabezado", "Header"},
     {controlEditor::LblEncabColor, "Color", "Color"},
     {controlEditor::LblEncabNombre, "Nombre", "Name"},
@@ -43,6 +43,9 @@ constexpr std::array<Leyenda, 52> kLeyendas{{
     {controlEditor::pestana('T'), "Paramétrica", "Parametric"},
     {controlEditor::pestana('H'), "Hiperbola", "Hyperbola"},
     {controlEditor::pestana('Z'), "Haz", "Sheaf"},
+    {controlEditor::pestana('R'), "Polar", "Polar"},
+    {controlEditor::FraR, "Curva polar", "Polar curve"},
+    {controlEditor::LblFraRvariacion, "Variación=", "Step="},
     {controlEditor::bAceptar, "&Aceptar", "&OK"},
     {controlEditor::bCancelar, "&Cancelar", "&Cancel"},
     {controlEditor::mArchivo, "&Archivo", "&File"},
@@ -64,10 +67,12 @@ constexpr std::array<Leyenda, 52> kLeyendas{{
     {controlEditor::insertar[14], "Valor absoluto", "Absolute value"},
 }};
 
-constexpr std::array<LeyendaFija, 14> kFijas{{
+constexpr std::array<LeyendaFija, 16> kFijas{{
     {controlEditor::LblFraTxt, "X(t)="},
     {controlEditor::LblFraTyt, "Y(t)="},
     {controlEditor::LblFraTt, "<= t <="},
+    {controlEditor::LblFraRr, "r(t)="},
+    {controlEditor::LblFraRt, "<= t <="},
     {controlEditor::Label26, "<= P <="},
     {controlEditor::Label24, "="},
     {controlEditor::LblFraPx, "X="},

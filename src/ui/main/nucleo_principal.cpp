@@ -8,6 +8,7 @@
 #include "base/nombres.h"
 #include "engine/numeros.h"
 #include "files/documento.h"
+#include "model/polar.h"
 #include "model/referencias.h"
 #include "model/tipos_grafico.h"
 #include "programa/flujos_documento.h"
@@ -273,7 +274,7 @@ void NucleoPrincipal::llenarLista() {
     actual_.reset();
     for (char c = 'a'; c <= 'z'; ++c) {
         const Grafico& g = programa_.graficos[c];
-        if (g.definido) filas_.push_back({c, g.tipo, textoGrafico(g)});
+        if (g.definido) filas_.push_back({c, iconoGrafico(g), textoGrafico(g)});
     }
 }
 

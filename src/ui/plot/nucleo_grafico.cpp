@@ -8,6 +8,7 @@
 #include "base/texto.h"
 #include "engine/numeros.h"
 #include "model/colores.h"
+#include "model/polar.h"
 #include "model/tipos_grafico.h"
 #include "programa/vista_entregada.h"
 #include "ui/plot/capas_vista.h"
@@ -225,7 +226,9 @@ void NucleoGrafico::dibujarGrafico(std::string& fallo) {
             const MapaOrdenado<std::string>& m = graficoActivo_.parametrosGrafico;
             const std::string codigoXt = m.get("codigo_xt").value_or("");
             const std::string codigoYt = m.get("codigo_yt").value_or("");
-            dibujarParametrica(codigoXt, codigoYt, inicio, fin, variacion, fallo);
+            // A polar curve is a line: its samples are no points the user chose.
+            dibujarParametrica(codigoXt, codigoYt, inicio, fin, variacion, fallo,
+                               !esPolar(graficoActivo_));
             break;
         }
         default:
@@ -288,7 +291,7 @@ void NucleoGrafico::dibujarHaz(double inicio, double fin, double variacion, std:
 
 void NucleoGrafico::dibujarParametrica(std::string_view codigoXt, std::string_view codigoYt,
                                        double inicio, double fin, double variacion,
-                                       std::string& fallo) {
+                                       std::string& fallo, bool conPuntos) {
     const Color color = colorDibujo(graficoActivo_);
     dibujando = true;
     bool plumaArriba = true;
@@ -329,7 +332,7 @@ void NucleoGrafico::dibujarParametrica(std::string_view codigoXt, std::string_vi
             if (visible) {
                 if (plumaArriba) superficie_.fijarPuntoActual(X, Y);
                 superficie_.lineaContinua(X, Y, color);
-                superficie_.puntoRelleno(X, Y, radioPuntoParametrico);
+                if (conPuntos) superficie_.puntoRelleno(X, Y, radioPuntoParametrico);
             }
         }
         plumaArriba = !visible;

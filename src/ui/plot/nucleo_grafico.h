@@ -129,7 +129,8 @@ class NucleoGrafico {
     void dibujarCurva(std::string& fallo, ExtremosMitad* extremos = nullptr);
     void dibujarHaz(double inicio, double fin, double variacion, std::string& fallo);
     void dibujarParametrica(std::string_view codigoXt, std::string_view codigoYt, double inicio,
-                            double fin, double variacion, std::string& fallo);
+                            double fin, double variacion, std::string& fallo,
+                            bool conPuntos = true);
     void dibujarConica(std::string& fallo);
     void unirMitades(const ExtremosMitades& extremos);
 

@@ -8,6 +8,7 @@
 #include "base/texto.h"
 #include "engine/numeros.h"
 #include "model/colores.h"
+#include "model/polar.h"
 #include "model/tipos_grafico.h"
 #include "programa/vista_entregada.h"
 
@@ -176,7 +177,7 @@ void NucleoVentanaGrafico::mostrarGraficoActivo(const Grafico& g) {
     textoEcuacion_ = textoGrafico(g);
     colorEcuacion_ = colorDibujo(g);
     textoModo_ = traducir(claveModo(modoTrabajo_));
-    imagenTipo_ = g.tipo ? std::string(1, g.tipo) : std::string();
+    imagenTipo_ = g.tipo ? std::string(1, iconoGrafico(g)) : std::string();
 }
 
 void NucleoVentanaGrafico::cambiarGrafico(int direccion) {

@@ -6,6 +6,7 @@
 #include "base/texto.h"
 #include "engine/numeros.h"
 #include "model/colores.h"
+#include "model/polar.h"
 #include "model/tipos_grafico.h"
 #include "ui/campos/validaciones.h"
 #include "ui/plot/nucleo_ventana_grafico.h"
@@ -86,7 +87,7 @@ void NucleoVentanaGrafico::indicarTendencia(double X, double Y, double pX, doubl
     const float paso =
         static_cast<float>(signo(X - pX) * std::nearbyint(v.pasoX * v.escalaPantallaX));
     if (std::fabs(pX + paso - X) > 1) {
-        imagenTipo_ = activo_.tipo ? std::string(1, activo_.tipo) : std::string();
+        imagenTipo_ = activo_.tipo ? std::string(1, iconoGrafico(activo_)) : std::string();
         return;
     }
     const double subida = pY - Y;

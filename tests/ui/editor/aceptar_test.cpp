@@ -11,6 +11,7 @@
 #include "apoyo/mensajes_falsos.h"
 #include "engine/compilador.h"
 #include "engine/numeros.h"
+#include "model/polar.h"
 #include "model/tipos_grafico.h"
 #include "ui/editor/editor_graficos.h"
 
@@ -122,6 +123,37 @@ TEST_F(Aceptar, DefinesOneGraphOfEachType) {
     }
 }
 
+TEST_F(Aceptar, APolarCurveIsStoredAsTheParametricCurveOfItsRadius) {
+    abrir(tipoPolar, {{"txtRr", " 1+cos(t) "},
+                      {"txtRinicio", "0"},
+                      {"txtRfin", "360"},
+                      {"txtRvariacion", "5"}});
+    e_.color = 255;
+    ASSERT_EQ(aceptar().desenlace, Desenlace::definido);
+    const Grafico& g = tabla_['f'];
+    EXPECT_EQ(g.tipo, tipoParametrica);
+    EXPECT_EQ(g.ecuacion, "f[X(t)=(1+cos(t))*cos(t);Y(t)=(1+cos(t))*sen(t)]");
+    EXPECT_EQ(g.codigo, "");
+    // clang-format off
+    EXPECT_EQ(entradas(g.parametrosGrafico), entradas(Mapa{
+        {"ecuacion_xt", "(1+cos(t))*cos(t)"}, {"ecuacion_yt", "(1+cos(t))*sen(t)"},
+        {"inicio", "0"}, {"fin", "360"}, {"variacion", "5"}, {"polar_r", " 1+cos(t) "},
+        {"codigo_xt", "(1+11@(t))*11@(t)"}, {"codigo_yt", "(1+11@(t))*10@(t)"}}));
+    // clang-format on
+    EXPECT_EQ(textoGrafico(g), "r(t)=1+cos(t)  [0<=t<=360]");
+    EXPECT_EQ(iconoGrafico(g), tipoPolar);
+    // The point at t = 60: r = 1,5, x = 0,75.
+    evaluador_.fijarT(60);
+    EXPECT_NEAR(valor(g.parametrosGrafico.get("codigo_xt").value(), 0), 0.75, 1e-12);
+
+    // Equations changed by hand make it a plain parametric curve again.
+    Grafico cambiado = g;
+    cambiado.parametrosGrafico.set("ecuacion_xt", "cos(t)");
+    EXPECT_FALSE(esPolar(cambiado));
+    EXPECT_EQ(textoGrafico(cambiado), cambiado.ecuacion);
+    EXPECT_EQ(iconoGrafico(cambiado), tipoParametrica);
+}
+
 TEST_F(Aceptar, ConicCodesComputeTheirCurves) {
     // Circle of radius 3 around (1, 2): the halves meet the vertical through the centre at
     // 5 and -1.
@@ -183,6 +215,7 @@ TEST_F(Aceptar, AcceptedGraphsReopenInModifyModeWithWhatWasTyped) {
         {tipoHaz, {{"txtZFuncion", "x+p"}, {"txtZinicio", "0"}, {"txtZfin", "2"}, {"txtZvariacion", "0,5"}}},
         {tipoParabola, {{"txtPX", "1"}, {"txtPY", "2"}, {"txtPDirectriz", "2"}}},
         {tipoParabola, {{"txtPX", "0,1"}, {"txtPY", "0,7"}, {"txtPDirectriz", "0,3"}}},
+        {tipoPolar, {{"txtRr", " 2*cos(3*t) "}, {"txtRinicio", "0"}, {"txtRfin", "360"}, {"txtRvariacion", "2"}}},
         {tipoCircunferencia, {{"txtCX", "1"}, {"txtCY", "2"}, {"txtCRadio", "0"}}},
         {tipoElipse, {{"txtEX", "1"}, {"txtEY", "2"}, {"txtEMayor", "4"}, {"txtEMenor", "3,5"}}},
         {tipoHiperbola, {{"txtHX", "1"}, {"txtHY", "2"}, {"txtHVertice", "1E-1"}, {"txtHFoco", "4"}}},
@@ -333,6 +366,10 @@ TEST_F(Aceptar, FailedChecksReportTheirAccumulatedText) {
         {tipoParametrica, {{"txtTx", ""}, {"txtTy", ""}, {"txtTinicio", "0"}, {"txtTfin", "1"}}, "El campo X(t) no puede estar vacío.\r\nEl campo Y(t) no puede estar vacío.\r\n"},
         {tipoParametrica, {{"txtTx", ""}, {"txtTy", "t"}, {"txtTinicio", "0"}, {"txtTfin", ""}}, "El campo X(t) no puede estar vacío.\r\n\r\nLos siguientes campos deben contener valores numéricos:\r\nt\r\n"},
         {tipoParametrica, {{"txtTx", "t)"}, {"txtTy", "t"}, {"txtTinicio", "1"}, {"txtTfin", "1"}, {"txtTvariacion", "x"}}, "Error en paréntesis en el campo X(t).\r\n\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\nt\r\nLos valores de distancia deben ser números positivos en los siguientes campos:\r\nVariación\r\n\r\n"},
+        // Polar: the parametric frame's checks on r(t) and t, then the test of r(t).
+        {tipoPolar, {{"txtRr", " "}, {"txtRinicio", "0"}, {"txtRfin", ""}}, "El campo r(t) no puede estar vacío.\r\nLos siguientes campos deben contener valores numéricos:\r\nt\r\n"},
+        {tipoPolar, {{"txtRr", "1)+(t"}, {"txtRinicio", "2"}, {"txtRfin", "1"}, {"txtRvariacion", "x"}}, "Error en paréntesis en el campo r(t).\r\n\r\nLos siguientes campos deben contener valores numéricos crecientes:\r\nt\r\nLos valores de distancia deben ser números positivos en los siguientes campos:\r\nVariación\r\n\r\n"},
+        {tipoPolar, {{"txtRr", "2t"}, {"txtRinicio", "0"}, {"txtRfin", "1"}, {"txtRvariacion", "1"}}, "Error: No se entiende el elemento: '2t'"},
     };
     // clang-format on
     for (const CasoError& c : casos) {

@@ -75,6 +75,9 @@ TEST(LeyendasEditor, EveryCaptionInBothLanguages) {
         {"TabStrip1(T)", "Paramétrica", "Parametric"},
         {"TabStrip1(H)", "Hiperbola", "Hyperbola"},
         {"TabStrip1(Z)", "Haz", "Sheaf"},
+        {"TabStrip1(R)", "Polar", "Polar"},
+        {"FraR", "Curva polar", "Polar curve"},
+        {"LblFraRvariacion", "Variación=", "Step="},
         {"bAceptar", "&Aceptar", "&OK"},
         {"bCancelar", "&Cancelar", "&Cancel"},
         {"mArchivo", "&Archivo", "&File"},
@@ -197,10 +200,11 @@ TEST(Editor, FieldNamesFollowTheCaptionsShown) {
 }
 
 TEST(Editor, KeyFilterByFieldKind) {
-    EXPECT_EQ(camposEditor().size(), 24u);
+    EXPECT_EQ(camposEditor().size(), 28u);
     // Distance fields refuse the minus sign, coordinate and range fields take one.
     for (const char* control : {"txtTvariacion", "txtPDirectriz", "txtCRadio", "txtEMayor",
-                                "txtEMenor", "txtHVertice", "txtHFoco", "txtZvariacion"}) {
+                                "txtEMenor", "txtHVertice", "txtHFoco", "txtZvariacion",
+                                "txtRvariacion"}) {
         EXPECT_FALSE(teclaAdmitida(control, u'-', "")) << control;
         EXPECT_FALSE(teclaAdmitida(control, u'e', "1")) << control;
         EXPECT_TRUE(teclaAdmitida(control, u'5', "")) << control;

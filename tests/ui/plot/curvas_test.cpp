@@ -9,6 +9,7 @@
 
 #include "engine/compilador.h"
 #include "model/colores.h"
+#include "model/polar.h"
 #include "ui/plot/banco_grafico.h"
 
 namespace orv {
@@ -218,6 +219,42 @@ TEST(Parametrica, EachVisibleSampleGetsABlackDotAndThePenLiftsOutsideTheView) {
         EXPECT_EQ(bajadas, c.piezas);
         EXPECT_EQ(lineas, dots.size())
             << "one line or dot in the graph's colour per visible sample";
+    }
+}
+
+// A cardioid and a rose as the polar tab stores them, and the same maps without "polar_r", as
+// a reader that does not know the key sees them: the same points, only without the dots.
+TEST(Polar, DrawnAsTheLineOfItsParametricCurveWithoutDots) {
+    for (const char* r : {"5*(1+cos(t))", "8*cos(3*t)"}) {
+        SCOPED_TRACE(r);
+        MapaOrdenado<std::string> polar =
+            parametrica(ecuacionXPolar(r).c_str(), ecuacionYPolar(r).c_str(), "0", "360", "2");
+        polar.set(std::string(clavePolarR), r);
+        MapaOrdenado<std::string> anterior = polar;
+        anterior.remove(clavePolarR);
+
+        std::vector<Trazo> lineas[2];
+        std::size_t puntos[2] = {0, 0};
+        int i = 0;
+        for (const auto& mapa : {polar, anterior}) {
+            Banco640 b;
+            b.graficos.definirGrafico('r', "", {}, azul, tipoParametrica, mapa);
+            b.cargar(-12, 12, -12, 12);
+            ASSERT_TRUE(b.nucleo.redibujar());
+            for (const Trazo& t : b.superficie.trazos())
+                if (t.color == azul) lineas[i].push_back(t);
+            puntos[i] = b.trazos(Trazo::Clase::puntoRelleno).size();
+            ++i;
+        }
+        EXPECT_EQ(puntos[0], 0u);
+        EXPECT_EQ(puntos[1], 181u);  // t = 0, 2, ..., 360
+        ASSERT_EQ(lineas[0].size(), 181u);
+        ASSERT_EQ(lineas[0].size(), lineas[1].size());
+        for (std::size_t k = 0; k < lineas[0].size(); ++k) {
+            EXPECT_EQ(lineas[0][k].clase, lineas[1][k].clase) << k;
+            EXPECT_EQ(lineas[0][k].X2, lineas[1][k].X2) << k;
+            EXPECT_EQ(lineas[0][k].Y2, lineas[1][k].Y2) << k;
+        }
     }
 }
 

@@ -63,8 +63,8 @@ struct MarcoTipo {
     std::initializer_list<Fila> filas;
 };
 
-const std::array<MarcoTipo, 7>& marcosTipo() {
-    static const std::array<MarcoTipo, 7> marcos{{
+const std::array<MarcoTipo, 8>& marcosTipo() {
+    static const std::array<MarcoTipo, 8> marcos{{
         {tipoFuncion, {{controlEditor::LblFnombre, controlEditor::txtFuncion}}},
         {tipoCircunferencia,
          {{controlEditor::LblFraCcentro},
@@ -101,6 +101,10 @@ const std::array<MarcoTipo, 7>& marcosTipo() {
           {controlEditor::LblFraZrange, controlEditor::txtZinicio, controlEditor::Label26,
            controlEditor::txtZfin},
           {controlEditor::LblFraZvariacion, controlEditor::txtZvariacion}}},
+        {tipoPolar,
+         {{controlEditor::LblFraRr, controlEditor::txtRr},
+          {controlEditor::txtRinicio, controlEditor::LblFraRt, controlEditor::txtRfin},
+          {controlEditor::LblFraRvariacion, controlEditor::txtRvariacion}}},
     }};
     return marcos;
 }

@@ -133,6 +133,18 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
     {"&Cancelar", "&Cancel"},
     {"Valores demasiado grandes para operar en los siguientes campos:",
      "Too big values to operate with in the following fields:"},
+    // The Edit menu: its items and the edits they name.
+    {"&Deshacer", "&Undo"},
+    {"&Rehacer", "&Redo"},
+    {"borrar %1", "remove %1"},
+    {"agregar %1", "add %1"},
+    {"modificar %1", "edit %1"},
+    {"cambiar el rango", "change the range"},
+    {"cambiar la escala", "change the ruler"},
+    {"cambiar la calidad", "change the quality"},
+    {"cambiar la proporcionalidad", "change keep proportion"},
+    {"cambiar los ángulos", "change the angles"},
+    {"cambiar las opciones de vista", "change the view options"},
     // Roots, intersections, tables, derivatives and integrals.
     {"y %1 más", "and %1 more"},
     {"No hay ningún gráfico %1.", "There is no graph %1."},

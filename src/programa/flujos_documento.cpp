@@ -76,6 +76,8 @@ std::string textoFalloCarga(const Traduccion& t, std::string_view fallo, const s
 bool cargarDocumento(Programa& p, const std::filesystem::path& ruta, std::string& fallo) {
     if (!cargarDocumento(ruta, p.vista, p.graficos, fallo)) return false;
     p.aplicarAngulos();
+    // An opened document starts a history of its own.
+    p.historial.reiniciar(p.estadoDocumento());
     return true;
 }
 

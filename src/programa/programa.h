@@ -12,6 +12,7 @@
 #include "i18n/traduccion.h"
 #include "model/grafico.h"
 #include "model/tabla_graficos.h"
+#include "programa/historial.h"
 #include "programa/parametros.h"
 #include "programa/valores_inicio_grafico.h"
 
@@ -85,8 +86,21 @@ struct Programa {
     bool modificado() const {
         return graficos.version() != guardado.versionGraficos || !(vista == guardado.vista);
     }
-    // The graphs and the view are now those of the document on disk, or of a new one.
-    void marcarGuardado() { guardado = {graficos.version(), vista}; }
+    // The graphs and the view are now those of the document on disk, or of a new one. The
+    // history records what changed up to here and takes this state as the saved one.
+    void marcarGuardado() {
+        historial.registrar(estadoDocumento());
+        historial.marcarGuardado();
+        guardado = {graficos.version(), vista};
+    }
+    // The undo history of the open document (programa/deshacer.h undoes and redoes).
+    Historial historial;
+    EstadoDocumento estadoDocumento() const {
+        EstadoDocumento e{{}, vista};
+        for (char n = 'a'; n <= 'z'; ++n)
+            if (graficos[n].definido) e.graficos.push_back(graficos[n]);
+        return e;
+    }
     struct EstadoGuardado {
         std::uint64_t versionGraficos = 0;
         VistaPrincipal vista;

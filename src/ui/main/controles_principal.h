@@ -44,6 +44,10 @@ inline constexpr std::string_view mGuardar = "mGuardar";
 inline constexpr std::string_view mGuardarComo = "mGuardarComo";
 inline constexpr std::string_view mLinea1 = "mLinea1";
 inline constexpr std::string_view mSalir = "mSalir";
+// The Edit menu: undo and redo of the document's edits.
+inline constexpr std::string_view mEdicion = "mEdicion";
+inline constexpr std::string_view mDeshacer = "mDeshacer";
+inline constexpr std::string_view mRehacer = "mRehacer";
 inline constexpr std::string_view mOpciones = "mOpciones";
 inline constexpr std::string_view mLenguaje = "mLenguaje";
 inline constexpr std::string_view mEspanol = "mEspanol";
@@ -65,7 +69,7 @@ inline constexpr std::string_view mAcercaDeOrv = "mAcercaDeOrv";
 
 // Every name above: the core refuses any other.
 // clang-format off
-inline constexpr std::array<std::string_view, 52> todos = {
+inline constexpr std::array<std::string_view, 55> todos = {
     frmDatosIni, fraRango, txtRanXi, LblXMinimo, txtRanXf, LblXMaximo, txtRanYi, LblYMinimo,
     txtRanYf, LblYMaximo, fraEscala, txtEscalaX, LblMarcasX, txtEscalaY, LblMarcasY,
     fraCalidad, Slider1, ctDef, chkProporcional, fraGraficos, listaG, CmdAgregar,
@@ -73,7 +77,7 @@ inline constexpr std::array<std::string_view, 52> todos = {
     mGuardarComo, mLinea1, mSalir, mOpciones, mLenguaje, mEspanol, mEnglish,
     mConfirmarBorrado, mAyuda, mTemasDeAyuda, mComoConseguirEstePrograma, mlinea2,
     mAcercaDeOrv, LblAngulos, optGrados, optRadianes, mVer, mNumerosEjes, mCuadricula,
-    mLeyenda, mLinea3, mCuadriculaLineas, mCuadriculaPuntos};
+    mLeyenda, mLinea3, mCuadriculaLineas, mCuadriculaPuntos, mEdicion, mDeshacer, mRehacer};
 // clang-format on
 
 }  // namespace orv::controlPrincipal

@@ -11,6 +11,7 @@
 #include "model/polar.h"
 #include "model/referencias.h"
 #include "model/tipos_grafico.h"
+#include "programa/deshacer.h"
 #include "programa/flujos_documento.h"
 #include "programa/inicio.h"
 #include "programa/vista_entregada.h"
@@ -106,11 +107,14 @@ void NucleoPrincipal::cargar(std::string_view lineaOrdenes) {
     if (!lineaOrdenes.empty()) abrirArgumento(lineaOrdenes);
     // What start-up and the command line's document left is what is on disk.
     programa_.marcarGuardado();
+    reiniciarHistorial(programa_);
 }
 
 void NucleoPrincipal::activar() {
     if (programa_.traduccion.idioma != idiomaAplicado_) aplicarIdioma();
     cargarRango();
+    // The editor's graph, or the view and options the plot window handed back: one step.
+    registrarCambios(programa_);
     llenarLista();
     actualizarTitulo();
 }
@@ -131,10 +135,24 @@ bool NucleoPrincipal::aceptaTecla(CampoPrincipal c, char16_t tecla, Seleccion se
 
 void NucleoPrincipal::actProporcional(bool valor) {
     programa_.vista.proporcional = valor;
+    registrarCambios(programa_);
 }
 
 void NucleoPrincipal::fijarAngulos(UnidadAngulo unidad) {
     programa_.fijarAngulos(unidad);
+    registrarCambios(programa_);
+}
+
+void NucleoPrincipal::dejarCampo() {
+    registrarCambios(programa_);
+}
+
+void NucleoPrincipal::mDeshacer() {
+    if (deshacer(programa_)) llenarLista();
+}
+
+void NucleoPrincipal::mRehacer() {
+    if (rehacer(programa_)) llenarLista();
 }
 
 void NucleoPrincipal::actualizarCalidad(std::optional<int> valor) {
@@ -185,6 +203,8 @@ bool NucleoPrincipal::habilitado(std::string_view control) const {
         return hayGraficos() && !proporcional();
     if (control == controlPrincipal::CmdBorrar) return habilitarBorrar();
     if (control == controlPrincipal::mTemasDeAyuda) return temasHabilitado_;
+    if (control == controlPrincipal::mDeshacer) return programa_.historial.puedeDeshacer();
+    if (control == controlPrincipal::mRehacer) return programa_.historial.puedeRehacer();
     if (std::find(conGraficos.begin(), conGraficos.end(), control) != conGraficos.end())
         return hayGraficos();
     return true;
@@ -312,6 +332,7 @@ void NucleoPrincipal::borrarSeleccionados() {
         !mensajes_.preguntarAceptarCancelar(pregunta, "ORV"))
         return;
     for (char nombre : seleccionados_) programa_.graficos.quitarGrafico(nombre);
+    registrarCambios(programa_);
     llenarLista();
 }
 
@@ -336,8 +357,9 @@ void NucleoPrincipal::mNuevo() {
     actualizarCalidad(25);
     actProporcional(false);
     // A new document is in degrees, as every document that does not say otherwise.
-    fijarAngulos(UnidadAngulo::grados);
+    programa_.fijarAngulos(UnidadAngulo::grados);
     programa_.marcarGuardado();
+    reiniciarHistorial(programa_);
 }
 
 void NucleoPrincipal::mAbrir() {
@@ -385,22 +407,27 @@ void NucleoPrincipal::mConfirmarBorrado() {
 
 void NucleoPrincipal::mNumerosEjes() {
     programa_.alternarNumerosEjes();
+    registrarCambios(programa_);
 }
 
 void NucleoPrincipal::mCuadricula() {
     programa_.alternarCuadricula();
+    registrarCambios(programa_);
 }
 
 void NucleoPrincipal::mLeyenda() {
     programa_.alternarLeyenda();
+    registrarCambios(programa_);
 }
 
 void NucleoPrincipal::mCuadriculaLineas() {
     programa_.elegirCuadricula(Cuadricula::lineas);
+    registrarCambios(programa_);
 }
 
 void NucleoPrincipal::mCuadriculaPuntos() {
     programa_.elegirCuadricula(Cuadricula::puntos);
+    registrarCambios(programa_);
 }
 
 void NucleoPrincipal::mTemasDeAyuda() {
@@ -444,6 +471,16 @@ void NucleoPrincipal::actualizarTitulo() {
 std::string_view NucleoPrincipal::caption(std::string_view control) const {
     exigirControl(control);
     if (control == controlTitulo) return titulo_;
+    if (control == controlPrincipal::mDeshacer || control == controlPrincipal::mRehacer) {
+        // The word of the caption list, then the edit it undoes (redoes).
+        const bool deshace = control == controlPrincipal::mDeshacer;
+        const AccionHistorial* accion =
+            deshace ? programa_.historial.accionDeshacer() : programa_.historial.accionRehacer();
+        std::string& t = deshace ? textoDeshacer_ : textoRehacer_;
+        t = captionPrincipal(control, idiomaCaptions_).value_or(std::string_view());
+        if (accion) t += " " + textoAccion(programa_, *accion);
+        return t;
+    }
     return captionPrincipal(control, idiomaCaptions_).value_or(std::string_view());
 }
 

@@ -156,6 +156,13 @@ class NucleoPrincipal {
     void mLeyenda();
     void mCuadriculaLineas();
     void mCuadriculaPuntos();
+    // The Edit menu: undo and redo the document's last edit (programa/deshacer.h). Their
+    // captions name the edit; they are enabled while there is one.
+    void mDeshacer();
+    void mRehacer();
+    // A field was left, or the slider let go: what was typed or moved there since becomes one
+    // step of the history. The other edits of this window record themselves.
+    void dejarCampo();
     void mTemasDeAyuda();
     void mComoConseguirEstePrograma();
     void mAcercaDeOrv();
@@ -200,6 +207,7 @@ class NucleoPrincipal {
     bool englishMarcado_ = false;
     bool temasHabilitado_ = true;
 
+    mutable std::string textoDeshacer_, textoRehacer_;  // the captions of the Edit items
     std::vector<FilaGrafico> filas_;
     std::vector<char> seleccionados_;
     std::optional<char> actual_;

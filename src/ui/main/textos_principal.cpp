@@ -7,7 +7,7 @@ namespace orv {
 
 namespace {
 
-constexpr std::array<Leyenda, 38> kCaptions{{
+constexpr std::array<Leyenda, 41> kCaptions{{
     {controlTitulo, "ORV - Datos iniciales", "ORV - Graphic manager"},
     {controlPrincipal::CmdAgregar, "&Agregar", "&Add"},
     {controlPrincipal::CmdBorrar, "&Borrar", "&Remove"},
@@ -30,6 +30,10 @@ constexpr std::array<Leyenda, 38> kCaptions{{
     {controlPrincipal::mGuardar, "G&uardar", "&Save"},
     {controlPrincipal::mGuardarComo, "Guardar &como...", "Save &As..."},
     {controlPrincipal::mSalir, "&Salir", "Exit"},
+    {controlPrincipal::mEdicion, "&Edición", "Ed&it"},
+    // With an edit to undo (redo) the core names it after the word (programa/deshacer.h).
+    {controlPrincipal::mDeshacer, "&Deshacer", "&Undo"},
+    {controlPrincipal::mRehacer, "&Rehacer", "&Redo"},
     {controlPrincipal::mOpciones, "&Opciones", "Options"},
     {controlPrincipal::mLenguaje, "&Lenguaje", "Language"},
     {controlPrincipal::mConfirmarBorrado, "&Pedir confirmación para borrar funciones",
@@ -55,7 +59,7 @@ constexpr std::array<Leyenda, 2> kFijos{{
     {controlPrincipal::mEnglish, "&English", "&English"},
 }};
 
-constexpr std::array<ElementoMenu, 24> kMenu{{
+constexpr std::array<ElementoMenu, 27> kMenu{{
     {controlPrincipal::mArchivo, "", "", false},
     {controlPrincipal::mNuevo, controlPrincipal::mArchivo, "Ctrl+N", false},
     {controlPrincipal::mAbrir, controlPrincipal::mArchivo, "", false},
@@ -63,6 +67,9 @@ constexpr std::array<ElementoMenu, 24> kMenu{{
     {controlPrincipal::mGuardarComo, controlPrincipal::mArchivo, "", false},
     {controlPrincipal::mLinea1, controlPrincipal::mArchivo, "", true},
     {controlPrincipal::mSalir, controlPrincipal::mArchivo, "", false},
+    {controlPrincipal::mEdicion, "", "", false},
+    {controlPrincipal::mDeshacer, controlPrincipal::mEdicion, "Ctrl+Z", false},
+    {controlPrincipal::mRehacer, controlPrincipal::mEdicion, "Ctrl+Shift+Z", false, "Ctrl+Y"},
     {controlPrincipal::mOpciones, "", "", false},
     {controlPrincipal::mLenguaje, controlPrincipal::mOpciones, "", false},
     {controlPrincipal::mEspanol, controlPrincipal::mLenguaje, "", false},

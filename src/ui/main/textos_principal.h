@@ -32,6 +32,7 @@ struct ElementoMenu {
     std::string_view padre;  // empty for the menus of the menu bar
     std::string_view atajo;  // in the toolkits' portable form, "Ctrl+N"; empty for none
     bool separador = false;
+    std::string_view otroAtajo = {};  // a second shortcut, or none
 };
 
 // The menu tree in display order: every menu comes before its items.

@@ -1095,3 +1095,94 @@ TEST(Principal, TheAngleChoiceIsTheDocumentsAndEveryEvaluationFollowsIt) {
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(Principal, TheEditMenuUndoesTheEditsOfThisWindowAndOfTheWindowsItOpens) {
+    Carpeta carpeta;
+    BancoPrincipal b;
+    b.definirFunciones("ab");  // as after the editor: one step each time the window is active
+    EXPECT_EQ(b.nucleo.caption(controlPrincipal::mDeshacer), "&Deshacer agregar a, b");
+    EXPECT_TRUE(b.nucleo.habilitado(controlPrincipal::mDeshacer));
+    EXPECT_FALSE(b.nucleo.habilitado(controlPrincipal::mRehacer));
+    EXPECT_EQ(b.nucleo.caption(controlPrincipal::mRehacer), "&Rehacer");
+
+    // A field is one step when it is left, however many keys were typed.
+    b.nucleo.fijarTexto(C::txtRanXi, "-");
+    b.nucleo.fijarTexto(C::txtRanXi, "-5");
+    b.nucleo.dejarCampo();
+    b.nucleo.fijarAngulos(UnidadAngulo::radianes);
+    b.nucleo.actProporcional(true);
+    b.nucleo.fijarSeleccion({'a'}, 'a');
+    b.nucleo.borrarSeleccionados();
+    // The plot window hands back its view.
+    b.programa.parametros.set(parametro::xi, -2.0);
+    b.programa.parametros.set(parametro::xf, 2.0);
+    b.programa.parametros.set(parametro::yi, -1.0);
+    b.programa.parametros.set(parametro::yf, 1.0);
+    b.programa.parametros.set(parametro::definicion, 25.0);
+    b.programa.parametros.set(parametro::mantener_prop, true);
+    b.nucleo.activar();
+
+    struct Paso {
+        const char* deshacer;
+        std::string xi;
+        UnidadAngulo angulos;
+        bool proporcional;
+        std::string letras;
+    };
+    const Paso pasos[] = {
+        {"&Deshacer cambiar el rango", "-2", UnidadAngulo::radianes, true, "b"},
+        {"&Deshacer borrar a", "-5", UnidadAngulo::radianes, true, "b"},
+        {"&Deshacer cambiar la proporcionalidad", "-5", UnidadAngulo::radianes, true, "ab"},
+        {"&Deshacer cambiar los ángulos", "-5", UnidadAngulo::radianes, false, "ab"},
+        {"&Deshacer cambiar el rango", "-5", UnidadAngulo::grados, false, "ab"},
+        {"&Deshacer agregar a, b", "-10", UnidadAngulo::grados, false, "ab"},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.deshacer);
+        EXPECT_EQ(b.nucleo.caption(controlPrincipal::mDeshacer), p.deshacer);
+        EXPECT_EQ(b.nucleo.texto(C::txtRanXi), p.xi);
+        EXPECT_EQ(b.nucleo.angulos(), p.angulos);
+        EXPECT_EQ(b.programa.evaluador.unidadAngulo(), p.angulos);
+        EXPECT_EQ(b.nucleo.proporcional(), p.proporcional);
+        EXPECT_EQ(letras(b.nucleo), p.letras);
+        b.nucleo.mDeshacer();
+    }
+    EXPECT_FALSE(b.nucleo.habilitado(controlPrincipal::mDeshacer));
+    EXPECT_EQ(letras(b.nucleo), "");
+    b.nucleo.mRehacer();
+    EXPECT_EQ(letras(b.nucleo), "ab");
+    b.nucleo.mRehacer();
+    EXPECT_EQ(b.nucleo.texto(C::txtRanXi), "-5");
+    EXPECT_EQ(b.nucleo.caption(controlPrincipal::mRehacer), "&Rehacer cambiar los ángulos");
+    b.nucleo.mEnglish();
+    EXPECT_EQ(b.nucleo.caption(controlPrincipal::mRehacer), "&Redo change the angles");
+    EXPECT_EQ(b.nucleo.caption(controlPrincipal::mDeshacer), "&Undo change the range");
+    b.nucleo.mEspanol();
+
+    // Saved here; an undo makes the document modified, the redo back makes it saved again.
+    b.dialogo.respuestas = {(carpeta.ruta() / "d.orv").string()};
+    b.nucleo.mGuardar();
+    EXPECT_FALSE(b.programa.modificado());
+    b.nucleo.mDeshacer();
+    EXPECT_TRUE(b.programa.modificado());
+    b.nucleo.mRehacer();
+    EXPECT_FALSE(b.programa.modificado());
+
+    // "Nuevo" and "Abrir" start afresh.
+    b.nucleo.mNuevo();
+    EXPECT_FALSE(b.nucleo.habilitado(controlPrincipal::mDeshacer));
+    EXPECT_FALSE(b.nucleo.habilitado(controlPrincipal::mRehacer));
+    b.definirFunciones("q");
+    EXPECT_TRUE(b.nucleo.habilitado(controlPrincipal::mDeshacer));
+    b.mensajes.respuestaGuardar = Mensajes::RespuestaGuardar::descartar;
+    b.dialogo.respuestas = {(carpeta.ruta() / "d.orv").string()};
+    b.nucleo.mAbrir();
+    EXPECT_EQ(letras(b.nucleo), "ab");
+    EXPECT_FALSE(b.nucleo.habilitado(controlPrincipal::mDeshacer));
+}
+
+}  // namespace
+}  // namespace orv

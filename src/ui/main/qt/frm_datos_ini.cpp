@@ -94,6 +94,10 @@ void FrmDatosIni::construir() {
         connect(campo, &QLineEdit::textChanged, this, [this, c](const QString& s) {
             if (!refrescando_) hacer([&] { nucleo_.fijarTexto(c, desdeQString(s)); });
         });
+        // What was typed becomes one step of the history when the field is left.
+        connect(campo, &QLineEdit::editingFinished, this, [this] {
+            if (!refrescando_) hacer([&] { nucleo_.dejarCampo(); });
+        });
         QGridLayout* grid = esEscala ? gridEscala : gridRango;
         int& fila = esEscala ? filaEscala : filaRango;
         grid->addWidget(etiqueta, fila, 0);
@@ -133,8 +137,15 @@ void FrmDatosIni::construir() {
     filaCalidad->addWidget(slider_, 1);
     filaCalidad->addWidget(ctDef_);
     connect(slider_, &QSlider::valueChanged, this, [this](int v) {
-        if (!refrescando_) hacer([&] { nucleo_.actualizarCalidad(v); });
+        if (refrescando_) return;
+        hacer([&] {
+            nucleo_.actualizarCalidad(v);
+            // A drag is one step when the slider is let go; a key moves it one step at once.
+            if (!slider_->isSliderDown()) nucleo_.dejarCampo();
+        });
     });
+    connect(slider_, &QSlider::sliderReleased, this,
+            [this] { hacer([&] { nucleo_.dejarCampo(); }); });
     proporcional_ = static_cast<QCheckBox*>(
         nuevoControl(new QCheckBox(central), controlPrincipal::chkProporcional));
     connect(proporcional_, &QCheckBox::toggled, this, [this](bool v) {
@@ -225,7 +236,10 @@ void FrmDatosIni::construirMenus() {
         }
         QAction* a = padre->addAction(QString());
         a->setObjectName(aQString(nombre));
-        if (!e.atajo.empty()) a->setShortcut(QKeySequence(aQString(e.atajo)));
+        if (!e.otroAtajo.empty())
+            a->setShortcuts({QKeySequence(aQString(e.atajo)), QKeySequence(aQString(e.otroAtajo))});
+        else if (!e.atajo.empty())
+            a->setShortcut(QKeySequence(aQString(e.atajo)));
         acciones_[nombre] = a;
     }
     auto conectar = [this](std::string_view nombre, void (NucleoPrincipal::*f)()) {
@@ -257,6 +271,8 @@ void FrmDatosIni::construirMenus() {
     conectarMarcable(controlPrincipal::mLeyenda, &NucleoPrincipal::mLeyenda);
     conectarMarcable(controlPrincipal::mCuadriculaLineas, &NucleoPrincipal::mCuadriculaLineas);
     conectarMarcable(controlPrincipal::mCuadriculaPuntos, &NucleoPrincipal::mCuadriculaPuntos);
+    conectar(controlPrincipal::mDeshacer, &NucleoPrincipal::mDeshacer);
+    conectar(controlPrincipal::mRehacer, &NucleoPrincipal::mRehacer);
     conectar(controlPrincipal::mTemasDeAyuda, &NucleoPrincipal::mTemasDeAyuda);
     conectar(controlPrincipal::mComoConseguirEstePrograma,
              &NucleoPrincipal::mComoConseguirEstePrograma);
@@ -316,6 +332,15 @@ void FrmDatosIni::closeEvent(QCloseEvent* e) {
 }
 
 bool FrmDatosIni::eventFilter(QObject* objeto, QEvent* evento) {
+    // Undo and redo are the document's, also from inside a field (whose own undo would take
+    // the keys): what was typed there is recorded first and undone as one step.
+    if (evento->type() == QEvent::ShortcutOverride) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        for (std::string_view n : {controlPrincipal::mDeshacer, controlPrincipal::mRehacer})
+            if (QAction* a = accion(n))
+                for (const QKeySequence& k : a->shortcuts())
+                    if (k == QKeySequence(tecla->keyCombination())) return true;
+    }
     if (evento->type() == QEvent::KeyPress) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         const QString t = tecla->text();

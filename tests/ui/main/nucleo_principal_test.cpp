@@ -1186,3 +1186,21 @@ TEST(Principal, TheEditMenuUndoesTheEditsOfThisWindowAndOfTheWindowsItOpens) {
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(Principal, AViewOptionOfTheViewMenuIsOneStep) {
+    BancoPrincipal b;
+    b.definirFunciones("f");
+    b.nucleo.mLeyenda();
+    EXPECT_EQ(b.nucleo.caption(controlPrincipal::mDeshacer),
+              "&Deshacer cambiar las opciones de vista");
+    EXPECT_TRUE(b.programa.vista.opciones.leyenda);
+    b.nucleo.mDeshacer();
+    EXPECT_FALSE(b.programa.vista.opciones.leyenda);
+    EXPECT_EQ(b.nucleo.caption(controlPrincipal::mDeshacer), "&Deshacer agregar f");
+}
+
+}  // namespace
+}  // namespace orv

@@ -240,6 +240,8 @@ class Procedimiento {
                 validarCrecientes(campo(controlEditor::txtRinicio), campo(controlEditor::txtRfin),
                                   t_, r_.error),
                 validarPositivos(campos({controlEditor::txtRvariacion}), t_, r_.error),
+                validarAvance(campo(controlEditor::txtRinicio), campo(controlEditor::txtRfin),
+                              campo(controlEditor::txtRvariacion), t_, r_.error),
             }))
             return false;
         if (!ev_.probarEcuacion(r, r_.error)) return false;

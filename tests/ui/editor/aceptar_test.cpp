@@ -466,6 +466,9 @@ TEST_F(Aceptar, AStepThatDoesNotMoveIsRefusedNamingItsField) {
                         {"txtZfin", "360"},
                         {"txtZvariacion", paso}});
         esperarError(bloque);
+        abrir(tipoPolar,
+              {{"txtRr", "2"}, {"txtRinicio", "0"}, {"txtRfin", "360"}, {"txtRvariacion", paso}});
+        esperarError(bloque);
     }
     // After the blocks of the checks before it, as they run.
     abrir(tipoHaz,

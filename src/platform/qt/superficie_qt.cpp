@@ -5,6 +5,7 @@
 #include "platform/qt/color_qt.h"
 
 #include "platform/qt/png.h"
+#include "platform/qt/texto_qt.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,6 +31,17 @@
 namespace orv {
 
 namespace {
+
+// A text as the surfaces draw it: through the text boundary (a Latin-1 byte of an old document
+// is its letter), without the control characters no picture can show and XML forbids.
+QString textoVisible(std::string_view texto) {
+    QString r = aQString(texto);
+    r.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 0x20 && u != '\t') || u == 0xFFFE || u == 0xFFFF;
+    });
+    return r;
+}
 
 QPen pluma(Color c) {
     QPen p(aQColor(c), twipsPorPixel);
@@ -356,7 +368,7 @@ MedidaTexto SuperficiePintor::medirTexto(std::string_view texto) const {
     const std::string clave(texto);
     if (const auto it = medidas_.find(clave); it != medidas_.end()) return it->second;
     const QFontMetricsF m(fuente());
-    const QString s = QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+    const QString s = textoVisible(texto);
     const MedidaTexto r{m.horizontalAdvance(s) * twipsPorPixel, m.height() * twipsPorPixel};
     if (medidas_.size() >= limiteTextosGuardados) medidas_.clear();
     medidas_.emplace(clave, r);
@@ -371,7 +383,7 @@ void SuperficiePintor::texto(double X, double Y, std::string_view texto, Color c
     auto it = textos_.find(clave);
     if (it == textos_.end()) {
         if (textos_.size() >= limiteTextosGuardados) textos_.clear();
-        QStaticText t(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
+        QStaticText t(textoVisible(texto));
         t.setTextFormat(Qt::PlainText);
         t.setPerformanceHint(QStaticText::AggressiveCaching);
         it = textos_.emplace(clave, std::move(t)).first;
@@ -696,7 +708,7 @@ void SuperficieSvg::pintarImagen(const QImage& imagen) {
 MedidaTexto SuperficieSvg::medirTexto(std::string_view texto) const {
     if (!fuente_) fuente_ = enPixeles(QGuiApplication::font());
     const QFontMetricsF m(*fuente_);
-    const QString s = QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+    const QString s = textoVisible(texto);
     return {m.horizontalAdvance(s) * twipsPorPixel, m.height() * twipsPorPixel};
 }
 
@@ -719,16 +731,19 @@ void SuperficieSvg::texto(double X, double Y, std::string_view texto, Color c) {
     cuerpo_ += "\" font-size=\"" + std::to_string(fuente_->pixelSize()) + "\" fill=\"";
     color(c);
     cuerpo_ += "\" stroke=\"none\" xml:space=\"preserve\">";
-    for (char ch : texto) {
-        if (ch == '&')
-            cuerpo_ += "&amp;";
-        else if (ch == '<')
-            cuerpo_ += "&lt;";
-        else if (ch == '>')
-            cuerpo_ += "&gt;";
-        else if (static_cast<unsigned char>(ch) >= 0x20 || ch == '\t')
-            cuerpo_ += ch;
+    QString escrito;
+    for (const QChar ch : textoVisible(texto)) {
+        const char16_t u = ch.unicode();
+        if (u == '&')
+            escrito += u"&amp;";
+        else if (u == '<')
+            escrito += u"&lt;";
+        else if (u == '>')
+            escrito += u"&gt;";
+        else
+            escrito += ch;
     }
+    cuerpo_ += desdeQString(escrito);
     cuerpo_ += "</text>\n";
     cuerpo_ += grupoTwips;
 }

@@ -178,8 +178,9 @@ TEST(Capas, LabelsStandAtTheMarksOfTheScale) {
                 const double X = v.pantallaX(valor);
                 EXPECT_NE(std::find(mx.begin(), mx.end(), X), mx.end()) << t.texto;
                 if (t.texto != "0" && t.X1 > separacionEtiqueta &&
-                    t.X2 < p.b.superficie.anchoDibujable() - separacionEtiqueta)
+                    t.X2 < p.b.superficie.anchoDibujable() - separacionEtiqueta) {
                     EXPECT_NEAR((t.X1 + t.X2) / 2, X, 0.5) << t.texto;
+                }
             } else {
                 ++enY;
                 const double Y = v.pantallaY(valor);
@@ -190,8 +191,9 @@ TEST(Capas, LabelsStandAtTheMarksOfTheScale) {
                     EXPECT_EQ(t.X1, separacionEtiqueta) << t.texto;  // on the left border
                 }
                 if (t.Y1 > separacionEtiqueta &&
-                    t.Y2 < p.b.superficie.altoDibujable() - separacionEtiqueta)
+                    t.Y2 < p.b.superficie.altoDibujable() - separacionEtiqueta) {
                     EXPECT_NEAR((t.Y1 + t.Y2) / 2, Y, 0.5) << t.texto;
+                }
             }
         }
         EXPECT_GE(enX, 3) << c.xi;
@@ -232,7 +234,9 @@ TEST(Capas, DenseMarksAreLabelledEveryKth) {
         const double menorK = cifra == 1 ? k / 2 : (cifra == 2 ? k / 2 : k * 2 / 5);
         double masAncha = 0;
         for (const Trazo& t : abajo) masAncha = std::max(masAncha, t.X2 - t.X1);
-        if (menorK >= 1) EXPECT_LT(menorK * base * v.escalaPantallaX, masAncha + espacio) << ancho;
+        if (menorK >= 1) {
+            EXPECT_LT(menorK * base * v.escalaPantallaX, masAncha + espacio) << ancho;
+        }
     }
 }
 
@@ -299,8 +303,9 @@ TEST(Capas, AxesOutsideTheViewKeepTheirLabelsOnTheNearestBorder) {
                       c.abajo ? H - separacionEtiqueta : separacionEtiqueta);
             EXPECT_GE(e.X, 0);
             EXPECT_LE(e.X + e.ancho, W);
-            if (e.X > separacionEtiqueta && e.X + e.ancho < W - separacionEtiqueta)
+            if (e.X > separacionEtiqueta && e.X + e.ancho < W - separacionEtiqueta) {
                 EXPECT_NEAR(e.X + e.ancho / 2, v.pantallaX(e.valor), 0.5) << e.texto;
+            }
         }
         for (const EtiquetaEje& e : capas.c.ejeY().etiquetas) {
             EXPECT_EQ(c.izquierda ? e.X : e.X + e.ancho,
@@ -368,7 +373,9 @@ TEST(Capas, NoLabelOverlapsAnotherAtAnySize) {
                         << t[j].texto;
             }
             EXPECT_LE(ceros, 1) << ancho << "x" << alto << " " << c.xi;
-            if (ancho >= 320 && alto >= 240) EXPECT_GE(t.size(), 4u) << ancho << "x" << alto;
+            if (ancho >= 320 && alto >= 240) {
+                EXPECT_GE(t.size(), 4u) << ancho << "x" << alto;
+            }
         }
 }
 
@@ -489,7 +496,9 @@ TEST(Capas, LegendListsEveryGraphWithItsColourAndText) {
     // Rows one under the other, each with a line in the graph's colour on its left.
     const Color colores[] = {colorDibujo(colorTextoVentana, 'a'), 255, 0xFF00, 0xFF0000};
     for (std::size_t i = 0; i < textos.size(); ++i) {
-        if (i) EXPECT_EQ(textos[i].Y1, textos[i - 1].Y2);
+        if (i) {
+            EXPECT_EQ(textos[i].Y1, textos[i - 1].Y2);
+        }
         const bool tieneMuestra = std::any_of(caja, todos.end(), [&](const Trazo& t) {
             return t.clase == Trazo::Clase::rectangulo && t.color == colores[i] &&
                    t.Y1 >= textos[i].Y1 && t.Y2 <= textos[i].Y2 && t.X2 - t.X1 == muestraLeyenda &&

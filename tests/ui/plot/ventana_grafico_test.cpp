@@ -455,7 +455,7 @@ TEST(Redimensionar, ASizeBelowTheMinimumChangesNothingAndALargerOneRedraws) {
     EXPECT_EQ(b.superficie.anchoDibujable(), 1000);
     EXPECT_EQ(b.ventana.modoTrabajo(), modoNormal);
     // The axis through the new centre: a redraw at the new size.
-    const Trazo eje{Trazo::Clase::linea, 500, 0, 500, 5000, negro, 0};
+    const Trazo eje{Trazo::Clase::linea, 500, 0, 500, 5000, negro, 0, {}, 1};
     EXPECT_EQ(b.superficie.trazos().front(), eje);
 }
 
@@ -482,7 +482,7 @@ TEST(Redimensionar, WhileASheafIsDrawnItsDrawingEndsAndTheLastSizeIsDrawnWhole) 
     EXPECT_EQ(b.pantalla.tamanos, tamanos);
     EXPECT_EQ(durante, 2 + 1 + 6) << "two members at the first size, one at the second";
     EXPECT_EQ(b.superficie.limpiezas(), limpiezas + 5);  // three redraws, two new images
-    const Trazo eje{Trazo::Clase::linea, 4500, 0, 4500, 4500, negro, 0};
+    const Trazo eje{Trazo::Clase::linea, 4500, 0, 4500, 4500, negro, 0, {}, 1};
     EXPECT_EQ(b.superficie.trazos().front(), eje);
     int miembros = 0;
     for (const Trazo& t : b.superficie.trazos()) miembros += t.clase == Trazo::Clase::punto;

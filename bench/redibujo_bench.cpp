@@ -180,7 +180,7 @@ void BM_SoloCapas(benchmark::State& estado) {
     for (auto _ : estado) {
         CapasVista capas(imagen, banco.nucleo.vista, banco.programa.valoresInicio, opciones);
         capas.dibujarDebajo();
-        capas.dibujarNumeros();
+        capas.dibujarNumeros(banco.programa.graficos);
         capas.dibujarLeyenda(banco.programa.graficos);
         benchmark::DoNotOptimize(imagen.imagen().constBits());
     }

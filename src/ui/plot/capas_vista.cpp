@@ -333,6 +333,7 @@ void CapasVista::colocarX() {
         e.Y = std::clamp(e.Y, separacionEtiqueta,
                          std::max(separacionEtiqueta, H - separacionEtiqueta - e.alto));
         if (e.X + e.ancho > W || e.Y + e.alto > H) continue;  // larger than the surface
+        if (bajoLeyenda(e)) continue;
         const bool desplazada = std::fabs(e.X - centrada) > twipsPorPixel && e.texto != "0";
         // A label pushed in from the border gives way to its neighbour at its own mark.
         if (!x_.etiquetas.empty() && e.X < derechaAnterior + espacio && desplazadaAnterior &&
@@ -386,7 +387,7 @@ void CapasVista::colocarY() {
                          std::max(separacionEtiqueta, W - separacionEtiqueta - e.ancho));
         e.Y = std::clamp(e.Y, separacionEtiqueta,
                          std::max(separacionEtiqueta, H - separacionEtiqueta - e.alto));
-        if (e.X + e.ancho > W || e.Y + e.alto > H) continue;
+        if (e.X + e.ancho > W || e.Y + e.alto > H || bajoLeyenda(e)) continue;
         const bool desplazada = std::fabs(e.Y - centrada) > twipsPorPixel;
         if (!y_.etiquetas.empty() && e.Y < abajoAnterior && desplazadaAnterior && !desplazada) {
             y_.etiquetas.pop_back();
@@ -427,50 +428,93 @@ void CapasVista::dibujarNumeros() {
     for (const EtiquetaEje& e : y_.etiquetas) superficie_.texto(e.X, e.Y, e.texto, colorEtiqueta);
 }
 
-void CapasVista::dibujarLeyenda(const TablaGraficos& graficos) {
-    if (!opciones_.leyenda) return;
-    const double W = superficie_.anchoDibujable();
-    const double H = superficie_.altoDibujable();
-    const double espacio = superficie_.medirTexto(" ").ancho;
+namespace {
+
+struct FilaLeyenda {
+    Color color;
+    std::string texto;
+    double ancho;
+    bool muestra = true;  // with its colour line
+};
+
+// The legend's rows and where its box stands; nothing when there is no row or no room.
+struct Leyenda {
+    std::vector<FilaLeyenda> filas;
+    double alto = 0;  // of a row
+    double X1 = 0;
+    double Y1 = 0;
+    double X2 = 0;
+    double Y2 = 0;
+};
+
+std::optional<Leyenda> disponerLeyenda(const Superficie& superficie,
+                                       const TablaGraficos& graficos) {
+    const double W = superficie.anchoDibujable();
+    const double H = superficie.altoDibujable();
+    const double espacio = superficie.medirTexto(" ").ancho;
     // At most half the surface's width, so that a small plot stays visible beside it.
     const double maximo = std::min(
         textoLeyendaMaximo, W / 2 - margenLeyenda - 2 * rellenoLeyenda - muestraLeyenda - espacio);
-    if (maximo < superficie_.medirTexto("MM").ancho) return;
-    struct Fila {
-        Color color;
-        std::string texto;
-        double ancho;
-        bool muestra = true;  // with its colour line
-    };
-    std::vector<Fila> filas;
-    double alto = 0;
+    if (maximo < superficie.medirTexto("MM").ancho) return std::nullopt;
+    Leyenda l;
     double ancho = 0;
     for (char letra = 'a'; letra <= 'z'; ++letra) {
         const Grafico& g = graficos.obtenerGrafico(letra);
         if (!g.definido) continue;
-        Fila f{colorDibujo(g), elidirTexto(superficie_, textoGrafico(g), maximo), 0, true};
-        const MedidaTexto m = superficie_.medirTexto(f.texto);
+        FilaLeyenda f{colorDibujo(g), elidirTexto(superficie, textoGrafico(g), maximo), 0, true};
+        const MedidaTexto m = superficie.medirTexto(f.texto);
         f.ancho = m.ancho;
-        alto = std::max(alto, m.alto);
+        l.alto = std::max(l.alto, m.alto);
         ancho = std::max(ancho, f.ancho);
-        filas.push_back(std::move(f));
+        l.filas.push_back(std::move(f));
     }
-    if (filas.empty()) return;
+    if (l.filas.empty()) return std::nullopt;
     // As many rows as the surface holds; a last row of "…" says that more were left out.
     const double disponible = H - 2 * margenLeyenda - 2 * rellenoLeyenda;
-    std::size_t caben = alto > 0 ? static_cast<std::size_t>(std::max(0.0, disponible / alto)) : 0;
-    if (caben == 0) return;
-    if (caben < filas.size()) {
-        filas.resize(caben);
-        filas.back() = {negro, std::string(puntosSuspensivos),
-                        superficie_.medirTexto(puntosSuspensivos).ancho, false};
+    std::size_t caben =
+        l.alto > 0 ? static_cast<std::size_t>(std::max(0.0, disponible / l.alto)) : 0;
+    if (caben == 0) return std::nullopt;
+    if (caben < l.filas.size()) {
+        l.filas.resize(caben);
+        l.filas.back() = {negro, std::string(puntosSuspensivos),
+                          superficie.medirTexto(puntosSuspensivos).ancho, false};
     }
     const double anchoCaja = 2 * rellenoLeyenda + muestraLeyenda + espacio + ancho;
-    const double altoCaja = 2 * rellenoLeyenda + alto * static_cast<double>(filas.size());
-    const double X2 = W - margenLeyenda;
-    const double X1 = X2 - anchoCaja;
-    const double Y1 = margenLeyenda;
-    const double Y2 = Y1 + altoCaja;
+    const double altoCaja = 2 * rellenoLeyenda + l.alto * static_cast<double>(l.filas.size());
+    l.X2 = W - margenLeyenda;
+    l.X1 = l.X2 - anchoCaja;
+    l.Y1 = margenLeyenda;
+    l.Y2 = l.Y1 + altoCaja;
+    return l;
+}
+
+}  // namespace
+
+void CapasVista::dibujarNumeros(const TablaGraficos& graficos) {
+    leyenda_.reset();
+    if (opciones_.leyenda)
+        if (const std::optional<Leyenda> l = disponerLeyenda(superficie_, graficos))
+            leyenda_ =
+                RectanguloLeyenda{l->X1, l->Y1, l->X2 + twipsPorPixel, l->Y2 + twipsPorPixel};
+    dibujarNumeros();
+}
+
+bool CapasVista::bajoLeyenda(const EtiquetaEje& e) const {
+    if (!leyenda_) return false;
+    return e.X < leyenda_->X2 && leyenda_->X1 < e.X + e.ancho && e.Y < leyenda_->Y2 &&
+           leyenda_->Y1 < e.Y + e.alto;
+}
+
+void CapasVista::dibujarLeyenda(const TablaGraficos& graficos) {
+    if (!opciones_.leyenda) return;
+    const std::optional<Leyenda> l = disponerLeyenda(superficie_, graficos);
+    if (!l) return;
+    const double espacio = superficie_.medirTexto(" ").ancho;
+    const double X1 = l->X1;
+    const double X2 = l->X2;
+    const double Y1 = l->Y1;
+    const double Y2 = l->Y2;
+    const double alto = l->alto;
     const double px = twipsPorPixel;
     superficie_.rectanguloRelleno(X1, Y1, X2, Y2, blanco, opacidadLeyenda);
     superficie_.rectanguloRelleno(X1, Y1, X2 + px, Y1 + px, colorBordeLeyenda, 1);
@@ -478,7 +522,7 @@ void CapasVista::dibujarLeyenda(const TablaGraficos& graficos) {
     superficie_.rectanguloRelleno(X1, Y1, X1 + px, Y2, colorBordeLeyenda, 1);
     superficie_.rectanguloRelleno(X2, Y1, X2 + px, Y2, colorBordeLeyenda, 1);
     double Y = Y1 + rellenoLeyenda;
-    for (const Fila& f : filas) {
+    for (const FilaLeyenda& f : l->filas) {
         const double medio = std::floor((Y + alto / 2) / twipsPorPixel) * twipsPorPixel;
         if (f.muestra) {
             const double Xm = X1 + rellenoLeyenda;

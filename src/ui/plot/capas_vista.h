@@ -4,6 +4,7 @@
 // pictures, printing and orv-cli show them alike; with every option off nothing is drawn.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,14 @@ struct EjeCapas {
     std::vector<EtiquetaEje> etiquetas;  // as drawn, after overlaps were left out
 };
 
+// The box the legend takes on the surface, its border included.
+struct RectanguloLeyenda {
+    double X1 = 0;
+    double Y1 = 0;
+    double X2 = 0;
+    double Y2 = 0;
+};
+
 class CapasVista {
   public:
     // The scales of the view must be computed; every reference must outlive the layers.
@@ -75,6 +84,9 @@ class CapasVista {
     void dibujarDebajo();
     // Over the axes, beneath the curves: the automatic marks and the numbers.
     void dibujarNumeros();
+    // The same, leaving out the labels that the legend of `graficos` will cover, so that no
+    // number shows half hidden under its box.
+    void dibujarNumeros(const TablaGraficos& graficos);
     // Over everything: the legend of the defined graphs.
     void dibujarLeyenda(const TablaGraficos& graficos);
 
@@ -86,6 +98,7 @@ class CapasVista {
     void elegirK(EjeCapas& eje, bool horizontal);
     void colocarX();
     void colocarY();
+    bool bajoLeyenda(const EtiquetaEje& e) const;
 
     Superficie& superficie_;
     const Vista& vista_;
@@ -94,6 +107,8 @@ class CapasVista {
     bool calculado_ = false;
     EjeCapas x_;
     EjeCapas y_;
+    // The legend's box, with its border, when the numbers must leave it free.
+    std::optional<RectanguloLeyenda> leyenda_;
 };
 
 // A text shortened at its end with "…" so that it takes at most `maximo` on the surface;

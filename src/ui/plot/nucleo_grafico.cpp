@@ -164,7 +164,7 @@ void NucleoGrafico::dibujarTodo() {
     CapasVista capas(superficie_, vista, valoresInicio_, opciones);
     capas.dibujarDebajo();
     dibujarEjes();
-    capas.dibujarNumeros();
+    capas.dibujarNumeros(graficos_);
     ventana_.procesarEventos();
     graficarConReporte();
     if (!cancelado_) capas.dibujarLeyenda(graficos_);

@@ -125,7 +125,7 @@ struct CapasDe {
           o(p.b.nucleo.opciones),
           c(s, p.b.nucleo.vista, p.b.inicio, o) {
         c.dibujarDebajo();
-        c.dibujarNumeros();
+        c.dibujarNumeros(p.b.graficos);
         std::vector<std::string> esperados;
         for (const EtiquetaEje& e : c.ejeX().etiquetas) esperados.push_back(e.texto);
         for (const EtiquetaEje& e : c.ejeY().etiquetas) esperados.push_back(e.texto);
@@ -506,6 +506,64 @@ TEST(Capas, LegendListsEveryGraphWithItsColourAndText) {
         });
         EXPECT_TRUE(tieneMuestra) << i;
     }
+}
+
+// The legend covers the labels under its box, wherever an axis runs: those are left out and
+// every other label keeps its text and place.
+TEST(Capas, LabelsUnderTheLegendAreLeftOutAndTheOthersKeepTheirPlaces) {
+    struct Caso {
+        double xi, xf, yi, yf;
+        ValoresInicioGrafico escalas;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {-10, 10, -5, -1, {1, 1, true, true}},                // x axis along the top border
+        {-10, -1, -10, 10, {1, 1, true, true}},               // y axis along the right border
+        {-10, 1, -10, 1, {1, 1, true, true}},                 // the origin in the upper right
+        {-1e15, 1e15, -3, 3e-300, {0, 0, false, false}},      // automatic steps, top border
+    };
+    // clang-format on
+    auto etiquetas = [](const BancoGrafico& b) {
+        std::vector<Trazo> r;
+        for (const Trazo& t : b.superficie.trazos()) {
+            if (t.clase == Trazo::Clase::rectangulo) break;  // the legend's box comes last
+            if (t.clase == Trazo::Clase::texto) r.push_back(t);
+        }
+        return r;
+    };
+    for (const Caso& c : casos)
+        for (const auto& [ancho, alto] : {std::pair{400.0, 300.0}, std::pair{800.0, 600.0}}) {
+            SCOPED_TRACE(std::to_string(c.xi) + " " + std::to_string(ancho));
+            std::vector<Trazo> sin;
+            Trazo caja;
+            for (bool leyenda : {false, true}) {
+                BancoGrafico b(ancho, alto);
+                b.inicio = c.escalas;
+                b.cargar(c.xi, c.xf, c.yi, c.yf);
+                b.graficos.definirGrafico('f', "x", "", 255, tipoFuncion, {});
+                b.graficos.definirGrafico('g', "x^2+1", "", 0xFF00, tipoFuncion, {});
+                b.nucleo.opciones = {true, Cuadricula::ninguna, leyenda};
+                ASSERT_TRUE(b.nucleo.redibujar());
+                if (!leyenda) {
+                    sin = etiquetas(b);
+                    continue;
+                }
+                const std::vector<Trazo>& todos = b.superficie.trazos();
+                const auto it = std::find_if(todos.begin(), todos.end(), [](const Trazo& t) {
+                    return t.clase == Trazo::Clase::rectangulo;
+                });
+                ASSERT_NE(it, todos.end());
+                caja = *it;
+                caja.X2 += px;  // its border
+                caja.Y2 += px;
+                std::vector<Trazo> libres;
+                for (const Trazo& t : sin)
+                    if (!seSolapan(t, caja)) libres.push_back(t);
+                EXPECT_LT(libres.size(), sin.size()) << "no label was under the legend";
+                EXPECT_FALSE(libres.empty());
+                EXPECT_EQ(etiquetas(b), libres);
+            }
+        }
 }
 
 TEST(Capas, ALegendTooLongForTheSurfaceEndsWithAnEllipsisRow) {

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "analisis/curva.h"
+#include "analisis/derivada.h"
 #include "base/texto.h"
 #include "engine/compilador.h"
 #include "engine/numeros.h"
@@ -373,6 +375,14 @@ class Procedimiento {
     const TablaGraficos* tabla_;
 };
 
+// The graph's settings that the editor has no field for (the derivative curves shown from the
+// plot window) stay with the graph it modifies, as long as the graph remains one they apply to.
+void conservarAjustes(const Grafico& anterior, char tipo, MapaOrdenado<std::string>& parametros) {
+    if (!anterior.definido || !tipoAnalizable(tipo)) return;
+    for (std::string_view clave : {claveDerivada, claveDerivada2})
+        if (const auto valor = anterior.parametrosGrafico.get(clave)) parametros.set(clave, *valor);
+}
+
 }  // namespace
 
 ConstruccionGrafico construirGrafico(const EstadoEditor& e, Evaluador& evaluador,
@@ -405,6 +415,8 @@ ResultadoAceptar aceptarGrafico(const EstadoEditor& e, TablaGraficos& tabla, Eva
                         t.traducirConParametro(textoGraficosFaltantes,
                                                listaDeLetras(faltan, t.idioma))};
         }
+        if (e.modo == ModoEditor::modificar && esNombreGrafico(nombre))
+            conservarAjustes(tabla.obtenerGrafico(nombre), tipo, c.parametros);
         if (!tabla.definirGrafico(nombre, std::move(c.ecuacion), std::move(c.codigo), e.color, tipo,
                                   std::move(c.parametros)))
             return fallo;

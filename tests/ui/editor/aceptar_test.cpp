@@ -2,6 +2,7 @@
 #include "ui/editor/aceptar.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -689,6 +690,49 @@ TEST_F(Aceptar, ResultIsShownInItsBox) {
     // Accept shows no information box and asks nothing.
     EXPECT_TRUE(m.informaciones.empty());
     EXPECT_TRUE(m.preguntas.empty());
+}
+
+struct CasoAjustes {
+    char tipoNuevo;
+    Campos campos;
+    bool conservados;
+};
+
+TEST_F(Aceptar, ModifyingAGraphKeepsItsDerivativeCurvesWhileTheyStillApply) {
+    // clang-format off
+    const CasoAjustes casos[] = {
+        {tipoFuncion, {{"txtFuncion", "x^3"}}, true},
+        {tipoHaz, {{"txtZFuncion", "P*x"}, {"txtZinicio", "1"}, {"txtZfin", "3"}, {"txtZvariacion", "1"}}, true},
+        {tipoCircunferencia, {{"txtCX", "0"}, {"txtCY", "0"}, {"txtCRadio", "2"}}, true},
+        {tipoParametrica, {{"txtTx", "cos(t)"}, {"txtTy", "sen(t)"}, {"txtTinicio", "0"}, {"txtTfin", "360"}, {"txtTvariacion", "10"}}, false},
+    };
+    // clang-format on
+    for (const CasoAjustes& caso : casos) {
+        tabla_.definirGrafico('f', "x^2", "", 0, tipoFuncion,
+                              {{"derivada", "1"}, {"derivada2", "1"}});
+        abrir(tipoFuncion, {}, ModoEditor::modificar, "f");
+        setTipo(e_, caso.tipoNuevo);
+        for (const auto& [control, texto] : caso.campos) e_.fijarTexto(control, texto);
+        ASSERT_TRUE(aceptar().cerrar()) << caso.tipoNuevo;
+        const Mapa& m = tabla_['f'].parametrosGrafico;
+        EXPECT_EQ(m.get("derivada"),
+                  caso.conservados ? std::optional<std::string>("1") : std::nullopt)
+            << caso.tipoNuevo;
+        EXPECT_EQ(m.get("derivada2"),
+                  caso.conservados ? std::optional<std::string>("1") : std::nullopt)
+            << caso.tipoNuevo;
+        EXPECT_EQ(tabla_['f'].tipo, caso.tipoNuevo);
+    }
+    // Only the keys that were set come back; a graph without them gains none.
+    tabla_.definirGrafico('g', "x", "", 0, tipoFuncion, {{"derivada2", "1"}});
+    abrir(tipoFuncion, {{"txtFuncion", "2*x"}}, ModoEditor::modificar, "g");
+    ASSERT_TRUE(aceptar().cerrar());
+    EXPECT_EQ(entradas(tabla_['g'].parametrosGrafico),
+              (std::vector<std::pair<std::string, std::string>>{{"derivada2", "1"}}));
+    tabla_.definirGrafico('h', "x", "", 0, tipoFuncion, {});
+    abrir(tipoFuncion, {{"txtFuncion", "2*x"}}, ModoEditor::modificar, "h");
+    ASSERT_TRUE(aceptar().cerrar());
+    EXPECT_TRUE(tabla_['h'].parametrosGrafico.empty());
 }
 
 }  // namespace

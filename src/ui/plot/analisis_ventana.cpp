@@ -129,7 +129,10 @@ void NucleoVentanaGrafico::alternarDerivadaDe(std::string_view clave) {
         g.parametrosGrafico.set(clave, "1");
     programa_.graficos.guardarGrafico(g);
     activo_.parametrosGrafico = g.parametrosGrafico;
+    // The trace comes back to the x it left: no step, so the picture it showed stays.
+    const std::string imagen = imagenTipo_;
     redibujarYVolverAMarca(xMarca_);
+    if (modoTrabajo_ == modoRecorrido) imagenTipo_ = imagen;
 }
 
 void NucleoVentanaGrafico::derivadaPrimera() {

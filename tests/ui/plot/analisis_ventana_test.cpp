@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -174,6 +175,20 @@ TEST_F(AnalisisVentana, TheSecondDerivativeAndWhereTheDerivativeFails) {
     const std::vector<Trazo> raiz = trazosDerivada(r);
     ASSERT_FALSE(raiz.empty());
     for (const Trazo& t : raiz) EXPECT_GT(t.X1, r.ventana.vista().pantallaX(0));
+}
+
+TEST_F(AnalisisVentana, ShowingADerivativeKeepsTheTracesPicture) {
+    // The trace stays at its x through the redraw: no step, so no trend to picture.
+    b.ventana.pulsarBoton(botonRaices);
+    b.ventana.elegirResultado(1);
+    ASSERT_EQ(b.ventana.modoTrabajo(), modoRecorrido);
+    const std::string antes = b.ventana.imagenTipo();
+    ASSERT_FALSE(antes.empty());
+    for (std::string_view boton : {botonDerivada, botonSegundaDerivada, botonDerivada}) {
+        b.ventana.pulsarBoton(boton);
+        EXPECT_EQ(b.ventana.imagenTipo(), antes);
+        EXPECT_EQ(b.ventana.modoTrabajo(), modoRecorrido);
+    }
 }
 
 TEST_F(AnalisisVentana, TheIntegralShadesUntilTheNextRedraw) {

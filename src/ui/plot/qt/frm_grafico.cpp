@@ -27,6 +27,7 @@
 #include <QWindow>
 
 #include "platform/qt/color_qt.h"
+#include "platform/qt/desplegable_accesible.h"
 #include "platform/qt/fuentes.h"
 #include "platform/qt/iconos.h"
 #include "platform/qt/tamano_inicial.h"
@@ -252,8 +253,10 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
             menu->addAction(nuevaAccion(item));
         }
         a->setMenu(menu);
-        if (auto* boton = qobject_cast<QToolButton*>(barra_->widgetForAction(a)))
+        if (auto* boton = qobject_cast<QToolButton*>(barra_->widgetForAction(a))) {
             boton->setPopupMode(QToolButton::InstantPopup);
+            anunciarDesplegable(*boton);
+        }
     }
 
     auto* central = new QWidget(this);
@@ -485,7 +488,15 @@ void FrmGrafico::aplicarCaptions() {
         const QString texto = qt(b->tooltip(n.idiomaCaptions()));
         a->setText(qt(b->caption(n.idiomaCaptions())));
         a->setToolTip(texto);
-        if (QWidget* w = barra_->widgetForAction(a)) w->setAccessibleName(texto);
+        QWidget* w = barra_->widgetForAction(a);
+        if (!w) continue;
+        if (b->desplegable()) {
+            // A drop-down is named by its caption; the tooltip says what its menu holds.
+            w->setAccessibleName(a->text().remove(QLatin1Char('&')));
+            w->setAccessibleDescription(texto);
+        } else {
+            w->setAccessibleName(texto);
+        }
     }
     lblModo_->setToolTip(qt(n.caption("LblModo.ToolTipText")));
     cmdAnterior_->setToolTip(qt(n.caption("CmdGrafAnterior.ToolTipText")));

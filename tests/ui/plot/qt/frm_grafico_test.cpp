@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
@@ -297,6 +298,48 @@ TEST_F(FrmGraficoTest, TheClipboardHoldsTheImageAtItsPixelsWithoutTheCrosshair) 
     ASSERT_EQ(mostradas.size(), 1u);
     EXPECT_EQ(mostradas[0].texto,
               "Se ha copiado el gráfico de funciones al Portapapeles de Windows.");
+}
+
+// A drop-down is named by its caption, its tooltip describes it, and an assistive
+// technology's "ShowMenu" answers at once and then opens the menu, as a click does.
+TEST_F(FrmGraficoTest, TheDropDownsOpenTheirMenusFromAnAssistiveTechnology) {
+    programa.graficos.definirGrafico('f', "x", "", 0, tipoFuncion, {});
+    vista(-10, 10, -10, 10);
+    FrmGrafico v(programa, cajas, principal);
+    mostrar(v);
+    struct Caso {
+        std::string_view boton;
+        const char* nombre;
+    };
+    for (const Caso& caso : {Caso{botonAnalisis, "Análisis"}, Caso{botonVista, "Ver"}}) {
+        QAction* accion = v.accion(caso.boton);
+        ASSERT_TRUE(accion && accion->menu()) << caso.nombre;
+        QToolButton* boton = nullptr;
+        for (QToolButton* b : v.findChildren<QToolButton*>())
+            if (b->defaultAction() == accion) boton = b;
+        ASSERT_NE(boton, nullptr) << caso.nombre;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(boton);
+        ASSERT_TRUE(i && i->actionInterface()) << caso.nombre;
+        EXPECT_EQ(i->text(QAccessible::Name), QString::fromUtf8(caso.nombre));
+        EXPECT_EQ(i->text(QAccessible::Description), accion->toolTip());
+        EXPECT_TRUE(i->state().hasPopup) << caso.nombre;
+        ASSERT_TRUE(i->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::showMenuAction()))
+            << caso.nombre;
+        QMenu* menu = accion->menu();
+        bool abierto = false;
+        const QMetaObject::Connection aviso = QObject::connect(menu, &QMenu::aboutToShow, [&] {
+            QTimer::singleShot(0, menu, [&] {
+                abierto = menu->isVisible();
+                menu->close();
+            });
+        });
+        i->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        EXPECT_FALSE(menu->isVisible()) << "the action answers before the menu's own loop";
+        for (int k = 0; k < 20 && !abierto; ++k) QApplication::processEvents();
+        QObject::disconnect(aviso);
+        EXPECT_TRUE(abierto) << caso.nombre;
+    }
 }
 
 // An assistive technology's "Toggle" on the custom zoom button sets the mode as a click does;

@@ -43,6 +43,14 @@ class Escritorio {
     // The help document of that name (it carries no folder), in the help viewer on its
     // contents. A missing document is the viewer's to report.
     virtual bool mostrarAyuda(std::string_view archivo) = 0;
+    // The same on one of its topics (that of the window the user asked from); a topic the
+    // document lacks leaves it on its contents.
+    virtual bool mostrarAyudaEnTema(std::string_view archivo, std::string_view) {
+        return mostrarAyuda(archivo);
+    }
+    // The language changed: an open help viewer shows the same topic from the document of
+    // the new language; nothing when none is open.
+    virtual void cambiarDocumentoAyuda(std::string_view) {}
     // Closes the help viewer; nothing when it is not open.
     virtual void cerrarAyuda() = 0;
 };

@@ -42,6 +42,11 @@ class EscritorioFalso : public Escritorio {
         return responde;
     }
     void cerrarAyuda() override { ++cierresAyuda; }
+    // The documents an open help window was told to follow, after a language switch.
+    std::vector<std::string> cambiosAyuda;
+    void cambiarDocumentoAyuda(std::string_view archivo) override {
+        cambiosAyuda.emplace_back(archivo);
+    }
 };
 
 }  // namespace orv::prueba

@@ -140,6 +140,17 @@ bool EscritorioQt::mostrarAyuda(std::string_view archivo) {
     return true;
 }
 
+bool EscritorioQt::mostrarAyudaEnTema(std::string_view archivo, std::string_view tema) {
+    if (!mostrarAyuda(archivo)) return false;
+    if (!tema.empty()) visor_->irATema(std::string(tema));
+    return true;
+}
+
+void EscritorioQt::cambiarDocumentoAyuda(std::string_view archivo) {
+    if (!visor_ || !visor_->abierto()) return;
+    mostrarAyudaEnTema(archivo, visor_->temaAbierto());
+}
+
 void EscritorioQt::cerrarAyuda() {
     if (visor_) visor_->cerrar();
 }

@@ -21,6 +21,11 @@ class VisorAyuda {
     // viewer itself.
     virtual void abrirDocumento(const std::filesystem::path& ruta) = 0;
     virtual void cerrar() = 0;
+    // A topic of the open document; false for an unknown one.
+    virtual bool irATema(const std::string& id) = 0;
+    // The topic shown, empty for none; whether the viewer is open.
+    virtual std::string temaAbierto() const = 0;
+    virtual bool abierto() const = 0;
 };
 
 // The folder of the program's data (help documents, icons): "share/orv" beside the folder of
@@ -47,6 +52,8 @@ class EscritorioQt : public Escritorio {
     bool abrirPagina(std::string_view direccion) override;
     bool escribirCorreo(std::string_view direccion, std::string_view asunto) override;
     bool mostrarAyuda(std::string_view archivo) override;
+    bool mostrarAyudaEnTema(std::string_view archivo, std::string_view tema) override;
+    void cambiarDocumentoAyuda(std::string_view archivo) override;
     void cerrarAyuda() override;
 
   private:

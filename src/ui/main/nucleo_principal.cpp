@@ -393,12 +393,14 @@ void NucleoPrincipal::mEspanol() {
     aplicarIdioma();
     actualizarTitulo();
     ventanas_.fijarArchivoAyuda(archivoAyudaEspanol);
+    ventanas_.idiomaCambiado("ES");
 }
 
 void NucleoPrincipal::mEnglish() {
     programa_.traduccion.idioma = "EN";
     aplicarIdioma();
     actualizarTitulo();
+    ventanas_.idiomaCambiado("EN");
 }
 
 void NucleoPrincipal::mConfirmarBorrado() {

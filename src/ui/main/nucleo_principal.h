@@ -58,6 +58,8 @@ class VentanasPrincipal {
     // The help file that the platform's context-help key opens.
     virtual void fijarArchivoAyuda(std::string_view archivo) = 0;
     virtual void cerrarAyuda() = 0;
+    // The language changed: an open help window follows it.
+    virtual void idiomaCambiado(std::string_view) {}
     // Ends the program at once, closing every window without its own closing logic.
     virtual void terminar() = 0;
 };

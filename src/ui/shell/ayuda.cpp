@@ -25,6 +25,22 @@ void cerrarAyuda(Escritorio& escritorio) {
     }
 }
 
+std::string_view temaDeVentana(std::string_view ventana) {
+    struct Fila {
+        std::string_view ventana, tema;
+    };
+    static constexpr Fila filas[] = {
+        {"frmDatosIni", "ventana_principal"},
+        {"frmAdmGraficos", "editor"},
+        {"frmGrafico", "grafico"},
+        {"frmImprimir", "copiar_imprimir"},
+        {"frmTabla", "analisis"},
+    };
+    for (const Fila& f : filas)
+        if (f.ventana == ventana) return f.tema;
+    return {};
+}
+
 std::string paginaWeb(std::string_view idioma) {
     std::string r(direccionWeb);
     if (idioma != "ES") r += paginaWebIngles;

@@ -50,7 +50,13 @@ class MenuAyuda {
     virtual void abrirSitioWeb() = 0;
     virtual void fijarArchivoAyuda(std::string_view archivo) = 0;
     virtual void cerrarAyuda() = 0;
+    // The language of the program changed: an open help window follows it.
+    virtual void idiomaCambiado(std::string_view) {}
 };
+
+// The help topic of a window, by its object name ("frmAdmGraficos": "editor"); empty for a
+// window without one of its own, whose help is the contents.
+std::string_view temaDeVentana(std::string_view ventana);
 
 // The document type's description, a Spanish text that registrarTipoArchivo translates.
 inline constexpr std::string_view descripcionDocumento = "Gráfico de funciones";

@@ -22,6 +22,21 @@ TEST(Ayuda, TheHelpDocumentByLanguage) {
     EXPECT_EQ(archivoAyuda("FR"), "");
 }
 
+TEST(Ayuda, F1OpensTheTopicOfItsWindow) {
+    // clang-format off
+    const std::pair<const char*, const char*> casos[] = {
+        {"frmDatosIni", "ventana_principal"},
+        {"frmAdmGraficos", "editor"},
+        {"frmGrafico", "grafico"},
+        {"frmImprimir", "copiar_imprimir"},
+        {"frmTabla", "analisis"},
+        {"frmAcercaDe", ""},  // no topic of its own: the contents
+        {"", ""},
+    };
+    // clang-format on
+    for (const auto& [ventana, tema] : casos) EXPECT_EQ(temaDeVentana(ventana), tema) << ventana;
+}
+
 TEST(Ayuda, TopicsAndClosingGoToTheViewer) {
     prueba::EscritorioFalso e;
     mostrarTemasAyuda(e, "EN");

@@ -58,6 +58,9 @@ class FrmDatosIni : public QMainWindow, public Ventana, public VentanasPrincipal
     void abrirSitioWeb() override {
         if (menuAyuda_) menuAyuda_->abrirSitioWeb();
     }
+    void idiomaCambiado(std::string_view idioma) override {
+        if (menuAyuda_) menuAyuda_->idiomaCambiado(idioma);
+    }
     void fijarArchivoAyuda(std::string_view archivo) override {
         if (menuAyuda_) menuAyuda_->fijarArchivoAyuda(archivo);
     }

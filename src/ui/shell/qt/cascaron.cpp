@@ -45,8 +45,11 @@ void Cascaron::teclaAyuda() {
     std::string archivo = archivoAyuda(programa_.traduccion.idioma);
     if (archivo.empty()) archivo = archivoAplicacion_;
     if (archivo.empty()) archivo = archivoAyuda("ES");
+    // The topic of the window the key was pressed in.
+    const QWidget* ventana = QApplication::activeWindow();
+    const std::string nombre = ventana ? ventana->objectName().toStdString() : std::string();
     try {
-        escritorio_.mostrarAyuda(archivo);
+        escritorio_.mostrarAyudaEnTema(archivo, temaDeVentana(nombre));
     } catch (...) {
     }
 }
@@ -73,6 +76,10 @@ void Cascaron::mostrarTemasAyuda() {
 
 void Cascaron::abrirSitioWeb() {
     orv::abrirSitioWeb(escritorio_, programa_.traduccion.idioma);
+}
+
+void Cascaron::idiomaCambiado(std::string_view idioma) {
+    escritorio_.cambiarDocumentoAyuda(archivoAyuda(idioma));
 }
 
 void Cascaron::fijarArchivoAyuda(std::string_view archivo) {

@@ -70,6 +70,7 @@ class Cascaron : public QObject, public MenuAyuda {
     void mostrarTemasAyuda() override;
     void abrirSitioWeb() override;
     void fijarArchivoAyuda(std::string_view archivo) override;
+    void idiomaCambiado(std::string_view idioma) override;
     void cerrarAyuda() override;
     const std::string& archivoAplicacion() const { return archivoAplicacion_; }
 

@@ -28,7 +28,9 @@ class FrmAyuda : public QWidget, public VisorAyuda {
     void cerrar() override;
 
     // A topic of the open document; false for an unknown one.
-    bool irATema(const std::string& id);
+    bool irATema(const std::string& id) override;
+    std::string temaAbierto() const override { return actual_; }
+    bool abierto() const override { return isVisible(); }
     void buscar(const QString& consulta);
     void atras();
     void adelante();

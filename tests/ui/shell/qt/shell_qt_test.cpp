@@ -336,7 +336,19 @@ TEST(EscritorioQtAyuda, HelpGoesToTheViewerInTheHelpFolder) {
     EXPECT_TRUE(e.mostrarAyuda("ayuda_en.hlp"));
     EXPECT_EQ(visor.documento().idioma(), "en");
     EXPECT_EQ(visor.temaActual(), "contenido");
+    // On the topic of a window, and following a language switch on the same topic.
+    EXPECT_TRUE(e.mostrarAyudaEnTema("ayuda_es.hlp", "editor"));
+    EXPECT_EQ(visor.documento().idioma(), "es");
+    EXPECT_EQ(visor.temaActual(), "editor");
+    e.cambiarDocumentoAyuda("ayuda_en.hlp");
+    EXPECT_EQ(visor.documento().idioma(), "en");
+    EXPECT_EQ(visor.temaActual(), "editor");
+    EXPECT_TRUE(e.mostrarAyudaEnTema("ayuda_en.hlp", "no_such_topic"));
+    EXPECT_EQ(visor.temaActual(), "contenido");
     e.cerrarAyuda();
+    EXPECT_FALSE(visor.isVisible());
+    // A closed viewer does not open for a language switch.
+    e.cambiarDocumentoAyuda("ayuda_es.hlp");
     EXPECT_FALSE(visor.isVisible());
     // Pages other than the web's own kinds are not handed to the desktop.
     EXPECT_FALSE(e.abrirPagina("file:///etc/passwd"));
@@ -396,6 +408,14 @@ TEST(CascaronQt, F1InAnyWindowOpensTheHelpOfTheLanguageSpokenNow) {
     // Shift+F1 is not the help key.
     QTest::keyClick(p.principal.control("txtRanXi"), Qt::Key_F1, Qt::ShiftModifier);
     EXPECT_EQ(p.escritorio.ayudas.size(), 3u);
+}
+
+TEST(CascaronQt, ALanguageSwitchTellsAnOpenHelpWindowToFollow) {
+    Programa2 p;
+    p.principal.accion("mEnglish")->trigger();
+    p.principal.accion("mEspanol")->trigger();
+    EXPECT_EQ(p.escritorio.cambiosAyuda,
+              (std::vector<std::string>{"ayuda_en.hlp", "ayuda_es.hlp"}));
 }
 
 }  // namespace

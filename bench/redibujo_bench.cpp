@@ -19,6 +19,9 @@
 #include "ui/plot/nucleo_ventana_grafico.h"
 #include "ui/plot/sin_usuario.h"
 #include "ui/plot/superficie_grabadora.h"
+#include "ui/plot/vista_previa.h"
+
+#include <QPainter>
 
 namespace {
 
@@ -231,6 +234,40 @@ void BM_Interaccion(benchmark::State& estado) {
     estado.counters["failures"] = banco.mensajes.fallos;
 }
 BENCHMARK(BM_Interaccion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the plot window shows at once for a step of the interaction, before its redraw: the
+// last finished picture moved by a drag of 40 by 25 pixels (argument 1) or scaled by a wheel
+// notch (argument 0), painted over the background as the window's surface paints it.
+void BM_VistaPrevia(benchmark::State& estado) {
+    SuperficieImagen imagen(ancho, alto);
+    Banco banco(imagen);
+    const QImage ultima = imagen.imagen();
+    const Vista mostrada = banco.ventana.vista();
+    Vista destino = mostrada;
+    if (estado.range(0) == 1) {
+        const double dx = 40 * twipsPorPixel / mostrada.escalaPantallaX;
+        const double dy = 25 * twipsPorPixel / mostrada.escalaPantallaY;
+        destino.xi -= dx;
+        destino.xf -= dx;
+        destino.yi += dy;
+        destino.yf += dy;
+    } else {
+        destino.xi += (destino.xf - destino.xi) / 6;
+        destino.yi += (destino.yf - destino.yi) / 6;
+    }
+    QImage pantalla(ancho, alto, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : estado) {
+        QPainter p(&pantalla);
+        p.fillRect(pantalla.rect(), Qt::white);
+        const VistaPrevia t = previaEntre(mostrada, destino);
+        p.translate(t.bx / twipsPorPixel, t.by / twipsPorPixel);
+        p.scale(t.ax, t.ay);
+        p.drawImage(QPoint(0, 0), ultima);
+        p.end();
+        benchmark::DoNotOptimize(pantalla.constBits());
+    }
+}
+BENCHMARK(BM_VistaPrevia)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The core and the evaluator alone: every sample computed and mapped, nothing painted.
 void BM_RedibujoSinPintar(benchmark::State& estado) {

@@ -182,6 +182,8 @@ void NucleoVentanaGrafico::mostrarGraficoActivo(const Grafico& g) {
 
 void NucleoVentanaGrafico::cambiarGrafico(int direccion) {
     if (ocupado()) return;
+    redibujarPendiente();
+    if (ocupado()) return;
     fijarModo(modoNormal);
     if (programa_.graficos.numeroGraficos() == 0) return;
     const char nombre = activo_.nombre;
@@ -268,6 +270,9 @@ void NucleoVentanaGrafico::reportarErrorCritico(const std::string& texto, char n
 void NucleoVentanaGrafico::pulsarBoton(std::string_view clave) {
     const BotonGrafico& b = botonGrafico(clave);
     if (!habilitado(clave) || ocupado() || !b.accion) return;
+    // A command acts on the view the last drag or notch asked for.
+    redibujarPendiente();
+    if (ocupado()) return;
     (this->*b.accion)();
 }
 
@@ -354,6 +359,9 @@ void NucleoVentanaGrafico::tecla(int caracter) {
 
 void NucleoVentanaGrafico::pulsarRaton(BotonRaton boton, double X, double Y) {
     if (ocupado()) return;
+    // A press starts from the picture the last event asked for.
+    redibujarPendiente();
+    if (ocupado()) return;
     if (boton == ratonIzquierdo) {
         if (modoTrabajo_ == modoZoom) {
             iniciarRecuadro(X, Y);
@@ -368,7 +376,38 @@ void NucleoVentanaGrafico::pulsarRaton(BotonRaton boton, double X, double Y) {
     }
 }
 
+std::optional<Vista> NucleoVentanaGrafico::vistaArrastrada(double X, double Y) const {
+    // The view moves with the pointer: the world point under the press stays under it.
+    const Vista& inicio = arrastre_.vista;
+    if (!(inicio.escalaPantallaX > 0) || !(inicio.escalaPantallaY > 0)) return std::nullopt;
+    const double dx = (X - arrastre_.X) / inicio.escalaPantallaX;
+    const double dy = (Y - arrastre_.Y) / inicio.escalaPantallaY;
+    Vista v = nucleo_.vista;
+    v.xi = inicio.xi - dx;
+    v.xf = inicio.xf - dx;
+    v.yi = inicio.yi + dy;
+    v.yf = inicio.yf + dy;
+    return v;
+}
+
+bool NucleoVentanaGrafico::redibujarPendiente() {
+    if (!vistaPendiente_ || ocupado()) return false;
+    const Vista destino = *vistaPendiente_;
+    vistaPendiente_.reset();
+    Vista& v = nucleo_.vista;
+    v.xi = destino.xi;
+    v.xf = destino.xf;
+    v.yi = destino.yi;
+    v.yf = destino.yf;
+    redibujarYVolverAMarca(xMarca_);
+    return true;
+}
+
 void NucleoVentanaGrafico::moverRaton(int botones, double X, double Y) {
+    if (redibujoAplazado_ && arrastre_.activo && (botones & ratonMedio)) {
+        // Noted even while the previous step draws: the next redraw takes the last one.
+        if (auto v = vistaArrastrada(X, Y)) vistaPendiente_ = *v;
+    }
     if (ocupado()) return;
     if (modoTrabajo_ == modoZoom) {
         double x = 0;
@@ -386,18 +425,15 @@ void NucleoVentanaGrafico::moverRaton(int botones, double X, double Y) {
             recuadro_.alto = std::fabs(Y - recuadro_.Y0);
         }
     }
-    if (arrastre_.activo && (botones & ratonMedio)) {
-        // The view moves with the pointer: the world point under the press stays under it.
-        const Vista& inicio = arrastre_.vista;
-        if (!(inicio.escalaPantallaX > 0) || !(inicio.escalaPantallaY > 0)) return;
-        const double dx = (X - arrastre_.X) / inicio.escalaPantallaX;
-        const double dy = (Y - arrastre_.Y) / inicio.escalaPantallaY;
+    if (!redibujoAplazado_ && arrastre_.activo && (botones & ratonMedio)) {
+        const auto destino = vistaArrastrada(X, Y);
+        if (!destino) return;
         Vista& v = nucleo_.vista;
         const double marca = xMarca_;
-        v.xi = inicio.xi - dx;
-        v.xf = inicio.xf - dx;
-        v.yi = inicio.yi + dy;
-        v.yf = inicio.yf + dy;
+        v.xi = destino->xi;
+        v.xf = destino->xf;
+        v.yi = destino->yi;
+        v.yf = destino->yf;
         redibujarYVolverAMarca(marca);
     }
 }
@@ -419,7 +455,8 @@ void NucleoVentanaGrafico::soltarRaton(BotonRaton boton, double, double) {
 
 void NucleoVentanaGrafico::girarRueda(int pasos, double X, double Y) {
     if (pasos == 0 || ocupado()) return;
-    Vista& v = nucleo_.vista;
+    // Notches that come before the redraw of the last one go on from the view it leads to.
+    Vista v = vistaDestino();
     double x = 0;
     double y = 0;
     v.pantallaAMundo(X, Y, x, y);
@@ -431,9 +468,21 @@ void NucleoVentanaGrafico::girarRueda(int pasos, double X, double Y) {
         v.xf = x + (v.xf - x) * k;
         v.yi = y + (v.yi - y) * k;
         v.yf = y + (v.yf - y) * k;
+        // As the redraw will set them, for the next notch's point under the pointer.
+        v.escalaPantallaX /= k;
+        v.escalaPantallaY /= k;
     }
     ocultarMira();
     fijarModo(modoNormal);
+    if (redibujoAplazado_) {
+        vistaPendiente_ = v;
+        return;
+    }
+    Vista& actual = nucleo_.vista;
+    actual.xi = v.xi;
+    actual.xf = v.xf;
+    actual.yi = v.yi;
+    actual.yf = v.yf;
     redibujar();
 }
 

@@ -148,6 +148,16 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     // Wheel notches: positive zooms in, negative zooms out, around the point under the
     // pointer, a sixth of the range a notch.
     void girarRueda(int pasos, double X, double Y);
+    // A window that shows the last finished picture moved at once asks for this: the
+    // middle-button drag and the wheel then only note the view they lead to (the drag even
+    // while a redraw runs), and redibujarPendiente draws the last one noted, so a burst of
+    // events costs one redraw and the picture it leaves is the redraw of that view.
+    void fijarRedibujoAplazado(bool aplazado) { redibujoAplazado_ = aplazado; }
+    bool redibujoPendiente() const { return vistaPendiente_.has_value(); }
+    // The view a pending redraw will draw; the current view when none is pending.
+    const Vista& vistaDestino() const { return vistaPendiente_ ? *vistaPendiente_ : vista(); }
+    // Draws the pending view unless a drawing runs; whether it redrew.
+    bool redibujarPendiente();
 
     // ---- Commands that tests and the toolkit window drive directly
     void fijarModo(ModoGrafico modo);
@@ -352,6 +362,13 @@ class NucleoVentanaGrafico : private VentanaGrafico {
         double Y = 0;
         std::string codigo;
     } marcaAnterior_;
+
+    // The view where the drag under the pointer stands, from the press; none before the
+    // first redraw gave the view its scales.
+    std::optional<Vista> vistaArrastrada(double X, double Y) const;
+
+    bool redibujoAplazado_ = false;
+    std::optional<Vista> vistaPendiente_;
 
     // The middle-button drag: the press point and the view then.
     struct Arrastre {

@@ -8,6 +8,7 @@
 #include "engine/numeros.h"
 
 #include "ui/plot/banco_ventana.h"
+#include "ui/plot/vista_previa.h"
 
 namespace orv {
 namespace {
@@ -261,6 +262,98 @@ TEST(RuedaYArrastre, TheWheelZoomsAroundThePointerAndTheMiddleButtonPans) {
     c.ventana.pulsarBoton(botonConfigurar);
     EXPECT_DOUBLE_EQ(c.parametroNumero("xi"), -12);
     EXPECT_DOUBLE_EQ(c.parametroNumero("yf"), 11);
+}
+
+TEST(RuedaYArrastre, DeferredMovesAndNotchesCostOneRedrawOfTheLastViewAskedFor) {
+    // The drag: the moves only note their view; one redraw draws the last one, the view the
+    // immediate drag reaches.
+    BancoVentana c(800, 400);
+    c.definir('a', "x");
+    c.vista(-10, 10, -10, 10);
+    ASSERT_TRUE(c.mostrar());
+    c.ventana.fijarRedibujoAplazado(true);
+    const int limpiezas = c.superficie.limpiezas();
+    c.ventana.pulsarRaton(ratonMedio, 6000, 3000);
+    c.ventana.moverRaton(ratonMedio, 6600, 3150);
+    c.ventana.moverRaton(ratonMedio, 7200, 3300);
+    c.ventana.soltarRaton(ratonMedio, 7200, 3300);
+    EXPECT_EQ(c.superficie.limpiezas(), limpiezas);
+    esperarRango(c.ventana.vista(), {-10, 10, -10, 10});
+    ASSERT_TRUE(c.ventana.redibujoPendiente());
+    esperarRango(c.ventana.vistaDestino(), {-12, 8, -9, 11});
+    EXPECT_TRUE(c.ventana.redibujarPendiente());
+    EXPECT_FALSE(c.ventana.redibujarPendiente());
+    EXPECT_EQ(c.superficie.limpiezas(), limpiezas + 1);
+    esperarRango(c.ventana.vista(), {-12, 8, -9, 11});
+
+    // Two notches in and one out before the redraw: each around the same world point, as
+    // three drawn one by one.
+    BancoVentana inmediato, aplazado;
+    for (BancoVentana* b : {&inmediato, &aplazado}) {
+        b->definir('a', "x");
+        b->vista(-10, 10, -10, 10);
+        ASSERT_TRUE(b->mostrar());
+    }
+    aplazado.ventana.fijarRedibujoAplazado(true);
+    const int antes = aplazado.superficie.limpiezas();
+    for (int paso : {1, 1, -1}) {
+        inmediato.ventana.girarRueda(paso, 9000, 1500);
+        aplazado.ventana.girarRueda(paso, 9000, 1500);
+    }
+    EXPECT_EQ(aplazado.superficie.limpiezas(), antes);
+    // A toolbar command first draws the view the notches asked for, then acts on it.
+    aplazado.ventana.pulsarBoton(botonDerecha);
+    inmediato.ventana.pulsarBoton(botonDerecha);
+    EXPECT_EQ(aplazado.superficie.limpiezas(), antes + 2);
+    const Vista& a = aplazado.ventana.vista();
+    const Vista& i = inmediato.ventana.vista();
+    EXPECT_NEAR(a.xi, i.xi, 1e-9);
+    EXPECT_NEAR(a.xf, i.xf, 1e-9);
+    EXPECT_NEAR(a.yi, i.yi, 1e-9);
+    EXPECT_NEAR(a.yf, i.yf, 1e-9);
+}
+
+TEST(RuedaYArrastre, TheLastPictureStandsWhereTheNextViewPutsItsPoints) {
+    Vista mostrada;
+    mostrada.xi = -10;
+    mostrada.xf = 10;
+    mostrada.yi = -5;
+    mostrada.yf = 15;
+    mostrada.calcularEscalas(12000, 6000);
+    struct Caso {
+        const char* nombre;
+        double xi, xf, yi, yf;
+    };
+    const Caso casos[] = {
+        {"drag", -12, 8, -4, 16},
+        {"notch in", -5, 5 + 10.0 / 3, 0, 40.0 / 3},
+        {"notch out", -20, 12, -11, 21},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Vista destino = mostrada;
+        destino.xi = c.xi;
+        destino.xf = c.xf;
+        destino.yi = c.yi;
+        destino.yf = c.yf;
+        destino.calcularEscalas(12000, 6000);
+        const VistaPrevia p = previaEntre(mostrada, destino);
+        EXPECT_FALSE(p.identidad());
+        for (double x : {-9.5, -1.25, 0.0, 3.0, 9.75})
+            for (double y : {-4.0, 0.5, 14.0}) {
+                // Within the floor of either mapping.
+                EXPECT_NEAR(p.ax * mostrada.pantallaX(x) + p.bx, destino.pantallaX(x), 1 + p.ax);
+                EXPECT_NEAR(p.ay * mostrada.pantallaY(y) + p.by, destino.pantallaY(y), 1 + p.ay);
+            }
+    }
+    // Nothing to go by: the picture stays where it is.
+    Vista sinEscalas;
+    sinEscalas.xf = 1;
+    sinEscalas.yf = 1;
+    EXPECT_TRUE(previaEntre(sinEscalas, mostrada).identidad());
+    Vista vacia = mostrada;
+    vacia.xf = vacia.xi;
+    EXPECT_TRUE(previaEntre(mostrada, vacia).identidad());
 }
 
 TEST(RuedaYArrastre, NothingOnTheSurfaceActsWhileASheafIsDrawn) {

@@ -32,6 +32,7 @@
 #include "platform/qt/iconos.h"
 #include "platform/qt/tamano_inicial.h"
 #include "platform/qt/texto_qt.h"
+#include "ui/plot/vista_previa.h"
 #include "ui/table/qt/frm_tabla.h"
 
 namespace orv {
@@ -79,8 +80,19 @@ class LienzoGrafico : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
-        p.drawImage(QPoint(0, 0), ventana_.imagen());
         const NucleoVentanaGrafico& n = ventana_.nucleo();
+        if (ventana_.previaActiva()) {
+            // The last finished picture where the view asked for puts it, the strip it
+            // leaves in the background's white; never the image being drawn.
+            const VistaPrevia t = previaEntre(ventana_.vistaPrevia(), n.vistaDestino());
+            p.save();
+            p.translate(t.bx / twipsPorPixel, t.by / twipsPorPixel);
+            p.scale(t.ax, t.ay);
+            p.drawImage(QPoint(0, 0), ventana_.previa());
+            p.restore();
+        } else {
+            p.drawImage(QPoint(0, 0), ventana_.imagen());
+        }
         p.setRenderHint(QPainter::Antialiasing, false);
         if (n.mira().visible) {
             const QPointF c(n.mira().X / twipsPorPixel + 0.5, n.mira().Y / twipsPorPixel + 0.5);
@@ -209,6 +221,8 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
     PantallaGrafico& pantalla = *this;
     nucleo_ = std::make_unique<NucleoVentanaGrafico>(programa_, *superficie_, pantalla, propios,
                                                      principal, this);
+    // A drag or a notch shows the last picture moved at once and redraws after.
+    nucleo_->fijarRedibujoAplazado(true);
 
     barra_ = addToolBar(aQString(ctlBarra));
     barra_->setObjectName(aQString(ctlBarra));
@@ -537,7 +551,38 @@ void FrmGrafico::mostrarNucleo() {
         esperando_ = false;
     }
     mostrarControles();
+    seguirPrevia();
     lienzo_->update();
+}
+
+void FrmGrafico::tomarPrevia() {
+    // Shared, not copied: the surface's next drawing detaches its own image.
+    previa_ = superficie_->imagen();
+    vistaPrevia_ = nucleo_->vista();
+    previaActiva_ = true;
+}
+
+void FrmGrafico::seguirPrevia() {
+    // While a redraw runs, the moves only note their view: the end of the redraw comes here
+    // again.
+    if (nucleo_->ocupado()) return;
+    if (!nucleo_->redibujoPendiente()) {
+        if (previaActiva_) {
+            previaActiva_ = false;
+            previa_ = QImage();
+        }
+        return;
+    }
+    if (!previaActiva_) tomarPrevia();
+    if (redibujoProgramado_) return;
+    redibujoProgramado_ = true;
+    QTimer::singleShot(0, this, [this] {
+        redibujoProgramado_ = false;
+        if (!nucleo_->redibujoPendiente() || nucleo_->ocupado()) return;
+        tomarPrevia();
+        nucleo_->redibujarPendiente();
+        mostrarNucleo();
+    });
 }
 
 void FrmGrafico::mostrarControles() {

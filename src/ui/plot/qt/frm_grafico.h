@@ -82,6 +82,11 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
     void lienzoRedimensionado(QSize tamano);
     // Copies the core's state into the controls.
     void mostrarNucleo() override;
+    // While a drag or a notch waits for its redraw, or that redraw runs: the last finished
+    // picture and its view, shown moved to the view asked for instead of the image being drawn.
+    bool previaActiva() const { return previaActiva_; }
+    const QImage& previa() const { return previa_; }
+    const Vista& vistaPrevia() const { return vistaPrevia_; }
 
     // What the controls were told since the window was made: properties that changed (each
     // one an event for assistive technology) and the bursts of them.
@@ -107,6 +112,10 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
     void mostrarTablaValores() override;
 
     void aplicarCaptions();
+    // Takes the finished picture as the one shown moved, and asks for one redraw of the view
+    // the events led to, after the events already waiting.
+    void seguirPrevia();
+    void tomarPrevia();
     void mostrarControles();
     long long ahora() const;
 
@@ -132,6 +141,10 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
     std::optional<long long> dibujoDesde_, ultimaImagen_, ultimosControles_;
     bool esperando_ = false;  // the toolbar waits for a drawing that runs for a while
     CuentaControles cuenta_;
+    QImage previa_;
+    Vista vistaPrevia_;
+    bool previaActiva_ = false;
+    bool redibujoProgramado_ = false;
 
     LienzoGrafico* lienzo_ = nullptr;
     QLabel* lblEcuacion_ = nullptr;

@@ -15,10 +15,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
 
@@ -467,6 +469,71 @@ TEST_F(FrmGraficoTest, ADrawingTellsTheControlsAFewTimesASecondNotOncePerMember)
             if (cambiosUnHaz < 0) cambiosUnHaz = cambios;
             EXPECT_EQ(cambios, cambiosUnHaz) << llamadas << " calls";
         }
+    }
+}
+
+TEST_F(FrmGraficoTest, ADragOrANotchShowsTheLastPictureMovedAtOnceAndOneExactRedrawAfter) {
+    programa.graficos.definirGrafico('f', "sen(x)*4", "", 0x0000FF, 'F', {});
+    programa.graficos.definirGrafico('g', "x/2", "", 0, 'F', {});
+    for (const bool rueda : {false, true}) {
+        SCOPED_TRACE(rueda ? "wheel" : "drag");
+        vista(-10, 10, -10, 10);
+        FrmGrafico v(programa, cajas, principal);
+        mostrar(v);
+        QWidget* lienzo = v.lienzo();
+        const QImage antes = v.imagen().convertToFormat(QImage::Format_RGB32);
+        const double xi = v.nucleo().vista().xi;
+        const QPoint a(lienzo->width() / 3, lienzo->height() / 3);
+        const QPoint desplazamiento(30, 20);
+        if (rueda) {
+            QWheelEvent e(QPointF(a), lienzo->mapToGlobal(QPointF(a)), {}, QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(lienzo, &e);
+        } else {
+            auto raton = [&](QEvent::Type tipo, QPoint p, Qt::MouseButton b) {
+                QMouseEvent e(tipo, QPointF(p), lienzo->mapToGlobal(QPointF(p)), b,
+                              tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MiddleButton,
+                              Qt::NoModifier);
+                QApplication::sendEvent(lienzo, &e);
+            };
+            raton(QEvent::MouseButtonPress, a, Qt::MiddleButton);
+            for (int i = 1; i <= 5; ++i)
+                raton(QEvent::MouseMove, a + desplazamiento * i / 5, Qt::NoButton);
+            raton(QEvent::MouseButtonRelease, a + desplazamiento, Qt::MiddleButton);
+        }
+        // No redraw per event: the image is still the last one drawn, one redraw waits.
+        EXPECT_TRUE(v.nucleo().redibujoPendiente());
+        EXPECT_EQ(v.nucleo().vista().xi, xi);
+        EXPECT_EQ(v.imagen().convertToFormat(QImage::Format_RGB32), antes);
+        // On screen at once, the last picture moved.
+        const QImage enPantalla = lienzo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_GT(pixelesSobreImagen(enPantalla, antes), 100);
+        if (!rueda) {
+            int distintos = 0;
+            int blancoFalta = 0;
+            for (int y = 0; y < antes.height(); ++y)
+                for (int x = 0; x < antes.width(); ++x) {
+                    if (x < desplazamiento.x() || y < desplazamiento.y())
+                        blancoFalta += enPantalla.pixel(x, y) != qRgb(255, 255, 255);
+                    else
+                        distintos += enPantalla.pixel(x, y) !=
+                                     antes.pixel(x - desplazamiento.x(), y - desplazamiento.y());
+                }
+            EXPECT_EQ(distintos, 0);
+            EXPECT_EQ(blancoFalta, 0) << "the uncovered strip is the background";
+        }
+        for (int i = 0; i < 50 && (v.nucleo().redibujoPendiente() || v.nucleo().ocupado()); ++i)
+            QApplication::processEvents();
+        ASSERT_FALSE(v.nucleo().redibujoPendiente());
+        EXPECT_NE(v.nucleo().vista().xi, xi);
+        // The picture left is the redraw of that view, exactly, and it is what the screen shows.
+        const Vista& fin = v.nucleo().vista();
+        vista(fin.xi, fin.xf, fin.yi, fin.yf);
+        FrmGrafico otra(programa, cajas, principal);
+        mostrar(otra);
+        ASSERT_EQ(otra.imagen().size(), v.imagen().size());
+        EXPECT_EQ(otra.imagen(), v.imagen());
+        EXPECT_EQ(pixelesSobreImagen(lienzo->grab().toImage(), v.imagen()), 0);
     }
 }
 

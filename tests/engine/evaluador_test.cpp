@@ -108,6 +108,8 @@ TEST_F(EvaluadorTest, AnglesInRadians) {
     // clang-format off
     const Caso casos[] = {
         {"sen(1,5707963267949)", 0, "1"},
+        {"sen(pi/2)", 0, "1"},
+        {"cos(pi)", 0, "-1"},
         {"sin(x)", 2, "0,909297426825682"},
         {"sen(90)", 0, "0,893996663600558"},
         {"cos(3,14159265358979)", 0, "-1"},

@@ -49,6 +49,10 @@ int ordenTable(const std::vector<std::string>& args, std::ostream& out, std::ost
         escribirCaja(err, fallo);
         return 1;
     }
+    // A failure text quotes the document's equation: the terminal gets it as check shows it.
+    for (auto& columna : tabla.columnas)
+        for (Celda& celda : columna)
+            if (!celda.exito) celda.fallo = paraTerminal(celda.fallo);
     for (std::size_t i = filaEncabezado; i == filaEncabezado || i < tabla.x.size(); ++i)
         out << (csv ? filaCsv(tabla, i, programa.traduccion.idioma) : filaTabulada(tabla, i))
             << '\n';

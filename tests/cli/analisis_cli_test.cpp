@@ -2,6 +2,7 @@
 // roots, intersect, table, deriv and integrate on a document with every kind of graph.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -138,6 +139,35 @@ TEST(OrdenesAnalisisCli, AFailedCellHoldsTheEvaluatorsTextOnOneLine) {
                              "--step", "1", "--lang", "EN"});
     ASSERT_EQ(s.estado, 0) << s.err;
     EXPECT_EQ(lineas(s.out), (std::vector<std::string>{"x\tc+", "3\t" + unaLinea}));
+}
+
+// A document from elsewhere whose equation the evaluator cannot read: its failure text quotes
+// the equation, with a terminal title (ESC ] 0 ; ... BEL), a Latin-1 letter and U+009B.
+TEST(OrdenesAnalisisCli, AFailedCellReachesTheTerminalAsTextInUtf8) {
+    CarpetaTemporal carpeta;
+    const std::string ruta = (carpeta.ruta() / "ajeno.orv").string();
+    ASSERT_EQ(correr({"save", ruta, "--graph", "f=x+7"}).estado, 0);
+    std::string texto = leerBytes(ruta);
+    for (std::size_t i; (i = texto.find("x+7")) != std::string::npos;)
+        texto.replace(i, 3, "x\x1b]0;hola\x07+\xf1\xc2\x9b(");
+    escribirBytes(ruta, texto);
+    for (const char* formato : {"", "--csv"}) {
+        std::vector<std::string> args{"table", ruta, "--graph", "f", "--from", "0",
+                                      "--to",  "1",  "--step",  "1", "--lang", "EN"};
+        if (*formato) args.push_back(formato);
+        const Salida s = correr(args);
+        ASSERT_EQ(s.estado, 0) << s.err;
+        const std::vector<std::string> l = lineas(s.out);
+        ASSERT_EQ(l.size(), 3u) << s.out;
+        for (const std::string& fila : {l[1], l[2]}) {
+            for (const char* control : {"\x1b", "\x07", "\xc2\x9b"})
+                EXPECT_EQ(fila.find(control), std::string::npos) << formato << ": " << fila;
+            EXPECT_NE(fila.find("x?]0;hola?+\xc3\xb1?("), std::string::npos)
+                << formato << ": " << fila;
+            // Two cells: the x and the failure.
+            EXPECT_EQ(std::count(fila.begin(), fila.end(), *formato ? ',' : '\t'), 1) << fila;
+        }
+    }
 }
 
 TEST(OrdenesAnalisisCli, BadArgumentsExitTwoWithTheUsage) {

@@ -23,6 +23,9 @@ constexpr double anchoTocante = 2e-7;
 // At the end of a sign change, |f| this far below the samples' marks a root; a pole or a
 // jump ends with |f| as large as the samples or larger.
 constexpr double caidaRaiz = 1e-6;
+// More sign changes than this on the way from a sample to the end of the function's domain
+// are an oscillation the search cannot resolve.
+constexpr std::size_t maxCrucesAlBorde = 4;
 
 int signo(double v) {
     return (v > 0) - (v < 0);
@@ -107,6 +110,7 @@ class Buscador {
     bool soloContar_ = false;
     std::size_t contadas_ = 0;
     std::vector<Raiz> raices_;
+    std::optional<double> oscilacion_;
 };
 
 // Brent's method with no tolerance of its own: it stops when the bracket cannot shrink,
@@ -317,15 +321,43 @@ void Buscador::minimoDeModulo(double a, double fa, double b, double fb, double c
 }
 
 // Between a sample that evaluates and one that fails: a zero exactly at the end of the
-// domain (the ends of a conic's half, raiz2(x) at 0) is a root.
+// domain (the ends of a conic's half, raiz2(x) at 0) is a root. On the way to the end f may
+// change sign: x^2-2 sampled at 0 and at 1E197, where x^2 overflows, crosses at raiz2(2);
+// sen(1/x) toward 0 crosses without end, more often than any sampling can tell apart.
 void Buscador::bordeDeDominio(double si, double no) {
     if (soloContar_) return;
-    const double muestra = si;
-    auto evalua = [&](double v) {
-        double w;
-        return valor(v, w);
+    const double muestra = si, fuera = no;
+    struct Punto {
+        double x, y;
     };
-    biseccion(si, no, evalua);
+    std::vector<Punto> camino;
+    double y0;
+    if (valor(muestra, y0)) camino.push_back({muestra, y0});
+    biseccion(si, no, [&](double v) {
+        double w;
+        if (!valor(v, w)) return false;
+        camino.push_back({v, w});
+        return true;
+    });
+    std::size_t cambios = 0;
+    const Punto* previo = nullptr;
+    for (const Punto& q : camino) {
+        if (q.y == 0) continue;
+        if (previo && signo(previo->y) != signo(q.y)) {
+            // The nearest crossings are brackets like any other; past a few the sign flips
+            // faster than the bracket shrinks.
+            if (++cambios <= maxCrucesAlBorde)
+                cambioDeSigno(previo->x, previo->y, q.x, q.y,
+                              std::max(std::fabs(previo->y), std::fabs(q.y)));
+        }
+        previo = &q;
+    }
+    // The end, to the digits a millionth of the samples' step leaves it.
+    if (cambios > maxCrucesAlBorde && !oscilacion_) {
+        double x = 0;
+        aNumero(textoConIncertidumbre(no, 1e-6 * std::fabs(fuera - muestra)), x);
+        oscilacion_ = x;
+    }
     double fe;
     if (!valor(si, fe) || fe != 0) return;
     double hasta = muestra;
@@ -395,6 +427,12 @@ Raices Buscador::buscar(const Rejilla& rejilla, const Muestras& muestras) {
     ok_ = muestras.ok.data();
     n_ = static_cast<long>(rejilla.x.size());
     const long m = n_ - 1;
+    if (std::none_of(muestras.ok.begin(), muestras.ok.end(), [](std::uint8_t v) { return v; })) {
+        resultado.aviso.sinValores = true;
+        double y;
+        f_.valor(x_[n_ / 2], y, resultado.aviso.fallo);
+        return resultado;
+    }
 
     for (long i = 0; i <= m; ++i) {
         if (!soloContar_ && raices_.size() >= limiteRaices + 20) soloContar_ = true;
@@ -456,6 +494,7 @@ Raices Buscador::buscar(const Rejilla& rejilla, const Muestras& muestras) {
     }
     resultado.mas += contadas_;
     resultado.raices = std::move(unicas);
+    resultado.aviso.oscilacion = oscilacion_;
     return resultado;
 }
 
@@ -470,12 +509,18 @@ Rejilla rejillaRaices(double a, double b, long intervalos) {
     // past 720, so a zero at an end of the interval is found from outside it too.
     const double margen = 1e-13 * std::max({1.0, std::fabs(a), std::fabs(b)});
     const long n = a == b ? 0 : intervalos * refinamientoRaices;
+    // A width beyond the doubles (-1E308 to 1E308) is spread from both ends instead.
+    const bool ancho = std::isfinite(b - a);
+    auto punto = [&](long i) {
+        const double t = static_cast<double>(i) / static_cast<double>(n);
+        return ancho ? a + (b - a) * static_cast<double>(i) / static_cast<double>(n)
+                     : a * (1 - t) + b * t;
+    };
     r.x.resize(n + 3);
-    r.x[0] = a - margen;
-    for (long i = 0; i <= n; ++i)
-        r.x[i + 1] = n == 0 ? a : a + (b - a) * static_cast<double>(i) / static_cast<double>(n);
+    r.x[0] = std::isfinite(a - margen) ? a - margen : a;
+    for (long i = 0; i <= n; ++i) r.x[i + 1] = n == 0 ? a : punto(i);
     r.x[n + 1] = b;
-    r.x[n + 2] = b + margen;
+    r.x[n + 2] = std::isfinite(b + margen) ? b + margen : b;
     return r;
 }
 
@@ -512,6 +557,7 @@ Intersecciones buscarIntersecciones(Evaluador& evaluador, const Curva& f, const 
     Raices raices = buscarRaices(diferencia, rejilla, d);
     Intersecciones resultado;
     resultado.mas = raices.mas;
+    resultado.aviso = std::move(raices.aviso);
     for (Raiz& r : raices.raices) {
         Interseccion p;
         p.x = std::move(r);
@@ -538,6 +584,18 @@ Intersecciones buscarIntersecciones(Evaluador& evaluador, const Curva& f, const 
 
 std::string textoMas(const Traduccion& t, std::size_t mas) {
     return t.traducirConParametro("y %1 más", std::to_string(mas));
+}
+
+std::string textoAviso(const Traduccion& t, const AvisoBusqueda& aviso) {
+    if (aviso.sinValores)
+        return t.traducir("La función no tiene valor en ninguna muestra del intervalo:") + "\r\n" +
+               aviso.fallo;
+    if (aviso.oscilacion)
+        return t.traducirConParametro(
+            "Cerca de x=%1 la función cambia de signo más veces de las que la búsqueda distingue: "
+            "allí faltan raíces.",
+            aTexto(*aviso.oscilacion));
+    return {};
 }
 
 }  // namespace orv

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,22 @@ struct Raiz {
     bool cero = false;         // f is exactly 0 there
 };
 
+// What a search could not answer, beside the roots it lists.
+struct AvisoBusqueda {
+    // No sample of the interval gave a value (a graph that fails everywhere, or only values
+    // between samples that all overflow), so nothing was searched; `fallo` holds the
+    // evaluator's text at the middle of the interval.
+    bool sinValores = false;
+    std::string fallo;
+    // Toward a gap at this x the function changes sign again and again (sen(1/x) toward 0):
+    // the roots there are more than the search can tell apart, and not all are listed.
+    std::optional<double> oscilacion;
+};
+
 struct Raices {
     std::vector<Raiz> raices;  // ascending, at most limiteRaices
     std::size_t mas = 0;       // found beyond the limit
+    AvisoBusqueda aviso;
 };
 
 // The x of the samples of a search over [a, b] (either order): `intervalos` equal intervals
@@ -68,6 +82,7 @@ struct Interseccion {
 struct Intersecciones {
     std::vector<Interseccion> puntos;
     std::size_t mas = 0;
+    AvisoBusqueda aviso;
 };
 
 // The points where f and g meet: the roots of f - g, each with the value of f there.
@@ -79,5 +94,9 @@ Intersecciones buscarIntersecciones(Evaluador& evaluador, const Curva& f, const 
 
 // The line that follows a list cut at limiteRaices: "and 3 more".
 std::string textoMas(const Traduccion& t, std::size_t mas);
+
+// The text of what a search could not answer, in the language of `t`; "" when it answered
+// everything. A list shown without it would pass for complete.
+std::string textoAviso(const Traduccion& t, const AvisoBusqueda& aviso);
 
 }  // namespace orv

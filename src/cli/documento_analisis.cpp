@@ -67,12 +67,14 @@ bool rangoDeAnalisis(const Programa& programa, const Argumentos& a, RangoAnalisi
     }
     r.desde = desde ? numeroDeArgumento(*desde, "--from") : std::min(xi, xf);
     r.hasta = hasta ? numeroDeArgumento(*hasta, "--to") : std::max(xi, xf);
-    // The plot's step over the view: (width / 100) * definicion sample intervals.
-    const double ancho = vista ? std::fabs(xf - xi) : std::fabs(r.hasta - r.desde);
+    // The plot's step over the view: (width / 100) * definicion sample intervals. Half
+    // widths, which never overflow (-1E308 to 1E308).
+    auto semiancho = [](double p, double q) { return std::fabs(q / 2 - p / 2); };
+    const double ancho = vista ? semiancho(xi, xf) : semiancho(r.desde, r.hasta);
     const double muestras = (anchoPlot / 100) * std::clamp(programa.vista.definicion, 1, 100);
     const double paso = ancho / muestras;
-    const double n = paso > 0 ? std::ceil(std::fabs(r.hasta - r.desde) / paso) : 1;
-    r.intervalos = static_cast<long>(std::clamp(n, 1.0, 1e9));
+    const double n = paso > 0 ? std::ceil(semiancho(r.desde, r.hasta) / paso) : 1;
+    r.intervalos = static_cast<long>(n >= 1 ? std::min(n, 1e9) : 1.0);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "analisis/raices.h"
+#include "cli/consola.h"
 #include "cli/documento_analisis.h"
 #include "cli/ordenes.h"
 
@@ -24,6 +25,11 @@ int ordenIntersect(const std::vector<std::string>& args, std::ostream& out, std:
         buscarIntersecciones(programa.evaluador, f, g, rango.desde, rango.hasta, rango.intervalos);
     for (const Interseccion& p : s.puntos) out << p.x.texto << '\t' << p.textoY << '\n';
     if (s.mas) out << textoMas(programa.traduccion, s.mas) << '\n';
+    // A list that is not the whole answer is no success: what is missing goes to err.
+    if (const std::string aviso = textoAviso(programa.traduccion, s.aviso); !aviso.empty()) {
+        escribirCaja(err, aviso);
+        return 1;
+    }
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "analisis/raices.h"
+#include "cli/consola.h"
 #include "cli/documento_analisis.h"
 #include "cli/ordenes.h"
 
@@ -22,6 +23,11 @@ int ordenRoots(const std::vector<std::string>& args, std::ostream& out, std::ost
     const Raices r = buscarRaices(f, rango.desde, rango.hasta, rango.intervalos);
     for (const Raiz& z : r.raices) out << z.texto << '\n';
     if (r.mas) out << textoMas(programa.traduccion, r.mas) << '\n';
+    // A list that is not the whole answer is no success: what is missing goes to err.
+    if (const std::string aviso = textoAviso(programa.traduccion, r.aviso); !aviso.empty()) {
+        escribirCaja(err, aviso);
+        return 1;
+    }
     return 0;
 }
 

@@ -147,6 +147,12 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
     {"cambiar las opciones de vista", "change the view options"},
     // Roots, intersections, tables, derivatives and integrals.
     {"y %1 más", "and %1 more"},
+    {"La función no tiene valor en ninguna muestra del intervalo:",
+     "The function has no value at any sample of the interval:"},
+    {"Cerca de x=%1 la función cambia de signo más veces de las que la búsqueda distingue: "
+     "allí faltan raíces.",
+     "Near x=%1 the function changes sign more often than the search can tell apart: roots "
+     "there are missing."},
     {"No hay ningún gráfico %1.", "There is no graph %1."},
     {"El gráfico %1 es una curva paramétrica; el análisis trabaja con funciones de x.",
      "Graph %1 is a parametric curve; analysis works on functions of x."},

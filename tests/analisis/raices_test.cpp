@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ TEST_P(RaicesConocidas, EveryRootToItsFifteenDigitsAndNoOther) {
     const Raices r = buscarRaices(f, c.desde, c.hasta, 150);
     ASSERT_EQ(r.raices.size(), c.raices.size()) << c.ecuacion;
     EXPECT_EQ(r.mas, 0u);
+    EXPECT_EQ(textoAviso(p.traduccion, r.aviso), "") << c.ecuacion;
     for (std::size_t i = 0; i < c.raices.size(); ++i) {
         const Raiz& z = r.raices[i];
         if (c.tocantes) {
@@ -78,8 +80,60 @@ INSTANTIATE_TEST_SUITE_P(Analisis, RaicesConocidas, ::testing::Values(
     CasoRaices{"sgn(x)", -10, 10, {0}, false},
     CasoRaices{"abs(x)/x", -10, 10, {}, false},
     CasoRaices{"abs(x)/x", -10, 10.3, {}, false},
-    CasoRaices{"1/(x-3)+0*x", -10, 10, {}, false}));
+    CasoRaices{"1/(x-3)+0*x", -10, 10, {}, false},
+    // Widths and values beyond the doubles: x^2 overflows at every sample but the middle.
+    CasoRaices{"x", -1e308, 1e308, {0}, false},
+    CasoRaices{"x-1", -1.7e308, 1.7e308, {1}, false},
+    CasoRaices{"x^2-2", -1e200, 1e200, {-std::sqrt(2.0), std::sqrt(2.0)}, false},
+    CasoRaices{"raiz2(x)-3", -1e308, 1e308, {9}, false}));
 // clang-format on
+
+// A list that is not the whole answer says so: nothing could be evaluated, or the sign flips
+// toward a gap faster than any sampling resolves (sen(1/x) toward 0, in degrees its zeros are
+// the x = 1/(180 k)). Whatever is listed is a root.
+TEST(Raices, WhatTheSearchCannotAnswerIsSaid) {
+    struct Caso {
+        const char* ecuacion;
+        double desde, hasta;
+        bool sinValores;
+        std::optional<double> oscilacion;
+    };
+    for (const Caso& c :
+         {Caso{"raiz2(-1-x^2)", -10, 10, true, std::nullopt},
+          Caso{"ln(x)", -5, -1, true, std::nullopt}, Caso{"sen(1/x)", -10, 10, false, 0.0},
+          Caso{"sen(1/x)", 0, 10, false, 0.0}, Caso{"sen(1/(x-2))", -3, 7, false, 2.0}}) {
+        Programa p;
+        p.traduccion.idioma = "EN";
+        Funcion f(p.evaluador, curvaDe(c.ecuacion));
+        const Raices r = buscarRaices(f, c.desde, c.hasta, 150);
+        EXPECT_EQ(r.aviso.sinValores, c.sinValores) << c.ecuacion;
+        EXPECT_EQ(r.aviso.oscilacion, c.oscilacion) << c.ecuacion;
+        const std::string texto = textoAviso(p.traduccion, r.aviso);
+        if (c.sinValores) {
+            EXPECT_TRUE(r.raices.empty());
+            EXPECT_NE(texto.find("no value at any sample"), std::string::npos) << texto;
+            // The evaluator's own reason follows.
+            EXPECT_GT(texto.size(), texto.find("\r\n") + 4) << texto;
+        } else {
+            EXPECT_NE(texto.find("Near x=" + aTexto(*c.oscilacion)), std::string::npos) << texto;
+            EXPECT_FALSE(r.raices.empty()) << c.ecuacion;
+        }
+        const double centro = c.oscilacion.value_or(0);
+        for (const Raiz& z : r.raices) {
+            const double k = 1 / (180 * (z.x - centro));
+            EXPECT_NEAR(k, std::round(k), 1e-6 * std::fabs(k)) << c.ecuacion << " " << z.texto;
+        }
+    }
+}
+
+TEST(Intersecciones, WithAGraphThatHasNoValueNothingIsSearched) {
+    Programa p;
+    const Intersecciones s =
+        buscarIntersecciones(p.evaluador, curvaDe("raiz2(-1-x^2)"), curvaDe("x"), -10, 10, 150);
+    EXPECT_TRUE(s.puntos.empty());
+    EXPECT_TRUE(s.aviso.sinValores);
+    EXPECT_FALSE(s.aviso.fallo.empty());
+}
 
 TEST(Raices, ASheafMemberUsesItsOwnP) {
     Programa p;

@@ -170,6 +170,62 @@ TEST(OrdenesAnalisisCli, AFailedCellReachesTheTerminalAsTextInUtf8) {
     }
 }
 
+// Never "no roots" when the search could not look, nor an incomplete list passed off as whole.
+TEST(OrdenesAnalisisCli, WhatTheSearchCannotAnswerIsAFailureNamingIt) {
+    CarpetaTemporal carpeta;
+    const std::string ruta = (carpeta.ruta() / "raros.orv").string();
+    ASSERT_EQ(correr({"save", ruta, "--graph", "a=raiz2(-1-x^2)", "--graph", "b=sen(1/x)",
+                      "--graph", "h=x", "--graph", "k=x^2-4"})
+                  .estado,
+              0);
+    struct Caso {
+        std::vector<std::string> args;
+        int estado;
+        std::vector<std::string> out;
+        const char* err;
+    };
+    // x = x^2 - 4
+    const double menor = (1 - std::sqrt(17.0)) / 2, mayor = (1 + std::sqrt(17.0)) / 2;
+    // clang-format off
+    for (const Caso& c : {
+             Caso{{"roots", ruta, "a"}, 1, {}, "no value at any sample of the interval:\nError"},
+             Caso{{"intersect", ruta, "a", "h"}, 1, {}, "no value at any sample"},
+             Caso{{"intersect", ruta, "h", "a"}, 1, {}, "no value at any sample"},
+             // The roots the samples reach beside a gap toward which the sign flips without end.
+             Caso{{"roots", ruta, "b"}, 1, {"0,00277777777777778", "0,00555555555555556"},
+                  "Near x=0 the function changes sign more often than the search can tell apart"},
+             Caso{{"roots", ruta, "h", "--from", "-1E308", "--to", "1E308"}, 0, {"0"}, ""},
+             Caso{{"roots", ruta, "k", "--from", "-1E200", "--to", "1E200"}, 0, {"-2", "2"}, ""},
+             Caso{{"intersect", ruta, "h", "k", "--from", "-1E200", "--to", "1E200"}, 0,
+                  {aTexto(menor) + "\t" + aTexto(menor), aTexto(mayor) + "\t" + aTexto(mayor)}, ""},
+             // x^2 overflows at every sample: a failure, not "no points".
+             Caso{{"intersect", ruta, "h", "k", "--from", "-1E300", "--to", "1E300"}, 1, {},
+                  "no value at any sample of the interval:\nToo big values"},
+         }) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--lang", "EN"});
+        const Salida s = correr(args);
+        EXPECT_EQ(s.estado, c.estado) << c.args[2] << ": " << s.err;
+        if (c.estado == 0) {
+            EXPECT_EQ(s.err, "");
+            EXPECT_EQ(lineas(s.out), c.out);
+        } else {
+            EXPECT_NE(s.err.find(c.err), std::string::npos) << s.err;
+            // The roots that were found are still given.
+            const std::vector<std::string> l = lineas(s.out);
+            EXPECT_TRUE(std::includes(l.begin(), l.end(), c.out.begin(), c.out.end(),
+                                      [](const std::string& p, const std::string& q) {
+                                          double u = 0, v = 0;
+                                          aNumero(p, u);
+                                          aNumero(q, v);
+                                          return u < v;
+                                      }))
+                << s.out;
+        }
+    }
+    // clang-format on
+}
+
 TEST(OrdenesAnalisisCli, BadArgumentsExitTwoWithTheUsage) {
     // clang-format off
     const std::vector<std::vector<std::string>> casos = {

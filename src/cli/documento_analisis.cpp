@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/texto.h"
 #include "cli/consola.h"
 #include "engine/numeros.h"
 #include "files/documento.h"
+#include "ui/plot/muestreo.h"
 
 namespace orv {
 
@@ -14,6 +16,44 @@ namespace {
 
 // The width of orv-cli render's picture: the commands sample as its plot does.
 constexpr int anchoPlot = 800;
+
+// The members of a sheaf as the plot draws them: inicio stepped by variacion while not
+// beyond fin. False when the graph's numbers cannot be read (its drawing fails too).
+struct Haz {
+    double inicio = 0, fin = 0, variacion = 0;
+};
+bool hazDe(const Grafico& g, Haz& h) {
+    auto numero = [&](const char* clave, double& v) {
+        const std::string* texto = g.parametrosGrafico.find(clave);
+        return texto && leerNumero(sinBlancosExteriores(*texto), v) && std::isfinite(v);
+    };
+    return numero("inicio", h.inicio) && numero("fin", h.fin) && numero("variacion", h.variacion);
+}
+
+// The member the plot window's drawing ends on, which its analysis then uses.
+double ultimoMiembro(const Haz& h) {
+    // Past ten million steps the drawing would take minutes: the sum is worked out at once.
+    constexpr std::size_t limite = 10000000;
+    double ultimo = h.inicio;
+    bool todos = true;
+    muestrear(h.inicio, h.fin, h.variacion, [&](std::size_t i, double v) {
+        if (i == limite) return todos = false;
+        ultimo = v;
+        return true;
+    });
+    if (todos) return ultimo;
+    const double k = std::floor((h.fin - h.inicio) / h.variacion);
+    return std::min(h.fin, h.inicio + k * h.variacion);
+}
+
+// Whether p is one of the members, within the rounding of a typed decimal.
+bool esMiembro(const Haz& h, double p) {
+    if (!(h.variacion > 0)) return p == h.inicio;
+    const double margen = 1e-9 * h.variacion;
+    if (p < h.inicio - margen || p > h.fin + margen) return false;
+    const double k = (p - h.inicio) / h.variacion;
+    return std::fabs(k - std::round(k)) <= 1e-6;
+}
 
 }  // namespace
 
@@ -47,6 +87,28 @@ bool curvaDeNombre(const Programa& programa, const std::string& nombre, const Ar
                        nombre + "\""};
     std::optional<double> p;
     if (const std::string* texto = a.opcion("--p")) p = numeroDeArgumento(*texto, "--p");
+    const Grafico& g = programa.graficos[nombre[0]];
+    Haz haz;
+    if (g.definido && g.tipo == tipoHaz && hazDe(g, haz)) {
+        if (!p) {
+            // The window analyses the member drawn last: so do the commands.
+            p = ultimoMiembro(haz);
+        } else if (!esMiembro(haz, *p)) {
+            std::string texto = programa.traduccion.traducir(
+                "%1=%2 no es un miembro del haz %3: sus miembros van de %4 a %5 de %6 en %6.");
+            const std::string parametro = g.parametrosGrafico.get("parametro").value_or("P");
+            const std::string valores[] = {parametro,           aTexto(*p),
+                                           nombre.substr(0, 1), aTexto(haz.inicio),
+                                           aTexto(haz.fin),     aTexto(haz.variacion)};
+            for (int i = 5; i >= 0; --i) {
+                const std::string marca = "%" + std::to_string(i + 1);
+                for (std::size_t k; (k = texto.find(marca)) != std::string::npos;)
+                    texto.replace(k, marca.size(), valores[i]);
+            }
+            escribirCaja(err, texto);
+            return false;
+        }
+    }
     std::string fallo;
     if (curvaDeGrafico(programa.graficos, nombre[0], mitad, p, programa.traduccion, curva, fallo))
         return true;

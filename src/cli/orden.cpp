@@ -63,14 +63,18 @@ constexpr Entrada ordenes[] = {
      "Prints every x in A..B (default: the view's x range) where the graph G is zero,\n"
      "one a line, each to its 15 digits (a zero that only touches the axis to the digits\n"
      "it is known to); after 100, one line \"and N more\". G is a letter; a conic's\n"
-     "upper half is G+, its lower half G-; --p P chooses a sheaf's member.\n",
+     "upper half is G+, its lower half G-; --p P chooses a sheaf's member. Exits 1,\n"
+     "after the roots it found, when the search could not answer: no sample has a value,\n"
+     "or the sign flips toward a gap more often than the search tells apart.\n",
      "--from A, --to B\tthe range of x (default: the document's view)\n"
-     "--p P\tthe member of a sheaf (default: its first)\n"},
+     "--p P\tthe member of a sheaf, one of its steps (default: its last, as the plot\n"
+     "\twindow analyses the member it draws last)\n"},
     {"intersect", ordenIntersect,
      "intersect DOC.orv G H [--from A] [--to B] [--p P] [--lang ES|EN]",
      "Prints the points where the graphs G and H meet in A..B, one \"x<TAB>y\" a line.\n",
      "--from A, --to B\tthe range of x (default: the document's view)\n"
-     "--p P\tthe member of a sheaf (default: its first)\n"},
+     "--p P\tthe member of a sheaf, one of its steps (default: its last, as the plot\n"
+     "\twindow analyses the member it draws last)\n"},
     {"table", ordenTable,
      "table DOC.orv --graph G [--graph H]... --from A --to B --step S [--csv] [--p P] "
      "[--lang ES|EN]",
@@ -80,18 +84,21 @@ constexpr Entrada ordenes[] = {
      "--from A, --to B, --step S\tthe values of x\n"
      "--csv\tCSV as the language writes it: ES semicolons and decimal commas, EN commas\n"
      "\tand decimal points\n"
-     "--p P\tthe member of a sheaf (default: its first)\n"},
+     "--p P\tthe member of a sheaf, one of its steps (default: its last, as the plot\n"
+     "\twindow analyses the member it draws last)\n"},
     {"deriv", ordenDeriv, "deriv DOC.orv G X [--order 1|2] [--p P] [--lang ES|EN]",
      "Prints the derivative of the graph G at X, or fails (exit 1) where there is none:\n"
      "where G fails near X, at a corner, where the differences do not settle.\n",
      "--order 1|2\tthe first (default) or the second derivative\n"
-     "--p P\tthe member of a sheaf (default: its first)\n"},
+     "--p P\tthe member of a sheaf, one of its steps (default: its last, as the plot\n"
+     "\twindow analyses the member it draws last)\n"},
     {"integrate", ordenIntegrate, "integrate DOC.orv G [A B] [--minus H] [--p P] [--lang ES|EN]",
      "Prints the integral of G from A to B (default: the view's x range), then the area\n"
      "between G and the x axis (or H), then the error estimate, one a line. A graph that\n"
      "fails or is unbounded in A..B fails (exit 1) with a text naming x.\n",
      "--minus H\tintegrates G - H: the area between the two graphs\n"
-     "--p P\tthe member of a sheaf (default: its first)\n"},
+     "--p P\tthe member of a sheaf, one of its steps (default: its last, as the plot\n"
+     "\twindow analyses the member it draws last)\n"},
     {"render", ordenRender,
      "render FILE.orv OUT.png|OUT.svg|OUT.pdf [--size WxH] [--numbers] [--grid[=lines|dots]] "
      "[--legend] [--no-numbers] [--no-grid] [--no-legend] [--lang ES|EN]",

@@ -154,6 +154,8 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
      "Near x=%1 the function changes sign more often than the search can tell apart: roots "
      "there are missing."},
     {"No hay ningún gráfico %1.", "There is no graph %1."},
+    {"%1=%2 no es un miembro del haz %3: sus miembros van de %4 a %5 de %6 en %6.",
+     "%1=%2 is not a member of sheaf %3: its members run from %4 to %5 in steps of %6."},
     {"El gráfico %1 es una curva paramétrica; el análisis trabaja con funciones de x.",
      "Graph %1 is a parametric curve; analysis works on functions of x."},
     {"El gráfico %1 es una cónica; elija su mitad superior (%1+) o inferior (%1-).",

@@ -69,7 +69,16 @@ INSTANTIATE_TEST_SUITE_P(Cli, OrdenesAnalisis, ::testing::Values(
     CasoSalida{{"roots", "g", "--p", "3"}, 0, {"0"}},
     CasoSalida{{"roots", "q"}, 0, {}},
     CasoSalida{{"roots", "f", "--from", "1", "--to", "5"}, 0, {}},
-    CasoSalida{{"intersect", "f", "g"}, 0, {"0\t0", "1\t1"}},
+    // A sheaf is its last member, as the plot window analyses the member it draws last.
+    CasoSalida{{"intersect", "f", "g"}, 0, {"0\t0", "5\t25"}},
+    CasoSalida{{"intersect", "f", "g", "--p", "1"}, 0, {"0\t0", "1\t1"}},
+    CasoSalida{{"deriv", "g", "7"}, 0, {"5"}},
+    CasoSalida{{"table", "--graph", "g", "--from", "2", "--to", "2", "--step", "1"}, 0,
+               {"x\tg", "2\t10"}},
+    CasoSalida{{"roots", "g", "--p", "99"}, 1,
+               {"P=99 is not a member of sheaf g: its members run from 1 to 5 in steps of 1."}},
+    CasoSalida{{"roots", "g", "--p", "2,5"}, 1, {"P=2,5 is not a member of sheaf g"}},
+    CasoSalida{{"deriv", "g", "1", "--p", "0"}, 1, {"P=0 is not a member of sheaf g"}},
     CasoSalida{{"intersect", "f", "g", "--p", "2"}, 0, {"0\t0", "2\t4"}},
     CasoSalida{{"intersect", "c+", "f"}, 0, {aTexto(-cruce) + "\t" + aTexto(cruce * cruce),
                                             aTexto(cruce) + "\t" + aTexto(cruce * cruce)}},
@@ -224,6 +233,40 @@ TEST(OrdenesAnalisisCli, WhatTheSearchCannotAnswerIsAFailureNamingIt) {
         }
     }
     // clang-format on
+}
+
+// The members of a sheaf stepped by a decimal: a typed member is one though its sum differs
+// in the last bits (0,1 + 0,1 + 0,1 is no 0,3), and the default is where the stepping ends.
+TEST(OrdenesAnalisisCli, ASheafsMembersAreItsSteps) {
+    CarpetaTemporal carpeta;
+    const std::string ruta = (carpeta.ruta() / "haz.orv").string();
+    std::string texto = leerBytes(documento);
+    for (const auto& [viejo, nuevo] : {std::pair<std::string, std::string>{"inicio=1", "inicio=0"},
+                                       {"fin=5", "fin=1"},
+                                       {"variacion=1\r", "variacion=0,1\r"}}) {
+        const std::size_t i = texto.find(viejo);
+        ASSERT_NE(i, std::string::npos) << viejo;
+        texto.replace(i, viejo.size(), nuevo);
+    }
+    escribirBytes(ruta, texto);
+    struct Caso {
+        std::vector<std::string> args;
+        int estado;
+        std::string out;
+    };
+    for (const Caso& c : {Caso{{"deriv", ruta, "g", "2"}, 0, "1\n"},
+                          Caso{{"deriv", ruta, "g", "2", "--p", "0,3"}, 0, "0,3\n"},
+                          Caso{{"deriv", ruta, "g", "2", "--p", "0"}, 0, "0\n"},
+                          Caso{{"deriv", ruta, "g", "2", "--p", "0,35"}, 1, ""},
+                          Caso{{"deriv", ruta, "g", "2", "--p", "1,1"}, 1, ""}}) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--lang", "EN"});
+        const Salida s = correr(args);
+        EXPECT_EQ(s.estado, c.estado) << args.back() << ": " << s.err;
+        EXPECT_EQ(s.out, c.out);
+        if (c.estado)
+            EXPECT_NE(s.err.find("run from 0 to 1 in steps of 0,1"), std::string::npos) << s.err;
+    }
 }
 
 TEST(OrdenesAnalisisCli, BadArgumentsExitTwoWithTheUsage) {

@@ -205,6 +205,9 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
     {"&Copiar", "&Copy"},
     {"Ce&rrar", "C&lose"},
     {"Elija al menos un gráfico para la tabla.", "Choose at least one graph for the table."},
+    {"Segundo gráfico", "Second graph"},
+    {"Todos los demás gráficos", "All other graphs"},
+    {"El eje x", "The x axis"},
 });
 
 using Indice = std::unordered_map<std::string_view, std::string_view>;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "analisis/curva.h"
 #include "analisis/derivada.h"
@@ -58,6 +59,40 @@ std::vector<std::pair<std::string, Curva>> curvasDe(const Grafico& g, const Prog
     return r;
 }
 
+// The curves of every defined graph but the active one, each with the entry that names it in
+// the second-graph chooser.
+struct OtraCurva {
+    std::string nombre;
+    Curva curva;
+    std::string entrada;
+};
+
+std::vector<OtraCurva> otrasCurvas(const Grafico& activo, const Programa& programa) {
+    std::vector<OtraCurva> r;
+    for (char letra = 'a'; letra <= 'z'; ++letra) {
+        const Grafico& otro = programa.graficos[letra];
+        if (letra == activo.nombre || !otro.definido) continue;
+        for (auto& [nombre, curva] : curvasDe(otro, programa))
+            r.push_back({nombre, curva, nombre + "  " + textoGrafico(otro)});
+    }
+    return r;
+}
+
+// The chooser of r with its first entry and the curves; a chosen curve that is not among them
+// any more goes back to the first entry.
+void ponerSegundos(ResultadosAnalisis& r, std::string primera, const std::vector<OtraCurva>& otras,
+                   std::string& segundo) {
+    r.segundos = {std::move(primera)};
+    r.nombresSegundos = {std::string()};
+    r.segundoElegido = 0;
+    for (const OtraCurva& o : otras) {
+        if (o.nombre == segundo) r.segundoElegido = r.segundos.size();
+        r.segundos.push_back(o.entrada);
+        r.nombresSegundos.push_back(o.nombre);
+    }
+    if (r.segundoElegido == 0) segundo.clear();
+}
+
 }  // namespace
 
 void NucleoVentanaGrafico::mostrarResultados(ResultadosAnalisis r) {
@@ -71,6 +106,8 @@ void NucleoVentanaGrafico::analizarRaices() {
     if (!tipoAnalizable(activo_.tipo)) return;
     const Vista& v = nucleo_.vista;
     ResultadosAnalisis r;
+    analisisMostrado_ = botonRaices;
+    segundo_.clear();
     r.titulo = traducir("Raíces") + " - " + textoGrafico(activo_);
     const Color color = colorDibujo(activo_);
     for (const auto& [nombre, curva] : curvasDe(activo_, programa_)) {
@@ -93,20 +130,19 @@ void NucleoVentanaGrafico::analizarIntersecciones() {
     r.titulo = traducir("Intersecciones") + " - " + textoGrafico(activo_);
     const Color color = colorDibujo(activo_);
     const auto propias = curvasDe(activo_, programa_);
-    for (char letra = 'a'; letra <= 'z'; ++letra) {
-        const Grafico& otro = programa_.graficos[letra];
-        if (letra == activo_.nombre || !otro.definido) continue;
-        for (const auto& [nombreOtra, curvaOtra] : curvasDe(otro, programa_)) {
-            for (const auto& [nombre, curva] : propias) {
-                const Intersecciones s =
-                    buscarIntersecciones(programa_.evaluador, curva, curvaOtra, v.xi, v.xf,
-                                         static_cast<long>(v.muestras));
-                for (const Interseccion& p : s.puntos)
-                    r.filas.push_back(
-                        {p.x.texto + "\t" + p.textoY + "\t" + nombre + " " + nombreOtra, true,
-                         p.x.x, p.y, color});
-                if (s.mas) r.filas.push_back({textoMas(programa_.traduccion, s.mas)});
-            }
+    if (analisisMostrado_ != botonIntersecciones) segundo_.clear();
+    analisisMostrado_ = botonIntersecciones;
+    const std::vector<OtraCurva> otras = otrasCurvas(activo_, programa_);
+    ponerSegundos(r, traducir("Todos los demás gráficos"), otras, segundo_);
+    for (const auto& [nombreOtra, curvaOtra, entrada] : otras) {
+        if (!segundo_.empty() && nombreOtra != segundo_) continue;
+        for (const auto& [nombre, curva] : propias) {
+            const Intersecciones s = buscarIntersecciones(
+                programa_.evaluador, curva, curvaOtra, v.xi, v.xf, static_cast<long>(v.muestras));
+            for (const Interseccion& p : s.puntos)
+                r.filas.push_back({p.x.texto + "\t" + p.textoY + "\t" + nombre + " " + nombreOtra,
+                                   true, p.x.x, p.y, color});
+            if (s.mas) r.filas.push_back({textoMas(programa_.traduccion, s.mas)});
         }
     }
     mostrarResultados(std::move(r));
@@ -179,14 +215,28 @@ void NucleoVentanaGrafico::integralYArea() {
     const double a = intervalo_ ? intervalo_->first : v.xi;
     const double b = intervalo_ ? intervalo_->second : v.xf;
     intervalo_.reset();
+    if (analisisMostrado_ != botonIntegral) segundo_.clear();
+    analisisMostrado_ = botonIntegral;
+    intervaloMostrado_ = {a, b};
     ResultadosAnalisis r;
     r.titulo = traducir("Integral y área") + " - " + textoGrafico(activo_) + "  [" + aTexto(a) +
                "; " + aTexto(b) + "]";
+    const std::vector<OtraCurva> otras = otrasCurvas(activo_, programa_);
+    ponerSegundos(r, traducir("El eje x"), otras, segundo_);
+    const Curva* segunda = nullptr;
+    for (const OtraCurva& o : otras)
+        if (o.nombre == segundo_) segunda = &o.curva;
     const Color color = colorDibujo(activo_);
     sombra_ = {};
-    for (const auto& [nombre, curva] : curvasDe(activo_, programa_)) {
-        Funcion f(programa_.evaluador, curva);
-        const Integral i = integrar(f, a, b, programa_.traduccion);
+    for (const auto& [propio, curva] : curvasDe(activo_, programa_)) {
+        // f, or f - g: the integral and the area between the two graphs.
+        const std::string nombre = segunda ? propio + " - " + segundo_ : propio;
+        std::optional<Funcion> f;
+        if (segunda)
+            f.emplace(programa_.evaluador, curva, *segunda);
+        else
+            f.emplace(programa_.evaluador, curva);
+        const Integral i = integrar(*f, a, b, programa_.traduccion);
         if (!i.exito) {
             std::string unaLinea;
             for (char c : i.fallo) unaLinea += (c == '\r' || c == '\n') ? ' ' : c;
@@ -198,20 +248,39 @@ void NucleoVentanaGrafico::integralYArea() {
         r.filas.push_back(
             {traducir("Área") + " " + nombre + "\t" + textoConIncertidumbre(i.area, i.error)});
         r.filas.push_back({traducir("Error estimado") + "\t" + aTexto(i.error)});
-        // The region between the curve and the x axis, at the plot's samples.
+        // The region between the curve and the x axis (or the second graph), at the plot's
+        // samples.
         SombraAnalisis s;
         s.visible = true;
         s.color = color;
         const long n = std::max(1L, static_cast<long>(v.muestras));
         const long m = std::max(1L, static_cast<long>(n * (b - a) / (v.xf - v.xi)));
-        s.puntos.emplace_back(a, 0.0);
-        for (long k = 0; k <= m; ++k) {
-            const double x = a + (b - a) * static_cast<double>(k) / m;
-            double y = 0;
-            if (f.valor(x, y))
-                s.puntos.emplace_back(x, std::clamp(y, v.yi - (v.yf - v.yi), v.yf + (v.yf - v.yi)));
+        const auto enVista = [&v](double y) {
+            return std::clamp(y, v.yi - (v.yf - v.yi), v.yf + (v.yf - v.yi));
+        };
+        const auto xDe = [&](long k) { return a + (b - a) * static_cast<double>(k) / m; };
+        if (!segunda) {
+            s.puntos.emplace_back(a, 0.0);
+            for (long k = 0; k <= m; ++k) {
+                const double x = xDe(k);
+                double y = 0;
+                if (f->valor(x, y)) s.puntos.emplace_back(x, enVista(y));
+            }
+            s.puntos.emplace_back(b, 0.0);
+        } else {
+            // Along f from a to b, then back along g.
+            for (long k = 0; k <= m; ++k) {
+                const double x = xDe(k);
+                double y = 0;
+                if (f->valorDeF(x, y)) s.puntos.emplace_back(x, enVista(y));
+            }
+            Funcion g(programa_.evaluador, *segunda);
+            for (long k = m; k >= 0; --k) {
+                const double x = xDe(k);
+                double y = 0;
+                if (g.valor(x, y)) s.puntos.emplace_back(x, enVista(y));
+            }
         }
-        s.puntos.emplace_back(b, 0.0);
         if (!sombra_.visible) sombra_ = std::move(s);
     }
     mostrarResultados(std::move(r));
@@ -237,9 +306,22 @@ void NucleoVentanaGrafico::elegirIntervalo(std::size_t i, std::size_t j) {
         intervalo_.reset();
 }
 
+void NucleoVentanaGrafico::elegirSegundoGrafico(std::size_t i) {
+    if (i >= resultados_.nombresSegundos.size() || ocupado()) return;
+    segundo_ = resultados_.nombresSegundos[i];
+    if (analisisMostrado_ == botonIntersecciones) {
+        analizarIntersecciones();
+    } else if (analisisMostrado_ == botonIntegral) {
+        intervalo_ = intervaloMostrado_;
+        integralYArea();
+    }
+}
+
 void NucleoVentanaGrafico::cerrarResultados() {
     resultados_ = {};
     intervalo_.reset();
+    analisisMostrado_ = {};
+    segundo_.clear();
 }
 
 }  // namespace orv

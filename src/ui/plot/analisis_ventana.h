@@ -24,6 +24,12 @@ struct ResultadosAnalisis {
     bool visible = false;
     std::string titulo;
     std::vector<ResultadoAnalisis> filas;
+    // The chooser of the second graph (intersections, the integral), empty for the other
+    // commands: its entries (the first means every other graph, or the x axis), the curve
+    // name of each ("" for the first) and the one chosen.
+    std::vector<std::string> segundos;
+    std::vector<std::string> nombresSegundos;
+    std::size_t segundoElegido = 0;
     // All lines, CR LF between them: what the box copies.
     std::string texto() const;
 };

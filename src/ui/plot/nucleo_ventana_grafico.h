@@ -215,6 +215,10 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     // Two lines with points chosen in the box (two roots): the next integral runs between
     // them. Any other choice (npos) goes back to the view.
     void elegirIntervalo(std::size_t i, std::size_t j);
+    // The user chose entry i of the box's second-graph chooser: the intersections or the
+    // integral shown are computed again with that graph (the first entry: every other graph,
+    // or the x axis).
+    void elegirSegundoGrafico(std::size_t i);
     // The box was closed: its markers go.
     void cerrarResultados();
 
@@ -350,6 +354,11 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     ResultadosAnalisis resultados_;
     SombraAnalisis sombra_;
     std::optional<std::pair<double, double>> intervalo_;
+    // The command the results box shows, the second curve chosen in it ("" for none) and the
+    // interval of the integral it shows.
+    std::string_view analisisMostrado_;
+    std::string segundo_;
+    std::pair<double, double> intervaloMostrado_{};
 
     double xMarca_ = 0;
     struct IteradorCurvas {

@@ -230,6 +230,66 @@ TEST_F(AnalisisVentana, TheIntegralBetweenTwoChosenRoots) {
     EXPECT_NEAR(integral, 2000.0 / 30 - 100, 1e-10);
 }
 
+// The box's chooser of the second graph: every other graph (or the x axis) first, then each
+// other curve; a choice computes the command again with that graph alone.
+TEST_F(AnalisisVentana, TheSecondGraphChosenInTheBox) {
+    b.definir('h', "3", 0xFF0000);
+    const ResultadosAnalisis& r = b.ventana.resultados();
+    b.ventana.pulsarBoton(botonRaices);
+    EXPECT_TRUE(r.segundos.empty());
+
+    b.ventana.pulsarBoton(botonIntersecciones);
+    ASSERT_EQ(r.segundos.size(), 3u);
+    EXPECT_EQ(r.segundoElegido, 0u);
+    EXPECT_EQ(r.segundos[0], "Todos los demás gráficos");
+    EXPECT_NE(r.segundos[1].find("g(x)=x"), std::string::npos) << r.segundos[1];
+    EXPECT_NE(r.segundos[2].find("h(x)=3"), std::string::npos) << r.segundos[2];
+    // With g at 5 - raiz2(75), with h at +- raiz2(80).
+    EXPECT_EQ(r.filas.size(), 3u);
+    b.ventana.elegirSegundoGrafico(2);
+    EXPECT_EQ(r.segundoElegido, 2u);
+    ASSERT_EQ(r.filas.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_NE(r.filas[i].texto.find("\ta h"), std::string::npos) << r.filas[i].texto;
+        EXPECT_NEAR(r.filas[i].x, (i == 0 ? -1 : 1) * std::sqrt(80.0), 1e-13);
+        EXPECT_NEAR(r.filas[i].y, 3, 1e-13);
+    }
+
+    // A new command starts from its first entry: the x axis.
+    b.ventana.pulsarBoton(botonIntegral);
+    EXPECT_EQ(r.segundoElegido, 0u);
+    EXPECT_EQ(r.segundos[0], "El eje x");
+    b.ventana.elegirSegundoGrafico(2);
+    ASSERT_EQ(r.filas.size(), 3u);
+    // a - h = x^2/10 - 8, with the primitive x^3/30 - 8x, over the view -10..10; its zeros
+    // at +- raiz2(80) split the area.
+    const auto primitiva = [](double x) { return x * x * x / 30 - 8 * x; };
+    const double cero = std::sqrt(80.0);
+    const double integral = primitiva(10) - primitiva(-10);
+    const double area =
+        2 * (primitiva(10) - primitiva(cero)) - (primitiva(cero) - primitiva(-cero));
+    for (const auto& [fila, esperado] : {std::pair{0, integral}, std::pair{1, area}}) {
+        const std::string& l = r.filas[static_cast<std::size_t>(fila)].texto;
+        EXPECT_NE(l.find("a - h\t"), std::string::npos) << l;
+        double leido = 0;
+        ASSERT_TRUE(aNumero(l.substr(l.find('\t') + 1), leido)) << l;
+        EXPECT_NEAR(leido, esperado, 1e-11 * std::fabs(esperado)) << l;
+    }
+    // Shaded between the two: along a from -10 to 10, back along h.
+    const SombraAnalisis& s = b.ventana.sombra();
+    ASSERT_TRUE(s.visible);
+    ASSERT_GT(s.puntos.size(), 100u);
+    EXPECT_EQ(s.puntos.front(), std::pair(-10.0, 5.0));
+    EXPECT_EQ(s.puntos[s.puntos.size() / 2 - 1], std::pair(10.0, 5.0));
+    EXPECT_EQ(s.puntos.back(), std::pair(-10.0, 3.0));
+
+    // The box closed, the next intersections are with every other graph again.
+    b.ventana.cerrarResultados();
+    b.ventana.pulsarBoton(botonIntersecciones);
+    EXPECT_EQ(r.segundoElegido, 0u);
+    EXPECT_EQ(r.filas.size(), 3u);
+}
+
 TEST(AnalisisVentanaParametrica, AParametricCurveGreysEveryItem) {
     BancoVentana b;
     b.definir('a', "curva", 0, tipoParametrica, parametrosParametrica("cos(t)", "sen(t)"));

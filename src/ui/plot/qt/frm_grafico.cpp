@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -354,6 +356,21 @@ void FrmGrafico::mostrarResultados() {
         resultados_->setObjectName(QStringLiteral("dlgResultados"));
         resultados_->setModal(false);
         auto* columna = new QVBoxLayout(resultados_);
+        // The second graph of the intersections or the integral.
+        auto* filaSegundo = new QHBoxLayout;
+        etiquetaSegundo_ = new QLabel(resultados_);
+        segundo_ = new QComboBox(resultados_);
+        segundo_->setObjectName(QStringLiteral("cboSegundoGrafico"));
+        etiquetaSegundo_->setBuddy(segundo_);
+        filaSegundo->addWidget(etiquetaSegundo_);
+        filaSegundo->addWidget(segundo_, 1);
+        columna->addLayout(filaSegundo);
+        connect(segundo_, &QComboBox::activated, this, [this](int i) {
+            if (i < 0) return;
+            nucleo_->elegirSegundoGrafico(static_cast<std::size_t>(i));
+            mostrarNucleo();
+            lienzo_->update();
+        });
         listaResultados_ = new QListWidget(resultados_);
         listaResultados_->setObjectName(QStringLiteral("lstResultados"));
         listaResultados_->setFont(fuenteMonoespaciada());
@@ -421,6 +438,16 @@ void FrmGrafico::mostrarResultados() {
     copiarResultados_->setAccessibleName(qt(t.traducir("&Copiar")).remove(QLatin1Char('&')));
     cerrarResultados_->setAccessibleName(qt(t.traducir("Ce&rrar")).remove(QLatin1Char('&')));
     listaResultados_->setAccessibleName(qt(r.titulo));
+    etiquetaSegundo_->setText(qt(t.traducir("Segundo gráfico")) + QStringLiteral(":"));
+    segundo_->setAccessibleName(qt(t.traducir("Segundo gráfico")));
+    etiquetaSegundo_->setVisible(!r.segundos.empty());
+    segundo_->setVisible(!r.segundos.empty());
+    {
+        const QSignalBlocker bloqueo(segundo_);
+        segundo_->clear();
+        for (const std::string& e : r.segundos) segundo_->addItem(qt(e));
+        segundo_->setCurrentIndex(static_cast<int>(r.segundoElegido));
+    }
     {
         const QSignalBlocker bloqueo(listaResultados_);
         listaResultados_->clear();
@@ -474,6 +501,19 @@ void FrmGrafico::mostrarVentana() {
 void FrmGrafico::closeEvent(QCloseEvent* e) {
     if (!ocultando_) nucleo_->descargar();
     e->accept();
+}
+
+void FrmGrafico::hideEvent(QHideEvent* e) {
+    // The results box and the tables of values answer for this picture and its graphs, which
+    // the main window may change once it is back: they go with the window (not with a
+    // minimised one, whose hiding comes from the window system).
+    if (!e->spontaneous()) {
+        if (resultados_) resultados_->close();
+        // FrmTabla has no meta-object of its own: found among the dialogs by its C++ type.
+        for (QDialog* d : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+            if (dynamic_cast<FrmTabla*>(d)) d->close();
+    }
+    QMainWindow::hideEvent(e);
 }
 
 void FrmGrafico::cambiarGrafico(int direccion) {

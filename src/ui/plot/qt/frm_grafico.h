@@ -25,6 +25,7 @@ class QAction;
 class QDialog;
 class QLabel;
 class QTimer;
+class QComboBox;
 class QListWidget;
 class QPushButton;
 class QToolBar;
@@ -101,6 +102,7 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
   private:
     // PantallaGrafico, for the core.
@@ -127,6 +129,8 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
     // The analysis results box, made when first needed.
     QDialog* resultados_ = nullptr;
     QListWidget* listaResultados_ = nullptr;
+    QLabel* etiquetaSegundo_ = nullptr;
+    QComboBox* segundo_ = nullptr;
     QPushButton* copiarResultados_ = nullptr;
     QPushButton* cerrarResultados_ = nullptr;
     std::unique_ptr<ServiciosQt> serviciosQt_;

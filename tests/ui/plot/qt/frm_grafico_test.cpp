@@ -10,12 +10,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +31,7 @@
 #include "platform/qt/caja_entrada_qt.h"
 #include "platform/qt/tamano_inicial.h"
 #include "programa/vista_entregada.h"
+#include "ui/table/qt/frm_tabla.h"
 
 namespace orv {
 namespace {
@@ -300,6 +304,45 @@ TEST_F(FrmGraficoTest, TheClipboardHoldsTheImageAtItsPixelsWithoutTheCrosshair) 
     ASSERT_EQ(mostradas.size(), 1u);
     EXPECT_EQ(mostradas[0].texto,
               "Se ha copiado el gráfico de funciones al Portapapeles de Windows.");
+}
+
+// The results box's chooser of the second graph, and the analysis windows closing with the
+// plot window: the main window may change or remove the graphs they were computed from.
+TEST_F(FrmGraficoTest, TheResultsBoxChoosesTheSecondGraphAndTheAnalysisWindowsCloseWithThePlot) {
+    programa.graficos.definirGrafico('a', "x^2/10-5", "", 0x0000FF, tipoFuncion, {});
+    programa.graficos.definirGrafico('g', "x", "", 0, tipoFuncion, {});
+    programa.graficos.definirGrafico('h', "3", "", 0, tipoFuncion, {});
+    vista(-10, 10, -10, 10);
+    FrmGrafico v(programa, cajas, principal);
+    mostrar(v);
+    ASSERT_EQ(v.graficoActivo().nombre, 'a');
+    v.accion(botonIntersecciones)->trigger();
+    QDialog* caja = v.cajaResultados();
+    ASSERT_TRUE(caja && caja->isVisible());
+    auto* segundo = caja->findChild<QComboBox*>(QStringLiteral("cboSegundoGrafico"));
+    ASSERT_NE(segundo, nullptr);
+    EXPECT_TRUE(segundo->isVisible());
+    ASSERT_EQ(segundo->count(), 3);
+    EXPECT_EQ(segundo->currentIndex(), 0);
+    EXPECT_EQ(v.listaResultados()->count(), 3);
+    // As the user's choice does: activated, not a change made by the program.
+    segundo->setCurrentIndex(2);
+    emit segundo->activated(2);
+    EXPECT_EQ(v.listaResultados()->count(), 2);
+    EXPECT_EQ(segundo->currentIndex(), 2);
+    v.accion(botonRaices)->trigger();
+    EXPECT_FALSE(segundo->isVisible());
+
+    v.accion(botonTablaValores)->trigger();
+    QList<QDialog*> tablas;
+    for (QDialog* d : v.findChildren<QDialog*>())
+        if (dynamic_cast<FrmTabla*>(d)) tablas << d;
+    ASSERT_EQ(tablas.size(), 1);
+    const QPointer<QDialog> tabla = tablas.front();
+    ASSERT_TRUE(tabla->isVisible());
+    v.close();
+    EXPECT_FALSE(caja->isVisible());
+    EXPECT_TRUE(!tabla || !tabla->isVisible());
 }
 
 // A drop-down is named by its caption, its tooltip describes it, and an assistive

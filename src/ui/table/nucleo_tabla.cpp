@@ -9,6 +9,7 @@
 #include "base/archivo.h"
 #include "engine/numeros.h"
 #include "i18n/leyendas.h"
+#include "model/tipos_grafico.h"
 
 namespace orv {
 
@@ -59,7 +60,8 @@ NucleoTabla::NucleoTabla(Programa& programa, const Grafico& activo, double xi, d
             Curva c;
             std::string fallo;
             if (curvaDeGrafico(g, mitad, p, programa.traduccion, c, fallo))
-                columnas.push_back({nombre + sufijo, c, letra == activo.nombre});
+                columnas.push_back({nombre + sufijo, c, letra == activo.nombre,
+                                    nombre + sufijo + "  " + textoGrafico(g)});
         }
     }
 }

@@ -36,6 +36,7 @@ struct ColumnaTabla {
     std::string nombre;  // "f", a conic's halves "c+" and "c-"
     Curva curva;
     bool elegida = false;
+    std::string texto;  // what the list shows: the name, then the graph as the main window lists it
 };
 
 class NucleoTabla {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -64,11 +65,30 @@ FrmTabla::FrmTabla(std::unique_ptr<NucleoTabla> nucleo, const Traduccion& traduc
     graficos_->setObjectName(qt(ctlTablaGraficos));
     graficos_->setAccessibleName(sinAcceso(ctlTablaGraficos));
     graficos_->setMaximumHeight(110);
+    // A graph is chosen by selecting its line (a click, Space, an assistive technology's
+    // "Toggle", which selects); the check box shows the choice. A box the mouse could check
+    // apart from the selection would undo the click's own selection at its release.
+    graficos_->setSelectionMode(QAbstractItemView::MultiSelection);
     for (const ColumnaTabla& c : nucleo_->columnas) {
-        auto* item = new QListWidgetItem(qt(c.nombre), graficos_);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        auto* item = new QListWidgetItem(qt(c.texto), graficos_);
+        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
         item->setCheckState(c.elegida ? Qt::Checked : Qt::Unchecked);
+        item->setSelected(c.elegida);
     }
+    connect(graficos_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        const bool marcado = item->checkState() == Qt::Checked;
+        if (item->isSelected() == marcado) return;
+        const QSignalBlocker bloqueo(graficos_);
+        item->setSelected(marcado);
+    });
+    connect(graficos_, &QListWidget::itemSelectionChanged, this, [this] {
+        const QSignalBlocker bloqueo(graficos_);
+        for (int i = 0; i < graficos_->count(); ++i) {
+            QListWidgetItem* item = graficos_->item(i);
+            const Qt::CheckState estado = item->isSelected() ? Qt::Checked : Qt::Unchecked;
+            if (item->checkState() != estado) item->setCheckState(estado);
+        }
+    });
     auto* etiquetaGraficos = new QLabel(caption(ctlTablaGraficos), this);
     etiquetaGraficos->setBuddy(graficos_);
     auto* listaCon = new QVBoxLayout;

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include "apoyo/dialogo_falso.h"
 #include "apoyo/mensajes_falsos.h"
@@ -55,6 +57,49 @@ TEST(FrmTablaTest, ComputesCopiesAndRefuses) {
     EXPECT_NE(mensajes.atenciones[0].find("step"), std::string::npos) << mensajes.atenciones[0];
     EXPECT_EQ(t->rowCount(), 3);  // the last table stays
     delete ventana;
+}
+
+// Each graph is listed with its equation; it is chosen by a click on its line, or by an
+// assistive technology's "Toggle" on it, and the check box shows the choice.
+TEST(FrmTablaTest, GraphsAreChosenByClickOrByAccessibleToggle) {
+    Programa p;
+    p.graficos.definirGrafico('f', "x^2", {}, 0, tipoFuncion, {});
+    p.graficos.definirGrafico('g', "x+1", {}, 0, tipoFuncion, {});
+    p.graficos.definirGrafico('h', "2*x", {}, 0, tipoFuncion, {});
+    prueba::DialogoFalso dialogo;
+    prueba::MensajesFalsos mensajes;
+    FrmTabla ventana(std::make_unique<NucleoTabla>(p, p.graficos['f'], -1, 1), p.traduccion,
+                     dialogo, mensajes, nullptr);
+    ventana.show();
+    QApplication::processEvents();
+    auto* lista = ventana.findChild<QListWidget*>("lstGraficos");
+    ASSERT_EQ(lista->count(), 3);
+    EXPECT_EQ(lista->item(1)->text(), QStringLiteral("g  g(x)=x+1"));
+    EXPECT_EQ(lista->item(0)->checkState(), Qt::Checked);
+
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(lista);
+    ASSERT_NE(i, nullptr);
+    QAccessibleInterface* celda = nullptr;
+    for (int k = 0; k < i->childCount(); ++k)
+        if (i->child(k) && i->child(k)->text(QAccessible::Name) == lista->item(1)->text())
+            celda = i->child(k);
+    ASSERT_TRUE(celda && celda->actionInterface());
+    celda->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(lista->item(1)->checkState(), Qt::Checked);
+
+    // A click on h's line, its check box included.
+    const QRect linea = lista->visualItemRect(lista->item(2));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                      QPoint(linea.left() + 8, linea.center().y()));
+    EXPECT_EQ(lista->item(2)->checkState(), Qt::Checked);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, linea.center());
+    EXPECT_EQ(lista->item(2)->checkState(), Qt::Unchecked);
+
+    ventana.findChild<QPushButton*>("cmdCalcular")->click();
+    ASSERT_EQ(ventana.valores()->columnCount(), 3);
+    EXPECT_EQ(ventana.valores()->horizontalHeaderItem(1)->text(), QStringLiteral("f"));
+    EXPECT_EQ(ventana.valores()->horizontalHeaderItem(2)->text(), QStringLiteral("g"));
+    EXPECT_TRUE(mensajes.atenciones.empty());
 }
 
 }  // namespace

@@ -70,6 +70,16 @@ bool calcularTabla(Evaluador& evaluador, const std::vector<Curva>& curvas,
     for (const std::string& n : nombres) tabla.encabezados.push_back(n);
     tabla.x.resize(filas);
     for (std::size_t i = 0; i < filas; ++i) tabla.x[i] = desde + paso * static_cast<double>(i);
+    // A step below the resolution of x there (0,1 at 1E16) repeats rows of one x.
+    for (std::size_t i = 1; i < filas; ++i) {
+        if (!(tabla.x[i] > tabla.x[i - 1])) {
+            fallo = t.traducirConParametro(
+                "El paso de la tabla es demasiado pequeño para mover x desde %1.",
+                aTexto(tabla.x[i - 1]));
+            tabla = {};
+            return false;
+        }
+    }
     std::vector<double> y(filas);
     std::vector<std::uint8_t> ok(filas);
     for (const Curva& c : curvas) {

@@ -175,6 +175,8 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
      "The ends of the integral must be finite numbers."},
     {"El paso de la tabla debe ser un número positivo.",
      "The table's step must be a positive number."},
+    {"El paso de la tabla es demasiado pequeño para mover x desde %1.",
+     "The table's step is too small to move x on from %1."},
     {"El final de la tabla no puede ser menor que su comienzo.",
      "The table's end cannot be less than its start."},
     {"La tabla tendría más de %1 filas; elija un paso mayor o un rango menor.",

@@ -96,8 +96,11 @@ TEST(TablaValores, RefusedTablesSayWhy) {
         double desde, hasta, paso;
         const char* motivo;
     };
-    for (const Caso& c : {Caso{0, 1, 0, "paso"}, Caso{1, 0, 0.5, "final"},
-                          Caso{0, 1e6, 1, "100000"}, Caso{0, 1, 1e-300, "100000"}}) {
+    for (const Caso& c :
+         {Caso{0, 1, 0, "paso"}, Caso{1, 0, 0.5, "final"}, Caso{0, 1e6, 1, "100000"},
+          Caso{0, 1, 1e-300, "100000"},
+          // Steps that x cannot take there: every row would repeat one x.
+          Caso{1e16, 1.00000000000001e16, 0.1, "pequeño para mover x desde 1E+16"}}) {
         std::string fallo;
         EXPECT_FALSE(calcularTabla(p.evaluador, {curvaDe("x")}, {"f"}, c.desde, c.hasta, c.paso,
                                    p.traduccion, tabla, fallo));
@@ -107,6 +110,11 @@ TEST(TablaValores, RefusedTablesSayWhy) {
     EXPECT_TRUE(
         calcularTabla(p.evaluador, {curvaDe("x")}, {"f"}, 0, 99999, 1, p.traduccion, tabla, fallo));
     EXPECT_EQ(tabla.x.size(), limiteFilasTabla);
+    // Where a step moves x, if only by rounding, each row has its own x.
+    EXPECT_TRUE(calcularTabla(p.evaluador, {curvaDe("x")}, {"f"}, 1e16, 1.0000000000001e16, 2,
+                              p.traduccion, tabla, fallo))
+        << fallo;
+    EXPECT_EQ(tabla.x.size(), 501u);
 }
 
 }  // namespace

@@ -111,6 +111,7 @@ class Buscador {
     std::size_t contadas_ = 0;
     std::vector<Raiz> raices_;
     std::optional<double> oscilacion_;
+    std::optional<std::pair<double, double>> tramoCero_;
 };
 
 // Brent's method with no tolerance of its own: it stops when the bracket cannot shrink,
@@ -372,7 +373,13 @@ void Buscador::bordeDeDominio(double si, double no) {
 void Buscador::muestraCero(long i, long j) {
     // Three samples in a row or more: the graph lies on the axis over a stretch (f - f, 0*x),
     // which holds no isolated root to name.
-    if (j - i >= 2) return;
+    if (j - i >= 2) {
+        // Said once, within the interval (the outer samples lie a hair beyond its ends).
+        if (!tramoCero_)
+            tramoCero_ = {std::clamp(x_[i], x_[1], x_[n_ - 2]),
+                          std::clamp(x_[j], x_[1], x_[n_ - 2])};
+        return;
+    }
     if (soloContar_) {
         ++contadas_;
         return;
@@ -495,6 +502,7 @@ Raices Buscador::buscar(const Rejilla& rejilla, const Muestras& muestras) {
     resultado.mas += contadas_;
     resultado.raices = std::move(unicas);
     resultado.aviso.oscilacion = oscilacion_;
+    resultado.aviso.tramoCero = tramoCero_;
     return resultado;
 }
 
@@ -558,6 +566,7 @@ Intersecciones buscarIntersecciones(Evaluador& evaluador, const Curva& f, const 
     Intersecciones resultado;
     resultado.mas = raices.mas;
     resultado.aviso = std::move(raices.aviso);
+    resultado.aviso.interseccion = true;
     for (Raiz& r : raices.raices) {
         Interseccion p;
         p.x = std::move(r);
@@ -595,6 +604,17 @@ std::string textoAviso(const Traduccion& t, const AvisoBusqueda& aviso) {
             "Cerca de x=%1 la función cambia de signo más veces de las que la búsqueda distingue: "
             "allí faltan raíces.",
             aTexto(*aviso.oscilacion));
+    if (aviso.tramoCero) {
+        std::string texto =
+            t.traducir(aviso.interseccion ? "Los gráficos coinciden de x=%1 a x=%2."
+                                          : "La función vale 0 de x=%1 a x=%2: cada x de ese "
+                                            "tramo es una raíz.");
+        for (const auto& [marca, valor] :
+             {std::pair{"%1", aviso.tramoCero->first}, std::pair{"%2", aviso.tramoCero->second}})
+            if (const std::size_t k = texto.find(marca); k != std::string::npos)
+                texto.replace(k, 2, aTexto(valor));
+        return texto;
+    }
     return {};
 }
 

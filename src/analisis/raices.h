@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analisis/curva.h"
@@ -42,6 +43,10 @@ struct AvisoBusqueda {
     // Toward a gap at this x the function changes sign again and again (sen(1/x) toward 0):
     // the roots there are more than the search can tell apart, and not all are listed.
     std::optional<double> oscilacion;
+    // f is 0 at three samples or more in a row, from the first x to the second (abs(x)-x
+    // beyond 0, a graph intersected with itself): every x there is a root, none is listed.
+    std::optional<std::pair<double, double>> tramoCero;
+    bool interseccion = false;  // f is the difference of two graphs
 };
 
 struct Raices {

@@ -147,6 +147,9 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
     {"cambiar las opciones de vista", "change the view options"},
     // Roots, intersections, tables, derivatives and integrals.
     {"y %1 más", "and %1 more"},
+    {"Los gráficos coinciden de x=%1 a x=%2.", "The graphs coincide from x=%1 to x=%2."},
+    {"La función vale 0 de x=%1 a x=%2: cada x de ese tramo es una raíz.",
+     "The function is 0 from x=%1 to x=%2: every x there is a root."},
     {"La función no tiene valor en ninguna muestra del intervalo:",
      "The function has no value at any sample of the interval:"},
     {"Cerca de x=%1 la función cambia de signo más veces de las que la búsqueda distingue: "

@@ -38,7 +38,8 @@ TEST_P(RaicesConocidas, EveryRootToItsFifteenDigitsAndNoOther) {
     const Raices r = buscarRaices(f, c.desde, c.hasta, 150);
     ASSERT_EQ(r.raices.size(), c.raices.size()) << c.ecuacion;
     EXPECT_EQ(r.mas, 0u);
-    EXPECT_EQ(textoAviso(p.traduccion, r.aviso), "") << c.ecuacion;
+    EXPECT_FALSE(r.aviso.sinValores) << c.ecuacion;
+    EXPECT_FALSE(r.aviso.oscilacion) << c.ecuacion;
     for (std::size_t i = 0; i < c.raices.size(); ++i) {
         const Raiz& z = r.raices[i];
         if (c.tocantes) {
@@ -123,6 +124,37 @@ TEST(Raices, WhatTheSearchCannotAnswerIsSaid) {
             const double k = 1 / (180 * (z.x - centro));
             EXPECT_NEAR(k, std::round(k), 1e-6 * std::fabs(k)) << c.ecuacion << " " << z.texto;
         }
+    }
+}
+
+// A function that is 0 over a stretch has no isolated root to list: the stretch is said.
+TEST(Raices, AStretchOnTheAxisIsSaid) {
+    struct Caso {
+        const char* f;
+        const char* g;  // "" for the roots of f
+        double desde, hasta;
+        const char* texto;
+    };
+    for (const Caso& c : {Caso{"abs(x)-x", "", -10, 10, "The function is 0 from x=0 to x=10"},
+                          Caso{"0*x", "", -3, 5, "The function is 0 from x=-3 to x=5"},
+                          Caso{"x^3", "x^3", -3, 5, "The graphs coincide from x=-3 to x=5."},
+                          Caso{"x^2-4", "", -10, 10, ""}, Caso{"x", "x^2", -10, 10, ""}}) {
+        Programa p;
+        p.traduccion.idioma = "EN";
+        std::string texto;
+        if (*c.g) {
+            texto = textoAviso(
+                p.traduccion,
+                buscarIntersecciones(p.evaluador, curvaDe(c.f), curvaDe(c.g), c.desde, c.hasta, 150)
+                    .aviso);
+        } else {
+            Funcion f(p.evaluador, curvaDe(c.f));
+            texto = textoAviso(p.traduccion, buscarRaices(f, c.desde, c.hasta, 150).aviso);
+        }
+        if (*c.texto)
+            EXPECT_NE(texto.find(c.texto), std::string::npos) << c.f << ": " << texto;
+        else
+            EXPECT_EQ(texto, "") << c.f;
     }
 }
 

@@ -79,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, OrdenesAnalisis, ::testing::Values(
                {"P=99 is not a member of sheaf g: its members run from 1 to 5 in steps of 1."}},
     CasoSalida{{"roots", "g", "--p", "2,5"}, 1, {"P=2,5 is not a member of sheaf g"}},
     CasoSalida{{"deriv", "g", "1", "--p", "0"}, 1, {"P=0 is not a member of sheaf g"}},
+    CasoSalida{{"intersect", "f", "f"}, 1, {"The graphs coincide from x=-3,5 to x=7,25."}},
     CasoSalida{{"intersect", "f", "g", "--p", "2"}, 0, {"0\t0", "2\t4"}},
     CasoSalida{{"intersect", "c+", "f"}, 0, {aTexto(-cruce) + "\t" + aTexto(cruce * cruce),
                                             aTexto(cruce) + "\t" + aTexto(cruce * cruce)}},

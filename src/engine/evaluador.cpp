@@ -107,10 +107,6 @@ void Evaluador::fijarUnidadAngulo(UnidadAngulo u) {
     porExpansion_.clear();
 }
 
-bool Evaluador::hayError() const {
-    return fallo_ != Fallo::ninguno && fallo_ != Fallo::numerico;
-}
-
 std::string Evaluador::textoFallo() const {
     return textoDeFallo(traduccion_, fallo_, falloElemento_, falloOperador_, falloFuncion_);
 }

@@ -79,7 +79,6 @@ class Evaluador {
 
     Fallo ultimoFallo() const { return fallo_; }
     std::string textoFallo() const;
-    bool hayError() const;
     const std::string& mensajeError() const { return mensajeError_; }
 
     // The decomposition of a code after expanding its references, cached.

@@ -18,30 +18,8 @@ namespace orv {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-bool crearVacio(const fs::path& ruta) {
-    Descriptor fd(::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
-    return fd.valido() && fd.cerrar();
-}
-
-}  // namespace
-
 void ignorarLimiteTamano() {
     std::signal(SIGXFSZ, SIG_IGN);
-}
-
-TextoAbierto abrirTexto(const fs::path& ruta, ModoTexto modo) {
-    TextoAbierto r;
-    std::error_code ec;
-    r.existia = fs::exists(ruta, ec);
-    if (modo == ModoTexto::ninguno) return r;
-    if (!r.existia && !crearVacio(ruta)) return r;
-    const auto abrir =
-        std::ios::binary |
-        (modo == ModoTexto::lectura ? std::ios::in : std::ios::out | std::ios::trunc);
-    r.flujo.open(ruta, abrir);
-    return r;
 }
 
 bool leerTexto(const fs::path& ruta, std::string& texto, std::size_t limite) {

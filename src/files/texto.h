@@ -18,18 +18,6 @@ inline constexpr std::string_view saltoLinea = "\r\n";
 // graphs take some 15 MB), it bounds the memory that a stray path can make the program use.
 inline constexpr std::size_t limiteTexto = std::size_t{64} << 20;
 
-enum class ModoTexto { ninguno = 0, lectura = 1, escritura = 2 };
-
-struct TextoAbierto {
-    std::fstream flujo;  // open (binary) for lectura and escritura when opening succeeded
-    bool existia = false;
-};
-
-// Finds out whether the file exists; for lectura and escritura a missing file is created
-// empty first, then opened. Escritura replaces the content in place: documents and settings
-// go through escribirTexto instead, which never does.
-TextoAbierto abrirTexto(const std::filesystem::path& ruta, ModoTexto modo);
-
 // The whole text of an existing, non-empty regular file of at most `limite` bytes. A missing
 // file gives false, like an empty file, a directory or a failed read, and is not created.
 bool leerTexto(const std::filesystem::path& ruta, std::string& texto,

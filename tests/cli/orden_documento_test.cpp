@@ -74,7 +74,9 @@ TEST(OrdenCheck, ADocumentsTextsReachTheTerminalAsTextInUtf8) {
     // Each graph's line keeps its four columns.
     std::istringstream lineas(s.out);
     for (std::string l; std::getline(lineas, l);)
-        if (l.size() > 1 && l[1] == '\t') EXPECT_EQ(std::count(l.begin(), l.end(), '\t'), 3) << l;
+        if (l.size() > 1 && l[1] == '\t') {
+            EXPECT_EQ(std::count(l.begin(), l.end(), '\t'), 3) << l;
+        }
 }
 
 TEST(OrdenCheck, FailureTextsInBothLanguages) {

@@ -608,7 +608,9 @@ TEST(DocumentoEnRadianes, TheUnitOfEachDocumentAsRead) {
         std::string fallo;
         EXPECT_EQ(interpretarDocumento(documento(c.vista, {}), v, t, fallo), c.carga) << c.nombre;
         EXPECT_EQ(v.angulos, c.unidad) << c.nombre;
-        if (!c.carga) EXPECT_EQ(fallo, falloFormato) << c.nombre;
+        if (!c.carga) {
+            EXPECT_EQ(fallo, falloFormato) << c.nombre;
+        }
     }
 }
 

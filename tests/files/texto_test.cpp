@@ -107,30 +107,6 @@ TEST(MotivoIlegible, SaysWhyAFileCannotBeReadAndNothingWhenItCan) {
     EXPECT_EQ(motivoIlegible(c / "grande", std::size_t{1} << 20), "larger than 1 MiB");
 }
 
-TEST(AbrirTexto, ModesAndExistence) {
-    CarpetaTemporal c;
-    TextoAbierto ninguno = abrirTexto(c / "a", ModoTexto::ninguno);
-    EXPECT_FALSE(ninguno.existia);
-    EXPECT_FALSE(ninguno.flujo.is_open());
-    EXPECT_FALSE(fs::exists(c / "a"));
-
-    TextoAbierto lectura = abrirTexto(c / "a", ModoTexto::lectura);
-    EXPECT_FALSE(lectura.existia);
-    EXPECT_TRUE(lectura.flujo.is_open());
-    EXPECT_TRUE(fs::exists(c / "a"));
-
-    {
-        TextoAbierto escritura = abrirTexto(c / "a", ModoTexto::escritura);
-        EXPECT_TRUE(escritura.existia);
-        escritura.flujo << "uno\r\ndos";
-    }
-    TextoAbierto otra = abrirTexto(c / "a", ModoTexto::lectura);
-    EXPECT_TRUE(otra.existia);
-    std::string linea;
-    std::getline(otra.flujo, linea);
-    EXPECT_EQ(linea, "uno\r");
-}
-
 TEST(EscribirTexto, CreatesAndReplacesWholeFiles) {
     CarpetaTemporal c;
     const fs::path p = c / "doc.orv";

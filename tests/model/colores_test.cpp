@@ -82,7 +82,9 @@ TEST(Colores, LettersOutsideTheEditorsOrderDifferFromTheirNeighbours) {
     for (char c : std::string_view("eptxy")) {
         SCOPED_TRACE(c);
         EXPECT_NE(color(c), color(static_cast<char>(c - 1)));
-        if (c != 'z') EXPECT_NE(color(c), color(static_cast<char>(c + 1)));
+        if (c != 'z') {
+            EXPECT_NE(color(c), color(static_cast<char>(c + 1)));
+        }
     }
     std::set<std::int32_t> cinco;
     for (char c : std::string_view("eptxy")) cinco.insert(color(c));

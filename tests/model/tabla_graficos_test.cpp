@@ -333,7 +333,9 @@ TEST(TablaGraficos, AReferenceToARemovedGraphEvaluatesAsInATableWithoutIt) {
     const bool bien = ev.evaluar(2, codigo, despues);
     const bool bienSinA = evGuardada.evaluar(2, codigo, sinA);
     EXPECT_EQ(bien, bienSinA);
-    if (bien && bienSinA) EXPECT_DOUBLE_EQ(despues, sinA);
+    if (bien && bienSinA) {
+        EXPECT_DOUBLE_EQ(despues, sinA);
+    }
     EXPECT_NE(despues, antes);
 }
 

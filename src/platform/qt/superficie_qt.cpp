@@ -824,16 +824,6 @@ bool SuperficiePdf::guardar(const std::string& ruta, std::string& fallo) {
         ruta, std::string_view(datos.constData(), static_cast<std::size_t>(datos.size())), fallo);
 }
 
-std::optional<FormatoArchivo> formatoDeRuta(std::string_view ruta) {
-    const auto punto = ruta.rfind('.');
-    if (punto == std::string_view::npos) return std::nullopt;
-    const std::string extension = minusculasAscii(ruta.substr(punto + 1));
-    if (extension == "png") return FormatoArchivo::png;
-    if (extension == "svg") return FormatoArchivo::svg;
-    if (extension == "pdf") return FormatoArchivo::pdf;
-    return std::nullopt;
-}
-
 std::unique_ptr<SuperficieArchivo> crearSuperficieArchivo(FormatoArchivo formato, int ancho,
                                                           int alto) {
     switch (formato) {

@@ -23,6 +23,7 @@
 #include <QRectF>
 #include <QStaticText>
 
+#include "platform/formato_imagen.h"
 #include "platform/superficie.h"
 
 class QPaintDevice;
@@ -293,11 +294,6 @@ class SuperficiePdf : public SuperficiePintor {
     QBuffer buffer_;
     QPdfWriter escritor_;
 };
-
-enum class FormatoArchivo { png, svg, pdf };
-
-// By the extension of the path (".png", ".svg", ".pdf"), letter case ignored.
-std::optional<FormatoArchivo> formatoDeRuta(std::string_view ruta);
 
 // A surface of the given logical size that saves in the given format.
 std::unique_ptr<SuperficieArchivo> crearSuperficieArchivo(FormatoArchivo formato, int ancho,

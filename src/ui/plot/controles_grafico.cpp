@@ -116,10 +116,6 @@ ModoGrafico modoGrafico(std::string_view clave) {
     throw std::logic_error("frmGrafico has no working mode \"" + std::string(clave) + "\"");
 }
 
-std::span<const Leyenda> captionsGrafico() {
-    return kCaptions;
-}
-
 std::string_view captionGrafico(std::string_view control, std::string_view idioma) {
     if (const auto c = buscarLeyenda({kCaptions}, control, idioma == "EN" ? "EN" : "ES")) return *c;
     throw std::logic_error("frmGrafico has no caption for \"" + std::string(control) + "\"");

@@ -144,8 +144,6 @@ std::span<const BotonGrafico* const> todosBotonesGrafico();
 const BotonGrafico& botonGrafico(std::string_view clave);
 std::size_t indiceBoton(std::string_view clave);
 
-// Window title, labels and the tooltips of the controls other than the toolbar buttons.
-std::span<const Leyenda> captionsGrafico();
 // The caption of a control in "ES" or "EN" (any other code reads as "ES"); std::logic_error
 // for a control without one.
 std::string_view captionGrafico(std::string_view control, std::string_view idioma);

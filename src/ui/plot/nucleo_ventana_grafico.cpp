@@ -10,6 +10,7 @@
 #include "model/colores.h"
 #include "model/polar.h"
 #include "model/tipos_grafico.h"
+#include "platform/formato_imagen.h"
 #include "programa/vista_entregada.h"
 
 namespace orv {
@@ -556,9 +557,7 @@ void NucleoVentanaGrafico::guardarImagen() {
     opciones.filtro = std::string(caption("dlgGuardarImagen.Filter")) + "|*.png;*.svg;*.pdf";
     const std::string ruta = servicios_.dialogo.elegirParaGuardar(opciones);
     if (ruta.empty()) return;
-    const std::string extension =
-        minusculasAscii(ruta.substr(ruta.size() < 4 ? 0 : ruta.size() - 4));
-    if (extension != ".png" && extension != ".svg" && extension != ".pdf") {
+    if (!formatoDeRuta(ruta)) {
         servicios_.mensajes.reportarError(traducir(textoExtensionImagen));
         return;
     }

@@ -101,7 +101,6 @@ class NucleoImpresion {
     bool marcoVisible() const { return marcoVisible_; }
     bool punteroArrastre() const { return punteroArrastre_; }
     bool mensajeVisible() const { return mensajeVisible_; }
-    const std::string& textoMensaje() const { return textoMensaje_; }
     Superficie* origenImpresion() const { return origenImpresion_; }
     // The plot's printed size over its size on screen: 1 when it fits the printable area,
     // less when it is scaled down to fit.

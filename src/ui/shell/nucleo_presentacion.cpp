@@ -13,21 +13,12 @@ namespace {
 constexpr std::array<std::string_view, 8> kNombres{
     "frmPresentacion", "Image1", "LblQueEsORV", "LblVersion",
     "LblEstado", "LblDerechos", "LblUrlWeb", "bCerrar"};
-constexpr std::array<ControlPresentacion, 8> kControles{
-    ControlPresentacion::frmPresentacion, ControlPresentacion::Image1,
-    ControlPresentacion::LblQueEsORV, ControlPresentacion::LblVersion,
-    ControlPresentacion::LblEstado, ControlPresentacion::LblDerechos,
-    ControlPresentacion::LblUrlWeb, ControlPresentacion::bCerrar};
 // clang-format on
 
 }  // namespace
 
 std::string_view nombreControl(ControlPresentacion control) {
     return kNombres[static_cast<std::size_t>(control)];
-}
-
-std::span<const ControlPresentacion> controlesPresentacion() {
-    return kControles;
 }
 
 NucleoPresentacion::NucleoPresentacion(const Traduccion& traduccion, Temporizador& temporizador,

@@ -25,7 +25,6 @@ enum class ControlPresentacion {
     bCerrar,
 };
 std::string_view nombreControl(ControlPresentacion control);
-std::span<const ControlPresentacion> controlesPresentacion();
 
 inline constexpr int intervaloPresentacion = 2000;  // milliseconds
 

@@ -471,8 +471,9 @@ TEST(Redimensionar, WhileASheafIsDrawnItsDrawingEndsAndTheLastSizeIsDrawnWhole) 
         // The user drags the window's border twice while the members are drawn.
         if (durante == 2) b.ventana.redimensionar(6000, 3000);
         if (durante == 3) b.ventana.redimensionar(9000, 4500);
-        if (b.pantalla.tamanos.empty())
+        if (b.pantalla.tamanos.empty()) {
             EXPECT_EQ(b.superficie.anchoDibujable(), 800 * twipsPorPixel) << "image replaced";
+        }
     };
     const int limpiezas = b.superficie.limpiezas();
     ASSERT_TRUE(b.mostrar());

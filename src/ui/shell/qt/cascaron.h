@@ -72,7 +72,6 @@ class Cascaron : public QObject, public MenuAyuda {
     void fijarArchivoAyuda(std::string_view archivo) override;
     void idiomaCambiado(std::string_view idioma) override;
     void cerrarAyuda() override;
-    const std::string& archivoAplicacion() const { return archivoAplicacion_; }
 
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

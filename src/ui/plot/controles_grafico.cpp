@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/plot/controles_grafico.h"
 
+#include "base/nombres.h"
+
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -14,7 +16,7 @@ namespace {
 
 // clang-format off
 constexpr std::array<Leyenda, 8> kCaptions{{
-    {ctlVentana,                "ORV - Gráficos",                          "ORV - Graphics"},
+    {controlGrafico::frmGrafico,                "ORV - Gráficos",                          "ORV - Graphics"},
     {"LblModo.ToolTipText",     "Modo de trabajo sobre el gráfico actual", "Working mode on the current graphic"},
     {"CmdGrafAnterior.ToolTipText",  "Gráfico anterior",                   "Previous graphic"},
     {"CmdGrafSiguiente.ToolTipText", "Gráfico siguiente",                  "Next graphic"},
@@ -91,7 +93,7 @@ std::size_t indiceBoton(std::string_view clave) {
     const auto todos = todosBotonesGrafico();
     for (std::size_t i = 0; i < todos.size(); ++i)
         if (todos[i]->clave == clave) return i;
-    throw std::logic_error("frmGrafico has no command \"" + std::string(clave) + "\"");
+    nombreDesconocido(controlGrafico::frmGrafico, clave, "command");
 }
 
 const BotonGrafico& botonGrafico(std::string_view clave) {
@@ -113,12 +115,12 @@ std::string_view claveModo(ModoGrafico modo) {
 ModoGrafico modoGrafico(std::string_view clave) {
     for (ModoGrafico m : {modoNormal, modoRecorrido, modoZoom})
         if (claveModo(m) == clave) return m;
-    throw std::logic_error("frmGrafico has no working mode \"" + std::string(clave) + "\"");
+    nombreDesconocido(controlGrafico::frmGrafico, clave, "working mode");
 }
 
 std::string_view captionGrafico(std::string_view control, std::string_view idioma) {
     if (const auto c = buscarLeyenda({kCaptions}, control, idioma == "EN" ? "EN" : "ES")) return *c;
-    throw std::logic_error("frmGrafico has no caption for \"" + std::string(control) + "\"");
+    nombreDesconocido(controlGrafico::frmGrafico, control, "caption for");
 }
 
 std::string_view tooltipBoton(std::string_view clave, std::string_view idioma) {

@@ -5,6 +5,7 @@
 // (std::logic_error), never a silent default.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -15,18 +16,24 @@
 namespace orv {
 
 // Controls of the plot window.
-inline constexpr std::string_view ctlVentana = "frmGrafico";
-inline constexpr std::string_view ctlBarra = "Toolbar1";
-inline constexpr std::string_view ctlGrafAnterior = "CmdGrafAnterior";
-inline constexpr std::string_view ctlGrafSiguiente = "CmdGrafSiguiente";
-inline constexpr std::string_view ctlSuperficie = "picGrafico";
-inline constexpr std::string_view ctlMiraH = "MiraH";
-inline constexpr std::string_view ctlMiraV = "MiraV";
-inline constexpr std::string_view ctlRecuadro = "shpZoom";
-inline constexpr std::string_view ctlImgTipo = "ImgTipo";
-inline constexpr std::string_view ctlLblModo = "LblModo";
-inline constexpr std::string_view ctlLblEcuacion = "LblEcuacion";
-inline constexpr std::string_view ctlEstado = "StatusBar1";
+namespace controlGrafico {
+inline constexpr std::string_view frmGrafico = "frmGrafico";
+inline constexpr std::string_view Toolbar1 = "Toolbar1";
+inline constexpr std::string_view CmdGrafAnterior = "CmdGrafAnterior";
+inline constexpr std::string_view CmdGrafSiguiente = "CmdGrafSiguiente";
+inline constexpr std::string_view picGrafico = "picGrafico";
+inline constexpr std::string_view MiraH = "MiraH";
+inline constexpr std::string_view MiraV = "MiraV";
+inline constexpr std::string_view shpZoom = "shpZoom";
+inline constexpr std::string_view ImgTipo = "ImgTipo";
+inline constexpr std::string_view LblModo = "LblModo";
+inline constexpr std::string_view LblEcuacion = "LblEcuacion";
+inline constexpr std::string_view StatusBar1 = "StatusBar1";
+// Every name above: the core refuses any other.
+inline constexpr std::array<std::string_view, 12> todos = {
+    frmGrafico, Toolbar1, CmdGrafAnterior, CmdGrafSiguiente, picGrafico,  MiraH,
+    MiraV,      shpZoom,  ImgTipo,         LblModo,          LblEcuacion, StatusBar1};
+}  // namespace controlGrafico
 
 // Toolbar keys.
 inline constexpr std::string_view botonRecorrerAtras = "Recorrer_Atras";

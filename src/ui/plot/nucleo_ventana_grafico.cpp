@@ -126,7 +126,7 @@ void NucleoVentanaGrafico::aplicarIdiomaGrafico() {
     } else {
         idiomaCaptions_ = i;
     }
-    titulo_ = std::string(captionGrafico(ctlVentana, idiomaCaptions_));
+    titulo_ = std::string(captionGrafico(controlGrafico::frmGrafico, idiomaCaptions_));
 }
 
 std::string_view NucleoVentanaGrafico::tooltip(std::string_view clave) const {

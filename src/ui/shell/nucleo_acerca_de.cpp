@@ -3,33 +3,12 @@
 
 #include <array>
 
+#include "base/nombres.h"
+
 #include "ui/shell/ayuda.h"
 #include "ui/shell/producto.h"
 
 namespace orv {
-
-namespace {
-
-// clang-format off
-constexpr std::array<std::string_view, 9> kNombres{
-    "frmAcercaDe", "txtVersion", "txtDerechos", "txtEncabezadoWeb", "txtWeb",
-    "txtEncabezadoComentarios", "txtMail", "cmdAceptar", "Picture1"};
-constexpr std::array<ControlAcercaDe, 9> kControles{
-    ControlAcercaDe::frmAcercaDe, ControlAcercaDe::txtVersion, ControlAcercaDe::txtDerechos,
-    ControlAcercaDe::txtEncabezadoWeb, ControlAcercaDe::txtWeb,
-    ControlAcercaDe::txtEncabezadoComentarios, ControlAcercaDe::txtMail,
-    ControlAcercaDe::cmdAceptar, ControlAcercaDe::Picture1};
-// clang-format on
-
-}  // namespace
-
-std::string_view nombreControl(ControlAcercaDe control) {
-    return kNombres[static_cast<std::size_t>(control)];
-}
-
-std::span<const ControlAcercaDe> controlesAcercaDe() {
-    return kControles;
-}
 
 std::string lineaVersion(bool ingles) {
     return std::string("ORV ") + (ingles ? "alpha " : "alfa ") + std::string(versionProducto) +
@@ -97,30 +76,22 @@ void NucleoAcercaDe::aplicarIdiomaAcercaDe() {
     if (traduccion_.idioma == "EN") ingles_ = true;
 }
 
-std::string NucleoAcercaDe::texto(ControlAcercaDe control) const {
+std::string NucleoAcercaDe::texto(std::string_view control) const {
+    namespace c = controlAcercaDe;
     const bool en = ingles_;
-    switch (control) {
-        case ControlAcercaDe::frmAcercaDe:
-            return en ? "About ORV..." : "Acerca de ORV...";
-        case ControlAcercaDe::txtVersion:
-            return lineaVersion(en) + "\r\n" + (en ? "Linux edition" : "Edición para Linux");
-        case ControlAcercaDe::txtDerechos:
-            return std::string(derechosProducto) + "\r\n" +
-                   (en ? "Made with Qt on Debian GNU/Linux" : "Hecho con Qt en Debian GNU/Linux");
-        case ControlAcercaDe::txtEncabezadoWeb:
-            return en ? "Oficial Web site:" : "Sitio web oficial:";
-        case ControlAcercaDe::txtWeb:
-            return std::string(direccionWeb);
-        case ControlAcercaDe::txtEncabezadoComentarios:
-            return en ? "Send comments to:" : "Comentarios a";
-        case ControlAcercaDe::txtMail:
-            return std::string(correoContacto);
-        case ControlAcercaDe::cmdAceptar:
-            return en ? "&OK" : "&Aceptar";
-        case ControlAcercaDe::Picture1:
-            return "ORV";
-    }
-    return {};
+    if (control == c::frmAcercaDe) return en ? "About ORV..." : "Acerca de ORV...";
+    if (control == c::txtVersion)
+        return lineaVersion(en) + "\r\n" + (en ? "Linux edition" : "Edición para Linux");
+    if (control == c::txtDerechos)
+        return std::string(derechosProducto) + "\r\n" +
+               (en ? "Made with Qt on Debian GNU/Linux" : "Hecho con Qt en Debian GNU/Linux");
+    if (control == c::txtEncabezadoWeb) return en ? "Oficial Web site:" : "Sitio web oficial:";
+    if (control == c::txtWeb) return std::string(direccionWeb);
+    if (control == c::txtEncabezadoComentarios) return en ? "Send comments to:" : "Comentarios a";
+    if (control == c::txtMail) return std::string(correoContacto);
+    if (control == c::cmdAceptar) return en ? "&OK" : "&Aceptar";
+    if (control == c::Picture1) return "ORV";
+    nombreDesconocido(c::frmAcercaDe, control);
 }
 
 }  // namespace orv

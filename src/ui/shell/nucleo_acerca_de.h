@@ -3,6 +3,7 @@
 // the contact address, and the main window shown again however the box closes.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,19 +15,22 @@
 
 namespace orv {
 
-enum class ControlAcercaDe {
-    frmAcercaDe,
-    txtVersion,
-    txtDerechos,
-    txtEncabezadoWeb,
-    txtWeb,
-    txtEncabezadoComentarios,
-    txtMail,
-    cmdAceptar,
-    Picture1,
-};
-std::string_view nombreControl(ControlAcercaDe control);
-std::span<const ControlAcercaDe> controlesAcercaDe();
+// The names of the box's controls.
+namespace controlAcercaDe {
+inline constexpr std::string_view frmAcercaDe = "frmAcercaDe";
+inline constexpr std::string_view txtVersion = "txtVersion";
+inline constexpr std::string_view txtDerechos = "txtDerechos";
+inline constexpr std::string_view txtEncabezadoWeb = "txtEncabezadoWeb";
+inline constexpr std::string_view txtWeb = "txtWeb";
+inline constexpr std::string_view txtEncabezadoComentarios = "txtEncabezadoComentarios";
+inline constexpr std::string_view txtMail = "txtMail";
+inline constexpr std::string_view cmdAceptar = "cmdAceptar";
+inline constexpr std::string_view Picture1 = "Picture1";
+// Every name above: the core refuses any other.
+inline constexpr std::array<std::string_view, 9> todos = {
+    frmAcercaDe, txtVersion, txtDerechos, txtEncabezadoWeb, txtWeb, txtEncabezadoComentarios,
+    txtMail,     cmdAceptar, Picture1};
+}  // namespace controlAcercaDe
 
 // The About box as its core sees it.
 class VentanaAcercaDe {
@@ -54,7 +58,7 @@ class NucleoAcercaDe {
     // "ES": Spanish, "EN": English, other: the captions stay as they were.
     void aplicarIdiomaAcercaDe();
     // What the control shows now; lines of a text field are joined by "\r\n".
-    std::string texto(ControlAcercaDe control) const;
+    std::string texto(std::string_view control) const;
 
   private:
     void avisar(std::string_view texto, std::string_view direccion);

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "base/nombres.h"
 #include "programa/inicio.h"
 
 namespace orv {
@@ -10,38 +11,28 @@ namespace orv {
 namespace {
 
 struct FilaIdioma {
-    ControlIdioma control;
-    std::string_view nombre;
+    std::string_view control;
     std::string_view es;
     std::string_view en;
 };
 
 // clang-format off
 constexpr std::array<FilaIdioma, 5> kFilas{{
-    {ControlIdioma::frmIdioma,  "frmIdioma",    "Idioma",               "Language"},
-    {ControlIdioma::fraIdioma,  "fraIdioma",    "Seleccione su idioma", "Select your language"},
-    {ControlIdioma::optIdioma0, "optIdioma(0)", "Español",              "Español"},
-    {ControlIdioma::optIdioma1, "optIdioma(1)", "English",              "English"},
-    {ControlIdioma::cmdAceptar, "cmdAceptar",   "&Aceptar",             "&OK"},
+    {controlIdioma::frmIdioma,  "Idioma",               "Language"},
+    {controlIdioma::fraIdioma,  "Seleccione su idioma", "Select your language"},
+    {controlIdioma::optIdioma0, "Español",              "Español"},
+    {controlIdioma::optIdioma1, "English",              "English"},
+    {controlIdioma::cmdAceptar, "&Aceptar",             "&OK"},
 }};
-constexpr std::array<ControlIdioma, 5> kControles{
-    ControlIdioma::frmIdioma, ControlIdioma::fraIdioma, ControlIdioma::optIdioma0,
-    ControlIdioma::optIdioma1, ControlIdioma::cmdAceptar};
 // clang-format on
 
-const FilaIdioma& fila(ControlIdioma c) {
-    return kFilas[static_cast<std::size_t>(c)];
+const FilaIdioma& fila(std::string_view c) {
+    for (const FilaIdioma& f : kFilas)
+        if (f.control == c) return f;
+    nombreDesconocido(controlIdioma::frmIdioma, c);
 }
 
 }  // namespace
-
-std::string_view nombreControl(ControlIdioma control) {
-    return fila(control).nombre;
-}
-
-std::span<const ControlIdioma> controlesIdioma() {
-    return kControles;
-}
 
 NucleoIdioma::NucleoIdioma(Programa& programa, Escritorio& escritorio, VentanasIdioma& ventanas,
                            RutasPrograma rutas)
@@ -72,7 +63,7 @@ void NucleoIdioma::aplicarIdiomaIdioma() {
     ingles_ = programa_.traduccion.idioma == "EN";
 }
 
-std::string_view NucleoIdioma::caption(ControlIdioma control) const {
+std::string_view NucleoIdioma::caption(std::string_view control) const {
     return ingles_ ? fila(control).en : fila(control).es;
 }
 

@@ -4,6 +4,7 @@
 // on to the splash.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -14,10 +15,17 @@
 
 namespace orv {
 
-// The window's controls; nombreControl gives their names.
-enum class ControlIdioma { frmIdioma, fraIdioma, optIdioma0, optIdioma1, cmdAceptar };
-std::string_view nombreControl(ControlIdioma control);
-std::span<const ControlIdioma> controlesIdioma();
+// The names of the window's controls.
+namespace controlIdioma {
+inline constexpr std::string_view frmIdioma = "frmIdioma";
+inline constexpr std::string_view fraIdioma = "fraIdioma";
+inline constexpr std::string_view optIdioma0 = "optIdioma(0)";
+inline constexpr std::string_view optIdioma1 = "optIdioma(1)";
+inline constexpr std::string_view cmdAceptar = "cmdAceptar";
+// Every name above: the core refuses any other.
+inline constexpr std::array<std::string_view, 5> todos = {frmIdioma, fraIdioma, optIdioma0,
+                                                          optIdioma1, cmdAceptar};
+}  // namespace controlIdioma
 
 // What the language window asks of the windows around it.
 class VentanasIdioma {
@@ -47,7 +55,8 @@ class NucleoIdioma {
     // "EN": the English list; any other language: the Spanish one.
     void aplicarIdiomaIdioma();
     // The caption the control shows now (the window title for frmIdioma).
-    std::string_view caption(ControlIdioma control) const;
+    // std::logic_error for a name not in controlIdioma::todos.
+    std::string_view caption(std::string_view control) const;
 
   private:
     Programa& programa_;

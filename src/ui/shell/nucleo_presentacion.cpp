@@ -1,25 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/nucleo_presentacion.h"
 
+#include "base/nombres.h"
+
 #include <array>
 
 #include "ui/shell/producto.h"
 
 namespace orv {
-
-namespace {
-
-// clang-format off
-constexpr std::array<std::string_view, 8> kNombres{
-    "frmPresentacion", "Image1", "LblQueEsORV", "LblVersion",
-    "LblEstado", "LblDerechos", "LblUrlWeb", "bCerrar"};
-// clang-format on
-
-}  // namespace
-
-std::string_view nombreControl(ControlPresentacion control) {
-    return kNombres[static_cast<std::size_t>(control)];
-}
 
 NucleoPresentacion::NucleoPresentacion(const Traduccion& traduccion, Temporizador& temporizador,
                                        VentanaPresentacion& ventana)
@@ -84,26 +72,18 @@ void NucleoPresentacion::clicCerrar() {
     cerrarPresentacion();
 }
 
-std::string NucleoPresentacion::texto(ControlPresentacion control) const {
-    switch (control) {
-        case ControlPresentacion::frmPresentacion:
-            return "ORV - Acerca de...";
-        case ControlPresentacion::Image1:
-            return "ORV";
-        case ControlPresentacion::LblQueEsORV:
-            return queEsOrv_;
-        case ControlPresentacion::LblVersion:
-            return "ORV " + std::string(versionProducto);
-        case ControlPresentacion::LblEstado:
-            return pausado_ ? traduccion_.traducir("EN PAUSA...") : std::string(selloCompilacion);
-        case ControlPresentacion::LblDerechos:
-            return std::string(derechosProducto);
-        case ControlPresentacion::LblUrlWeb:
-            return std::string(direccionWeb);
-        case ControlPresentacion::bCerrar:
-            return cerrar_;
-    }
-    return {};
+std::string NucleoPresentacion::texto(std::string_view control) const {
+    namespace c = controlPresentacion;
+    if (control == c::frmPresentacion) return "ORV - Acerca de...";
+    if (control == c::Image1) return "ORV";
+    if (control == c::LblQueEsORV) return queEsOrv_;
+    if (control == c::LblVersion) return "ORV " + std::string(versionProducto);
+    if (control == c::LblEstado)
+        return pausado_ ? traduccion_.traducir("EN PAUSA...") : std::string(selloCompilacion);
+    if (control == c::LblDerechos) return std::string(derechosProducto);
+    if (control == c::LblUrlWeb) return std::string(direccionWeb);
+    if (control == c::bCerrar) return cerrar_;
+    nombreDesconocido(c::frmPresentacion, control);
 }
 
 }  // namespace orv

@@ -4,6 +4,7 @@
 // or a click closing it.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,17 +15,20 @@
 
 namespace orv {
 
-enum class ControlPresentacion {
-    frmPresentacion,
-    Image1,
-    LblQueEsORV,
-    LblVersion,
-    LblEstado,
-    LblDerechos,
-    LblUrlWeb,
-    bCerrar,
-};
-std::string_view nombreControl(ControlPresentacion control);
+// The names of the splash's controls.
+namespace controlPresentacion {
+inline constexpr std::string_view frmPresentacion = "frmPresentacion";
+inline constexpr std::string_view Image1 = "Image1";
+inline constexpr std::string_view LblQueEsORV = "LblQueEsORV";
+inline constexpr std::string_view LblVersion = "LblVersion";
+inline constexpr std::string_view LblEstado = "LblEstado";
+inline constexpr std::string_view LblDerechos = "LblDerechos";
+inline constexpr std::string_view LblUrlWeb = "LblUrlWeb";
+inline constexpr std::string_view bCerrar = "bCerrar";
+// Every name above: the core refuses any other.
+inline constexpr std::array<std::string_view, 8> todos = {
+    frmPresentacion, Image1, LblQueEsORV, LblVersion, LblEstado, LblDerechos, LblUrlWeb, bCerrar};
+}  // namespace controlPresentacion
 
 inline constexpr int intervaloPresentacion = 2000;  // milliseconds
 
@@ -62,7 +66,7 @@ class NucleoPresentacion {
 
     // What the control shows now; the window title for frmPresentacion, the image's
     // accessible name for Image1.
-    std::string texto(ControlPresentacion control) const;
+    std::string texto(std::string_view control) const;
     bool cerrarVisible() const { return cerrarVisible_; }
     bool visible() const { return visible_; }
 

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "base/nombres.h"
 #include "base/texto.h"
 
 namespace orv {
@@ -290,13 +291,10 @@ constexpr std::array<FilaVisor, 6> kVisor{{
 
 }  // namespace
 
-std::string_view nombreControl(ControlVisorAyuda control) {
-    return kVisor[static_cast<std::size_t>(control)].nombre;
-}
-
-std::string_view captionVisorAyuda(ControlVisorAyuda control, std::string_view idioma) {
-    const FilaVisor& f = kVisor[static_cast<std::size_t>(control)];
-    return esIngles(idioma) ? f.en : f.es;
+std::string_view captionVisorAyuda(std::string_view control, std::string_view idioma) {
+    for (const FilaVisor& f : kVisor)
+        if (f.nombre == control) return esIngles(idioma) ? f.en : f.es;
+    nombreDesconocido(controlVisorAyuda::frmAyuda, control);
 }
 
 std::string_view razonFalloAyuda(FalloAyuda::Causa causa, std::string_view idioma) {

@@ -6,6 +6,7 @@
 // navigation history and the search over the topics' text.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -105,17 +106,21 @@ std::string plegar(std::string_view texto);
 // The text with every ASCII punctuation mark escaped, so Markdown shows it as it is.
 std::string textoMarkdown(std::string_view texto);
 
-// The viewer's own captions in the document's language ("es" or "en").
-enum class ControlVisorAyuda {
-    frmAyuda,
-    cmdContenido,
-    cmdAtras,
-    cmdAdelante,
-    txtBuscar,
-    cmdBuscar
-};
-std::string_view nombreControl(ControlVisorAyuda control);
-std::string_view captionVisorAyuda(ControlVisorAyuda control, std::string_view idioma);
+// The names of the viewer's controls.
+namespace controlVisorAyuda {
+inline constexpr std::string_view frmAyuda = "frmAyuda";
+inline constexpr std::string_view cmdContenido = "cmdContenido";
+inline constexpr std::string_view cmdAtras = "cmdAtras";
+inline constexpr std::string_view cmdAdelante = "cmdAdelante";
+inline constexpr std::string_view txtBuscar = "txtBuscar";
+inline constexpr std::string_view cmdBuscar = "cmdBuscar";
+// Every name above: the core refuses any other.
+inline constexpr std::array<std::string_view, 6> todos = {frmAyuda,    cmdContenido, cmdAtras,
+                                                          cmdAdelante, txtBuscar,    cmdBuscar};
+}  // namespace controlVisorAyuda
+// The viewer's own captions in the document's language ("es" or "en"); std::logic_error for
+// a name not in controlVisorAyuda::todos.
+std::string_view captionVisorAyuda(std::string_view control, std::string_view idioma);
 // The page (Markdown) the viewer shows for help it cannot read: the file and the cause.
 std::string paginaSinAyuda(const FalloAyuda& fallo, std::string_view idioma);
 

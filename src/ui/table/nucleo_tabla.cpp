@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/table/nucleo_tabla.h"
 
+#include "base/nombres.h"
+
 #include <array>
 #include <stdexcept>
 #include <tuple>
@@ -17,15 +19,15 @@ namespace {
 
 // clang-format off
 constexpr std::array<Leyenda, 10> kCaptions{{
-    {ctlTabla,          "ORV - Tabla de valores", "ORV - Table of values"},
-    {ctlTablaDesde,     "&Desde",                 "&From"},
-    {ctlTablaHasta,     "&Hasta",                 "&To"},
-    {ctlTablaPaso,      "&Paso",                  "&Step"},
-    {ctlTablaGraficos,  "&Gráficos",              "&Graphs"},
-    {ctlTablaCalcular,  "C&alcular",              "C&ompute"},
-    {ctlTablaCopiar,    "&Copiar",                "&Copy"},
-    {ctlTablaGuardar,   "Guardar C&SV...",        "Save C&SV..."},
-    {ctlTablaCerrar,    "Ce&rrar",                "C&lose"},
+    {controlTabla::frmTabla,          "ORV - Tabla de valores", "ORV - Table of values"},
+    {controlTabla::txtDesde,     "&Desde",                 "&From"},
+    {controlTabla::txtHasta,     "&Hasta",                 "&To"},
+    {controlTabla::txtPaso,      "&Paso",                  "&Step"},
+    {controlTabla::lstGraficos,  "&Gráficos",              "&Graphs"},
+    {controlTabla::cmdCalcular,  "C&alcular",              "C&ompute"},
+    {controlTabla::cmdCopiar,    "&Copiar",                "&Copy"},
+    {controlTabla::cmdGuardarCsv,   "Guardar C&SV...",        "Save C&SV..."},
+    {controlTabla::cmdCerrar,    "Ce&rrar",                "C&lose"},
     {"dlgGuardarCsv.Filter", "Valores separados por comas (*.csv)", "Comma-separated values (*.csv)"},
 }};
 // clang-format on
@@ -38,7 +40,7 @@ bool esConica(char tipo) {
 
 std::string_view captionTabla(std::string_view control, std::string_view idioma) {
     if (const auto c = buscarLeyenda({kCaptions}, control, idioma == "EN" ? "EN" : "ES")) return *c;
-    throw std::logic_error("frmTabla has no caption for \"" + std::string(control) + "\"");
+    nombreDesconocido(controlTabla::frmTabla, control, "caption for");
 }
 
 NucleoTabla::NucleoTabla(Programa& programa, const Grafico& activo, double xi, double xf)
@@ -70,9 +72,9 @@ bool NucleoTabla::calcular() {
     const Traduccion& t = programa_.traduccion;
     double d = 0, h = 0, s = 0;
     std::string malos;
-    for (const auto& [texto, valor, control] :
-         {std::tuple{&desde, &d, ctlTablaDesde}, std::tuple{&hasta, &h, ctlTablaHasta},
-          std::tuple{&paso, &s, ctlTablaPaso}}) {
+    for (const auto& [texto, valor, control] : {std::tuple{&desde, &d, controlTabla::txtDesde},
+                                                std::tuple{&hasta, &h, controlTabla::txtHasta},
+                                                std::tuple{&paso, &s, controlTabla::txtPaso}}) {
         if (!leerNumero(std::string(*texto), *valor)) {
             std::string nombre(captionTabla(control, t.idioma));
             std::erase(nombre, '&');

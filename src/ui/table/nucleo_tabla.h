@@ -5,6 +5,7 @@
 // file in the interface's language.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,16 +18,22 @@
 namespace orv {
 
 // Controls of the window.
-inline constexpr std::string_view ctlTabla = "frmTabla";
-inline constexpr std::string_view ctlTablaDesde = "txtDesde";
-inline constexpr std::string_view ctlTablaHasta = "txtHasta";
-inline constexpr std::string_view ctlTablaPaso = "txtPaso";
-inline constexpr std::string_view ctlTablaGraficos = "lstGraficos";
-inline constexpr std::string_view ctlTablaCalcular = "cmdCalcular";
-inline constexpr std::string_view ctlTablaValores = "grdValores";
-inline constexpr std::string_view ctlTablaCopiar = "cmdCopiar";
-inline constexpr std::string_view ctlTablaGuardar = "cmdGuardarCsv";
-inline constexpr std::string_view ctlTablaCerrar = "cmdCerrar";
+namespace controlTabla {
+inline constexpr std::string_view frmTabla = "frmTabla";
+inline constexpr std::string_view txtDesde = "txtDesde";
+inline constexpr std::string_view txtHasta = "txtHasta";
+inline constexpr std::string_view txtPaso = "txtPaso";
+inline constexpr std::string_view lstGraficos = "lstGraficos";
+inline constexpr std::string_view cmdCalcular = "cmdCalcular";
+inline constexpr std::string_view grdValores = "grdValores";
+inline constexpr std::string_view cmdCopiar = "cmdCopiar";
+inline constexpr std::string_view cmdGuardarCsv = "cmdGuardarCsv";
+inline constexpr std::string_view cmdCerrar = "cmdCerrar";
+// Every name above.
+inline constexpr std::array<std::string_view, 10> todos = {
+    frmTabla,    txtDesde,   txtHasta,  txtPaso,       lstGraficos,
+    cmdCalcular, grdValores, cmdCopiar, cmdGuardarCsv, cmdCerrar};
+}  // namespace controlTabla
 
 // The caption of a control in "ES" or "EN" (any other code reads as "ES"); std::logic_error
 // for a control without one.

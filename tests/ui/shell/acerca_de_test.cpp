@@ -39,14 +39,14 @@ struct Banco {
 
 TEST(FrmAcercaDe, CaptionsAndTextsInBothLanguages) {
     // clang-format off
-    struct Fila { ControlAcercaDe control; const char* es; const char* en; };
+    struct Fila { std::string_view control; const char* es; const char* en; };
     const Fila filas[] = {
-        {ControlAcercaDe::frmAcercaDe,              "Acerca de ORV...",   "About ORV..."},
-        {ControlAcercaDe::txtEncabezadoWeb,         "Sitio web oficial:", "Oficial Web site:"},
-        {ControlAcercaDe::txtEncabezadoComentarios, "Comentarios a",      "Send comments to:"},
-        {ControlAcercaDe::cmdAceptar,               "&Aceptar",           "&OK"},
-        {ControlAcercaDe::txtWeb,                   "https://orv.example.org/", "https://orv.example.org/"},
-        {ControlAcercaDe::txtMail,                  "orv@example.org",    "orv@example.org"},
+        {controlAcercaDe::frmAcercaDe,              "Acerca de ORV...",   "About ORV..."},
+        {controlAcercaDe::txtEncabezadoWeb,         "Sitio web oficial:", "Oficial Web site:"},
+        {controlAcercaDe::txtEncabezadoComentarios, "Comentarios a",      "Send comments to:"},
+        {controlAcercaDe::cmdAceptar,               "&Aceptar",           "&OK"},
+        {controlAcercaDe::txtWeb,                   "https://orv.example.org/", "https://orv.example.org/"},
+        {controlAcercaDe::txtMail,                  "orv@example.org",    "orv@example.org"},
     };
     // clang-format on
     Banco es("ES"), en("EN");
@@ -54,19 +54,19 @@ TEST(FrmAcercaDe, CaptionsAndTextsInBothLanguages) {
         EXPECT_EQ(es.nucleo.texto(f.control), f.es);
         EXPECT_EQ(en.nucleo.texto(f.control), f.en);
     }
-    EXPECT_EQ(es.nucleo.texto(ControlAcercaDe::txtVersion).substr(0, 17), "ORV alfa 2.8.81\r\n");
-    EXPECT_EQ(en.nucleo.texto(ControlAcercaDe::txtVersion).substr(0, 18), "ORV alpha 2.8.81\r\n");
-    EXPECT_NE(es.nucleo.texto(ControlAcercaDe::txtDerechos).find("\r\n"), std::string::npos);
+    EXPECT_EQ(es.nucleo.texto(controlAcercaDe::txtVersion).substr(0, 17), "ORV alfa 2.8.81\r\n");
+    EXPECT_EQ(en.nucleo.texto(controlAcercaDe::txtVersion).substr(0, 18), "ORV alpha 2.8.81\r\n");
+    EXPECT_NE(es.nucleo.texto(controlAcercaDe::txtDerechos).find("\r\n"), std::string::npos);
 }
 
 TEST(FrmAcercaDe, AnotherLanguageKeepsTheCaptionsItHad) {
     Banco b("EN");
     b.traduccion.idioma = "FR";
     b.nucleo.activar();
-    EXPECT_EQ(b.nucleo.texto(ControlAcercaDe::cmdAceptar), "&OK");
+    EXPECT_EQ(b.nucleo.texto(controlAcercaDe::cmdAceptar), "&OK");
     b.traduccion.idioma = "ES";
     b.nucleo.activar();
-    EXPECT_EQ(b.nucleo.texto(ControlAcercaDe::cmdAceptar), "&Aceptar");
+    EXPECT_EQ(b.nucleo.texto(controlAcercaDe::cmdAceptar), "&Aceptar");
 }
 
 TEST(FrmAcercaDe, TheWebLinkOpensThePageOfTheLanguage) {
@@ -156,9 +156,9 @@ TEST(FrmAcercaDe, TheMainWindowComesBackHoweverTheBoxCloses) {
 
 TEST(FrmAcercaDe, ControlNamesAreDistinct) {
     std::set<std::string_view> nombres;
-    for (ControlAcercaDe c : controlesAcercaDe()) nombres.insert(nombreControl(c));
-    EXPECT_EQ(nombres.size(), controlesAcercaDe().size());
-    EXPECT_EQ(nombreControl(ControlAcercaDe::txtEncabezadoComentarios), "txtEncabezadoComentarios");
+    for (std::string_view c : controlAcercaDe::todos) nombres.insert(c);
+    EXPECT_EQ(nombres.size(), controlAcercaDe::todos.size());
+    EXPECT_EQ(controlAcercaDe::txtEncabezadoComentarios, "txtEncabezadoComentarios");
 }
 
 }  // namespace

@@ -94,13 +94,13 @@ TEST(FrmIdioma, AFailedRegistrationStillGoesOnToTheSplash) {
 TEST(FrmIdioma, CaptionsFollowTheOptionClickedAndTheOptionsKeepTheirs) {
     PrimeraVez p;
     // clang-format off
-    struct Fila { ControlIdioma control; const char* es; const char* en; };
+    struct Fila { std::string_view control; const char* es; const char* en; };
     const Fila filas[] = {
-        {ControlIdioma::frmIdioma,  "Idioma",               "Language"},
-        {ControlIdioma::fraIdioma,  "Seleccione su idioma", "Select your language"},
-        {ControlIdioma::cmdAceptar, "&Aceptar",             "&OK"},
-        {ControlIdioma::optIdioma0, "Español",              "Español"},
-        {ControlIdioma::optIdioma1, "English",              "English"},
+        {controlIdioma::frmIdioma,  "Idioma",               "Language"},
+        {controlIdioma::fraIdioma,  "Seleccione su idioma", "Select your language"},
+        {controlIdioma::cmdAceptar, "&Aceptar",             "&OK"},
+        {controlIdioma::optIdioma0, "Español",              "Español"},
+        {controlIdioma::optIdioma1, "English",              "English"},
     };
     // clang-format on
     for (const Fila& f : filas) EXPECT_EQ(p.nucleo.caption(f.control), f.es) << f.es;
@@ -123,9 +123,9 @@ TEST(FrmIdioma, OnlyIndexesZeroAndOneSetALanguage) {
 
 TEST(FrmIdioma, ControlNamesAreDistinct) {
     std::set<std::string_view> nombres;
-    for (ControlIdioma c : controlesIdioma()) nombres.insert(nombreControl(c));
-    EXPECT_EQ(nombres.size(), controlesIdioma().size());
-    EXPECT_EQ(nombreControl(ControlIdioma::optIdioma1), "optIdioma(1)");
+    for (std::string_view c : controlIdioma::todos) nombres.insert(c);
+    EXPECT_EQ(nombres.size(), controlIdioma::todos.size());
+    EXPECT_EQ(controlIdioma::optIdioma1, "optIdioma(1)");
 }
 
 }  // namespace

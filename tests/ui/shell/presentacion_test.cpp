@@ -71,12 +71,12 @@ TEST(FrmPresentacion, PPausesUntilPressedAgainThenClosesWithinTwoTicks) {
     b.reloj.avanzar(1000);
     b.nucleo.tecla(U'p');
     EXPECT_FALSE(b.reloj.activo());
-    EXPECT_EQ(b.nucleo.texto(ControlPresentacion::LblEstado), "EN PAUSA...");
+    EXPECT_EQ(b.nucleo.texto(controlPresentacion::LblEstado), "EN PAUSA...");
     b.reloj.avanzar(60000);
     EXPECT_TRUE(b.abierto());
     b.nucleo.tecla(U'P');
     EXPECT_TRUE(b.reloj.activo());
-    EXPECT_EQ(b.nucleo.texto(ControlPresentacion::LblEstado), "2.8.81.02.2008");
+    EXPECT_EQ(b.nucleo.texto(controlPresentacion::LblEstado), "2.8.81.02.2008");
     b.reloj.avanzar(4000);
     EXPECT_TRUE(b.cerrado());
 }
@@ -121,13 +121,13 @@ TEST(FrmPresentacion, TheCloseButtonShowsWhenActivatedWithoutTheTimer) {
 
 TEST(FrmPresentacion, TextsInBothLanguages) {
     // clang-format off
-    struct Fila { ControlPresentacion control; const char* es; const char* en; };
+    struct Fila { std::string_view control; const char* es; const char* en; };
     const Fila filas[] = {
-        {ControlPresentacion::frmPresentacion, "ORV - Acerca de...",                  "ORV - Acerca de..."},
-        {ControlPresentacion::LblQueEsORV,     "Graficador de funciones matemáticas", "Mathematical function grapher"},
-        {ControlPresentacion::LblVersion,      "ORV 2.8",                             "ORV 2.8"},
-        {ControlPresentacion::LblEstado,       "2.8.81.02.2008",                      "2.8.81.02.2008"},
-        {ControlPresentacion::bCerrar,         "Cerrar",                              "Close"},
+        {controlPresentacion::frmPresentacion, "ORV - Acerca de...",                  "ORV - Acerca de..."},
+        {controlPresentacion::LblQueEsORV,     "Graficador de funciones matemáticas", "Mathematical function grapher"},
+        {controlPresentacion::LblVersion,      "ORV 2.8",                             "ORV 2.8"},
+        {controlPresentacion::LblEstado,       "2.8.81.02.2008",                      "2.8.81.02.2008"},
+        {controlPresentacion::bCerrar,         "Cerrar",                              "Close"},
     };
     // clang-format on
     Banco es("ES"), en("EN");
@@ -136,16 +136,16 @@ TEST(FrmPresentacion, TextsInBothLanguages) {
         EXPECT_EQ(en.nucleo.texto(f.control), f.en);
     }
     en.nucleo.tecla(U'p');
-    EXPECT_EQ(en.nucleo.texto(ControlPresentacion::LblEstado), "PAUSE MODE");
+    EXPECT_EQ(en.nucleo.texto(controlPresentacion::LblEstado), "PAUSE MODE");
 }
 
 TEST(FrmPresentacion, ALanguageChangedSinceLoadIsAppliedOnActivation) {
     Banco b("ES");
     b.traduccion.idioma = "EN";
-    EXPECT_EQ(b.nucleo.texto(ControlPresentacion::bCerrar), "Cerrar");
+    EXPECT_EQ(b.nucleo.texto(controlPresentacion::bCerrar), "Cerrar");
     b.nucleo.activar();
-    EXPECT_EQ(b.nucleo.texto(ControlPresentacion::bCerrar), "Close");
-    EXPECT_EQ(b.nucleo.texto(ControlPresentacion::LblQueEsORV), "Mathematical function grapher");
+    EXPECT_EQ(b.nucleo.texto(controlPresentacion::bCerrar), "Close");
+    EXPECT_EQ(b.nucleo.texto(controlPresentacion::LblQueEsORV), "Mathematical function grapher");
 }
 
 }  // namespace

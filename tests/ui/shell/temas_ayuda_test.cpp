@@ -204,9 +204,9 @@ TEST(HistorialAyuda, BackAndForwardAndANewPageDropsWhatWasAhead) {
 }
 
 TEST(TemasAyuda, TheViewerSpeaksTheDocumentsLanguage) {
-    EXPECT_EQ(captionVisorAyuda(ControlVisorAyuda::frmAyuda, "es"), "Ayuda de ORV");
-    EXPECT_EQ(captionVisorAyuda(ControlVisorAyuda::frmAyuda, "en"), "ORV Help");
-    EXPECT_EQ(captionVisorAyuda(ControlVisorAyuda::cmdContenido, "en"), "&Contents");
+    EXPECT_EQ(captionVisorAyuda(controlVisorAyuda::frmAyuda, "es"), "Ayuda de ORV");
+    EXPECT_EQ(captionVisorAyuda(controlVisorAyuda::frmAyuda, "en"), "ORV Help");
+    EXPECT_EQ(captionVisorAyuda(controlVisorAyuda::cmdContenido, "en"), "&Contents");
 }
 
 }  // namespace

@@ -23,9 +23,11 @@
 #include <initializer_list>
 #include <variant>
 
+#include "base/nombres.h"
 #include "platform/qt/color_qt.h"
 #include "platform/qt/fuentes.h"
 #include "platform/qt/iconos.h"
+#include "platform/qt/leyenda_qt.h"
 #include "platform/qt/tamano_inicial.h"
 #include "platform/qt/texto_qt.h"
 #include "ui/editor/aceptar.h"
@@ -136,7 +138,7 @@ QLabel* FrmAdmGraficos::etiqueta(std::string_view control, QWidget* padre) {
     auto* l = new QLabel(padre);
     l->setObjectName(aQString(control));
     registrarLeyenda(control,
-                     {[l](const QString& t) { l->setText(t); }, [l] { return l->text(); }});
+                     {[l](const QString& t) { aplicarLeyenda(*l, t); }, [l] { return l->text(); }});
     return l;
 }
 
@@ -162,7 +164,7 @@ QWidget* FrmAdmGraficos::construirMarco(char tipo) {
     const std::string_view nombre = controlEditor::marco(tipo);
     auto* marco = new QGroupBox;
     marco->setObjectName(aQString(nombre));
-    registrarLeyenda(nombre, {[marco](const QString& t) { marco->setTitle(t); },
+    registrarLeyenda(nombre, {[marco](const QString& t) { aplicarLeyenda(*marco, t); },
                               [marco] { return marco->title(); }});
     auto* columna = new QVBoxLayout(marco);
     for (const MarcoTipo& m : marcosTipo()) {
@@ -201,18 +203,19 @@ void FrmAdmGraficos::construir() {
     QMenu* mArchivo = barra->addMenu(QString());
     mArchivo->setObjectName(aQString(controlEditor::mArchivo));
     registrarLeyenda(controlEditor::mArchivo,
-                     {[mArchivo](const QString& t) { mArchivo->setTitle(t); },
+                     {[mArchivo](const QString& t) { aplicarLeyenda(*mArchivo, t); },
                       [mArchivo] { return mArchivo->title(); }});
     QAction* salir = mArchivo->addAction(QString());
     salir->setObjectName(aQString(controlEditor::archivo[1]));
     connect(salir, &QAction::triggered, this, [this] { cerrar(); });
-    registrarLeyenda(controlEditor::archivo[1], {[salir](const QString& t) { salir->setText(t); },
-                                                 [salir] { return salir->text(); }});
+    registrarLeyenda(controlEditor::archivo[1],
+                     {[salir](const QString& t) { aplicarLeyenda(*salir, t); },
+                      [salir] { return salir->text(); }});
 
     mInsertarFuncion_ = barra->addMenu(QString());
     mInsertarFuncion_->setObjectName(aQString(controlEditor::mInsertarFuncion));
     registrarLeyenda(controlEditor::mInsertarFuncion,
-                     {[this](const QString& t) { mInsertarFuncion_->setTitle(t); },
+                     {[this](const QString& t) { aplicarLeyenda(*mInsertarFuncion_, t); },
                       [this] { return mInsertarFuncion_->title(); }});
     for (int i = primeraInsercion; i <= ultimaInsercion; ++i) {
         // The items that write no name are the separator lines.
@@ -228,8 +231,8 @@ void FrmAdmGraficos::construir() {
             continue;
         }
         connect(a, &QAction::triggered, this, [this, i] { insertar(i); });
-        registrarLeyenda(control,
-                         {[a](const QString& t) { a->setText(t); }, [a] { return a->text(); }});
+        registrarLeyenda(
+            control, {[a](const QString& t) { aplicarLeyenda(*a, t); }, [a] { return a->text(); }});
     }
     columna->setMenuBar(barra);
 
@@ -237,7 +240,7 @@ void FrmAdmGraficos::construir() {
     auto* encabezado = new QGroupBox(this);
     encabezado->setObjectName(aQString(controlEditor::FraEncabezado));
     registrarLeyenda(controlEditor::FraEncabezado,
-                     {[encabezado](const QString& t) { encabezado->setTitle(t); },
+                     {[encabezado](const QString& t) { aplicarLeyenda(*encabezado, t); },
                       [encabezado] { return encabezado->title(); }});
     auto* filaEncabezado = new QHBoxLayout(encabezado);
     QLabel* lblNombre = etiqueta(controlEditor::LblEncabNombre, encabezado);
@@ -309,8 +312,8 @@ void FrmAdmGraficos::construir() {
     for (QPushButton* b : {bAceptar_, bCancelar_}) {
         b->setMinimumWidth(96);
         const std::string control = desdeQString(b->objectName());
-        registrarLeyenda(control,
-                         {[b](const QString& t) { b->setText(t); }, [b] { return b->text(); }});
+        registrarLeyenda(
+            control, {[b](const QString& t) { aplicarLeyenda(*b, t); }, [b] { return b->text(); }});
         botones->addWidget(b);
     }
     connect(bAceptar_, &QPushButton::clicked, this, [this] { aceptar(); });
@@ -426,11 +429,13 @@ void FrmAdmGraficos::insertar(int indice) {
 }
 
 QLineEdit* FrmAdmGraficos::campo(std::string_view control) const {
+    exigirNombre(controlEditor::todos, control, controlEditor::frmAdmGraficos);
     const auto it = campos_.find(control);
     return it == campos_.end() ? nullptr : it->second;
 }
 
 QString FrmAdmGraficos::leyendaMostrada(std::string_view control) const {
+    exigirNombre(controlEditor::todos, control, controlEditor::frmAdmGraficos);
     const auto it = leyendas_.find(control);
     return it == leyendas_.end() ? QString() : it->second.leer();
 }

@@ -55,10 +55,12 @@ class FrmAdmGraficos : public QDialog, public Ventana {
     bool abierta() const { return abierta_; }
     // The core's state as the window last copied it.
     const EstadoEditor& estado() const { return estado_; }
-    // A field of the type frames by its control name; nothing for another name.
+    // A field of the type frames by its control name; nothing for another control of the
+    // window, std::logic_error for a name not in controlEditor::todos.
     QLineEdit* campo(std::string_view control) const;
     // The caption that a control shows now (label, frame, button, tab, menu, tooltip), read
-    // back from its widget; empty for a control the window does not have.
+    // back from its widget; empty for a control without a caption, std::logic_error for a name
+    // not in controlEditor::todos.
     QString leyendaMostrada(std::string_view control) const;
 
   protected:

@@ -21,8 +21,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "base/nombres.h"
 #include "platform/qt/fuentes.h"
 #include "platform/qt/iconos.h"
+#include "platform/qt/leyenda_qt.h"
 #include "platform/qt/tamano_inicial.h"
 #include "platform/qt/texto_qt.h"
 #include "ui/main/controles_principal.h"
@@ -370,11 +372,13 @@ void FrmDatosIni::seleccionCambiada() {
 }
 
 QWidget* FrmDatosIni::control(std::string_view nombre) const {
+    exigirNombre(controlPrincipal::todos, nombre, controlPrincipal::frmDatosIni);
     const auto it = controles_.find(nombre);
     return it == controles_.end() ? nullptr : it->second;
 }
 
 QAction* FrmDatosIni::accion(std::string_view nombre) const {
+    exigirNombre(controlPrincipal::todos, nombre, controlPrincipal::frmDatosIni);
     const auto it = acciones_.find(nombre);
     return it == acciones_.end() ? nullptr : it->second;
 }
@@ -382,7 +386,7 @@ QAction* FrmDatosIni::accion(std::string_view nombre) const {
 void FrmDatosIni::refrescar() {
     refrescando_ = true;
     cajas_.traduccionesQt().aplicar(programa_.traduccion.idioma);
-    setWindowTitle(aQString(nucleo_.titulo()));
+    aplicarLeyenda(*this, aQString(nucleo_.titulo()));
     for (const DatosCampo& d : camposPrincipal()) {
         QLineEdit* campo = campos_[std::string(d.control)];
         const QString t = aQString(nucleo_.texto(d.campo));
@@ -390,23 +394,12 @@ void FrmDatosIni::refrescar() {
     }
     for (auto& [nombre, w] : controles_) {
         const std::string_view c = nucleo_.caption(nombre);
-        if (!c.empty()) {
-            if (auto* b = qobject_cast<QPushButton*>(w))
-                b->setText(aQString(c));
-            else if (auto* g = qobject_cast<QGroupBox*>(w))
-                g->setTitle(aQString(c));
-            else if (auto* k = qobject_cast<QCheckBox*>(w))
-                k->setText(aQString(c));
-            else if (auto* o = qobject_cast<QRadioButton*>(w))
-                o->setText(aQString(c));
-            else if (auto* l = qobject_cast<QLabel*>(w))
-                l->setText(aQString(c));
-        }
+        if (!c.empty() && w != this) aplicarLeyenda(*w, aQString(c));
         w->setEnabled(nucleo_.habilitado(nombre));
     }
     for (auto& [nombre, a] : acciones_) {
         const std::string_view c = nucleo_.caption(nombre);
-        if (!c.empty()) a->setText(aQString(c));
+        if (!c.empty()) aplicarLeyenda(*a, aQString(c));
         a->setEnabled(nucleo_.habilitado(nombre));
         if (a->isCheckable()) a->setChecked(nucleo_.marcado(nombre));
     }

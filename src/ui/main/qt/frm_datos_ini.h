@@ -72,6 +72,8 @@ class FrmDatosIni : public QMainWindow, public Ventana, public VentanasPrincipal
     NucleoPrincipal& nucleo() { return nucleo_; }
     // Every widget from the core's state: texts, captions, enabled states, the list.
     void refrescar();
+    // A control or menu item by its name; nullptr for one of the other kind, std::logic_error
+    // for a name not in controlPrincipal::todos.
     QWidget* control(std::string_view nombre) const;
     QAction* accion(std::string_view nombre) const;
 

@@ -32,6 +32,7 @@
 #include "platform/qt/desplegable_accesible.h"
 #include "platform/qt/fuentes.h"
 #include "platform/qt/iconos.h"
+#include "platform/qt/leyenda_qt.h"
 #include "platform/qt/tamano_inicial.h"
 #include "platform/qt/texto_qt.h"
 #include "ui/plot/vista_previa.h"
@@ -40,10 +41,6 @@
 namespace orv {
 
 namespace {
-
-QString qt(std::string_view s) {
-    return aQString(s);
-}
 
 // A label whose width never follows its text: a long equation is cut with an ellipsis and
 // shows whole in the tooltip, so the window keeps its size.
@@ -70,7 +67,7 @@ class EtiquetaRecortada : public QLabel {
 class LienzoGrafico : public QWidget {
   public:
     LienzoGrafico(FrmGrafico& ventana, QWidget* padre) : QWidget(padre), ventana_(ventana) {
-        setObjectName(aQString(ctlSuperficie));
+        setObjectName(aQString(controlGrafico::picGrafico));
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMouseTracking(true);
@@ -208,7 +205,7 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
     : programa_(programa),
       cajas_(cajas),
       superficie_(std::make_unique<SuperficieImagen>(800, 500, qApp->devicePixelRatio())) {
-    setObjectName(aQString(ctlVentana));
+    setObjectName(aQString(controlGrafico::frmGrafico));
     if (!servicios) {
         serviciosQt_ = std::make_unique<ServiciosQt>();
         serviciosQt_->entrada.fijarPadre(this);
@@ -226,18 +223,18 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
     // A drag or a notch shows the last picture moved at once and redraws after.
     nucleo_->fijarRedibujoAplazado(true);
 
-    barra_ = addToolBar(aQString(ctlBarra));
-    barra_->setObjectName(aQString(ctlBarra));
+    barra_ = addToolBar(aQString(controlGrafico::Toolbar1));
+    barra_->setObjectName(aQString(controlGrafico::Toolbar1));
     barra_->setMovable(false);
     barra_->setIconSize(QSize(24, 24));
     // One action per command, in the order of todosBotonesGrafico(): a drop-down's items
     // follow it in its menu.
     const auto nuevaAccion = [this](const BotonGrafico& b) {
         auto* a = new QAction(iconoDibujo(b.dibujo), QString(), this);
-        a->setObjectName(qt(b.clave));
+        a->setObjectName(aQString(b.clave));
         a->setCheckable(b.marcable());
         if (!b.atajo.empty())
-            a->setShortcut(QKeySequence::fromString(qt(b.atajo), QKeySequence::PortableText));
+            a->setShortcut(QKeySequence::fromString(aQString(b.atajo), QKeySequence::PortableText));
         if (b.marcable()) {
             // A checkable command acts on its change of state, which a click and an
             // assistive technology's "Toggle" (no click) both make; showing the core's state
@@ -281,8 +278,8 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
     auto* fila = new QHBoxLayout;
     cmdAnterior_ = new QPushButton(QStringLiteral("<"), central);
     cmdSiguiente_ = new QPushButton(QStringLiteral(">"), central);
-    cmdAnterior_->setObjectName(aQString(ctlGrafAnterior));
-    cmdSiguiente_->setObjectName(aQString(ctlGrafSiguiente));
+    cmdAnterior_->setObjectName(aQString(controlGrafico::CmdGrafAnterior));
+    cmdSiguiente_->setObjectName(aQString(controlGrafico::CmdGrafSiguiente));
     for (QPushButton* b : {cmdAnterior_, cmdSiguiente_}) {
         b->setFixedWidth(32);
         b->setFocusPolicy(Qt::TabFocus);
@@ -292,13 +289,13 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
     connect(cmdAnterior_, &QPushButton::clicked, this, [this] { cambiarGrafico(-1); });
     connect(cmdSiguiente_, &QPushButton::clicked, this, [this] { cambiarGrafico(+1); });
     imgTipo_ = new QLabel(central);
-    imgTipo_->setObjectName(aQString(ctlImgTipo));
+    imgTipo_->setObjectName(aQString(controlGrafico::ImgTipo));
     imgTipo_->setFixedSize(24, 24);
     lblModo_ = new QLabel(central);
-    lblModo_->setObjectName(aQString(ctlLblModo));
+    lblModo_->setObjectName(aQString(controlGrafico::LblModo));
     lblModo_->setMinimumWidth(110);
     lblEcuacion_ = new EtiquetaRecortada(central);
-    lblEcuacion_->setObjectName(aQString(ctlLblEcuacion));
+    lblEcuacion_->setObjectName(aQString(controlGrafico::LblEcuacion));
     lblEcuacion_->setFont(fuenteMonoespaciada());
     lblEcuacion_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     fila->addWidget(cmdAnterior_);
@@ -311,7 +308,7 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
     columna->addWidget(lienzo_, 1);
     setCentralWidget(central);
 
-    statusBar()->setObjectName(aQString(ctlEstado));
+    statusBar()->setObjectName(aQString(controlGrafico::StatusBar1));
     for (auto*& p : paneles_) {
         p = new QLabel(this);
         p->setFont(fuenteMonoespaciada());
@@ -327,7 +324,7 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
     relojPuntero_->setSingleShot(true);
     relojPuntero_->setInterval(16);
     connect(relojPuntero_, &QTimer::timeout, this, [this] {
-        const QString t = qt(nucleo_->textoPuntero());
+        const QString t = aQString(nucleo_->textoPuntero());
         if (panelPuntero_->text() != t) panelPuntero_->setText(t);
     });
     fijarTamanoInicial(*this, QSize(960, 680));
@@ -432,26 +429,24 @@ void FrmGrafico::mostrarResultados() {
         resultados_->move(donde);
     }
     const ResultadosAnalisis& r = nucleo_->resultados();
-    resultados_->setWindowTitle(qt(r.titulo));
-    copiarResultados_->setText(qt(t.traducir("&Copiar")));
-    cerrarResultados_->setText(qt(t.traducir("Ce&rrar")));
-    copiarResultados_->setAccessibleName(qt(t.traducir("&Copiar")).remove(QLatin1Char('&')));
-    cerrarResultados_->setAccessibleName(qt(t.traducir("Ce&rrar")).remove(QLatin1Char('&')));
-    listaResultados_->setAccessibleName(qt(r.titulo));
-    etiquetaSegundo_->setText(qt(t.traducir("Segundo gráfico")) + QStringLiteral(":"));
-    segundo_->setAccessibleName(qt(t.traducir("Segundo gráfico")));
+    resultados_->setWindowTitle(aQString(r.titulo));
+    aplicarLeyenda(*copiarResultados_, aQString(t.traducir("&Copiar")));
+    aplicarLeyenda(*cerrarResultados_, aQString(t.traducir("Ce&rrar")));
+    listaResultados_->setAccessibleName(aQString(r.titulo));
+    etiquetaSegundo_->setText(aQString(t.traducir("Segundo gráfico")) + QStringLiteral(":"));
+    segundo_->setAccessibleName(aQString(t.traducir("Segundo gráfico")));
     etiquetaSegundo_->setVisible(!r.segundos.empty());
     segundo_->setVisible(!r.segundos.empty());
     {
         const QSignalBlocker bloqueo(segundo_);
         segundo_->clear();
-        for (const std::string& e : r.segundos) segundo_->addItem(qt(e));
+        for (const std::string& e : r.segundos) segundo_->addItem(aQString(e));
         segundo_->setCurrentIndex(static_cast<int>(r.segundoElegido));
     }
     {
         const QSignalBlocker bloqueo(listaResultados_);
         listaResultados_->clear();
-        for (const ResultadoAnalisis& f : r.filas) listaResultados_->addItem(qt(f.texto));
+        for (const ResultadoAnalisis& f : r.filas) listaResultados_->addItem(aQString(f.texto));
     }
     resultados_->show();
     resultados_->raise();
@@ -536,11 +531,11 @@ void FrmGrafico::redimensionarSuperficie(double ancho, double alto) {
 void FrmGrafico::aplicarCaptions() {
     const NucleoVentanaGrafico& n = *nucleo_;
     captionsMostrados_ = n.idiomaCaptions();
-    setWindowTitle(qt(n.titulo()));
+    aplicarLeyenda(*this, aQString(n.titulo()));
     for (const BotonGrafico* b : todosBotonesGrafico()) {
         QAction* a = accion(b->clave);
-        const QString texto = qt(b->tooltip(n.idiomaCaptions()));
-        a->setText(qt(b->caption(n.idiomaCaptions())));
+        const QString texto = aQString(b->tooltip(n.idiomaCaptions()));
+        aplicarLeyenda(*a, aQString(b->caption(n.idiomaCaptions())));
         a->setToolTip(texto);
         QWidget* w = barra_->widgetForAction(a);
         if (!w) continue;
@@ -552,12 +547,12 @@ void FrmGrafico::aplicarCaptions() {
             w->setAccessibleName(texto);
         }
     }
-    lblModo_->setToolTip(qt(n.caption("LblModo.ToolTipText")));
-    cmdAnterior_->setToolTip(qt(n.caption("CmdGrafAnterior.ToolTipText")));
-    cmdSiguiente_->setToolTip(qt(n.caption("CmdGrafSiguiente.ToolTipText")));
-    lienzo_->setAccessibleName(qt(n.caption("picGrafico.AccessibleName")));
-    imgTipo_->setAccessibleName(qt(n.caption("ImgTipo.AccessibleName")));
-    panelPuntero_->setAccessibleName(qt(n.caption("panelPuntero.AccessibleName")));
+    lblModo_->setToolTip(aQString(n.caption("LblModo.ToolTipText")));
+    cmdAnterior_->setToolTip(aQString(n.caption("CmdGrafAnterior.ToolTipText")));
+    cmdSiguiente_->setToolTip(aQString(n.caption("CmdGrafSiguiente.ToolTipText")));
+    lienzo_->setAccessibleName(aQString(n.caption("picGrafico.AccessibleName")));
+    imgTipo_->setAccessibleName(aQString(n.caption("ImgTipo.AccessibleName")));
+    panelPuntero_->setAccessibleName(aQString(n.caption("panelPuntero.AccessibleName")));
     cmdAnterior_->setAccessibleName(cmdAnterior_->toolTip());
     cmdSiguiente_->setAccessibleName(cmdSiguiente_->toolTip());
 }
@@ -639,7 +634,7 @@ void FrmGrafico::mostrarControles() {
     for (QPushButton* b : {cmdAnterior_, cmdSiguiente_})
         poner(b, n.anteriorSiguienteHabilitados() && !esperando_, &QWidget::isEnabled,
               &QWidget::setEnabled, cuenta_);
-    const QString ecuacion = qt(n.textoEcuacion());
+    const QString ecuacion = aQString(n.textoEcuacion());
     if (lblEcuacion_->text() != ecuacion) {
         lblEcuacion_->setText(ecuacion);
         lblEcuacion_->setToolTip(ecuacion);
@@ -651,7 +646,7 @@ void FrmGrafico::mostrarControles() {
         paleta.setColor(QPalette::WindowText, aQColor(n.colorEcuacion()));
         lblEcuacion_->setPalette(paleta);
     }
-    poner(lblModo_, qt(n.textoModo()), &QLabel::text, &QLabel::setText, cuenta_);
+    poner(lblModo_, aQString(n.textoModo()), &QLabel::text, &QLabel::setText, cuenta_);
     if (imagenMostrada_ != n.imagenTipo()) {
         imagenMostrada_ = n.imagenTipo();
         const QIcon icono = iconoCurva(imagenMostrada_);
@@ -662,7 +657,7 @@ void FrmGrafico::mostrarControles() {
     for (int i = 0; i < 4; ++i) {
         const PanelEstado& e = n.panel(i);
         QLabel* panel = paneles_[static_cast<std::size_t>(i)];
-        poner(panel, qt(e.texto), &QLabel::text, &QLabel::setText, cuenta_);
+        poner(panel, aQString(e.texto), &QLabel::text, &QLabel::setText, cuenta_);
         if (panel->isHidden() == e.visible) {
             panel->setVisible(e.visible);
             ++cuenta_.cambios;

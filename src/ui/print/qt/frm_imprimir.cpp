@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "base/nombres.h"
+#include "platform/qt/leyenda_qt.h"
 #include "platform/qt/rol_ventana.h"
 #include "platform/qt/superficie_qt.h"
 #include "platform/qt/texto_qt.h"
@@ -276,16 +277,14 @@ QWidget* FrmImprimir::control(std::string_view nombre) const {
 }
 
 void FrmImprimir::refrescar() {
-    setWindowTitle(qt(nucleo_.caption(controlImpresion::frmImprimir)));
-    marco_->setTitle(qt(nucleo_.caption(controlImpresion::FraVistaPrevia)));
+    aplicarLeyenda(*this, qt(nucleo_.caption(controlImpresion::frmImprimir)));
+    aplicarLeyenda(*marco_, qt(nucleo_.caption(controlImpresion::FraVistaPrevia)));
     for (QPushButton* b : {imprimir_, impresora_, salir_}) {
         const std::string c = desdeQString(b->objectName());
-        b->setText(qt(nucleo_.caption(c)));
-        // The caption without its access-key marker.
-        b->setAccessibleName(b->text().remove(QLatin1Char('&')));
+        aplicarLeyenda(*b, qt(nucleo_.caption(c)));
         b->setEnabled(nucleo_.habilitado(c));
     }
-    mensaje_->setText(qt(nucleo_.caption(controlImpresion::LblMensaje)));
+    aplicarLeyenda(*mensaje_, qt(nucleo_.caption(controlImpresion::LblMensaje)));
     mensaje_->setVisible(nucleo_.mensajeVisible());
     caja_->setFixedSize(static_cast<int>(std::lround(px(nucleo_.anchoExteriorCaja()))),
                         static_cast<int>(std::lround(px(nucleo_.altoExteriorCaja()))));

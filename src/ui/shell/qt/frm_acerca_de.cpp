@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/leyenda_qt.h"
 #include "platform/qt/tamano_inicial.h"
 #include "platform/qt/texto_qt.h"
 #include "ui/shell/qt/imagen_svg.h"
@@ -25,18 +26,18 @@ QString lineas(const std::string& s) {
 FrmAcercaDe::FrmAcercaDe(const Traduccion& traduccion, Escritorio& escritorio, Ventana* principal,
                          const std::filesystem::path& imagen, Mensajes* mensajes)
     : nucleo_(traduccion, escritorio, *this, principal, mensajes) {
-    controles_[ControlAcercaDe::frmAcercaDe] = this;
+    controles_[controlAcercaDe::frmAcercaDe] = this;
     auto* raiz = new QHBoxLayout(this);
     raiz->setContentsMargins(16, 16, 16, 16);
     raiz->setSpacing(16);
     auto* picture1 = new QLabel(this);
     picture1->setPixmap(imagenSvg(imagen, 96, this));
     picture1->setAlignment(Qt::AlignTop);
-    controles_[ControlAcercaDe::Picture1] = picture1;
+    controles_[controlAcercaDe::Picture1] = picture1;
     raiz->addWidget(picture1);
 
     auto* columna = new QVBoxLayout;
-    auto texto = [&](ControlAcercaDe c) {
+    auto texto = [&](std::string_view c) {
         auto* l = new QLabel(this);
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
         controles_[c] = l;
@@ -45,14 +46,14 @@ FrmAcercaDe::FrmAcercaDe(const Traduccion& traduccion, Escritorio& escritorio, V
     };
     QFont grande = font();
     grande.setBold(true);
-    texto(ControlAcercaDe::txtVersion)->setFont(grande);
-    texto(ControlAcercaDe::txtDerechos);
+    texto(controlAcercaDe::txtVersion)->setFont(grande);
+    texto(controlAcercaDe::txtDerechos);
     columna->addSpacing(8);
-    texto(ControlAcercaDe::txtEncabezadoWeb);
-    auto* web = texto(ControlAcercaDe::txtWeb);
+    texto(controlAcercaDe::txtEncabezadoWeb);
+    auto* web = texto(controlAcercaDe::txtWeb);
     columna->addSpacing(4);
-    texto(ControlAcercaDe::txtEncabezadoComentarios);
-    auto* mail = texto(ControlAcercaDe::txtMail);
+    texto(controlAcercaDe::txtEncabezadoComentarios);
+    auto* mail = texto(controlAcercaDe::txtMail);
     // The two links: a hand over them, the keyboard can reach them, the core opens them, and
     // they can be selected and copied, for a desktop where no program opens them.
     for (QLabel* l : {web, mail}) {
@@ -66,7 +67,7 @@ FrmAcercaDe::FrmAcercaDe(const Traduccion& traduccion, Escritorio& escritorio, V
     connect(mail, &QLabel::linkActivated, this, [this] { nucleo_.clicMail(); });
     auto* aceptar = new QPushButton(this);
     aceptar->setDefault(true);
-    controles_[ControlAcercaDe::cmdAceptar] = aceptar;
+    controles_[controlAcercaDe::cmdAceptar] = aceptar;
     connect(aceptar, &QPushButton::clicked, this, [this] { nucleo_.aceptar(); });
     auto* fila = new QHBoxLayout;
     fila->addStretch(1);
@@ -74,7 +75,7 @@ FrmAcercaDe::FrmAcercaDe(const Traduccion& traduccion, Escritorio& escritorio, V
     columna->addStretch(1);
     columna->addLayout(fila);
     raiz->addLayout(columna, 1);
-    for (auto& [c, w] : controles_) w->setObjectName(aQString(nombreControl(c)));
+    for (auto& [c, w] : controles_) w->setObjectName(aQString(c));
     setMinimumWidth(420);
     nucleo_.cargar();
     refrescar();
@@ -83,19 +84,12 @@ FrmAcercaDe::FrmAcercaDe(const Traduccion& traduccion, Escritorio& escritorio, V
 void FrmAcercaDe::refrescar() {
     for (auto& [c, w] : controles_) {
         const std::string t = nucleo_.texto(c);
-        QString accesible = lineas(t);
-        if (w == this) {
-            setWindowTitle(aQString(t));
-        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
-            b->setText(aQString(t));
-            accesible.remove(QLatin1Char('&'));
-        } else if (auto* l = qobject_cast<QLabel*>(w); l && c != ControlAcercaDe::Picture1) {
-            if (c == ControlAcercaDe::txtWeb || c == ControlAcercaDe::txtMail)
-                l->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(lineas(t).toHtmlEscaped()));
-            else
-                l->setText(lineas(t));
-        }
-        w->setAccessibleName(accesible);
+        // The two links show as links; every text is read as its lines.
+        const bool enlace = c == controlAcercaDe::txtWeb || c == controlAcercaDe::txtMail;
+        const QString caption =
+            enlace ? QStringLiteral("<a href=\"#\">%1</a>").arg(lineas(t).toHtmlEscaped())
+                   : lineas(t);
+        aplicarLeyenda(*w, w == this ? aQString(t) : caption, sinTeclaAcceso(lineas(t)));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "base/nombres.h"
 #include "platform/ventana.h"
 #include "ui/shell/nucleo_acerca_de.h"
 
@@ -20,7 +21,10 @@ class FrmAcercaDe : public QDialog, public Ventana, private VentanaAcercaDe {
     // Ventana: shown without being modal, in front of the others.
     void mostrarVentana() override;
     NucleoAcercaDe& nucleo() { return nucleo_; }
-    QWidget* control(ControlAcercaDe c) const { return controles_.at(c); }
+    QWidget* control(std::string_view c) const {
+        exigirNombre(controlAcercaDe::todos, c, controlAcercaDe::frmAcercaDe);
+        return controles_.at(c);
+    }
     void refrescar();
 
   protected:
@@ -32,7 +36,7 @@ class FrmAcercaDe : public QDialog, public Ventana, private VentanaAcercaDe {
     void descargarAcercaDe() override { close(); }
 
     NucleoAcercaDe nucleo_;
-    std::map<ControlAcercaDe, QWidget*> controles_;
+    std::map<std::string_view, QWidget*> controles_;
     bool visible_ = false;
 };
 

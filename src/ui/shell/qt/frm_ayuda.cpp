@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/qt/leyenda_qt.h"
 #include "platform/qt/rol_ventana.h"
 #include "platform/qt/tamano_inicial.h"
 #include "platform/qt/texto_qt.h"
@@ -18,8 +19,8 @@ namespace orv {
 
 namespace {
 
-constexpr ControlVisorAyuda kBotones[] = {
-    ControlVisorAyuda::cmdContenido, ControlVisorAyuda::cmdAtras, ControlVisorAyuda::cmdAdelante};
+constexpr std::string_view kBotones[] = {
+    controlVisorAyuda::cmdContenido, controlVisorAyuda::cmdAtras, controlVisorAyuda::cmdAdelante};
 
 // The language of the help from its folder's name, for help that cannot be read.
 std::string idiomaDeCarpeta(const std::filesystem::path& carpeta) {
@@ -33,10 +34,10 @@ constexpr auto kDialecto = QTextDocument::MarkdownDialectGitHub;
 
 FrmAyuda::FrmAyuda() : QWidget(nullptr, Qt::Window) {
     anunciarComoVentana(*this);
-    controles_[ControlVisorAyuda::frmAyuda] = this;
+    controles_[controlVisorAyuda::frmAyuda] = this;
     auto* raiz = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;
-    for (ControlVisorAyuda c : kBotones) {
+    for (std::string_view c : kBotones) {
         auto* b = new QPushButton(this);
         b->setAutoDefault(false);
         controles_[c] = b;
@@ -47,26 +48,26 @@ FrmAyuda::FrmAyuda() : QWidget(nullptr, Qt::Window) {
     buscar_->setClearButtonEnabled(true);
     buscar_->setMaxLength(200);
     buscar_->setMinimumWidth(180);
-    controles_[ControlVisorAyuda::txtBuscar] = buscar_;
+    controles_[controlVisorAyuda::txtBuscar] = buscar_;
     barra->addWidget(buscar_);
     auto* cmdBuscar = new QPushButton(this);
     cmdBuscar->setAutoDefault(false);
-    controles_[ControlVisorAyuda::cmdBuscar] = cmdBuscar;
+    controles_[controlVisorAyuda::cmdBuscar] = cmdBuscar;
     barra->addWidget(cmdBuscar);
     raiz->addLayout(barra);
     pagina_ = new QTextBrowser(this);
     pagina_->setObjectName(QStringLiteral("pagina"));
     pagina_->setOpenLinks(false);
     raiz->addWidget(pagina_, 1);
-    for (auto& [c, w] : controles_) w->setObjectName(aQString(nombreControl(c)));
+    for (auto& [c, w] : controles_) w->setObjectName(aQString(c));
 
-    connect(static_cast<QPushButton*>(controles_[ControlVisorAyuda::cmdContenido]),
+    connect(static_cast<QPushButton*>(controles_[controlVisorAyuda::cmdContenido]),
             &QPushButton::clicked, this, [this] {
                 if (leido_) mostrar({temas_.contenido().id, {}}, true);
             });
-    connect(static_cast<QPushButton*>(controles_[ControlVisorAyuda::cmdAtras]),
+    connect(static_cast<QPushButton*>(controles_[controlVisorAyuda::cmdAtras]),
             &QPushButton::clicked, this, [this] { atras(); });
-    connect(static_cast<QPushButton*>(controles_[ControlVisorAyuda::cmdAdelante]),
+    connect(static_cast<QPushButton*>(controles_[controlVisorAyuda::cmdAdelante]),
             &QPushButton::clicked, this, [this] { adelante(); });
     connect(cmdBuscar, &QPushButton::clicked, this, [this] { buscar(buscar_->text()); });
     connect(buscar_, &QLineEdit::returnPressed, this, [this] { buscar(buscar_->text()); });
@@ -77,14 +78,7 @@ FrmAyuda::FrmAyuda() : QWidget(nullptr, Qt::Window) {
 
 void FrmAyuda::aplicarIdioma(const std::string& idioma) {
     for (auto& [c, w] : controles_) {
-        const QString t = aQString(captionVisorAyuda(c, idioma));
-        if (w == this)
-            setWindowTitle(t);
-        else if (auto* b = qobject_cast<QPushButton*>(w))
-            b->setText(t);
-        else if (auto* l = qobject_cast<QLineEdit*>(w))
-            l->setPlaceholderText(t);
-        w->setAccessibleName(QString(t).remove(QLatin1Char('&')));
+        aplicarLeyenda(*w, aQString(captionVisorAyuda(c, idioma)));
     }
 }
 
@@ -109,7 +103,7 @@ void FrmAyuda::abrirDocumento(const std::filesystem::path& ruta) {
         pagina_->document()->setMarkdown(aQString(paginaSinAyuda(fallo, idioma)), kDialecto);
     }
     buscar_->setEnabled(leido_);
-    controles_[ControlVisorAyuda::cmdBuscar]->setEnabled(leido_);
+    controles_[controlVisorAyuda::cmdBuscar]->setEnabled(leido_);
     refrescarBotones();
     show();
     raise();
@@ -164,9 +158,9 @@ void FrmAyuda::enlace(const QUrl& url) {
 }
 
 void FrmAyuda::refrescarBotones() {
-    controles_[ControlVisorAyuda::cmdAtras]->setEnabled(historial_.puedeAtras());
-    controles_[ControlVisorAyuda::cmdAdelante]->setEnabled(historial_.puedeAdelante());
-    controles_[ControlVisorAyuda::cmdContenido]->setEnabled(leido_);
+    controles_[controlVisorAyuda::cmdAtras]->setEnabled(historial_.puedeAtras());
+    controles_[controlVisorAyuda::cmdAdelante]->setEnabled(historial_.puedeAdelante());
+    controles_[controlVisorAyuda::cmdContenido]->setEnabled(leido_);
 }
 
 }  // namespace orv

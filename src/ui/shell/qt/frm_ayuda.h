@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "base/nombres.h"
 #include "platform/qt/escritorio_qt.h"
 #include "ui/shell/temas_ayuda.h"
 
@@ -39,7 +40,10 @@ class FrmAyuda : public QWidget, public VisorAyuda {
     // The topic shown, or empty for a results page or help that could not be read.
     const std::string& temaActual() const { return actual_; }
     QTextBrowser* pagina() const { return pagina_; }
-    QWidget* control(ControlVisorAyuda c) const { return controles_.at(c); }
+    QWidget* control(std::string_view c) const {
+        exigirNombre(controlVisorAyuda::todos, c, controlVisorAyuda::frmAyuda);
+        return controles_.at(c);
+    }
 
   private:
     using Vista = HistorialAyuda::Vista;
@@ -54,7 +58,7 @@ class FrmAyuda : public QWidget, public VisorAyuda {
     HistorialAyuda historial_;
     QTextBrowser* pagina_ = nullptr;
     QLineEdit* buscar_ = nullptr;
-    std::map<ControlVisorAyuda, QWidget*> controles_;
+    std::map<std::string_view, QWidget*> controles_;
 };
 
 }  // namespace orv

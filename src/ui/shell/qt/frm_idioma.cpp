@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/leyenda_qt.h"
 #include "platform/qt/texto_qt.h"
 #include "ui/shell/qt/imagen_svg.h"
 
@@ -20,9 +21,9 @@ namespace {
 // The options' captions never change, so their access keys do not either: the letters stay
 // apart from each other and from "&Aceptar" and "&OK". The caption shows with its letter
 // underlined.
-QString conTeclaAcceso(ControlIdioma c, const QString& caption) {
-    const int posicion = c == ControlIdioma::optIdioma0   ? 0
-                         : c == ControlIdioma::optIdioma1 ? 1
+QString conTeclaAcceso(std::string_view c, const QString& caption) {
+    const int posicion = c == controlIdioma::optIdioma0   ? 0
+                         : c == controlIdioma::optIdioma1 ? 1
                                                           : -1;
     if (posicion < 0 || caption.contains(QLatin1Char('&')) || caption.size() <= posicion)
         return caption;
@@ -36,8 +37,8 @@ FrmIdioma::FrmIdioma(Programa& programa, Escritorio& escritorio, RutasPrograma r
     : nucleo_(programa, escritorio, *this, rutas),
       alAceptar_(std::move(alAceptar)),
       alCerrar_(std::move(alCerrar)) {
-    setObjectName(aQString(nombreControl(ControlIdioma::frmIdioma)));
-    controles_[ControlIdioma::frmIdioma] = this;
+    setObjectName(aQString(controlIdioma::frmIdioma));
+    controles_[controlIdioma::frmIdioma] = this;
     auto* raiz = new QHBoxLayout(this);
     auto* imagen1 = new QLabel(this);
     imagen1->setObjectName(QStringLiteral("Picture1"));
@@ -47,11 +48,11 @@ FrmIdioma::FrmIdioma(Programa& programa, Escritorio& escritorio, RutasPrograma r
 
     auto* columna = new QVBoxLayout;
     auto* marco = new QGroupBox(this);
-    controles_[ControlIdioma::fraIdioma] = marco;
+    controles_[controlIdioma::fraIdioma] = marco;
     auto* opciones = new QVBoxLayout(marco);
     auto* grupo = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
-        const ControlIdioma c = i == 0 ? ControlIdioma::optIdioma0 : ControlIdioma::optIdioma1;
+        const std::string_view c = i == 0 ? controlIdioma::optIdioma0 : controlIdioma::optIdioma1;
         auto* o = new QRadioButton(marco);
         controles_[c] = o;
         grupo->addButton(o, i);
@@ -66,7 +67,7 @@ FrmIdioma::FrmIdioma(Programa& programa, Escritorio& escritorio, RutasPrograma r
     }
     columna->addWidget(marco);
     auto* aceptar = new QPushButton(this);
-    controles_[ControlIdioma::cmdAceptar] = aceptar;
+    controles_[controlIdioma::cmdAceptar] = aceptar;
     aceptar->setDefault(true);
     connect(aceptar, &QPushButton::clicked, this, [this] { nucleo_.aceptar(); });
     auto* fila = new QHBoxLayout;
@@ -79,20 +80,15 @@ FrmIdioma::FrmIdioma(Programa& programa, Escritorio& escritorio, RutasPrograma r
     columna->addLayout(fila);
     raiz->addLayout(columna, 1);
     for (auto& [c, w] : controles_)
-        if (w != this) w->setObjectName(aQString(nombreControl(c)));
+        if (w != this) w->setObjectName(aQString(c));
     setMinimumWidth(340);
     refrescar();
 }
 
 void FrmIdioma::refrescar() {
-    setWindowTitle(aQString(nucleo_.caption(ControlIdioma::frmIdioma)));
     for (auto& [c, w] : controles_) {
         const QString t = aQString(nucleo_.caption(c));
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            b->setText(conTeclaAcceso(c, t));
-        else if (auto* g = qobject_cast<QGroupBox*>(w))
-            g->setTitle(t);
-        w->setAccessibleName(QString(t).remove(QLatin1Char('&')));
+        aplicarLeyenda(*w, conTeclaAcceso(c, t), sinTeclaAcceso(t));
     }
 }
 

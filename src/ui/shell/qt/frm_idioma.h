@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "base/nombres.h"
 #include "ui/shell/nucleo_idioma.h"
 
 class QAbstractButton;
@@ -24,7 +25,10 @@ class FrmIdioma : public QDialog, private VentanasIdioma {
               std::function<void()> alAceptar, std::function<void()> alCerrar);
 
     NucleoIdioma& nucleo() { return nucleo_; }
-    QWidget* control(ControlIdioma c) const { return controles_.at(c); }
+    QWidget* control(std::string_view c) const {
+        exigirNombre(controlIdioma::todos, c, controlIdioma::frmIdioma);
+        return controles_.at(c);
+    }
     void refrescar();
 
   protected:
@@ -37,7 +41,7 @@ class FrmIdioma : public QDialog, private VentanasIdioma {
 
     NucleoIdioma nucleo_;
     std::function<void()> alAceptar_, alCerrar_;
-    std::map<ControlIdioma, QWidget*> controles_;
+    std::map<std::string_view, QWidget*> controles_;
     bool aceptado_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/leyenda_qt.h"
 #include "platform/qt/rol_ventana.h"
 #include "platform/qt/tamano_inicial.h"
 #include "platform/qt/texto_qt.h"
@@ -20,18 +21,18 @@ FrmPresentacion::FrmPresentacion(const Traduccion& traduccion, const std::filesy
     : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       nucleo_(traduccion, temporizador ? *temporizador : propio_, *this) {
     anunciarComoVentana(*this);
-    controles_[ControlPresentacion::frmPresentacion] = this;
+    controles_[controlPresentacion::frmPresentacion] = this;
     auto* raiz = new QHBoxLayout(this);
     raiz->setContentsMargins(18, 18, 18, 18);
     raiz->setSpacing(18);
     auto* imagen1 = new QLabel(this);
     imagen1->setPixmap(imagenSvg(imagen, 128, this));
     imagen1->setAlignment(Qt::AlignTop);
-    controles_[ControlPresentacion::Image1] = imagen1;
+    controles_[controlPresentacion::Image1] = imagen1;
     raiz->addWidget(imagen1);
 
     auto* columna = new QVBoxLayout;
-    auto etiqueta = [&](ControlPresentacion c, int puntos, bool negrita) {
+    auto etiqueta = [&](std::string_view c, int puntos, bool negrita) {
         auto* l = new QLabel(this);
         QFont f = l->font();
         if (puntos) f.setPointSize(puntos);
@@ -41,14 +42,14 @@ FrmPresentacion::FrmPresentacion(const Traduccion& traduccion, const std::filesy
         columna->addWidget(l);
         return l;
     };
-    etiqueta(ControlPresentacion::LblQueEsORV, 14, true)->setWordWrap(true);
-    etiqueta(ControlPresentacion::LblVersion, 22, true);
-    etiqueta(ControlPresentacion::LblEstado, 0, false);
+    etiqueta(controlPresentacion::LblQueEsORV, 14, true)->setWordWrap(true);
+    etiqueta(controlPresentacion::LblVersion, 22, true);
+    etiqueta(controlPresentacion::LblEstado, 0, false);
     columna->addStretch(1);
-    etiqueta(ControlPresentacion::LblDerechos, 0, false);
-    etiqueta(ControlPresentacion::LblUrlWeb, 0, false);
+    etiqueta(controlPresentacion::LblDerechos, 0, false);
+    etiqueta(controlPresentacion::LblUrlWeb, 0, false);
     auto* cerrar = new QPushButton(this);
-    controles_[ControlPresentacion::bCerrar] = cerrar;
+    controles_[controlPresentacion::bCerrar] = cerrar;
     connect(cerrar, &QPushButton::clicked, this, [this] { nucleo_.clicCerrar(); });
     auto* fila = new QHBoxLayout;
     fila->addStretch(1);
@@ -57,7 +58,7 @@ FrmPresentacion::FrmPresentacion(const Traduccion& traduccion, const std::filesy
     raiz->addLayout(columna, 1);
 
     for (auto& [c, w] : controles_) {
-        w->setObjectName(aQString(nombreControl(c)));
+        w->setObjectName(aQString(c));
         w->installEventFilter(this);
     }
     setFixedSize(600, 270);
@@ -68,15 +69,9 @@ FrmPresentacion::FrmPresentacion(const Traduccion& traduccion, const std::filesy
 void FrmPresentacion::refrescar() {
     for (auto& [c, w] : controles_) {
         const QString t = aQString(nucleo_.texto(c));
-        if (w == this)
-            setWindowTitle(t);
-        else if (auto* b = qobject_cast<QPushButton*>(w))
-            b->setText(t);
-        else if (auto* l = qobject_cast<QLabel*>(w); l && c != ControlPresentacion::Image1)
-            l->setText(t);
-        w->setAccessibleName(t);
+        aplicarLeyenda(*w, t, t);
     }
-    controles_[ControlPresentacion::bCerrar]->setVisible(nucleo_.cerrarVisible());
+    controles_[controlPresentacion::bCerrar]->setVisible(nucleo_.cerrarVisible());
 }
 
 bool FrmPresentacion::event(QEvent* e) {
@@ -97,11 +92,11 @@ bool FrmPresentacion::eventFilter(QObject* objeto, QEvent* evento) {
             return true;
         }
     } else if (evento->type() == QEvent::MouseButtonPress) {
-        if (objeto == controles_[ControlPresentacion::Image1]) {
+        if (objeto == controles_[controlPresentacion::Image1]) {
             nucleo_.clicImagen();
             return true;
         }
-        if (objeto == controles_[ControlPresentacion::LblVersion]) {
+        if (objeto == controles_[controlPresentacion::LblVersion]) {
             nucleo_.clicVersion();
             return true;
         }

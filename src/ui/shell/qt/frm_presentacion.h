@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "base/nombres.h"
 #include "platform/qt/temporizador_qt.h"
 #include "ui/shell/nucleo_presentacion.h"
 
@@ -21,7 +22,10 @@ class FrmPresentacion : public QWidget, private VentanaPresentacion {
                     Temporizador* temporizador = nullptr);
 
     NucleoPresentacion& nucleo() { return nucleo_; }
-    QWidget* control(ControlPresentacion c) const { return controles_.at(c); }
+    QWidget* control(std::string_view c) const {
+        exigirNombre(controlPresentacion::todos, c, controlPresentacion::frmPresentacion);
+        return controles_.at(c);
+    }
     void refrescar();
 
   protected:
@@ -35,7 +39,7 @@ class FrmPresentacion : public QWidget, private VentanaPresentacion {
 
     TemporizadorQt propio_;
     NucleoPresentacion nucleo_;
-    std::map<ControlPresentacion, QWidget*> controles_;
+    std::map<std::string_view, QWidget*> controles_;
 };
 
 }  // namespace orv

@@ -16,6 +16,7 @@
 
 #include "engine/numeros.h"
 #include "platform/qt/fuentes.h"
+#include "platform/qt/leyenda_qt.h"
 #include "platform/qt/texto_qt.h"
 
 namespace orv {
@@ -40,18 +41,18 @@ FrmTabla::FrmTabla(std::unique_ptr<NucleoTabla> nucleo, const Traduccion& traduc
     auto sinAcceso = [&](std::string_view control) {
         return caption(control).remove(QLatin1Char('&'));
     };
-    setObjectName(qt(ctlTabla));
-    setWindowTitle(caption(ctlTabla));
-    setAccessibleName(caption(ctlTabla));
+    setObjectName(qt(controlTabla::frmTabla));
+    aplicarLeyenda(*this, caption(controlTabla::frmTabla), caption(controlTabla::frmTabla));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* columna = new QVBoxLayout(this);
     auto* fila = new QHBoxLayout;
     auto* campos = new QFormLayout;
-    for (auto [campo, control, texto] : {std::tuple{&desde_, ctlTablaDesde, &nucleo_->desde},
-                                         std::tuple{&hasta_, ctlTablaHasta, &nucleo_->hasta},
-                                         std::tuple{&paso_, ctlTablaPaso, &nucleo_->paso}}) {
+    for (auto [campo, control, texto] :
+         {std::tuple{&desde_, controlTabla::txtDesde, &nucleo_->desde},
+          std::tuple{&hasta_, controlTabla::txtHasta, &nucleo_->hasta},
+          std::tuple{&paso_, controlTabla::txtPaso, &nucleo_->paso}}) {
         *campo = new QLineEdit(qt(*texto), this);
         (*campo)->setObjectName(qt(control));
         (*campo)->setAccessibleName(sinAcceso(control));
@@ -62,8 +63,8 @@ FrmTabla::FrmTabla(std::unique_ptr<NucleoTabla> nucleo, const Traduccion& traduc
     }
     fila->addLayout(campos);
     graficos_ = new QListWidget(this);
-    graficos_->setObjectName(qt(ctlTablaGraficos));
-    graficos_->setAccessibleName(sinAcceso(ctlTablaGraficos));
+    graficos_->setObjectName(qt(controlTabla::lstGraficos));
+    graficos_->setAccessibleName(sinAcceso(controlTabla::lstGraficos));
     graficos_->setMaximumHeight(110);
     // A graph is chosen by selecting its line (a click, Space, an assistive technology's
     // "Toggle", which selects); the check box shows the choice. A box the mouse could check
@@ -89,7 +90,7 @@ FrmTabla::FrmTabla(std::unique_ptr<NucleoTabla> nucleo, const Traduccion& traduc
             if (item->checkState() != estado) item->setCheckState(estado);
         }
     });
-    auto* etiquetaGraficos = new QLabel(caption(ctlTablaGraficos), this);
+    auto* etiquetaGraficos = new QLabel(caption(controlTabla::lstGraficos), this);
     etiquetaGraficos->setBuddy(graficos_);
     auto* listaCon = new QVBoxLayout;
     listaCon->addWidget(etiquetaGraficos);
@@ -98,8 +99,8 @@ FrmTabla::FrmTabla(std::unique_ptr<NucleoTabla> nucleo, const Traduccion& traduc
     columna->addLayout(fila);
 
     valores_ = new QTableWidget(this);
-    valores_->setObjectName(qt(ctlTablaValores));
-    valores_->setAccessibleName(caption(ctlTabla));
+    valores_->setObjectName(qt(controlTabla::grdValores));
+    valores_->setAccessibleName(caption(controlTabla::frmTabla));
     valores_->setFont(fuenteMonoespaciada());
     valores_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     valores_->verticalHeader()->setVisible(false);
@@ -107,18 +108,18 @@ FrmTabla::FrmTabla(std::unique_ptr<NucleoTabla> nucleo, const Traduccion& traduc
 
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
-    for (auto [control, accion] : {std::pair{ctlTablaCalcular, &FrmTabla::calcular},
-                                   std::pair{ctlTablaCopiar, &FrmTabla::copiar},
-                                   std::pair{ctlTablaGuardar, &FrmTabla::guardarCsv}}) {
+    for (auto [control, accion] : {std::pair{controlTabla::cmdCalcular, &FrmTabla::calcular},
+                                   std::pair{controlTabla::cmdCopiar, &FrmTabla::copiar},
+                                   std::pair{controlTabla::cmdGuardarCsv, &FrmTabla::guardarCsv}}) {
         auto* b = new QPushButton(caption(control), this);
         b->setObjectName(qt(control));
         b->setAccessibleName(sinAcceso(control));
         connect(b, &QPushButton::clicked, this, [this, accion = accion] { (this->*accion)(); });
         botones->addWidget(b);
     }
-    auto* cerrar = new QPushButton(caption(ctlTablaCerrar), this);
-    cerrar->setObjectName(qt(ctlTablaCerrar));
-    cerrar->setAccessibleName(sinAcceso(ctlTablaCerrar));
+    auto* cerrar = new QPushButton(caption(controlTabla::cmdCerrar), this);
+    cerrar->setObjectName(qt(controlTabla::cmdCerrar));
+    cerrar->setAccessibleName(sinAcceso(controlTabla::cmdCerrar));
     connect(cerrar, &QPushButton::clicked, this, &QDialog::close);
     botones->addWidget(cerrar);
     columna->addLayout(botones);

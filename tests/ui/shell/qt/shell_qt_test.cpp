@@ -53,22 +53,21 @@ TEST(FrmIdiomaQt, EnglishClickedSpeaksEnglishAndAcceptStoresIt) {
     int aceptado = 0, cerrado = 0;
     FrmIdioma v(
         programa, escritorio, rutas(), [&] { ++aceptado; }, [&] { ++cerrado; });
-    for (ControlIdioma c : controlesIdioma())
-        EXPECT_EQ(
-            c == ControlIdioma::frmIdioma ? &v : v.findChild<QWidget*>(aQString(nombreControl(c))),
-            v.control(c));
+    for (std::string_view c : controlIdioma::todos)
+        EXPECT_EQ(c == controlIdioma::frmIdioma ? &v : v.findChild<QWidget*>(aQString(c)),
+                  v.control(c));
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Idioma"));
-    EXPECT_EQ(texto(v.control(ControlIdioma::cmdAceptar)), QStringLiteral("&Aceptar"));
-    auto* ingles = static_cast<QRadioButton*>(v.control(ControlIdioma::optIdioma1));
+    EXPECT_EQ(texto(v.control(controlIdioma::cmdAceptar)), QStringLiteral("&Aceptar"));
+    auto* ingles = static_cast<QRadioButton*>(v.control(controlIdioma::optIdioma1));
     EXPECT_FALSE(ingles->isChecked());
     ingles->click();
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Language"));
-    EXPECT_EQ(texto(v.control(ControlIdioma::fraIdioma)), QStringLiteral("Select your language"));
-    EXPECT_EQ(texto(v.control(ControlIdioma::cmdAceptar)), QStringLiteral("&OK"));
-    EXPECT_EQ(texto(v.control(ControlIdioma::optIdioma0)).remove(QLatin1Char('&')),
+    EXPECT_EQ(texto(v.control(controlIdioma::fraIdioma)), QStringLiteral("Select your language"));
+    EXPECT_EQ(texto(v.control(controlIdioma::cmdAceptar)), QStringLiteral("&OK"));
+    EXPECT_EQ(texto(v.control(controlIdioma::optIdioma0)).remove(QLatin1Char('&')),
               QStringLiteral("Español"));
     v.show();
-    static_cast<QPushButton*>(v.control(ControlIdioma::cmdAceptar))->click();
+    static_cast<QPushButton*>(v.control(controlIdioma::cmdAceptar))->click();
     EXPECT_EQ(aceptado, 1);
     EXPECT_EQ(cerrado, 0);
     EXPECT_FALSE(v.isVisible());
@@ -95,12 +94,12 @@ TEST(FrmIdiomaQt, TheAccessibleToggleOfAnOptionSwitchesTheLanguageAsAClickDoes) 
     prueba::EscritorioFalso escritorio;
     FrmIdioma v(
         programa, escritorio, rutas(), [] {}, [] {});
-    QWidget* ingles = v.control(ControlIdioma::optIdioma1);
-    QWidget* espanol = v.control(ControlIdioma::optIdioma0);
+    QWidget* ingles = v.control(controlIdioma::optIdioma1);
+    QWidget* espanol = v.control(controlIdioma::optIdioma0);
     ASSERT_TRUE(accionAccesible(ingles, QAccessibleActionInterface::toggleAction()));
     EXPECT_TRUE(static_cast<QRadioButton*>(ingles)->isChecked());
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Language"));
-    EXPECT_EQ(texto(v.control(ControlIdioma::cmdAceptar)), QStringLiteral("&OK"));
+    EXPECT_EQ(texto(v.control(controlIdioma::cmdAceptar)), QStringLiteral("&OK"));
     EXPECT_EQ(programa.traduccion.idioma, "EN");
     ASSERT_TRUE(accionAccesible(espanol, QAccessibleActionInterface::toggleAction()));
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Idioma"));
@@ -121,7 +120,7 @@ TEST(RolVentanaQt, TheHelpViewerAndTheSplashAreWindowsForScreenReaders) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&splash)->role(), QAccessible::Dialog);
     // A control inside keeps its own role.
     EXPECT_EQ(
-        QAccessible::queryAccessibleInterface(splash.control(ControlPresentacion::bCerrar))->role(),
+        QAccessible::queryAccessibleInterface(splash.control(controlPresentacion::bCerrar))->role(),
         QAccessible::Button);
 }
 
@@ -134,30 +133,30 @@ TEST(FrmIdiomaQt, EachChoiceHasItsOwnAccessKeyAndShowsItsCaptionAsItStands) {
         programa, escritorio, rutas(), [] {}, [] {});
     for (const char* idioma : {"ES", "EN"}) {
         static_cast<QRadioButton*>(v.control(std::string(idioma) == "ES"
-                                                 ? ControlIdioma::optIdioma0
-                                                 : ControlIdioma::optIdioma1))
+                                                 ? controlIdioma::optIdioma0
+                                                 : controlIdioma::optIdioma1))
             ->click();
         std::vector<QKeySequence> teclas;
-        for (ControlIdioma c :
-             {ControlIdioma::optIdioma0, ControlIdioma::optIdioma1, ControlIdioma::cmdAceptar}) {
+        for (std::string_view c :
+             {controlIdioma::optIdioma0, controlIdioma::optIdioma1, controlIdioma::cmdAceptar}) {
             auto* b = static_cast<QAbstractButton*>(v.control(c));
             const QKeySequence tecla = QKeySequence::mnemonic(b->text());
-            EXPECT_FALSE(tecla.isEmpty()) << idioma << " " << nombreControl(c);
+            EXPECT_FALSE(tecla.isEmpty()) << idioma << " " << c;
             for (const QKeySequence& otra : teclas) EXPECT_NE(tecla, otra) << idioma;
             teclas.push_back(tecla);
             // The caption reads as it stands, the marker only underlines a letter.
             EXPECT_EQ(b->accessibleName(), QString(b->text()).remove(QLatin1Char('&')));
         }
-        EXPECT_EQ(v.control(ControlIdioma::optIdioma0)->accessibleName(),
+        EXPECT_EQ(v.control(controlIdioma::optIdioma0)->accessibleName(),
                   QStringLiteral("Español"));
-        EXPECT_EQ(v.control(ControlIdioma::optIdioma1)->accessibleName(),
+        EXPECT_EQ(v.control(controlIdioma::optIdioma1)->accessibleName(),
                   QStringLiteral("English"));
     }
     // Alt and the letter sets the option.
     v.show();
     v.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
-    auto* espanol = static_cast<QRadioButton*>(v.control(ControlIdioma::optIdioma0));
+    auto* espanol = static_cast<QRadioButton*>(v.control(controlIdioma::optIdioma0));
     ASSERT_FALSE(espanol->isChecked());
     QTest::keyClick(&v, Qt::Key_E, Qt::AltModifier);
     // The shortcut clicks the button the way a click is shown: a moment later.
@@ -193,25 +192,25 @@ struct SplashQt {
         v.nucleo().activar();
         v.refrescar();
     }
-    QString estado() { return texto(v.control(ControlPresentacion::LblEstado)); }
+    QString estado() { return texto(v.control(controlPresentacion::LblEstado)); }
 };
 
 TEST(FrmPresentacionQt, TextsAndPauseFromTheKeyboard) {
     SplashQt s;
     EXPECT_TRUE(s.v.isVisible());
     EXPECT_EQ(s.v.windowTitle(), QStringLiteral("ORV - Acerca de..."));
-    EXPECT_EQ(texto(s.v.control(ControlPresentacion::LblVersion)), QStringLiteral("ORV 2.8"));
-    EXPECT_EQ(texto(s.v.control(ControlPresentacion::LblQueEsORV)),
+    EXPECT_EQ(texto(s.v.control(controlPresentacion::LblVersion)), QStringLiteral("ORV 2.8"));
+    EXPECT_EQ(texto(s.v.control(controlPresentacion::LblQueEsORV)),
               QStringLiteral("Graficador de funciones matemáticas"));
     EXPECT_EQ(s.estado(), QStringLiteral("2.8.81.02.2008"));
-    EXPECT_FALSE(s.v.control(ControlPresentacion::bCerrar)->isVisibleTo(&s.v));
-    QTest::keyClick(s.v.control(ControlPresentacion::LblEstado), Qt::Key_P);
+    EXPECT_FALSE(s.v.control(controlPresentacion::bCerrar)->isVisibleTo(&s.v));
+    QTest::keyClick(s.v.control(controlPresentacion::LblEstado), Qt::Key_P);
     EXPECT_EQ(s.estado(), QStringLiteral("EN PAUSA..."));
     EXPECT_FALSE(s.reloj.activo());
     // A click on the version does nothing while paused; the picture closes.
-    QTest::mouseClick(s.v.control(ControlPresentacion::LblVersion), Qt::LeftButton);
+    QTest::mouseClick(s.v.control(controlPresentacion::LblVersion), Qt::LeftButton);
     EXPECT_TRUE(s.v.isVisible());
-    QTest::mouseClick(s.v.control(ControlPresentacion::Image1), Qt::LeftButton);
+    QTest::mouseClick(s.v.control(controlPresentacion::Image1), Qt::LeftButton);
     EXPECT_FALSE(s.v.isVisible());
     EXPECT_EQ(s.principal.mostrada, 1);
 }
@@ -236,26 +235,24 @@ TEST(FrmAcercaDeQt, CaptionsLinksAndTheMainWindowBack) {
     prueba::EscritorioFalso escritorio;
     prueba::VentanaContada principal;
     FrmAcercaDe v(traduccion, escritorio, &principal, kDatos / "iconos/orv.svg");
-    for (ControlAcercaDe c : controlesAcercaDe())
-        EXPECT_EQ(c == ControlAcercaDe::frmAcercaDe
-                      ? &v
-                      : v.findChild<QWidget*>(aQString(nombreControl(c))),
+    for (std::string_view c : controlAcercaDe::todos)
+        EXPECT_EQ(c == controlAcercaDe::frmAcercaDe ? &v : v.findChild<QWidget*>(aQString(c)),
                   v.control(c));
     EXPECT_EQ(v.windowTitle(), QStringLiteral("About ORV..."));
-    EXPECT_EQ(texto(v.control(ControlAcercaDe::cmdAceptar)), QStringLiteral("&OK"));
-    EXPECT_EQ(texto(v.control(ControlAcercaDe::txtEncabezadoWeb)),
+    EXPECT_EQ(texto(v.control(controlAcercaDe::cmdAceptar)), QStringLiteral("&OK"));
+    EXPECT_EQ(texto(v.control(controlAcercaDe::txtEncabezadoWeb)),
               QStringLiteral("Oficial Web site:"));
-    EXPECT_TRUE(texto(v.control(ControlAcercaDe::txtVersion)).startsWith("ORV alpha 2.8.81\n"));
-    EXPECT_EQ(v.control(ControlAcercaDe::txtMail)->cursor().shape(), Qt::PointingHandCursor);
-    auto* mail = static_cast<QLabel*>(v.control(ControlAcercaDe::txtMail));
-    auto* web = static_cast<QLabel*>(v.control(ControlAcercaDe::txtWeb));
+    EXPECT_TRUE(texto(v.control(controlAcercaDe::txtVersion)).startsWith("ORV alpha 2.8.81\n"));
+    EXPECT_EQ(v.control(controlAcercaDe::txtMail)->cursor().shape(), Qt::PointingHandCursor);
+    auto* mail = static_cast<QLabel*>(v.control(controlAcercaDe::txtMail));
+    auto* web = static_cast<QLabel*>(v.control(controlAcercaDe::txtWeb));
     emit mail->linkActivated(QStringLiteral("#"));
     emit web->linkActivated(QStringLiteral("#"));
     ASSERT_EQ(escritorio.correos.size(), 1u);
     EXPECT_EQ(escritorio.correos[0].asunto, "ORV");
     EXPECT_EQ(escritorio.paginas, std::vector<std::string>{"https://orv.example.org/en_index.htm"});
     v.mostrarVentana();
-    static_cast<QPushButton*>(v.control(ControlAcercaDe::cmdAceptar))->click();
+    static_cast<QPushButton*>(v.control(controlAcercaDe::cmdAceptar))->click();
     EXPECT_FALSE(v.isVisible());
     EXPECT_GE(principal.mostrada, 1);
 }
@@ -267,7 +264,7 @@ TEST(FrmAyudaQt, OpensOnItsContentsFollowsLinksAndSearches) {
     EXPECT_EQ(v.temaActual(), "contenido");
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Ayuda de ORV"));
     EXPECT_TRUE(v.pagina()->toPlainText().contains(QStringLiteral("Funciones incorporadas")));
-    EXPECT_FALSE(v.control(ControlVisorAyuda::cmdAtras)->isEnabled());
+    EXPECT_FALSE(v.control(controlVisorAyuda::cmdAtras)->isEnabled());
     emit v.pagina()->anchorClicked(QUrl(QStringLiteral("funciones.md")));
     EXPECT_EQ(v.temaActual(), "funciones");
     // Rendered, not shown as markup: the table's cells, no "|" or backquote.
@@ -279,26 +276,26 @@ TEST(FrmAyudaQt, OpensOnItsContentsFollowsLinksAndSearches) {
     // A link out of the help leaves the page as it is.
     emit v.pagina()->anchorClicked(QUrl(QStringLiteral("https://orv.example.org/zoom.md")));
     EXPECT_EQ(v.temaActual(), "funciones");
-    static_cast<QPushButton*>(v.control(ControlVisorAyuda::cmdAtras))->click();
+    static_cast<QPushButton*>(v.control(controlVisorAyuda::cmdAtras))->click();
     EXPECT_EQ(v.temaActual(), "contenido");
-    static_cast<QPushButton*>(v.control(ControlVisorAyuda::cmdAdelante))->click();
+    static_cast<QPushButton*>(v.control(controlVisorAyuda::cmdAdelante))->click();
     EXPECT_EQ(v.temaActual(), "funciones");
-    auto* buscar = static_cast<QLineEdit*>(v.control(ControlVisorAyuda::txtBuscar));
+    auto* buscar = static_cast<QLineEdit*>(v.control(controlVisorAyuda::txtBuscar));
     buscar->setText(QStringLiteral("portapapeles"));
-    static_cast<QPushButton*>(v.control(ControlVisorAyuda::cmdBuscar))->click();
+    static_cast<QPushButton*>(v.control(controlVisorAyuda::cmdBuscar))->click();
     EXPECT_EQ(v.temaActual(), "");
     EXPECT_TRUE(v.pagina()->toPlainText().contains(QStringLiteral("Copiar e imprimir")));
     // The search looks at the rendered text: a link's target is not a word of the page.
     buscar->setText(QStringLiteral("copiar_imprimir.md"));
-    static_cast<QPushButton*>(v.control(ControlVisorAyuda::cmdBuscar))->click();
+    static_cast<QPushButton*>(v.control(controlVisorAyuda::cmdBuscar))->click();
     EXPECT_TRUE(v.pagina()->toPlainText().contains(QStringLiteral("Ningún tema contiene")));
     // What was typed shows as typed.
     buscar->setText(QStringLiteral("<b>*zoom*</b>"));
-    static_cast<QPushButton*>(v.control(ControlVisorAyuda::cmdBuscar))->click();
+    static_cast<QPushButton*>(v.control(controlVisorAyuda::cmdBuscar))->click();
     EXPECT_TRUE(v.pagina()->toPlainText().contains(QStringLiteral("<b>*zoom*</b>")));
     emit v.pagina()->anchorClicked(QUrl(QStringLiteral("teclas.md")));
     EXPECT_EQ(v.temaActual(), "teclas");
-    static_cast<QPushButton*>(v.control(ControlVisorAyuda::cmdAtras))->click();
+    static_cast<QPushButton*>(v.control(controlVisorAyuda::cmdAtras))->click();
     EXPECT_EQ(v.temaActual(), "");
     // Opening again starts on the contents, in the document's language.
     v.abrirDocumento(kDatos / "ayuda" / "ayuda_en.hlp");
@@ -315,7 +312,7 @@ TEST(FrmAyudaQt, AMissingDocumentIsReportedInTheViewer) {
     v.abrirDocumento(c / "ayuda_en.hlp");
     EXPECT_TRUE(v.isVisible());
     EXPECT_TRUE(v.pagina()->toPlainText().contains(QStringLiteral("Help not found")));
-    EXPECT_FALSE(v.control(ControlVisorAyuda::cmdBuscar)->isEnabled());
+    EXPECT_FALSE(v.control(controlVisorAyuda::cmdBuscar)->isEnabled());
     EXPECT_TRUE(v.pagina()->toPlainText().contains(QString::fromStdString((c / "en").string())));
     fs::create_directory(c / "es");
     escribirBytes(c / "es" / "contenido.md", "no es una ayuda");
@@ -439,15 +436,15 @@ TEST(CascaronQt, TheFirstRunGoesFromTheLanguageWindowToTheSplashAndThenTheMainWi
     ASSERT_TRUE(idioma);
     EXPECT_TRUE(idioma->isVisible());
     EXPECT_FALSE(cascaron.presentacion().isVisible());
-    static_cast<QRadioButton*>(idioma->control(ControlIdioma::optIdioma1))->click();
-    static_cast<QPushButton*>(idioma->control(ControlIdioma::cmdAceptar))->click();
+    static_cast<QRadioButton*>(idioma->control(controlIdioma::optIdioma1))->click();
+    static_cast<QPushButton*>(idioma->control(controlIdioma::cmdAceptar))->click();
     EXPECT_FALSE(idioma->isVisible());
     EXPECT_TRUE(cascaron.presentacion().isVisible());
     // The splash was loaded before the language was chosen; it speaks the new one once the
     // window system makes it active.
     QEvent activa(QEvent::WindowActivate);
     QApplication::sendEvent(&cascaron.presentacion(), &activa);
-    EXPECT_EQ(texto(cascaron.presentacion().control(ControlPresentacion::LblQueEsORV)),
+    EXPECT_EQ(texto(cascaron.presentacion().control(controlPresentacion::LblQueEsORV)),
               QStringLiteral("Mathematical function grapher"));
     EXPECT_EQ(leerBytes(carpeta / "config.ini"), "EN\r\nFalse");
     EXPECT_EQ(escritorio.registrados.size(), 1u);

@@ -58,6 +58,11 @@ FrmTabla::FrmTabla(std::unique_ptr<NucleoTabla> nucleo, const Traduccion& traduc
         (*campo)->setAccessibleName(sinAcceso(control));
         auto* etiqueta = new QLabel(caption(control), this);
         etiqueta->setBuddy(*campo);
+        // The form gives a label no more than its size hint, the text is clipped to the label,
+        // and at a fractional scale the drawn text can be a few pixels wider than that hint
+        // ("To" lost its "o" at 1.5): the room after the text keeps it whole.
+        etiqueta->setMinimumWidth(etiqueta->sizeHint().width() +
+                                  etiqueta->fontMetrics().averageCharWidth() / 2);
         campos->addRow(etiqueta, *campo);
         connect(*campo, &QLineEdit::returnPressed, this, [this] { calcular(); });
     }

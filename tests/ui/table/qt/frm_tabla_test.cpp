@@ -9,6 +9,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -100,6 +102,30 @@ TEST(FrmTablaTest, GraphsAreChosenByClickOrByAccessibleToggle) {
     EXPECT_EQ(ventana.valores()->horizontalHeaderItem(1)->text(), QStringLiteral("f"));
     EXPECT_EQ(ventana.valores()->horizontalHeaderItem(2)->text(), QStringLiteral("g"));
     EXPECT_TRUE(mensajes.atenciones.empty());
+}
+
+// The field labels keep room after their text: the form gives a label no more than its size
+// hint, the text is clipped to the label's contents, and a text drawn at a fractional scale
+// may run past its measured width.
+TEST(FrmTablaTest, FieldLabelsHaveRoomAfterTheirText) {
+    Programa p;
+    p.traduccion.idioma = "EN";
+    p.graficos.definirGrafico('f', "x", {}, 0, tipoFuncion, {});
+    prueba::DialogoFalso dialogo;
+    prueba::MensajesFalsos mensajes;
+    FrmTabla ventana(std::make_unique<NucleoTabla>(p, p.graficos['f'], -1, 1), p.traduccion,
+                     dialogo, mensajes, nullptr);
+    ventana.show();
+    QApplication::processEvents();
+    int etiquetas = 0;
+    for (QLabel* l : ventana.findChildren<QLabel*>()) {
+        if (!qobject_cast<QLineEdit*>(l->buddy())) continue;
+        ++etiquetas;
+        const QString texto = QString(l->text()).remove(QLatin1Char('&'));
+        const double ancho = QFontMetricsF(l->font()).horizontalAdvance(texto);
+        EXPECT_GE(l->contentsRect().width() - ancho, 2.0) << texto.toStdString();
+    }
+    EXPECT_EQ(etiquetas, 3);
 }
 
 }  // namespace

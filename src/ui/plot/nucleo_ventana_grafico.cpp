@@ -58,15 +58,20 @@ bool NucleoVentanaGrafico::activar() {
         return true;
     }
     activa_ = true;
-    if (programa_.traduccion.idioma != idiomaCargado_) {
-        aplicarIdiomaGrafico();
-        idiomaCargado_ = programa_.traduccion.idioma;
-    }
+    tomarIdioma();
     nucleo_.cargarVista(programa_.parametros);
     anteriorSiguiente_ = programa_.graficos.numeroGraficos() >= 2;
     activarGrafico(programa_.graficos.anteriorGrafico());
     fijarModo(modoNormal);
     return redibujar();
+}
+
+bool NucleoVentanaGrafico::tomarIdioma() {
+    if (programa_.traduccion.idioma == idiomaCargado_) return false;
+    aplicarIdiomaGrafico();
+    idiomaCargado_ = programa_.traduccion.idioma;
+    if (activa_) textoModo_ = traducir(claveModo(modoTrabajo_));
+    return true;
 }
 
 void NucleoVentanaGrafico::redimensionar(double ancho, double alto) {

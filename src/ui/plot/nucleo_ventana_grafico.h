@@ -120,6 +120,10 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     // the view from parametros, the first graph, "NORMAL", the redraw. False when the redraw
     // failed (the window then went back to the main window).
     bool activar();
+    // The window became the active one, or the program's language changed while it stayed
+    // open: it takes the program's language now, with no redraw and in the mode it is in.
+    // True when the language had changed.
+    bool tomarIdioma();
     // The drawing surface would get this size, in twips. Both sides must be at least 1000;
     // a smaller size changes nothing. While a redraw runs the image stays and the new size
     // is taken, with one redraw, when it ends.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -350,6 +351,59 @@ TEST(VentanaGrafico, CaptionsAndTooltipsByLanguage) {
     b.vista(-10, 10, -10, 10);
     ASSERT_TRUE(b.ventana.activar());
     EXPECT_EQ(b.ventana.titulo(), "ORV - Graphics");
+}
+
+// The language is switched in the main window while the plot window stays open: the window
+// takes it when it becomes active again, in the mode it was in and without a redraw.
+TEST(VentanaGrafico, AnOpenWindowTakesANewLanguageWhenItBecomesActive) {
+    BancoVentana b;
+    b.definir('a', "x");
+    b.vista(-10, 10, -10, 10);
+    ASSERT_TRUE(b.mostrar());
+    b.ventana.fijarModo(modoRecorrido);
+    EXPECT_FALSE(b.ventana.tomarIdioma());
+    const std::vector<Trazo> dibujo = b.superficie.trazos();
+    struct Caso {
+        const char* idioma;
+        const char* titulo;
+        const char* recorrer;
+        const char* modo;
+    };
+    const Caso casos[] = {
+        {"EN", "ORV - Graphics", "Rove", "PATH"},
+        {"ES", "ORV - Gráficos", "Recorrer Función", "RECORRIDO"},
+    };
+    for (const Caso& c : casos) {
+        b.programa.traduccion.idioma = c.idioma;
+        EXPECT_TRUE(b.ventana.tomarIdioma()) << c.idioma;
+        EXPECT_FALSE(b.ventana.tomarIdioma()) << c.idioma;
+        EXPECT_EQ(b.ventana.titulo(), c.titulo);
+        EXPECT_EQ(b.ventana.tooltip(botonRecorrer), c.recorrer);
+        EXPECT_EQ(b.ventana.textoModo(), c.modo);
+        EXPECT_EQ(b.ventana.modoTrabajo(), modoRecorrido);
+        EXPECT_EQ(b.superficie.trazos(), dibujo) << "no redraw";
+    }
+}
+
+// Every command a keyboard reaches has its own shortcut with Ctrl or Alt (or a function
+// key), so the plain keys stay the surface's (Esc, Space, "C") and the slider's (arrows,
+// Page keys), and Alt+Left/Right keep choosing the previous and next graph.
+TEST(VentanaGrafico, ShortcutsAreDistinctAndLeaveThePlainKeysAlone) {
+    std::set<std::string_view> atajos = {"Alt+Left", "Alt+Right"};
+    for (const BotonGrafico* b : todosBotonesGrafico()) {
+        if (b->atajo.empty()) continue;
+        SCOPED_TRACE(std::string(b->clave));
+        EXPECT_TRUE(atajos.insert(b->atajo).second) << b->atajo << " used twice";
+        const bool conModificador = b->atajo.starts_with("Ctrl+") || b->atajo.starts_with("Alt+");
+        const bool funcion = b->atajo.size() >= 2 && b->atajo[0] == 'F' &&
+                             std::isdigit(static_cast<unsigned char>(b->atajo[1]));
+        EXPECT_TRUE(conModificador || funcion) << b->atajo;
+    }
+    for (std::string_view clave :
+         {botonRecorrerAtras, botonRecorrer, botonRecorrerAdelante, botonParar, botonArriba,
+          botonAbajo, botonIzquierda, botonDerecha, botonAcercar, botonAlejar, botonCalcularY,
+          botonBuscarMaxMin, botonZoomAMedida})
+        EXPECT_FALSE(botonGrafico(clave).atajo.empty()) << clave;
 }
 
 TEST(VentanaGrafico, ConfigurarAndClosingHandTheViewBack) {

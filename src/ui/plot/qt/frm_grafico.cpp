@@ -511,6 +511,14 @@ void FrmGrafico::hideEvent(QHideEvent* e) {
     QMainWindow::hideEvent(e);
 }
 
+void FrmGrafico::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    // The language may have been switched in the main window while this one stayed open.
+    const bool activada = e->type() == QEvent::ActivationChange && isActiveWindow();
+    if ((activada || e->type() == QEvent::LanguageChange) && nucleo_ && nucleo_->tomarIdioma())
+        mostrarControles();
+}
+
 void FrmGrafico::cambiarGrafico(int direccion) {
     nucleo_->cambiarGrafico(direccion);
     mostrarNucleo();

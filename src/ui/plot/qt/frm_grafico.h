@@ -103,6 +103,7 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
   protected:
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
     // PantallaGrafico, for the core.

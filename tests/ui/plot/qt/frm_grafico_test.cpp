@@ -271,7 +271,10 @@ TEST_F(FrmGraficoTest, TheToolbarHasItsButtonsWithTooltipsInEitherLanguage) {
         {botonCopiarGrafico, QKeySequence(QKeySequence::Copy)},
         {botonImprimir, QKeySequence(QKeySequence::Print)},
         {botonGuardarImagen, QKeySequence(QKeySequence::Save)},
-        {botonRecorrer, QKeySequence()},
+        {botonRecorrer, QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {botonDerecha, QKeySequence(Qt::CTRL | Qt::Key_Right)},
+        {botonAcercar, QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        {botonAlejar, QKeySequence(Qt::CTRL | Qt::Key_Minus)},
     };
     for (const auto& [clave, atajo] : atajos)
         EXPECT_EQ(v.accion(clave)->shortcut(), atajo) << clave;
@@ -280,6 +283,83 @@ TEST_F(FrmGraficoTest, TheToolbarHasItsButtonsWithTooltipsInEitherLanguage) {
     mostrar(v);
     EXPECT_EQ(v.accion(botonRecorrer)->toolTip(), QStringLiteral("Rove"));
     EXPECT_EQ(v.windowTitle(), QStringLiteral("ORV - Graphics"));
+}
+
+// The main window switches the language while the plot window stays open: the plot window's
+// captions, tooltips and drop-down items follow once it is the active window again.
+TEST_F(FrmGraficoTest, AnOpenWindowFollowsALanguageSwitchWhenActivated) {
+    programa.graficos.definirGrafico('f', "x", "", 0, 'F', {});
+    vista(-10, 10, -10, 10);
+    FrmGrafico v(programa, cajas, principal);
+    mostrar(v);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    ASSERT_EQ(v.windowTitle(), QStringLiteral("ORV - Gr\u00E1ficos"));
+    QWidget otra;
+    otra.show();
+    otra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
+    programa.traduccion.idioma = "EN";
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    QApplication::processEvents();
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("ORV - Graphics"));
+    EXPECT_EQ(v.accion(botonRecorrer)->toolTip(), QStringLiteral("Rove"));
+    EXPECT_EQ(v.accion(botonVista)->text(), QStringLiteral("View"));
+    EXPECT_EQ(v.accion(botonNumerosEjes)->text(), QStringLiteral("&Numbers on the axes"));
+    EXPECT_EQ(v.accion(botonRaices)->text(), QStringLiteral("&Roots"));
+    EXPECT_EQ(v.panel(0)->text(), QStringLiteral(" Xmin=-10  ")) << "the view stays";
+}
+
+// Without a mouse: the moves, the zooms and the trace by their shortcuts, while the plain
+// keys on the surface do what they did.
+TEST_F(FrmGraficoTest, TheKeyboardMovesZoomsAndTracesThePlot) {
+    programa.graficos.definirGrafico('f', "x", "", 0, 'F', {});
+    vista(-10, 10, -10, 10);
+    FrmGrafico v(programa, cajas, principal);
+    mostrar(v);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    auto valor = [&](int i) {
+        QString t = v.panel(i)->text().trimmed();
+        return t.mid(t.indexOf('=') + 1).replace(',', '.').toDouble();
+    };
+    struct Caso {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        int panel;  // Xmin, XMAX, YMIN, YMAX
+        int sentido;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {Qt::Key_Right, Qt::ControlModifier, 0, +1}, {Qt::Key_Left, Qt::ControlModifier, 0, -1},
+        {Qt::Key_Up, Qt::ControlModifier, 2, +1},    {Qt::Key_Down, Qt::ControlModifier, 2, -1},
+        {Qt::Key_Plus, Qt::ControlModifier, 0, +1},  {Qt::Key_Minus, Qt::ControlModifier, 0, -1},
+        {Qt::Key_Right, Qt::NoModifier, 0, 0},       {Qt::Key_Plus, Qt::NoModifier, 0, 0},
+        {Qt::Key_PageDown, Qt::NoModifier, 2, 0},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QKeySequence(c.tecla | c.modificadores).toString().toStdString());
+        const double antes = valor(c.panel);
+        QTest::keyClick(v.lienzo(), c.tecla, c.modificadores);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        const double despues = valor(c.panel);
+        EXPECT_EQ((despues > antes) - (despues < antes), c.sentido) << antes << " -> " << despues;
+    }
+    NucleoVentanaGrafico& n = v.nucleo();
+    QTest::keyClick(v.lienzo(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(n.modoTrabajo(), modoRecorrido);
+    ASSERT_TRUE(n.mira().visible);
+    const double x0 = n.mira().X;
+    QTest::keyClick(v.lienzo(), Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_GT(n.mira().X, x0);
+    QTest::keyClick(v.lienzo(), Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(n.mira().X, x0);
+    QTest::keyClick(v.lienzo(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(n.modoTrabajo(), modoNormal);
+    QTest::keyClick(v.lienzo(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(n.modoTrabajo(), modoZoom);
+    QTest::keyClick(v.lienzo(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(n.modoTrabajo(), modoNormal);
 }
 
 TEST_F(FrmGraficoTest, TheClipboardHoldsTheImageAtItsPixelsWithoutTheCrosshair) {

@@ -303,6 +303,12 @@ void BM_SoloPintura(benchmark::State& estado) {
                 case Trazo::Clase::puntoRelleno:
                     imagen.puntoRelleno(t.X1, t.Y1, t.radio);
                     break;
+                case Trazo::Clase::texto:
+                    imagen.texto(t.X1, t.Y1, t.texto, t.color);
+                    break;
+                case Trazo::Clase::rectangulo:
+                    imagen.rectanguloRelleno(t.X1, t.Y1, t.X2, t.Y2, t.color, t.opacidad);
+                    break;
             }
         }
         benchmark::DoNotOptimize(imagen.imagen().constBits());

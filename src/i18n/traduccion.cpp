@@ -187,6 +187,10 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
     {textoPosicionGrafico, " of "},
     {textoSinNavegador, "Could not open %1: no web browser is available."},
     {textoSinCorreo, "Could not write to %1: no mail program is available."},
+    {textoImprimirEnPdf, "With the \"Printer...\" button you can print to a PDF file."},
+    {textoImpresoEnArchivo, "The page was printed to the file %1."},
+    {textoReemplazarImpreso,
+     "A page was printed to the file %1 before. Do you want to replace it?"},
     // The step of a parametric curve or a sheaf that does not move its value.
     // The references between graphs.
     {textoCicloDeReferencias, "A graph cannot use itself, directly or through others: %1"},

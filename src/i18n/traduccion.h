@@ -36,6 +36,14 @@ inline constexpr std::string_view textoSinNavegador =
 inline constexpr std::string_view textoSinCorreo =
     "No se pudo escribir a %1: no hay ningún programa de correo disponible.";
 
+// Printing to a file, rows of our own: what a machine without printers can do, where the page
+// went (%1 the file), and the question before a file printed earlier is written over.
+inline constexpr std::string_view textoImprimirEnPdf =
+    "Con el botón \"Impresora...\" puede imprimir en un archivo PDF.";
+inline constexpr std::string_view textoImpresoEnArchivo = "La página se imprimió en el archivo %1.";
+inline constexpr std::string_view textoReemplazarImpreso =
+    "Ya se imprimió una página en el archivo %1. ¿Desea reemplazarla?";
+
 // The block of a parametric curve's or a sheaf's step that does not move its value over the
 // range, one of our own rows.
 inline constexpr std::string_view textoPasoSinAvance =

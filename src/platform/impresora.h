@@ -60,6 +60,9 @@ class Impresora {
     // The system's print dialog: another printer, or a file. True when the user chose; the
     // choice holds for every document after it.
     virtual bool elegirImpresora() = 0;
+    // The file the next document is written into when printing goes to a file (a PDF chosen
+    // in the dialog); empty for a printer.
+    virtual std::string archivoDestino() const { return {}; }
 };
 
 }  // namespace orv

@@ -33,6 +33,9 @@ class ImpresoraFalsa : public Impresora {
     std::deque<bool> elecciones;
     std::optional<MedidasPagina> medidasElegidas;
     int dialogos = 0;
+    // The file pages go to, as when the dialog chose a PDF file; empty: a printer.
+    std::string archivo;
+    std::string archivoDestino() const override { return archivo; }
 
     std::vector<Pagina> paginas;  // printed, in order
     Pagina enCurso;               // drawn on the page not yet printed

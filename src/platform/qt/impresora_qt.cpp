@@ -74,8 +74,10 @@ bool ImpresoraQt::empezar(FalloImpresion& fallo) {
     if (pintor_.isActive()) return true;
     const bool aArchivo = qprinter().outputFormat() == QPrinter::PdfFormat;
     if (aArchivo && qprinter().outputFileName().isEmpty()) {
-        // Without a printer Qt falls back to a PDF with nowhere to go.
-        fallo = {false, traduccion_.traducir("No hay ninguna impresora instalada.")};
+        // Without a printer Qt falls back to a PDF with nowhere to go; the dialog can give it
+        // one.
+        fallo = {false, traduccion_.traducir("No hay ninguna impresora instalada.") + "\r\n" +
+                            traduccion_.traducir(textoImprimirEnPdf)};
         return false;
     }
     if (aArchivo) {
@@ -165,6 +167,11 @@ bool ImpresoraQt::elegirImpresora() {
     dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialogo.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     return dialogo.exec() == QDialog::Accepted;
+}
+
+std::string ImpresoraQt::archivoDestino() const {
+    if (!printer_ || printer_->outputFormat() != QPrinter::PdfFormat) return {};
+    return desdeQString(printer_->outputFileName());
 }
 
 void ImpresoraQt::imprimirEnArchivo(const std::string& ruta) {

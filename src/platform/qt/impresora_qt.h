@@ -33,6 +33,7 @@ class ImpresoraQt : public Impresora {
                              FalloImpresion& fallo) override;
     bool terminarDocumento(FalloImpresion& fallo) override;
     bool elegirImpresora() override;
+    std::string archivoDestino() const override;
 
     // The window over which the print dialog opens.
     void fijarPadre(QWidget* padre) { padre_ = padre; }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <variant>
 
 #include "base/nombres.h"
@@ -218,7 +220,21 @@ void NucleoImpresion::mostrarFallo(const FalloImpresion& fallo) {
 }
 
 void NucleoImpresion::imprimir() {
+    imprimirPagina(true);
+}
+
+void NucleoImpresion::imprimirPagina(bool preguntar) {
     if (!imprimirHabilitado_ || !origenImpresion_) return;
+    const Traduccion& t = programa_.traduccion;
+    // A file printed earlier is written over only when the user says so; the dialog asks
+    // itself about the file it was given.
+    const std::string archivo = impresora_.archivoDestino();
+    std::error_code ec;
+    if (preguntar && !archivo.empty() && archivosImpresos_.contains(archivo) &&
+        std::filesystem::exists(archivo, ec) &&
+        !mensajes_.preguntarAceptarCancelar(t.traducirConParametro(textoReemplazarImpreso, archivo),
+                                            "ORV"))
+        return;
     FalloImpresion fallo;
     MedidasPagina pagina;
     if (!impresora_.medirPagina(pagina, fallo)) {
@@ -237,7 +253,15 @@ void NucleoImpresion::imprimir() {
                                    enImprimible(copia_.arriba, altoExteriorCaja_, pagina.alto,
                                                 pagina.arribaImprimible, PH, alto),
                                    ancho, alto};
-    if (!dibujarPagina(destino, fallo) || !impresora_.terminarDocumento(fallo)) mostrarFallo(fallo);
+    if (!dibujarPagina(destino, fallo) || !impresora_.terminarDocumento(fallo)) {
+        mostrarFallo(fallo);
+        return;
+    }
+    // A page in a file is nowhere to be seen: the box says where it went.
+    if (!archivo.empty()) {
+        archivosImpresos_.insert(archivo);
+        mensajes_.mostrarInformacion(t.traducirConParametro(textoImpresoEnArchivo, archivo));
+    }
 }
 
 bool NucleoImpresion::dibujarPagina(const RectanguloPagina& destino, FalloImpresion& fallo) {
@@ -277,7 +301,7 @@ void NucleoImpresion::elegirImpresora() {
     dentroDePagina(copia_);
     marco_ = copia_;
     // The dialog's own button reads "Print": the page goes out at once.
-    imprimir();
+    imprimirPagina(false);
 }
 
 void NucleoImpresion::cerrar() {

@@ -6,6 +6,7 @@
 // printable area. Every length is in twips.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -112,6 +113,8 @@ class NucleoImpresion {
     // the plot, printed from there, inside the printable area.
     void dentroDePagina(Rectangulo& r) const;
     void mostrarFallo(const FalloImpresion& fallo);
+    // Prints the page; into a file printed earlier only after asking when `preguntar`.
+    void imprimirPagina(bool preguntar);
     bool dibujarPagina(const RectanguloPagina& destino, FalloImpresion& fallo);
 
     Programa& programa_;
@@ -139,6 +142,8 @@ class NucleoImpresion {
     bool mensajeVisible_ = true;
     std::string textoMensaje_;
     bool imprimirHabilitado_ = false;
+    // The files this window has printed into, which a new page would replace.
+    std::set<std::string> archivosImpresos_;
 };
 
 }  // namespace orv

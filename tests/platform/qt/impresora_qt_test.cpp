@@ -194,10 +194,14 @@ TEST(ImpresoraQt, WithoutAnyPrinterPrintingFailsWithTheReasonNeverSilently) {
     SuperficieImagen plot(100, 100);
     EXPECT_FALSE(impresora.dibujarImagen(plot, {0, 0, 1500, 1500}, f));
     EXPECT_FALSE(f.deImpresora);
-    EXPECT_EQ(f.descripcion, "No printer is installed.");
+    // And what can be done instead.
+    const std::string sinImpresora =
+        "No printer is installed.\r\nWith the \"Printer...\" button you can print to a PDF file.";
+    EXPECT_EQ(f.descripcion, sinImpresora);
     FalloImpresion g;
     EXPECT_FALSE(impresora.terminarDocumento(g));
-    EXPECT_EQ(g.descripcion, "No printer is installed.");
+    EXPECT_EQ(g.descripcion, sinImpresora);
+    EXPECT_EQ(impresora.archivoDestino(), "") << "a file with no name is no destination";
 }
 
 TEST(ImpresoraQt, OnlyAnImageSurfaceHasAPictureToPrint) {

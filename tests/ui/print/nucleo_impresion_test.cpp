@@ -9,6 +9,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "apoyo/carpeta_temporal.h"
 #include "apoyo/impresora_falsa.h"
 #include "apoyo/mensajes_falsos.h"
 #include "apoyo/ventana_contada.h"
@@ -523,6 +524,65 @@ TEST(Imprimir, ThePreviewAndThePageAgreeOnTheRectangleItsScaleAndItsPlace) {
             EXPECT_GE(r.y, 0);
             EXPECT_LE(r.y + r.alto, c.pagina.altoImprimible);
         }
+    }
+}
+
+// Printing into a file says where the page went, and a file printed earlier is replaced only
+// when the user says so; the print dialog, which asks about its own file, prints at once.
+TEST(Imprimir, IntoAFileItSaysWhereThePageWentAndAsksBeforeReplacingIt) {
+    for (const char* idioma : {"ES", "EN"}) {
+        SCOPED_TRACE(idioma);
+        const bool es = std::string(idioma) == "ES";
+        CarpetaTemporal carpeta;
+        const std::string pdf = (carpeta / "grafico.pdf").string();
+        Banco b(idioma);
+        const std::string dicho = es ? "La página se imprimió en el archivo " + pdf + "."
+                                     : "The page was printed to the file " + pdf + ".";
+        const std::string pregunta =
+            es ? "Ya se imprimió una página en el archivo " + pdf + ". ¿Desea reemplazarla?"
+               : "A page was printed to the file " + pdf + " before. Do you want to replace it?";
+        // A printer: nothing to say.
+        b.nucleo.imprimir();
+        EXPECT_EQ(b.impresora.paginas.size(), 1u);
+        EXPECT_TRUE(b.mensajes.mudo());
+        // Into a file: where the page went.
+        b.impresora.archivo = pdf;
+        b.nucleo.imprimir();
+        EXPECT_EQ(b.impresora.paginas.size(), 2u);
+        EXPECT_EQ(b.mensajes.informaciones, std::vector<std::string>{dicho});
+        EXPECT_TRUE(b.mensajes.preguntas.empty()) << "a file not printed before is not asked about";
+        escribirBytes(pdf, "%PDF");  // what the printer wrote
+        // Again: asked first; Cancel prints nothing.
+        b.mensajes.respuesta = false;
+        b.nucleo.imprimir();
+        ASSERT_EQ(b.mensajes.preguntas.size(), 1u);
+        EXPECT_EQ(b.mensajes.preguntas[0].texto, pregunta);
+        EXPECT_EQ(b.impresora.paginas.size(), 2u);
+        EXPECT_EQ(b.mensajes.informaciones.size(), 1u);
+        // OK replaces it.
+        b.mensajes.respuesta = true;
+        b.nucleo.imprimir();
+        EXPECT_EQ(b.mensajes.preguntas.size(), 2u);
+        EXPECT_EQ(b.impresora.paginas.size(), 3u);
+        EXPECT_EQ(b.mensajes.informaciones, (std::vector<std::string>{dicho, dicho}));
+        // Removed meanwhile: nothing to replace, nothing asked.
+        std::filesystem::remove(pdf);
+        b.nucleo.imprimir();
+        EXPECT_EQ(b.mensajes.preguntas.size(), 2u);
+        EXPECT_EQ(b.impresora.paginas.size(), 4u);
+        // The dialog chose the file again: printed at once, said, not asked.
+        escribirBytes(pdf, "%PDF");
+        b.impresora.elecciones = {true};
+        b.nucleo.elegirImpresora();
+        EXPECT_EQ(b.mensajes.preguntas.size(), 2u);
+        EXPECT_EQ(b.impresora.paginas.size(), 5u);
+        EXPECT_EQ(b.mensajes.informaciones.size(), 4u);
+        // A failed page says nothing of a file.
+        b.impresora.archivo = (carpeta / "otro.pdf").string();
+        b.impresora.falloTerminar = FalloImpresion{false, "disco lleno"};
+        b.nucleo.imprimir();
+        EXPECT_EQ(b.mensajes.informaciones.size(), 4u);
+        EXPECT_EQ(b.mensajes.atenciones.size(), 1u);
     }
 }
 

@@ -93,6 +93,21 @@ void ponerSegundos(ResultadosAnalisis& r, std::string primera, const std::vector
     if (r.segundoElegido == 0) segundo.clear();
 }
 
+// What a search could not answer, one line a row after its results: without it an empty or
+// short list would pass for complete. The same words twice (two halves) stand once.
+void anadirAviso(ResultadosAnalisis& r, const std::string& aviso) {
+    std::size_t desde = 0;
+    while (desde < aviso.size()) {
+        std::size_t hasta = aviso.find("\r\n", desde);
+        if (hasta == std::string::npos) hasta = aviso.size();
+        std::string linea = aviso.substr(desde, hasta - desde);
+        bool repetida = false;
+        for (const ResultadoAnalisis& ya : r.filas) repetida |= !ya.punto && ya.texto == linea;
+        if (!linea.empty() && !repetida) r.filas.push_back({std::move(linea)});
+        desde = hasta + 2;
+    }
+}
+
 }  // namespace
 
 void NucleoVentanaGrafico::mostrarResultados(ResultadosAnalisis r) {
@@ -119,6 +134,7 @@ void NucleoVentanaGrafico::analizarRaices() {
             if (!repetida) r.filas.push_back({raiz.texto, true, raiz.x, 0, color});
         }
         if (z.mas) r.filas.push_back({textoMas(programa_.traduccion, z.mas)});
+        anadirAviso(r, textoAviso(programa_.traduccion, z.aviso));
     }
     mostrarResultados(std::move(r));
 }
@@ -143,6 +159,7 @@ void NucleoVentanaGrafico::analizarIntersecciones() {
                 r.filas.push_back({p.x.texto + "\t" + p.textoY + "\t" + nombre + " " + nombreOtra,
                                    true, p.x.x, p.y, color});
             if (s.mas) r.filas.push_back({textoMas(programa_.traduccion, s.mas)});
+            anadirAviso(r, textoAviso(programa_.traduccion, s.aviso));
         }
     }
     mostrarResultados(std::move(r));

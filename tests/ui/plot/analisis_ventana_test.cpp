@@ -290,6 +290,41 @@ TEST_F(AnalisisVentana, TheSecondGraphChosenInTheBox) {
     EXPECT_EQ(r.filas.size(), 3u);
 }
 
+// A search that could not answer says so in the box instead of passing for "none found": a
+// graph without a value anywhere in the view, and one equal to the other graph.
+TEST(AnalisisVentanaAviso, WhatTheSearchCouldNotAnswerIsShown) {
+    struct Caso {
+        const char* activo;
+        const char* otro;
+        std::string_view boton;
+        const char* aviso;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {"raiz2(-1-x^2)", "x", botonRaices, "La función no tiene valor en ninguna muestra del intervalo:"},
+        {"raiz2(-1-x^2)", "x", botonIntersecciones, "La función no tiene valor en ninguna muestra del intervalo:"},
+        {"x*2", "x+x", botonIntersecciones, "Los gráficos coinciden de x="},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        BancoVentana b;
+        b.definir('a', c.activo, 0x0000FF);
+        b.definir('g', c.otro, 0x00FF00);
+        b.vista(-10, 10, -10, 10);
+        ASSERT_TRUE(b.mostrar());
+        b.ventana.pulsarBoton(c.boton);
+        const ResultadosAnalisis& r = b.ventana.resultados();
+        ASSERT_TRUE(r.visible);
+        bool dicho = false;
+        for (const ResultadoAnalisis& f : r.filas) {
+            EXPECT_NE(f.texto, "No se encontró ninguno en la vista.") << c.activo;
+            EXPECT_EQ(f.texto.find('\r'), std::string::npos) << f.texto;
+            dicho |= !f.punto && f.texto.rfind(c.aviso, 0) == 0;
+        }
+        EXPECT_TRUE(dicho) << c.activo << " " << c.boton;
+    }
+}
+
 TEST(AnalisisVentanaParametrica, AParametricCurveGreysEveryItem) {
     BancoVentana b;
     b.definir('a', "curva", 0, tipoParametrica, parametrosParametrica("cos(t)", "sen(t)"));

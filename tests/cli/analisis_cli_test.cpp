@@ -265,8 +265,9 @@ TEST(OrdenesAnalisisCli, ASheafsMembersAreItsSteps) {
         const Salida s = correr(args);
         EXPECT_EQ(s.estado, c.estado) << args.back() << ": " << s.err;
         EXPECT_EQ(s.out, c.out);
-        if (c.estado)
+        if (c.estado) {
             EXPECT_NE(s.err.find("run from 0 to 1 in steps of 0,1"), std::string::npos) << s.err;
+        }
     }
 }
 

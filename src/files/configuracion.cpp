@@ -17,10 +17,7 @@ namespace orv {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// mkdir -p, the folders it makes readable only by the user.
-bool crearCarpetas(const fs::path& carpeta) {
+bool crearCarpetasUsuario(const fs::path& carpeta) {
     fs::path parcial;
     for (const fs::path& parte : carpeta) {
         parcial /= parte;
@@ -29,8 +26,6 @@ bool crearCarpetas(const fs::path& carpeta) {
     std::error_code ec;
     return fs::is_directory(carpeta, ec);
 }
-
-}  // namespace
 
 fs::path carpetaConfiguracionUsuario() {
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && fs::path(xdg).is_absolute())
@@ -162,7 +157,7 @@ bool cargarConfiguracion(const fs::path& carpeta, Configuracion& configuracion) 
 }
 
 bool guardarConfiguracion(const fs::path& carpeta, const Configuracion& configuracion) {
-    if (carpeta.empty() || !crearCarpetas(carpeta)) return false;
+    if (carpeta.empty() || !crearCarpetasUsuario(carpeta)) return false;
     const std::string texto = configuracion.idioma + std::string(saltoLinea) +
                               (configuracion.confirmarBorrado ? "True" : "False");
     return escribirTexto(carpeta / nombreConfiguracion, texto);

@@ -20,6 +20,9 @@ struct Configuracion {
 // never looked for in the working folder.
 std::filesystem::path carpetaConfiguracionUsuario();
 
+// mkdir -p, the folders it makes readable only by the user; whether the folder exists after.
+bool crearCarpetasUsuario(const std::filesystem::path& carpeta);
+
 // What reading "config.ini" found: the settings, no settings (a missing or empty file, no
 // folder), or a file that exists and cannot be read (a folder, a pipe, a loop of links, no
 // permission), which is no first run and must not be replaced.

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/preferencias.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <string>
 #include <string_view>
 
+#include "files/configuracion.h"
 #include "files/texto.h"
 
 namespace orv {
@@ -16,16 +14,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t limitePreferencias = 4096;
-
-bool crearCarpetas(const fs::path& carpeta) {
-    fs::path parcial;
-    for (const fs::path& parte : carpeta) {
-        parcial /= parte;
-        if (::mkdir(parcial.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-    std::error_code ec;
-    return fs::is_directory(carpeta, ec);
-}
 
 }  // namespace
 
@@ -50,7 +38,7 @@ bool cargarPreferencias(const fs::path& carpeta, OpcionesVista& opciones) {
 }
 
 bool guardarPreferencias(const fs::path& carpeta, const OpcionesVista& opciones) {
-    if (carpeta.empty() || !crearCarpetas(carpeta)) return false;
+    if (carpeta.empty() || !crearCarpetasUsuario(carpeta)) return false;
     VistaPrincipal vista;
     vista.opciones = opciones;
     std::string texto;

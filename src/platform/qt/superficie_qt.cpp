@@ -50,6 +50,20 @@ QPen pluma(Color c) {
     return p;
 }
 
+// The rectangle between two corners in any order, cut to the box: false when nothing of it is
+// left or a corner is not a number.
+bool rectanguloEnCaja(const QRectF& caja, double X1, double Y1, double X2, double Y2, QPointF& a,
+                      QPointF& b) {
+    a = QPointF(std::min(X1, X2), std::min(Y1, Y2));
+    b = QPointF(std::max(X1, X2), std::max(Y1, Y2));
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) ||
+        !std::isfinite(b.y()))
+        return false;
+    a = QPointF(std::max(a.x(), caja.left()), std::max(a.y(), caja.top()));
+    b = QPointF(std::min(b.x(), caja.right()), std::min(b.y(), caja.bottom()));
+    return a.x() <= b.x() && a.y() <= b.y();
+}
+
 // Cuts the segment to the box (Cohen and Sutherland); false when nothing of it lies inside.
 // Points far beyond the surface (the vertices of a conic outside the view, say) would
 // otherwise reach the rasteriser with coordinates it cannot hold. Each cut point is computed
@@ -401,14 +415,8 @@ void SuperficiePintor::rectanguloRelleno(double X1, double Y1, double X2, double
                                          double opacidad) {
     QPainter& p = pintor();
     vaciarTrazo();
-    QPointF a(std::min(X1, X2), std::min(Y1, Y2));
-    QPointF b(std::max(X1, X2), std::max(Y1, Y2));
-    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) ||
-        !std::isfinite(b.y()))
-        return;
-    a = QPointF(std::max(a.x(), cajaSegura_.left()), std::max(a.y(), cajaSegura_.top()));
-    b = QPointF(std::min(b.x(), cajaSegura_.right()), std::min(b.y(), cajaSegura_.bottom()));
-    if (a.x() > b.x() || a.y() > b.y()) return;
+    QPointF a, b;
+    if (!rectanguloEnCaja(cajaSegura_, X1, Y1, X2, Y2, a, b)) return;
     QColor c = aQColor(color);
     c.setAlphaF(static_cast<float>(std::clamp(opacidad, 0.0, 1.0)));
     // The pixels whose centres lie from (X1, Y1) up to (X2, Y2), whole: filled without
@@ -752,14 +760,8 @@ void SuperficieSvg::rectanguloRelleno(double X1, double Y1, double X2, double Y2
                                       double opacidad) {
     if (terminado_) return;
     vaciar();
-    QPointF a(std::min(X1, X2), std::min(Y1, Y2));
-    QPointF b(std::max(X1, X2), std::max(Y1, Y2));
-    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) ||
-        !std::isfinite(b.y()))
-        return;
-    a = QPointF(std::max(a.x(), cajaSegura_.left()), std::max(a.y(), cajaSegura_.top()));
-    b = QPointF(std::min(b.x(), cajaSegura_.right()), std::min(b.y(), cajaSegura_.bottom()));
-    if (a.x() > b.x() || a.y() > b.y()) return;
+    QPointF a, b;
+    if (!rectanguloEnCaja(cajaSegura_, X1, Y1, X2, Y2, a, b)) return;
     // The pixels whose centres lie from (X1, Y1) up to (X2, Y2), as the image fills them.
     const double medio = twipsPorPixel / 2;
     cuerpo_ += "<rect x=\"";

@@ -217,6 +217,9 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
     {"Segundo gráfico", "Second graph"},
     {"Todos los demás gráficos", "All other graphs"},
     {"El eje x", "The x axis"},
+    // The value query on a polar curve.
+    {"Ingrese un valor de t para evaluar la curva polar.",
+     "Please enter a value for 't' in order to evaluate the polar curve."},
 });
 
 using Indice = std::unordered_map<std::string_view, std::string_view>;

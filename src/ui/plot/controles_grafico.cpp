@@ -54,7 +54,7 @@ std::span<const BotonGrafico> botonesGrafico() {
     }};
     static constexpr std::array<BotonGrafico, 19> botones{{
         {botonRecorrerAtras,    "Recorrer hacia la Izquierda",    "Step back",         enRecorrido,      Dibujo::recorrerAtras,    &N::recorrerAtras, 0, nullptr, "Ctrl+Shift+Left"},
-        {botonRecorrer,         "Recorrer Función",               "Rove",              fueraDeRecorrido, Dibujo::recorrer,         &N::recorrerDesdeInicio, sinParametrica, nullptr, "Ctrl+R"},
+        {botonRecorrer,         "Recorrer Función",               "Rove",              fueraDeRecorrido, Dibujo::recorrer,         &N::recorrerDesdeInicio, sinParametrica | paraPolar, nullptr, "Ctrl+R"},
         {botonRecorrerAdelante, "Recorrer hacia la Derecha",      "Step forward",      enRecorrido,      Dibujo::recorrerAdelante, &N::recorrerAdelante, 0, nullptr, "Ctrl+Shift+Right"},
         {botonParar,            "Detener",                        "Stop",              paraDetener,      Dibujo::parar,            &N::parar, 0, nullptr, "Ctrl+D"},
         {botonConfigurar,       "Configurar",                     "Configure",         todos,            Dibujo::configurar,       &N::volverADatos, separado, nullptr, "F2"},
@@ -64,8 +64,8 @@ std::span<const BotonGrafico> botonesGrafico() {
         {botonDerecha,          "Mover pantalla a la Derecha",    "Screen right",      todos,            Dibujo::derecha,          &N::pantallaDerecha, 0, nullptr, "Ctrl+Right"},
         {botonAcercar,          "Zoom Acercar",                   "Zoom(+)",           todos,            Dibujo::acercar,          &N::acercar, 0, nullptr, "Ctrl++"},
         {botonAlejar,           "Zoom Alejar",                    "Zoom(-)",           todos,            Dibujo::alejar,           &N::alejar, 0, nullptr, "Ctrl+-"},
-        {botonCalcularY,        "Consultar valores específicos de la función activa", "Calculate value", todos, Dibujo::calcularY, &N::consultarValor, separado | sinParametrica, nullptr, "Ctrl+E"},
-        {botonBuscarMaxMin,     "Buscar Máximos y Mínimos hacia la derecha", "Find Maximun or Minimun value forward", enRecorrido, Dibujo::buscarMaxMin, &N::buscarMaxMinAdelante, separado, nullptr, "Ctrl+M"},
+        {botonCalcularY,        "Consultar valores específicos de la función activa", "Calculate value", todos, Dibujo::calcularY, &N::consultarValor, separado | sinParametrica | paraPolar, nullptr, "Ctrl+E"},
+        {botonBuscarMaxMin,     "Buscar Máximos y Mínimos hacia la derecha", "Find Maximun or Minimun value forward", enRecorrido, Dibujo::buscarMaxMin, &N::buscarMaxMinAdelante, separado | sinPolar, nullptr, "Ctrl+M"},
         {botonZoomAMedida,      "Zoom a medida",                  "Custom zoom",       todos,            Dibujo::zoomAMedida,      &N::alternarZoom, separado, &N::zoomPresionado, "Ctrl+B"},
         {botonCopiarGrafico,    "Copiar gráfico al Portapapeles de Windows", "Copy graphic to clipboard", todos, Dibujo::copiarGrafico, &N::copiarGrafico, separado, nullptr, "Ctrl+C"},
         {botonImprimir,         "Imprimir gráfico",               "Print graphic",     todos,            Dibujo::imprimir,         &N::imprimirGrafico, 0, nullptr, "Ctrl+P"},

@@ -103,6 +103,8 @@ using MarcadoGrafico = bool (NucleoVentanaGrafico::*)() const;
 enum OpcionBoton : unsigned {
     separado = 1,        // a separator before it on the toolbar (in a menu: before the item)
     sinParametrica = 2,  // disabled while the active graph is parametric
+    paraPolar = 4,       // with sinParametrica: offered all the same for a polar curve
+    sinPolar = 8,        // disabled while the active graph is a polar curve
 };
 
 // One command of the plot window: a toolbar button, a drop-down button or an item of a

@@ -155,9 +155,12 @@ void NucleoVentanaGrafico::fijarModo(ModoGrafico m) {
 void NucleoVentanaGrafico::habilitarBotones() {
     const auto todos = todosBotonesGrafico();
     const bool parametrica = activo_.tipo == tipoParametrica;
+    const bool polar = esPolar(activo_);
     for (std::size_t i = 0; i < todos.size(); ++i) {
         const BotonGrafico& b = *todos[i];
-        habilitados_[i] = b.modos.en(modoTrabajo_) && !(parametrica && b.tiene(sinParametrica));
+        const bool sinCurva =
+            parametrica && b.tiene(sinParametrica) && !(polar && b.tiene(paraPolar));
+        habilitados_[i] = b.modos.en(modoTrabajo_) && !sinCurva && !(polar && b.tiene(sinPolar));
     }
 }
 
@@ -289,7 +292,10 @@ void NucleoVentanaGrafico::recorrerAtras() {
 
 void NucleoVentanaGrafico::recorrerDesdeInicio() {
     fijarModo(modoRecorrido);
-    recorrer(nucleo_.vista.xi, +1);
+    if (!esPolar(activo_))
+        recorrer(nucleo_.vista.xi, +1);
+    else if (!nucleo_.dibujando)
+        moverMarcaPolar(std::nullopt, +1);
 }
 
 void NucleoVentanaGrafico::recorrerAdelante() {
@@ -342,7 +348,7 @@ void NucleoVentanaGrafico::alejar() {
 }
 
 void NucleoVentanaGrafico::consultarValor() {
-    if (activo_.tipo != tipoParametrica) calcularValor();
+    if (activo_.tipo != tipoParametrica || esPolar(activo_)) calcularValor();
 }
 
 void NucleoVentanaGrafico::buscarMaxMinAdelante() {

@@ -170,7 +170,8 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     // "ZOOM" on and off, as the right button and "Zoom_a_Medida" do.
     void alternarZoom();
     // The marker from x one step in direccion (-1, 0, +1) to the next visible sample of the
-    // active graph (recorrido_grafico.cpp).
+    // active graph; on a polar curve x is its t, and the marker steps over the curve's t
+    // (recorrido_grafico.cpp).
     void recorrer(double x, float direccion);
     // The next curve of g to visit: its code, and whether g has more curves after it
     // (recorrido_grafico.cpp).
@@ -202,6 +203,7 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     const PanelEstado& panel(int i) const { return paneles_.at(static_cast<std::size_t>(i)); }
     const Mira& mira() const { return mira_; }
     const Recuadro& recuadro() const { return recuadro_; }
+    // The marker's x, or its t on a polar curve.
     double xMarca() const { return xMarca_; }
 
     // Whether commands on the surface and the toolbar are ignored now: a drawing runs (only
@@ -294,6 +296,15 @@ class NucleoVentanaGrafico : private VentanaGrafico {
 
     // ---- Trace, value query and extremum search (recorrido_grafico.cpp)
     void moverMarca(double x, float direccion);
+    // The marker on a polar curve: from t one step of the curve's t in direccion to the next
+    // visible point within its range of t; without t, from the curve's first t included.
+    void moverMarcaPolar(std::optional<double> t, float direccion);
+    // r, x and y of the active polar curve at t, in that order, as far as they evaluate; how
+    // many did. The evaluator's t stays as it was.
+    int evaluarPolar(double t, std::array<double, 3>& valores);
+    // The lines of the value box after "X=..." or "T=...".
+    std::string respuestaFuncion(double x);
+    std::string respuestaPolar(double t);
     void ponerMira(double X, double Y);
     void indicarTendencia(double X, double Y, double pX, double pY);
     bool seleccionarCurvaEnPunto(double X, double Y);

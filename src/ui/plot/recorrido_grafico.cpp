@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/texto.h"
+#include "engine/compilador.h"
 #include "engine/numeros.h"
 #include "model/colores.h"
 #include "model/polar.h"
@@ -30,6 +31,16 @@ int signo(double v) {
     return (v > 0) - (v < 0);
 }
 
+// The range and step of t of a parametric graph; false when one does not read as a number.
+bool rangoT(const Grafico& g, double& inicio, double& fin, double& paso) {
+    const MapaOrdenado<std::string>& m = g.parametrosGrafico;
+    const std::string* textos[] = {m.find("inicio"), m.find("fin"), m.find("variacion")};
+    double* valores[] = {&inicio, &fin, &paso};
+    for (int i = 0; i < 3; ++i)
+        if (!textos[i] || !aNumero(*textos[i], *valores[i])) return false;
+    return true;
+}
+
 }  // namespace
 
 bool NucleoVentanaGrafico::evaluarActivo(double x, double& y) {
@@ -40,7 +51,61 @@ bool NucleoVentanaGrafico::evaluarActivo(double x, double& y) {
 
 void NucleoVentanaGrafico::recorrer(double x, float direccion) {
     if (nucleo_.dibujando) return;
-    moverMarca(x, direccion);
+    if (esPolar(activo_))
+        moverMarcaPolar(x, direccion);
+    else
+        moverMarca(x, direccion);
+}
+
+int NucleoVentanaGrafico::evaluarPolar(double t, std::array<double, 3>& valores) {
+    const MapaOrdenado<std::string>& m = activo_.parametrosGrafico;
+    const std::string codigos[] = {compilar(m.get(clavePolarR).value_or("")),
+                                   m.get("codigo_xt").value_or(""),
+                                   m.get("codigo_yt").value_or("")};
+    Evaluador& e = programa_.evaluador;
+    // The plot reads t after the trace: it must find the value the drawing left.
+    const double tAntes = e.valorDeT();
+    e.fijarT(t);
+    int evaluados = 0;
+    while (evaluados < 3 && e.evaluar(0, codigos[evaluados], valores[evaluados])) ++evaluados;
+    e.fijarT(tAntes);
+    return evaluados;
+}
+
+void NucleoVentanaGrafico::moverMarcaPolar(std::optional<double> desde, float d) {
+    double inicio = 0;
+    double fin = 0;
+    double paso = 0;
+    bool visible = false;
+    double t = 0;
+    double X = 0;
+    double Y = 0;
+    std::array<double, 3> valores{};
+    if (rangoT(activo_, inicio, fin, paso) && paso > 0) {
+        t = desde.value_or(inicio);
+        for (bool primera = true;; primera = false) {
+            if (desde || !primera) {
+                const double antes = t;
+                t = t + d * paso;
+                // A step too small for t would never reach either end.
+                if (d != 0 && t == antes) break;
+            }
+            // The curve is drawn over its range of t only.
+            if (t < inicio || !(t <= fin)) break;
+            if (evaluarPolar(t, valores) == 3)
+                nucleo_.vista.mundoAPantalla(valores[1], valores[2], X, Y, visible);
+            if (d == 0 || visible) break;
+        }
+    }
+    if (!visible) {
+        fijarModo(modoNormal);
+        return;
+    }
+    xMarca_ = t;
+    ponerMira(X, Y);
+    limpiarEstado();
+    mostrarEstado("T=" + aTexto(t), "R=" + aTexto(valores[0]), "X=" + aTexto(valores[1]),
+                  "Y=" + aTexto(valores[2]));
 }
 
 void NucleoVentanaGrafico::moverMarca(double x, float d) {
@@ -76,8 +141,9 @@ void NucleoVentanaGrafico::moverMarca(double x, float d) {
 
 void NucleoVentanaGrafico::ponerMira(double X, double Y) {
     mira_ = {true, X, Y, colorDibujo(activo_)};
+    // A polar curve's steps are no steps of x: its picture stays.
     if (modoTrabajo_ == modoRecorrido && marcaAnterior_.hay &&
-        marcaAnterior_.codigo == activo_.codigo)
+        marcaAnterior_.codigo == activo_.codigo && !esPolar(activo_))
         indicarTendencia(X, Y, marcaAnterior_.X, marcaAnterior_.Y);
     marcaAnterior_ = {true, X, Y, activo_.codigo};
 }
@@ -182,33 +248,53 @@ void NucleoVentanaGrafico::siguienteCurva(const Grafico& g, bool& mas, bool prim
 // ---- Value query
 
 void NucleoVentanaGrafico::calcularValor() {
+    // A polar curve is asked for its t and answers r and the point.
+    const bool polar = esPolar(activo_);
+    const std::string indicacion =
+        traducir("Gráfico") + ": " + textoGrafico(activo_) + "\r\n" +
+        traducir(polar ? "Ingrese un valor de t para evaluar la curva polar."
+                       : "Ingrese un valor de X para evaluar la función.") +
+        "\r\n" + traducir("Para salir presione 'Cancelar'.");
+    const std::string variable = polar ? "T=" : "X=";
+    const std::string inicial = aTexto(polar ? numeroDe(activo_, "inicio") : nucleo_.vista.xi);
     for (;;) {
-        const std::string indicacion = traducir("Gráfico") + ": " + textoGrafico(activo_) + "\r\n" +
-                                       traducir("Ingrese un valor de X para evaluar la función.") +
-                                       "\r\n" + traducir("Para salir presione 'Cancelar'.");
         const std::string texto = servicios_.entrada.pedirTexto(
-            indicacion, traducir("Cálculo de un valor específico"), aTexto(nucleo_.vista.xi));
+            indicacion, traducir("Cálculo de un valor específico"), inicial);
         if (texto.empty()) return;
-        double x = 0;
-        if (!valorNumerico(texto, x)) {
+        double v = 0;
+        if (!valorNumerico(texto, v)) {
             // A number written in full but beyond the double range is not a typing slip:
             // the user is told why it has no value, then asked again.
             if (formaNumerica(sinEspaciosExteriores(texto)))
                 servicios_.mensajes.mostrarInformacion(
-                    "X=" + texto + "\r\nY= " + traducir("DESCONOCIDO") + "\r\n" +
-                    traducir("Causa: ") + traducir("Valores demasiado grandes para operar."));
+                    variable + texto + "\r\n" + (polar ? "R= " : "Y= ") + traducir("DESCONOCIDO") +
+                    "\r\n" + traducir("Causa: ") +
+                    traducir("Valores demasiado grandes para operar."));
             continue;
         }
-        double y = 0;
-        if (evaluarActivo(x, y)) {
-            servicios_.mensajes.mostrarInformacion("X=" + texto + "\r\nY=" + aTexto(y) +
-                                                   textoDerivadasEn(x));
-        } else {
-            servicios_.mensajes.mostrarInformacion(
-                "X=" + texto + "\r\nY= " + traducir("DESCONOCIDO") + "\r\n" + traducir("Causa: ") +
-                traducir(programa_.evaluador.textoFallo()));
-        }
+        servicios_.mensajes.mostrarInformacion(variable + texto +
+                                               (polar ? respuestaPolar(v) : respuestaFuncion(v)));
     }
+}
+
+std::string NucleoVentanaGrafico::respuestaFuncion(double x) {
+    double y = 0;
+    if (evaluarActivo(x, y)) return "\r\nY=" + aTexto(y) + textoDerivadasEn(x);
+    return "\r\nY= " + traducir("DESCONOCIDO") + "\r\n" + traducir("Causa: ") +
+           traducir(programa_.evaluador.textoFallo());
+}
+
+std::string NucleoVentanaGrafico::respuestaPolar(double t) {
+    std::array<double, 3> valores{};
+    const int evaluados = evaluarPolar(t, valores);
+    static constexpr std::string_view nombres[] = {"R=", "X=", "Y="};
+    std::string respuesta;
+    for (int i = 0; i < evaluados; ++i)
+        respuesta += "\r\n" + std::string(nombres[i]) + aTexto(valores[i]);
+    if (evaluados < 3)
+        respuesta += "\r\n" + std::string(nombres[evaluados]) + " " + traducir("DESCONOCIDO") +
+                     "\r\n" + traducir("Causa: ") + traducir(programa_.evaluador.textoFallo());
+    return respuesta;
 }
 
 // ---- Extremum search

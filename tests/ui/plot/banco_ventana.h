@@ -9,6 +9,7 @@
 #include "apoyo/mensajes_falsos.h"
 #include "apoyo/plataforma_grafico_falsa.h"
 #include "apoyo/ventana_contada.h"
+#include "model/polar.h"
 #include "model/tipos_grafico.h"
 #include "programa/programa.h"
 #include "programa/vista_entregada.h"
@@ -56,6 +57,13 @@ struct BancoVentana {
     bool mostrar() {
         ventana.cargar();
         return ventana.activar();
+    }
+
+    // The polar curve r(t) for t from inicio to fin in steps of paso, as the editor stores it.
+    void definirPolar(char nombre, const std::string& r, const char* inicio = "0",
+                      const char* fin = "360", const char* paso = "2") {
+        definir(nombre, ecuacionPolar(std::string(1, nombre), r), 0, tipoParametrica,
+                parametrosPolar(r, inicio, fin, paso));
     }
 
     double parametroNumero(const char* clave) const {

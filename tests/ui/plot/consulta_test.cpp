@@ -97,6 +97,63 @@ TEST_F(Consulta, AParametricGraphHasNoValueQuery) {
     EXPECT_TRUE(b.mensajes.informaciones.empty());
 }
 
+TEST_F(Consulta, APolarCurveIsAskedForTAndAnswersRAndThePoint) {
+    b.definirPolar('r', "1+t");
+    mostrar();
+    b.entrada.respuestas = {"0", "60", "abc"};
+    b.ventana.pulsarBoton(botonCalcularY);
+    ASSERT_EQ(b.entrada.preguntas.size(), 4u);
+    const auto& p = b.entrada.preguntas[0];
+    EXPECT_EQ(p.indicacion,
+              "Gráfico: r(t)=1+t  [0<=t<=360]\r\nIngrese un valor de t para evaluar la curva "
+              "polar.\r\nPara salir presione 'Cancelar'.");
+    EXPECT_EQ(p.titulo, "Cálculo de un valor específico");
+    EXPECT_EQ(p.inicial, "0");  // the curve's first t
+    ASSERT_EQ(b.mensajes.informaciones.size(), 2u);
+    EXPECT_EQ(b.mensajes.informaciones[0], "T=0\r\nR=1\r\nX=1\r\nY=0");
+    // 61 (cos 60°, sen 60°), to the engine's 15 digits.
+    const std::string& m = b.mensajes.informaciones[1];
+    const std::string inicio = "T=60\r\nR=61\r\nX=";
+    ASSERT_EQ(m.rfind(inicio, 0), 0u) << m;
+    const std::size_t y = m.find("\r\nY=");
+    ASSERT_NE(y, std::string::npos) << m;
+    double vx = 0;
+    double vy = 0;
+    ASSERT_TRUE(aNumero(m.substr(inicio.size(), y - inicio.size()), vx)) << m;
+    ASSERT_TRUE(aNumero(m.substr(y + 4), vy)) << m;
+    EXPECT_NEAR(vx, 30.5, 1e-9);
+    EXPECT_NEAR(vy, 61 * std::sqrt(3.0) / 2, 1e-9);
+}
+
+TEST_F(Consulta, APolarValueThatFailsNamesItsCauseInTheLanguage) {
+    for (const char* idioma : {"ES", "EN"}) {
+        SCOPED_TRACE(idioma);
+        BancoVentana c;
+        c.programa.traduccion.idioma = idioma;
+        c.definirPolar('r', "raiz2(t)");
+        c.vista(-10, 10, -10, 10);
+        ASSERT_TRUE(c.mostrar());
+        c.programa.evaluador.fijarT(-4);
+        double r = 0;
+        ASSERT_FALSE(c.programa.evaluador.evaluarEcuacion(0, "raiz2(t)", r));
+        const std::string causa = c.programa.evaluador.mensajeError();
+        c.entrada.respuestas = {"-4", "1E400"};
+        c.ventana.pulsarBoton(botonCalcularY);
+        const Traduccion& t = c.programa.traduccion;
+        const std::vector<std::string> esperadas{
+            "T=-4\r\nR= " + t.traducir("DESCONOCIDO") + "\r\n" + t.traducir("Causa: ") + causa,
+            "T=1E400\r\nR= " + t.traducir("DESCONOCIDO") + "\r\n" + t.traducir("Causa: ") +
+                t.traducir("Valores demasiado grandes para operar.")};
+        EXPECT_EQ(c.mensajes.informaciones, esperadas);
+        const std::string pedido = t.traducir("Ingrese un valor de t para evaluar la curva polar.");
+        EXPECT_NE(c.entrada.preguntas[0].indicacion.find("\r\n" + pedido + "\r\n"),
+                  std::string::npos);
+        if (std::string_view(idioma) == "EN") {
+            EXPECT_EQ(pedido, "Please enter a value for 't' in order to evaluate the polar curve.");
+        }
+    }
+}
+
 TEST(ClasificarExtremo, LevelStretchesAreReportedAtTheirEnds) {
     struct Caso {
         int s, p;

@@ -257,5 +257,106 @@ TEST_F(Recorrido, ChangingTheGraphOrResizingEndsTheTrace) {
     EXPECT_FALSE(b.ventana.mira().visible);
 }
 
+// A polar curve is traced over its t: the marker starts at the first visible point from
+// the start of t and the status bar shows t, r and the point.
+TEST_F(Recorrido, APolarCurveIsTracedOverItsT) {
+    b.definir('a', "x");
+    b.definirPolar('r', "5");
+    mostrar();
+    b.ventana.cambiarGrafico(+1);
+    ASSERT_EQ(b.ventana.graficoActivo().nombre, 'r');
+    const double tAntes = b.programa.evaluador.valorDeT();
+    b.ventana.pulsarBoton(botonRecorrer);
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoRecorrido);
+    EXPECT_EQ(b.ventana.xMarca(), 0);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(b.ventana.panel(i).visible) << i;
+    EXPECT_EQ(b.ventana.panel(0).texto, "T=0");
+    EXPECT_EQ(b.ventana.panel(1).texto, "R=5");
+    EXPECT_EQ(b.ventana.panel(2).texto, "X=5");
+    EXPECT_EQ(b.ventana.panel(3).texto, "Y=0");
+    // The crosshair on (5, 0), in the curve's colour.
+    EXPECT_TRUE(b.ventana.mira().visible);
+    EXPECT_NEAR(b.ventana.mira().X, 15 * 600, 1);
+    EXPECT_NEAR(b.ventana.mira().Y, 10 * 300, 1);
+    for (int i = 0; i < 45; ++i) b.ventana.pulsarBoton(botonRecorrerAdelante);
+    EXPECT_EQ(b.ventana.panel(0).texto, "T=90");
+    EXPECT_EQ(b.ventana.panel(1).texto, "R=5");
+    EXPECT_NEAR(valorEnPanel(2), 0, 1e-12);
+    EXPECT_NEAR(valorEnPanel(3), 5, 1e-12);
+    EXPECT_NEAR(b.ventana.mira().Y, 5 * 300, 1);
+    // Its steps are no steps of x: the picture stays the polar one.
+    EXPECT_EQ(b.ventana.imagenTipo(), std::string(1, tipoPolar));
+    b.ventana.pulsarBoton(botonRecorrerAtras);
+    EXPECT_EQ(b.ventana.panel(0).texto, "T=88");
+    // The trace left the evaluator's t as the drawing left it.
+    EXPECT_EQ(b.programa.evaluador.valorDeT(), tAntes);
+    b.ventana.pulsarBoton(botonParar);
+    EXPECT_FALSE(b.ventana.mira().visible);
+    EXPECT_EQ(b.ventana.panel(0).texto, " Xmin=-10  ");
+}
+
+TEST_F(Recorrido, APolarTraceSkipsWhatLiesOutsideTheViewAndEndsAtItsRange) {
+    // r = 12 is visible only near the diagonals: from t = 34 to 56, 124 to 146, ...
+    b.definirPolar('r', "12", "0", "150");
+    mostrar();
+    b.ventana.pulsarBoton(botonRecorrer);
+    EXPECT_EQ(b.ventana.panel(0).texto, "T=34");
+    while (b.ventana.xMarca() < 56) b.ventana.pulsarBoton(botonRecorrerAdelante);
+    b.ventana.pulsarBoton(botonRecorrerAdelante);
+    EXPECT_EQ(b.ventana.panel(0).texto, "T=124");
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoRecorrido);
+    // Past 146 nothing is visible up to the end of t (150): the trace ends.
+    while (b.ventana.modoTrabajo() == modoRecorrido && b.ventana.xMarca() < 146)
+        b.ventana.pulsarBoton(botonRecorrerAdelante);
+    EXPECT_EQ(b.ventana.panel(0).texto, "T=146");
+    b.ventana.pulsarBoton(botonRecorrerAdelante);
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoNormal);
+    EXPECT_FALSE(b.ventana.mira().visible);
+    // Back from the first visible point: nothing before t = 34 is visible, nor before 0.
+    b.ventana.pulsarBoton(botonRecorrer);
+    b.ventana.pulsarBoton(botonRecorrerAtras);
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoNormal);
+}
+
+TEST_F(Recorrido, APolarCurveNeverInTheViewOrWithoutAStepHasNoTrace) {
+    struct Caso {
+        const char* nombre;
+        const char* r;
+        const char* paso;
+    };
+    const Caso casos[] = {
+        {"all of it outside", "15", "2"},
+        {"r fails everywhere", "ln(-1-t*t)", "2"},
+        {"a step that is no number", "5", "x"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        BancoVentana d;
+        d.definirPolar('r', c.r, "0", "360", c.paso);
+        d.vista(-10, 10, -10, 10);
+        d.mostrar();
+        d.ventana.fijarModo(modoNormal);
+        d.ventana.pulsarBoton(botonRecorrer);
+        EXPECT_EQ(d.ventana.modoTrabajo(), modoNormal);
+        EXPECT_FALSE(d.ventana.mira().visible);
+    }
+}
+
+TEST_F(Recorrido, AMoveOfTheViewKeepsThePolarMarkerAtItsT) {
+    b.definirPolar('r', "5");
+    mostrar();
+    b.ventana.pulsarBoton(botonRecorrer);
+    for (int i = 0; i < 45; ++i) b.ventana.pulsarBoton(botonRecorrerAdelante);
+    ASSERT_EQ(b.ventana.panel(0).texto, "T=90");
+    const double Y = b.ventana.mira().Y;
+    b.ventana.pulsarBoton(botonArriba);
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoRecorrido);
+    EXPECT_EQ(b.ventana.panel(0).texto, "T=90");
+    EXPECT_GT(b.ventana.mira().Y, Y);  // the view went up, the point down the surface
+    // Five sixths down from there and (0, 5) is above the view: the trace ends.
+    for (int i = 0; i < 5; ++i) b.ventana.pulsarBoton(botonAbajo);
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoNormal);
+}
+
 }  // namespace
 }  // namespace orv

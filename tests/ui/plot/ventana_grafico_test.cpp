@@ -110,24 +110,30 @@ TEST(VentanaGrafico, EnablingTableInEveryModeAndTheParametricRule) {
     BancoVentana b;
     b.definir('a', "x");
     b.definir('b', "", 0, tipoParametrica, parametrosParametrica("cos(t)", "sen(t)"));
+    b.definirPolar('c', "5");
     b.vista(-10, 10, -10, 10);
     ASSERT_TRUE(b.mostrar());
     ASSERT_EQ(b.ventana.graficoActivo().nombre, 'a');
-    for (bool parametrica : {false, true}) {
-        if (parametrica) b.ventana.cambiarGrafico(+1);
-        ASSERT_EQ(b.ventana.graficoActivo().tipo, parametrica ? tipoParametrica : tipoFuncion);
+    // A polar curve is traced and queried like a function, but has no extremum search and
+    // no analysis.
+    for (char tipo : {tipoFuncion, tipoParametrica, tipoPolar}) {
+        if (tipo != tipoFuncion) b.ventana.cambiarGrafico(+1);
+        ASSERT_EQ(iconoGrafico(b.ventana.graficoActivo()), tipo);
+        const bool parametrica = tipo == tipoParametrica;
         for (ModoGrafico modo : {modoNormal, modoRecorrido, modoZoom}) {
             b.ventana.fijarModo(modo);
             for (const Fila& f : tabla) {
                 SCOPED_TRACE(std::string(f.clave) + " in " + std::string(claveModo(modo)) +
-                             (parametrica ? ", parametric" : ""));
+                             " for " + tipo);
                 bool esperado = modo == modoNormal ? f.normal
                                 : modo == modoZoom ? f.zoom
                                                    : f.recorrido;
                 if (parametrica && (f.clave == botonRecorrer || f.clave == botonCalcularY))
                     esperado = false;
+                if (tipo == tipoPolar && f.clave == botonBuscarMaxMin) esperado = false;
                 EXPECT_EQ(b.ventana.habilitado(f.clave), esperado);
             }
+            EXPECT_EQ(b.ventana.habilitado(botonAnalisis), tipo == tipoFuncion);
             EXPECT_EQ(b.ventana.zoomPresionado(), modo == modoZoom);
             EXPECT_EQ(b.ventana.punteroCruz(), modo == modoZoom);
         }

@@ -64,7 +64,7 @@ bool cargarParaAnalisis(Programa& programa, const std::string& ruta, std::ostrea
         programa.aplicarAngulos();
         return true;
     }
-    escribirCaja(err, programa.traduccion.traducir(fallo));
+    escribirCaja(err, programa.traduccion.traducirLineas(fallo));
     nombrarDocumento(err, ruta, fallo);
     return false;
 }

@@ -31,7 +31,8 @@ bool cargarOImprimir(Programa& programa, const std::string& ruta, std::ostream& 
                      std::ostream& err) {
     std::string fallo;
     if (cargarDocumento(programa, ruta, fallo)) return true;
-    out << programa.traduccion.traducir(fallo) << std::endl;
+    escribirCaja(out, programa.traduccion.traducirLineas(fallo));
+    out.flush();
     nombrarDocumento(err, ruta, fallo);
     return false;
 }

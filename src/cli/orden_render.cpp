@@ -134,7 +134,7 @@ int ordenRender(const std::vector<std::string>& argumentos, std::ostream&, std::
         const Traduccion& t = programa.traduccion;
         std::string fallo;
         if (!cargarDocumento(programa, a.posicionales[0], fallo)) {
-            escribirCaja(err, t.traducir(fallo));
+            escribirCaja(err, t.traducirLineas(fallo));
             nombrarDocumento(err, a.posicionales[0], fallo);
             return 1;
         }

@@ -78,6 +78,16 @@ bool leerEntradas(Lineas& lineas, Entradas& entradas) {
     return false;
 }
 
+// A value of a document as a message shows it: a long one cut after a few words, at the end
+// of a character, with "…".
+std::string valorMostrado(std::string_view valor) {
+    constexpr std::size_t maximo = 40;
+    std::size_t i = 0;
+    while (i < valor.size() && i < maximo) i += largoCaracterUtf8(valor, i);
+    if (i >= valor.size()) return std::string(valor);
+    return std::string(valor.substr(0, i)) + "\xE2\x80\xA6";
+}
+
 const std::string_view* buscarEntrada(const Entradas& entradas, std::string_view clave) {
     for (const auto& [k, v] : entradas)
         if (k == clave) return &v;
@@ -211,9 +221,16 @@ bool interpretarDocumento(std::string_view texto, VistaPrincipal& vista, TablaGr
     if (!lineas.buscar(vistaPrincipal) || !leerEntradas(lineas, entradas)) return false;
     // An option's value that this reader does not know (a later version's) leaves it off, as
     // older readers ignore the whole key.
-    for (const auto& [clave, valor] : entradas)
-        if (fijarCampoVista(nueva, clave, valor) == CampoVista::invalido && !esClaveOpcion(clave))
-            return false;
+    for (const auto& [clave, valor] : entradas) {
+        if (fijarCampoVista(nueva, clave, valor) != CampoVista::invalido || esClaveOpcion(clave))
+            continue;
+        // The unit is a key of ours: the failure names it, as a later version may have
+        // written a unit this one does not know.
+        if (clave == claveVista::angulos)
+            fallo += "\r\n" + std::string(falloUnidadAngulos) + "\r\n" + std::string(clave) + "=" +
+                     valorMostrado(valor);
+        return false;
+    }
 
     if (!lineas.buscar(graficosPrincipal)) return false;
     // A later block of the same name replaces an earlier one, so only the last of each

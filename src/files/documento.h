@@ -26,6 +26,10 @@ inline constexpr std::string_view falloVersion =
 inline constexpr std::string_view falloFormato =
     "No es posible cargar las funciones en memoria porque el formato del archivo no es el "
     "esperado.";
+// A document whose angle unit is none this program knows: falloFormato, then this line and
+// the entry as written on the next one.
+inline constexpr std::string_view falloUnidadAngulos =
+    "La unidad de los ángulos de [VISTA PRINCIPAL] no es \"grados\" ni \"rad\":";
 
 // Most entries one section may hold. A real section holds at most a dozen; the bound keeps
 // the time of building a graph's parameter map, which grows with the square of its size,

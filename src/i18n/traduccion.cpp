@@ -217,6 +217,9 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
     {"Segundo gráfico", "Second graph"},
     {"Todos los demás gráficos", "All other graphs"},
     {"El eje x", "The x axis"},
+    // A document whose angle unit is none this program knows.
+    {"La unidad de los ángulos de [VISTA PRINCIPAL] no es \"grados\" ni \"rad\":",
+     "The angle unit in [VISTA PRINCIPAL] is neither \"grados\" nor \"rad\":"},
     // The value query on a polar curve.
     {"Ingrese un valor de t para evaluar la curva polar.",
      "Please enter a value for 't' in order to evaluate the polar curve."},
@@ -276,6 +279,18 @@ std::string Traduccion::traducirConParametro(std::string_view texto, std::string
     }
     resultado.append(plantilla.substr(desde));
     return resultado;
+}
+
+std::string Traduccion::traducirLineas(std::string_view texto) const {
+    constexpr std::string_view salto = "\r\n";
+    std::string resultado;
+    for (;;) {
+        const std::size_t fin = texto.find(salto);
+        resultado += traducirVista(idioma, texto.substr(0, fin));
+        if (fin == std::string_view::npos) return resultado;
+        resultado += salto;
+        texto.remove_prefix(fin + salto.size());
+    }
 }
 
 bool esErrorCritico(const Traduccion& t, std::string_view texto) {

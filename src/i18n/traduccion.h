@@ -78,6 +78,9 @@ class Traduccion {
     std::string traducir(std::string_view texto) const;
     // traducir, then every "%1" of the result replaced by the value.
     std::string traducirConParametro(std::string_view texto, std::string_view valor) const;
+    // Each line (lines end in CR LF) through traducir, joined again: a message whose fixed
+    // and variable pieces were put on lines of their own.
+    std::string traducirLineas(std::string_view texto) const;
 };
 
 // Whether the text holds one of the three critical texts (each first translated).

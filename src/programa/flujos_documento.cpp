@@ -70,6 +70,8 @@ std::string textoFalloArchivo(const Traduccion& t, std::string_view texto, std::
 std::string textoFalloCarga(const Traduccion& t, std::string_view fallo, const std::string& ruta) {
     if (fallo.empty() || fallo == falloAbrirArchivo)
         return textoFalloArchivo(t, falloAbrirArchivo, ruta, motivoIlegible(ruta));
+    // A failure that names the entry at fault also names the file it is in.
+    if (fallo.find('\n') != std::string_view::npos) return t.traducirLineas(fallo) + "\r\n" + ruta;
     return t.traducir(fallo);
 }
 

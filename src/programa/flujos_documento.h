@@ -22,7 +22,8 @@ std::string textoFalloArchivo(const Traduccion& t, std::string_view texto, std::
 
 // The text shown for a document that failed to load with the loader's text `fallo`: one that
 // cannot be read names its path and why (motivoIlegible); a version or format failure is the
-// loader's text alone.
+// loader's text alone, unless the loader named the entry at fault on further lines: then the
+// path follows them.
 std::string textoFalloCarga(const Traduccion& t, std::string_view fallo, const std::string& ruta);
 
 // The numbers shown after "Causa: código " for a failure that no step expects.

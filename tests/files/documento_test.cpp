@@ -15,6 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string repetir(std::string_view texto, int veces) {
+    std::string r;
+    for (int i = 0; i < veces; ++i) r += texto;
+    return r;
+}
+
 const std::string datos = std::string(ORV_TEST_DATA) + "/documentos/";
 
 // The lines of a document joined with CRLF, as the format defines it.
@@ -583,6 +589,7 @@ TEST(DocumentoEnRadianes, TheUnitOfEachDocumentAsRead) {
         std::vector<std::string> vista;
         bool carga;
         UnidadAngulo unidad;
+        std::string mostrado = {};  // the entry as the failure names it
     };
     auto con = [](std::string linea) {
         std::vector<std::string> v = vistaTipica;
@@ -595,8 +602,12 @@ TEST(DocumentoEnRadianes, TheUnitOfEachDocumentAsRead) {
         {"rad", con("angulos=rad"), true, UnidadAngulo::radianes},
         {"grados", con("angulos=grados"), true, UnidadAngulo::grados},
         {"blanks around", con("angulos= rad "), true, UnidadAngulo::radianes},
-        {"other value", con("angulos=RAD"), false, UnidadAngulo::radianes},
-        {"empty", con("angulos="), false, UnidadAngulo::radianes},
+        {"other value", con("angulos=RAD"), false, UnidadAngulo::radianes, "angulos=RAD"},
+        {"empty", con("angulos="), false, UnidadAngulo::radianes, "angulos="},
+        {"long value cut", con("angulos=" + std::string(100, 'x')), false, UnidadAngulo::radianes,
+         "angulos=" + std::string(40, 'x') + "\xE2\x80\xA6"},
+        {"cut at the end of a character", con("angulos=" + repetir("é", 30)), false,
+         UnidadAngulo::radianes, "angulos=" + repetir("é", 20) + "\xE2\x80\xA6"},
     };
     // clang-format on
     for (const Caso& c : casos) {
@@ -609,7 +620,10 @@ TEST(DocumentoEnRadianes, TheUnitOfEachDocumentAsRead) {
         EXPECT_EQ(interpretarDocumento(documento(c.vista, {}), v, t, fallo), c.carga) << c.nombre;
         EXPECT_EQ(v.angulos, c.unidad) << c.nombre;
         if (!c.carga) {
-            EXPECT_EQ(fallo, falloFormato) << c.nombre;
+            // The unit is named, for a later version may have written one unknown here.
+            EXPECT_EQ(fallo, std::string(falloFormato) + "\r\n" + std::string(falloUnidadAngulos) +
+                                 "\r\n" + c.mostrado)
+                << c.nombre;
         }
     }
 }

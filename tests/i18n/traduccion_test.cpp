@@ -506,3 +506,30 @@ TEST(EsErrorCriticoTraducido, TheTranslatedCriticalTextsAreCriticalInTheirLangua
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(TraducirLineas, EachLineOnItsOwnTheVariableOnesAsTheyAre) {
+    struct Caso {
+        const char* idioma;
+        std::string_view texto;
+        std::string_view esperado;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {"EN", "Cerrar", "Close"},
+        {"EN", "Cerrar\r\nangulos=xyz\r\nRECORRIDO", "Close\r\nangulos=xyz\r\nPATH"},
+        // An empty line and a last empty line stay; a lone LF is no line break.
+        {"EN", "Cerrar\r\n\r\nCerrar\r\n", "Close\r\n\r\nClose\r\n"},
+        {"EN", "Cerrar\nCerrar", "Cerrar\nCerrar"},
+        {"ES", "Cerrar\r\nRECORRIDO", "Cerrar\r\nRECORRIDO"},
+        {"EN", "", ""},
+    };
+    // clang-format on
+    for (const Caso& c : casos)
+        EXPECT_EQ(enIdioma(c.idioma).traducirLineas(c.texto), c.esperado) << c.texto;
+}
+
+}  // namespace
+}  // namespace orv

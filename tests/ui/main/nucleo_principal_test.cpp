@@ -1202,5 +1202,31 @@ TEST(Principal, AViewOptionOfTheViewMenuIsOneStep) {
     EXPECT_EQ(b.nucleo.caption(controlPrincipal::mDeshacer), "&Deshacer agregar f");
 }
 
+TEST(AngulosPrincipal, AnUnknownUnitIsRefusedNamingTheEntryAndTheFile) {
+    Carpeta carpeta;
+    const fs::path ruta = carpeta.ruta() / "unidad.orv";
+    std::string texto = documentoDePrueba();
+    const std::size_t vista = texto.find("[VISTA PRINCIPAL]\r\n");
+    ASSERT_NE(vista, std::string::npos);
+    texto.insert(vista + 19, "angulos=xyz\r\n");
+    escribir(ruta, texto);
+    for (const char* idioma : {"ES", "EN"}) {
+        SCOPED_TRACE(idioma);
+        BancoPrincipal b;
+        b.programa.traduccion.idioma = idioma;
+        b.nucleo.abrirArgumento(ruta.string());
+        const Traduccion& t = b.programa.traduccion;
+        EXPECT_EQ(b.mensajes.atenciones,
+                  std::vector<std::string>{t.traducir(falloFormato) + "\r\n" +
+                                           t.traducir(falloUnidadAngulos) + "\r\nangulos=xyz\r\n" +
+                                           ruta.string()});
+        EXPECT_EQ(b.programa.graficos.numeroGraficos(), 0);
+    }
+    Traduccion en;
+    en.idioma = "EN";
+    EXPECT_EQ(en.traducir(falloUnidadAngulos),
+              "The angle unit in [VISTA PRINCIPAL] is neither \"grados\" nor \"rad\":");
+}
+
 }  // namespace
 }  // namespace orv

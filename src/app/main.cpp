@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     if (!programa.configuracionIlegible.empty())
         std::fprintf(stderr, "orv: %s: %s\n",
                      (programa.carpetaConfiguracion / orv::nombreConfiguracion).c_str(),
-                     programa.configuracionIlegible.c_str());
+                     programa.traduccion.traducir(programa.configuracionIlegible).c_str());
     if (arranque == orv::Arranque::terminado) return 1;
 
     orv::EscritorioQt escritorio;
@@ -120,7 +120,8 @@ int main(int argc, char** argv) {
         principal.cargar(linea);
         if (const std::string ruta = orv::rutaDeLineaOrdenes(linea); !ruta.empty())
             if (const std::string motivo = orv::motivoIlegible(ruta); !motivo.empty())
-                std::fprintf(stderr, "orv: %s: %s\n", ruta.c_str(), motivo.c_str());
+                std::fprintf(stderr, "orv: %s: %s\n", ruta.c_str(),
+                             programa.traduccion.traducir(motivo).c_str());
     };
     // A first run loads no window before it is needed: the main window loads when the splash
     // hands over to it.

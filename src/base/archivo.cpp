@@ -19,9 +19,44 @@ namespace orv {
 
 namespace fs = std::filesystem;
 
+std::span<const MotivoSistema> motivosSistema() {
+    // clang-format off
+    static constexpr MotivoSistema motivos[] = {
+        {0,            motivoNoRegular,                               "Not a regular file."},
+        {0,            motivoVacio,                                   "The file is empty."},
+        {0,            motivoSinPng,                                  "The picture could not be encoded as PNG."},
+        {0,            motivoDemasiadoGrande,                         "The file is larger than what the program reads."},
+        {ENOENT,       "No existe el archivo o la carpeta.",          "No such file or folder."},
+        {EACCES,       "Permiso denegado.",                           "Permission denied."},
+        {EPERM,        "Operación no permitida.",                     "Operation not permitted."},
+        {ENOSPC,       "No queda espacio en el disco.",               "No space left on the disk."},
+        {EDQUOT,       "Se acabó la cuota de disco del usuario.",     "The user's disk quota is used up."},
+        {EISDIR,       "Es una carpeta.",                             "It is a folder."},
+        {ENOTDIR,      "Una parte de la ruta no es una carpeta.",     "A part of the path is not a folder."},
+        {EROFS,        "El sistema de archivos es de sólo lectura.",  "The file system is read-only."},
+        {ENAMETOOLONG, "El nombre del archivo es demasiado largo.",   "The file name is too long."},
+        {ELOOP,        "Demasiados enlaces simbólicos en la ruta.",   "Too many symbolic links in the path."},
+        {EFBIG,        "El archivo es demasiado grande.",             "The file is too large."},
+        {EIO,          "Error de entrada o salida del dispositivo.",  "Input or output error of the device."},
+        {EBUSY,        "El dispositivo o el archivo está ocupado.",   "The device or the file is busy."},
+        {ETXTBSY,      "El archivo está en uso.",                     "The file is in use."},
+        {EMFILE,       "Hay demasiados archivos abiertos.",           "Too many open files."},
+        {ENFILE,       "Hay demasiados archivos abiertos en el sistema.", "Too many open files in the system."},
+        {ENOMEM,       "No hay memoria suficiente.",                  "Not enough memory."},
+    };
+    // clang-format on
+    return motivos;
+}
+
+std::string motivoSistema(int error) {
+    for (const MotivoSistema& m : motivosSistema())
+        if (m.error != 0 && m.error == error) return std::string(m.es);
+    return std::strerror(error);
+}
+
 std::string FalloEscritura::texto() const {
-    if (noRegular) return "not a regular file";
-    return std::strerror(error ? error : EIO);
+    if (noRegular) return std::string(motivoNoRegular);
+    return motivoSistema(error ? error : EIO);
 }
 
 fs::path destinoEnlace(fs::path ruta) {

@@ -5,10 +5,30 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace orv {
+
+// A cause of a failed file operation in Spanish and English: our own texts for the system
+// errors a user meets, so that a box names the cause in the interface's language (the C
+// library gives English only). Shown texts are Spanish until they are translated; the
+// message catalogue holds these rows too.
+struct MotivoSistema {
+    int error;  // errno; 0 for a text of ours that is no system error
+    std::string_view es;
+    std::string_view en;
+};
+std::span<const MotivoSistema> motivosSistema();
+inline constexpr std::string_view motivoNoRegular = "No es un archivo común.";
+inline constexpr std::string_view motivoVacio = "El archivo está vacío.";
+inline constexpr std::string_view motivoSinPng = "La imagen no se pudo codificar como PNG.";
+inline constexpr std::string_view motivoDemasiadoGrande =
+    "El archivo es más grande que lo que el programa lee.";
+// The Spanish cause of a system error number: ours for the rows above, the system's own
+// text for any other.
+std::string motivoSistema(int error);
 
 // Why a write failed: the system's error number of the first call that failed (EISDIR for a
 // folder, ELOOP for a loop of links, EACCES for a file without write permission, ENOSPC,
@@ -16,7 +36,7 @@ namespace orv {
 struct FalloEscritura {
     int error = 0;
     bool noRegular = false;
-    // "not a regular file", or the system's text of the error ("Permission denied").
+    // motivoNoRegular, or motivoSistema of the error ("Permiso denegado."), in Spanish.
     std::string texto() const;
 };
 

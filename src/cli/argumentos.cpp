@@ -84,8 +84,9 @@ std::string idiomaDelUsuario() {
                             std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 }
 
-void nombrarDocumento(std::ostream& err, const std::string& ruta, std::string_view fallo) {
-    const std::string motivo = fallo == falloAbrirArchivo ? motivoIlegible(ruta) : "";
+void nombrarDocumento(std::ostream& err, const std::string& ruta, std::string_view fallo,
+                      const Traduccion& t) {
+    const std::string motivo = fallo == falloAbrirArchivo ? t.traducir(motivoIlegible(ruta)) : "";
     err << "orv-cli: " << ruta << (motivo.empty() ? "" : ": ") << motivo << '\n';
 }
 

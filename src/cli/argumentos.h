@@ -53,8 +53,10 @@ std::string idiomaPorDefecto(const std::filesystem::path& carpetaConfiguracion, 
 std::string idiomaDelUsuario();
 
 // After the failure text of a document that could not be loaded, the line on the error
-// stream that names it: "orv-cli: PATH", and the reason when the file could not be read.
-void nombrarDocumento(std::ostream& err, const std::string& ruta, std::string_view fallo);
+// stream that names it: "orv-cli: PATH", and the reason, translated, when the file could not
+// be read.
+void nombrarDocumento(std::ostream& err, const std::string& ruta, std::string_view fallo,
+                      const Traduccion& t);
 
 // A number option, with a decimal comma or point; `siFalta` when absent.
 double numeroDeOpcion(const Argumentos& a, std::string_view nombre, double siFalta);

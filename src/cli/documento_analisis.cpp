@@ -65,7 +65,7 @@ bool cargarParaAnalisis(Programa& programa, const std::string& ruta, std::ostrea
         return true;
     }
     escribirCaja(err, programa.traduccion.traducirLineas(fallo));
-    nombrarDocumento(err, ruta, fallo);
+    nombrarDocumento(err, ruta, fallo, programa.traduccion);
     return false;
 }
 

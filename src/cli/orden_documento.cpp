@@ -33,7 +33,7 @@ bool cargarOImprimir(Programa& programa, const std::string& ruta, std::ostream& 
     if (cargarDocumento(programa, ruta, fallo)) return true;
     escribirCaja(out, programa.traduccion.traducirLineas(fallo));
     out.flush();
-    nombrarDocumento(err, ruta, fallo);
+    nombrarDocumento(err, ruta, fallo, programa.traduccion);
     return false;
 }
 

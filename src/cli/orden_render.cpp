@@ -135,7 +135,7 @@ int ordenRender(const std::vector<std::string>& argumentos, std::ostream&, std::
         std::string fallo;
         if (!cargarDocumento(programa, a.posicionales[0], fallo)) {
             escribirCaja(err, t.traducirLineas(fallo));
-            nombrarDocumento(err, a.posicionales[0], fallo);
+            nombrarDocumento(err, a.posicionales[0], fallo, t);
             return 1;
         }
         aplicarOpcionesVista(programa.vista.opciones, opcionesVista);
@@ -185,7 +185,7 @@ int ordenRender(const std::vector<std::string>& argumentos, std::ostream&, std::
         if (!dibujado) return 1;
         etapa = "to write the picture to " + destino;
         if (!superficie->guardar(destino, fallo)) {
-            err << "orv-cli: cannot write " << destino << ": " << fallo << '\n';
+            err << "orv-cli: cannot write " << destino << ": " << t.traducir(fallo) << '\n';
             return 1;
         }
         // The picture is written, but a script must see that a graph failed.

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/archivo.h"
 #include "base/texto.h"
 #include "files/texto.h"
 
@@ -111,7 +112,7 @@ LecturaConfiguracion leerConfiguracion(const fs::path& carpeta, Configuracion& c
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return LecturaConfiguracion::falta;
-        motivo = std::strerror(errno);
+        motivo = motivoSistema(errno);
         return LecturaConfiguracion::ilegible;
     }
     struct Cierre {
@@ -120,15 +121,15 @@ LecturaConfiguracion leerConfiguracion(const fs::path& carpeta, Configuracion& c
     } cierre{fd};
     struct stat st;
     if (::fstat(fd, &st) != 0) {
-        motivo = std::strerror(errno);
+        motivo = motivoSistema(errno);
         return LecturaConfiguracion::ilegible;
     }
     if (S_ISDIR(st.st_mode)) {
-        motivo = std::strerror(EISDIR);
+        motivo = motivoSistema(EISDIR);
         return LecturaConfiguracion::ilegible;
     }
     if (!S_ISREG(st.st_mode)) {
-        motivo = "not a regular file";
+        motivo = motivoNoRegular;
         return LecturaConfiguracion::ilegible;
     }
     LectorConfiguracion lector;
@@ -138,7 +139,7 @@ LecturaConfiguracion leerConfiguracion(const fs::path& carpeta, Configuracion& c
         const ssize_t n = ::read(fd, trozo, sizeof trozo);
         if (n < 0) {
             if (errno == EINTR) continue;
-            motivo = std::strerror(errno);
+            motivo = motivoSistema(errno);
             return LecturaConfiguracion::ilegible;
         }
         if (n == 0) break;

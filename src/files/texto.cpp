@@ -51,14 +51,11 @@ bool leerTexto(const fs::path& ruta, std::string& texto, std::size_t limite) {
 std::string motivoIlegible(const fs::path& ruta, std::size_t limite) {
     Descriptor fd(::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     struct stat st;
-    if (!fd.valido() || ::fstat(fd.get(), &st) != 0) return std::strerror(errno);
-    if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
-    if (!S_ISREG(st.st_mode)) return "not a regular file";
-    if (st.st_size <= 0) return "empty file";
-    if (static_cast<std::uintmax_t>(st.st_size) > limite)
-        return "larger than " + (limite % (std::size_t{1} << 20) == 0
-                                     ? std::to_string(limite >> 20) + " MiB"
-                                     : std::to_string(limite) + " bytes");
+    if (!fd.valido() || ::fstat(fd.get(), &st) != 0) return motivoSistema(errno);
+    if (S_ISDIR(st.st_mode)) return motivoSistema(EISDIR);
+    if (!S_ISREG(st.st_mode)) return std::string(motivoNoRegular);
+    if (st.st_size <= 0) return std::string(motivoVacio);
+    if (static_cast<std::uintmax_t>(st.st_size) > limite) return std::string(motivoDemasiadoGrande);
     return {};
 }
 

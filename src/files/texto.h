@@ -23,10 +23,10 @@ inline constexpr std::size_t limiteTexto = std::size_t{64} << 20;
 bool leerTexto(const std::filesystem::path& ruta, std::string& texto,
                std::size_t limite = limiteTexto);
 
-// Why leerTexto would refuse the path, for a message that names the file: the system's
-// text for a file that cannot be opened ("No such file or directory"), "Is a directory",
-// "not a regular file", "empty file" or "larger than 64 MiB"; empty when nothing is wrong
-// before reading.
+// Why leerTexto would refuse the path, for a message that names the file, in Spanish (see
+// motivosSistema, base/archivo.h): the cause of a file that cannot be opened ("No existe el
+// archivo o la carpeta."), a folder, motivoNoRegular, motivoVacio or motivoDemasiadoGrande;
+// empty when nothing is wrong before reading.
 std::string motivoIlegible(const std::filesystem::path& ruta, std::size_t limite = limiteTexto);
 
 // Replaces the file's content with the text, or creates the file, through the program's one

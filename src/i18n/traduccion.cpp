@@ -2,6 +2,8 @@
 // The message catalogue and the translation of shown texts into the current language.
 #include "i18n/traduccion.h"
 
+#include "base/archivo.h"
+
 #include <array>
 #include <initializer_list>
 #include <unordered_map>
@@ -233,9 +235,11 @@ using Indice = std::unordered_map<std::string_view, std::string_view>;
 const Indice& indice() {
     static const Indice mapa = [] {
         Indice m;
-        m.reserve(kTabla.size() + kPropios.size());
+        m.reserve(kTabla.size() + kPropios.size() + motivosSistema().size());
         for (const FilaMensaje& f : kTabla) m.emplace(f.es, f.en);
         for (const FilaMensaje& f : kPropios) m.emplace(f.es, f.en);
+        // The causes of failed file operations, kept beside the code that gives them.
+        for (const MotivoSistema& f : motivosSistema()) m.emplace(f.es, f.en);
         return m;
     }();
     return mapa;

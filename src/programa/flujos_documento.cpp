@@ -62,7 +62,7 @@ std::string textoFalloArchivo(const Traduccion& t, std::string_view texto, std::
     if (!motivo.empty()) {
         r += "\r\n";
         r += t.traducir("Causa: ");
-        r += motivo;
+        r += t.traducir(motivo);
     }
     return r;
 }

@@ -16,7 +16,8 @@ namespace orv {
 inline constexpr std::string_view falloSalvarArchivo = "No se pudo salvar el archivo.";
 
 // A failure box's text for a file: the catalogue text translated, the path on the next line
-// and, when known, "Causa: " and the cause (the system's text, as it comes) on the line after.
+// and, when known, "Causa: " and the cause on the line after, translated too (the causes of
+// motivosSistema, base/archivo.h; any other system text stays as it comes).
 std::string textoFalloArchivo(const Traduccion& t, std::string_view texto, std::string_view ruta,
                               std::string_view motivo);
 

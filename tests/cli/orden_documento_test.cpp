@@ -130,10 +130,10 @@ TEST(OrdenCheck, ADocumentThatCannotBeLoadedIsNamedOnTheErrorStream) {
     };
     // clang-format off
     const Caso casos[] = {
-        {(c / "no.orv").string(), abrir, ": No such file or directory"},
-        {(c / "carpeta.orv").string(), abrir, ": Is a directory"},
-        {(c / "vacio.orv").string(), abrir, ": empty file"},
-        {(c / "tubo.orv").string(), abrir, ": not a regular file"},
+        {(c / "no.orv").string(), abrir, ": No existe el archivo o la carpeta."},
+        {(c / "carpeta.orv").string(), abrir, ": Es una carpeta."},
+        {(c / "vacio.orv").string(), abrir, ": El archivo está vacío."},
+        {(c / "tubo.orv").string(), abrir, ": No es un archivo común."},
         {datos + "roto_sin_version.orv", "El archivo no es compatible con esta versión del programa.\n", ""},
     };
     // clang-format on
@@ -243,8 +243,8 @@ TEST(OrdenSave, ViewOptionsOnlyWhenGivenAndKeptFromADocument) {
 TEST(OrdenSave, APolarCurveIsWrittenAsItsParametricCurveWithItsRadius) {
     CarpetaTemporal c;
     const std::string destino = (c / "rosa.orv").string();
-    const Salida s = correr({"save", destino, "--polar", "r=4*cos(3*t)", "--t-from", "0",
-                             "--t-to", "180", "--t-step", "1,5"});
+    const Salida s = correr({"save", destino, "--polar", "r=4*cos(3*t)", "--t-from", "0", "--t-to",
+                             "180", "--t-step", "1,5"});
     ASSERT_EQ(s.estado, 0) << s.out << s.err;
     const std::string texto = leerBytes(destino);
     EXPECT_NE(texto.find("[PROPIEDADES]\r\nnombre=r\r\ncarpeta=\r\ncodigo=\r\ncolor=-2147483640\r\n"
@@ -256,9 +256,9 @@ TEST(OrdenSave, APolarCurveIsWrittenAsItsParametricCurveWithItsRadius) {
               std::string::npos)
         << texto;
     EXPECT_NE(texto.find("09.versiones_compatibles=2.8"), std::string::npos);  // degrees: 2.8
-    EXPECT_EQ(correr({"check", destino}).out.substr(
-                  correr({"check", destino}).out.find("\nr\t") + 1),
-              "r\tT\tr(t)=4*cos(3*t)  [0<=t<=180]\t\n");
+    EXPECT_EQ(
+        correr({"check", destino}).out.substr(correr({"check", destino}).out.find("\nr\t") + 1),
+        "r\tT\tr(t)=4*cos(3*t)  [0<=t<=180]\t\n");
     // Its radius is tested like an equation; the range must be there and increasing.
     EXPECT_EQ(correr({"save", destino, "--polar", "r=2t", "--t-from", "0", "--t-to", "1",
                       "--t-step", "1"})
@@ -339,9 +339,9 @@ TEST(OrdenSave, FailuresOfTheDocumentOrTheWrite) {
     const Salida soloLectura = correr({"save", destino, "--graph", "f=x"});
     EXPECT_EQ(soloLectura.estado, 1);
     EXPECT_EQ(soloLectura.out,
-              "No se pudo salvar el archivo.\n" + destino + "\nCausa: Permission denied\n");
+              "No se pudo salvar el archivo.\n" + destino + "\nCausa: Permiso denegado.\n");
     const Salida ingles = correr({"save", destino, "--lang", "EN"});
-    EXPECT_EQ(ingles.out, "Could not save file.\n" + destino + "\nReason: Permission denied\n");
+    EXPECT_EQ(ingles.out, "Could not save file.\n" + destino + "\nReason: Permission denied.\n");
     EXPECT_EQ(leerBytes(destino), "viejo");
 }
 

@@ -159,8 +159,9 @@ TEST_F(Render, FailuresGoToTheErrorStreamAndWriteNoFile) {
     const Salida ausente =
         correr({"render", (carpeta / "no.orv").string(), (carpeta / "x.png").string()});
     EXPECT_EQ(ausente.estado, 1);
-    EXPECT_EQ(ausente.err, "Error: No se pudo abrir el archivo.\norv-cli: " +
-                               (carpeta / "no.orv").string() + ": No such file or directory\n");
+    EXPECT_EQ(ausente.err,
+              "Error: No se pudo abrir el archivo.\norv-cli: " + (carpeta / "no.orv").string() +
+                  ": No existe el archivo o la carpeta.\n");
 }
 
 TEST_F(Render, ACriticalFailureIsReportedAfterThePlotIsDrawnAndExitsWithOne) {
@@ -248,8 +249,8 @@ TEST_F(Render, APictureIsWrittenByTheRulesOfEveryFile) {
     const Caso casos[] = {
         {cerrada / "foto.png", 0, ""},
         {carpeta / largo, 0, ""},
-        {carpeta / "fija.png", 1, "Permission denied"},
-        {cerrada / "nueva.png", 1, "Permission denied"},
+        {carpeta / "fija.png", 1, "Permiso denegado."},
+        {cerrada / "nueva.png", 1, "Permiso denegado."},
     };
     for (const Caso& c : casos) {
         const Salida s = correr({"render", doc, c.ruta.string()});

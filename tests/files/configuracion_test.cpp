@@ -125,9 +125,9 @@ TEST(LeerConfiguracion, AFileThatExistsAndCannotBeReadIsNamedWithItsCause) {
     const Caso casos[] = {
         {"missing",      [](const fs::path&) {},                                          LecturaConfiguracion::falta,    ""},
         {"empty",        [](const fs::path& r) { escribirBytes(r, ""); },                 LecturaConfiguracion::falta,    ""},
-        {"a folder",     [](const fs::path& r) { fs::create_directory(r); },              LecturaConfiguracion::ilegible, "Is a directory"},
-        {"a pipe",       [](const fs::path& r) { ::mkfifo(r.c_str(), 0600); },            LecturaConfiguracion::ilegible, "not a regular file"},
-        {"a link loop",  [](const fs::path& r) { fs::create_symlink(r, r); },              LecturaConfiguracion::ilegible, "Too many levels of symbolic links"},
+        {"a folder",     [](const fs::path& r) { fs::create_directory(r); },              LecturaConfiguracion::ilegible, "Es una carpeta."},
+        {"a pipe",       [](const fs::path& r) { ::mkfifo(r.c_str(), 0600); },            LecturaConfiguracion::ilegible, "No es un archivo común."},
+        {"a link loop",  [](const fs::path& r) { fs::create_symlink(r, r); },              LecturaConfiguracion::ilegible, "Demasiados enlaces simbólicos en la ruta."},
         {"a broken link", [](const fs::path& r) { fs::create_symlink(r.parent_path() / "nada", r); }, LecturaConfiguracion::falta, ""},
     };
     // clang-format on
@@ -150,7 +150,7 @@ TEST(LeerConfiguracion, AFileThatExistsAndCannotBeReadIsNamedWithItsCause) {
         Configuracion leida;
         std::string motivo;
         EXPECT_EQ(leerConfiguracion(carpeta.ruta(), leida, motivo), LecturaConfiguracion::ilegible);
-        EXPECT_EQ(motivo, "Permission denied");
+        EXPECT_EQ(motivo, "Permiso denegado.");
     }
 }
 

@@ -88,13 +88,14 @@ TEST(MotivoIlegible, SaysWhyAFileCannotBeReadAndNothingWhenItCan) {
     };
     // clang-format off
     const Caso casos[] = {
-        {c / "no", limiteTexto, "No such file or directory"},
-        {c / "no" / "hay", limiteTexto, "No such file or directory"},
-        {c / "grande" / "hay", limiteTexto, "Not a directory"},
-        {c / "carpeta", limiteTexto, "Is a directory"},
-        {c / "tubo", limiteTexto, "not a regular file"},
-        {c / "vacio", limiteTexto, "empty file"},
-        {c / "grande", 1999, "larger than 1999 bytes"},
+        // Our own causes, in Spanish until a box translates them.
+        {c / "no", limiteTexto, "No existe el archivo o la carpeta."},
+        {c / "no" / "hay", limiteTexto, "No existe el archivo o la carpeta."},
+        {c / "grande" / "hay", limiteTexto, "Una parte de la ruta no es una carpeta."},
+        {c / "carpeta", limiteTexto, "Es una carpeta."},
+        {c / "tubo", limiteTexto, "No es un archivo común."},
+        {c / "vacio", limiteTexto, "El archivo está vacío."},
+        {c / "grande", 1999, "El archivo es más grande que lo que el programa lee."},
         {c / "grande", limiteTexto, ""},
     };
     // clang-format on
@@ -104,7 +105,8 @@ TEST(MotivoIlegible, SaysWhyAFileCannotBeReadAndNothingWhenItCan) {
         EXPECT_EQ(leerTexto(k.ruta, t, k.limite), k.motivo.empty()) << k.ruta;
     }
     escribirBytes(c / "grande", std::string((std::size_t{1} << 20) + 1, 'x'));
-    EXPECT_EQ(motivoIlegible(c / "grande", std::size_t{1} << 20), "larger than 1 MiB");
+    EXPECT_EQ(motivoIlegible(c / "grande", std::size_t{1} << 20),
+              "El archivo es más grande que lo que el programa lee.");
 }
 
 TEST(EscribirTexto, CreatesAndReplacesWholeFiles) {

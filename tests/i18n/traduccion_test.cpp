@@ -5,14 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+#include "base/archivo.h"
 
 namespace orv {
 namespace {
@@ -529,6 +534,50 @@ TEST(TraducirLineas, EachLineOnItsOwnTheVariableOnesAsTheyAre) {
     // clang-format on
     for (const Caso& c : casos)
         EXPECT_EQ(enIdioma(c.idioma).traducirLineas(c.texto), c.esperado) << c.texto;
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+// The causes of failed file operations are ours in both languages: the C library names them
+// in English only.
+TEST(MotivosSistema, CommonErrorsHaveOurTextInEachLanguage) {
+    const Traduccion en = enIdioma("EN");
+    // clang-format off
+    const std::tuple<int, std::string_view, std::string_view> casos[] = {
+        {ENOENT, "No existe el archivo o la carpeta.", "No such file or folder."},
+        {EACCES, "Permiso denegado.", "Permission denied."},
+        {ENOSPC, "No queda espacio en el disco.", "No space left on the disk."},
+        {EISDIR, "Es una carpeta.", "It is a folder."},
+        {EROFS, "El sistema de archivos es de sólo lectura.", "The file system is read-only."},
+    };
+    // clang-format on
+    for (const auto& [error, es, ingles] : casos) {
+        EXPECT_EQ(motivoSistema(error), es) << error;
+        EXPECT_EQ(en.traducir(motivoSistema(error)), ingles) << error;
+    }
+    // An error without a text of ours keeps the system's.
+    EXPECT_EQ(motivoSistema(EXDEV), std::strerror(EXDEV));
+    FalloEscritura f;
+    f.noRegular = true;
+    EXPECT_EQ(en.traducir(f.texto()), "Not a regular file.");
+    f = {};
+    EXPECT_EQ(f.texto(), motivoSistema(EIO));  // no number: an I/O error
+}
+
+TEST(MotivosSistema, EveryRowTranslatesToItsOwnTextAndNoneRepeatsACatalogueKey) {
+    const Traduccion en = enIdioma("EN");
+    std::set<std::string_view> claves;
+    for (const FilaMensaje& f : tablaMensajes()) claves.insert(f.es);
+    for (const FilaMensaje& f : mensajesPropios()) claves.insert(f.es);
+    for (const MotivoSistema& m : motivosSistema()) {
+        EXPECT_TRUE(claves.insert(m.es).second) << m.es;
+        EXPECT_EQ(en.traducir(m.es), m.en) << m.es;
+        EXPECT_EQ(enIdioma("ES").traducir(m.es), m.es);
+    }
 }
 
 }  // namespace

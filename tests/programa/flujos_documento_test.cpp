@@ -120,13 +120,15 @@ TEST(AbrirDocumento, AnUnreadableDocumentIsNamedWithItsCause) {
     fs::resize_file(grande, limiteTexto + 1);
     struct Caso {
         fs::path ruta;
-        const char* motivo;
+        const char* es;  // the cause in each language: ours, not the system's English
+        const char* en;
     };
     const Caso casos[] = {
-        {carpeta, "Is a directory"},
-        {vacio, "empty file"},
-        {falta, "No such file or directory"},
-        {grande, "larger than 64 MiB"},
+        {carpeta, "Es una carpeta.", "It is a folder."},
+        {vacio, "El archivo está vacío.", "The file is empty."},
+        {falta, "No existe el archivo o la carpeta.", "No such file or folder."},
+        {grande, "El archivo es más grande que lo que el programa lee.",
+         "The file is larger than what the program reads."},
     };
     const std::string antes = t.documentoActual();
     for (const char* idioma : {"ES", "EN"}) {
@@ -140,7 +142,8 @@ TEST(AbrirDocumento, AnUnreadableDocumentIsNamedWithItsCause) {
                       std::vector<std::string>{(es ? "Error: No se pudo abrir el archivo.\r\n"
                                                    : "Error: Cannot open file.\r\n") +
                                                c.ruta.string() +
-                                               (es ? "\r\nCausa: " : "\r\nReason: ") + c.motivo});
+                                               (es ? "\r\nCausa: " + std::string(c.es)
+                                                   : "\r\nReason: " + std::string(c.en))});
             EXPECT_EQ(t.documentoActual(), antes);
             EXPECT_EQ(t.programa.nombreDocumento, "previo.orv");
         }
@@ -200,9 +203,9 @@ TEST(GuardarDocumento, AReadOnlyFileIsReportedAndKept) {
         EXPECT_EQ(t.mensajes.atenciones,
                   std::vector<std::string>{std::string(idioma) == "ES"
                                                ? "No se pudo salvar el archivo.\r\n" +
-                                                     ruta.string() + "\r\nCausa: Permission denied"
+                                                     ruta.string() + "\r\nCausa: Permiso denegado."
                                                : "Could not save file.\r\n" + ruta.string() +
-                                                     "\r\nReason: Permission denied"});
+                                                     "\r\nReason: Permission denied."});
         EXPECT_EQ(leerBytes(ruta), "viejo");
         EXPECT_EQ(t.dialogo.guardados, 0);
     }
@@ -224,7 +227,7 @@ TEST(GuardarDocumento, AWriteThatStopsHalfwayLeavesTheOldDocumentReadable) {
     }
     EXPECT_EQ(t.mensajes.atenciones,
               std::vector<std::string>{"No se pudo salvar el archivo.\r\n" + ruta.string() +
-                                       "\r\nCausa: File too large"});
+                                       "\r\nCausa: El archivo es demasiado grande."});
     EXPECT_EQ(leerBytes(ruta), viejo);
     EXPECT_EQ(t.carpeta.nombres(), std::vector<std::string>{"doc.orv"});
 
@@ -258,10 +261,10 @@ TEST(GuardarDocumentoComo, AFailedWriteKeepsTheOldNameAndTheUnsavedState) {
         const char* motivo;
     };
     const Caso casos[] = {
-        {fifo, "not a regular file"},
-        {fijo, "Permission denied"},
-        {carpeta / "no" / "existe.orv", "No such file or directory"},
-        {carpeta.ruta(), "Is a directory"},
+        {fifo, "No es un archivo común."},
+        {fijo, "Permiso denegado."},
+        {carpeta / "no" / "existe.orv", "No existe el archivo o la carpeta."},
+        {carpeta.ruta(), "Es una carpeta."},
     };
     for (const Caso& c : casos) {
         for (const bool nuevo : {false, true}) {

@@ -262,9 +262,9 @@ TEST(Main, ASettingsFileThatCannotBeReadIsNoFirstRunAndIsNotReplaced) {
     };
     // clang-format off
     const Caso casos[] = {
-        {"a folder",    [](const fs::path& r) { fs::create_directory(r); },   fs::file_type::directory, "Is a directory"},
-        {"a pipe",      [](const fs::path& r) { ::mkfifo(r.c_str(), 0600); }, fs::file_type::fifo,      "not a regular file"},
-        {"a link loop", [](const fs::path& r) { fs::create_symlink(r, r); },   fs::file_type::symlink,   "Too many levels of symbolic links"},
+        {"a folder",    [](const fs::path& r) { fs::create_directory(r); },   fs::file_type::directory, "Es una carpeta."},
+        {"a pipe",      [](const fs::path& r) { ::mkfifo(r.c_str(), 0600); }, fs::file_type::fifo,      "No es un archivo común."},
+        {"a link loop", [](const fs::path& r) { fs::create_symlink(r, r); },   fs::file_type::symlink,   "Demasiados enlaces simbólicos en la ruta."},
     };
     // clang-format on
     for (const Caso& c : casos) {

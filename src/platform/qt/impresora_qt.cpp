@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/impresora_qt.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QSvgRenderer>
+
+#include <cerrno>
 #include <cmath>
 
+#include "base/archivo.h"
 #include "platform/qt/superficie_qt.h"
 #include "platform/qt/texto_qt.h"
 
@@ -83,21 +89,23 @@ bool ImpresoraQt::empezar(FalloImpresion& fallo) {
     if (aArchivo) {
         // A pipe would keep the window waiting for a reader, and a device or a folder holds
         // no document: only a regular file, or a new one, is written.
-        const QFileInfo salida(qprinter().outputFileName());
-        if (salida.exists() && !salida.isFile()) {
-            fallo = {false, desdeQString(qprinter().outputFileName()) + ": not a regular file"};
+        const std::string ruta = desdeQString(qprinter().outputFileName());
+        auto porque = [&](std::string_view motivo) {
+            fallo = {false, ruta + "\r\n" + traduccion_.traducir("Causa: ") +
+                                traduccion_.traducir(motivo)};
             return false;
-        }
-        // QPainter would only say that it could not begin; the file says why.
-        QFile archivo(qprinter().outputFileName());
-        const bool existia = archivo.exists();
-        if (!archivo.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            fallo = {false,
-                     desdeQString(archivo.fileName()) + ": " + desdeQString(archivo.errorString())};
-            return false;
-        }
-        archivo.close();
-        if (!existia) archivo.remove();
+        };
+        struct stat st;
+        const bool existia = ::stat(ruta.c_str(), &st) == 0;
+        if (existia && !S_ISREG(st.st_mode))
+            return porque(S_ISDIR(st.st_mode) ? motivoSistema(EISDIR)
+                                              : std::string(motivoNoRegular));
+        // QPainter would only say that it could not begin; the file says why, in our words.
+        const int fd =
+            ::open(ruta.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+        if (fd < 0) return porque(motivoSistema(errno));
+        ::close(fd);
+        if (!existia) ::unlink(ruta.c_str());
     }
     if (!pintor_.begin(&qprinter())) {
         fallo = {true, {}};

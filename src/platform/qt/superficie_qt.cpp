@@ -480,7 +480,7 @@ bool escribirArchivo(const std::string& ruta, std::string_view datos, std::strin
 bool SuperficieImagen::guardar(const std::string& ruta, std::string& fallo) {
     const QByteArray datos = pngRapido(imagen());
     if (datos.isEmpty()) {
-        fallo = "the image could not be encoded as PNG";
+        fallo = motivoSinPng;
         return false;
     }
     return escribirArchivo(

@@ -11,6 +11,7 @@
 #include "model/polar.h"
 #include "model/tipos_grafico.h"
 #include "platform/formato_imagen.h"
+#include "programa/flujos_documento.h"
 #include "programa/vista_entregada.h"
 
 namespace orv {
@@ -574,8 +575,8 @@ void NucleoVentanaGrafico::guardarImagen() {
     }
     std::string fallo;
     if (!servicios_.archivos.guardarImagen(ruta, superficie_, dibujoParaCopia(), fallo))
-        servicios_.mensajes.reportarError(traducir("No se pudo salvar el archivo.") + " " + ruta +
-                                          (fallo.empty() ? "" : "\r\n" + fallo));
+        servicios_.mensajes.reportarError(
+            textoFalloArchivo(programa_.traduccion, falloSalvarArchivo, ruta, fallo));
 }
 
 }  // namespace orv

@@ -12,6 +12,7 @@
 #include "engine/numeros.h"
 #include "i18n/leyendas.h"
 #include "model/tipos_grafico.h"
+#include "programa/flujos_documento.h"
 
 namespace orv {
 
@@ -113,8 +114,7 @@ bool NucleoTabla::guardarCsv(DialogoArchivo& dialogo) {
     if (ruta.empty()) return true;
     FalloEscritura error;
     if (escribirArchivo(ruta, textoCsv(), error)) return true;
-    fallo_ = programa_.traduccion.traducir("No se pudo salvar el archivo.") + "\r\n" + ruta +
-             "\r\n" + error.texto();
+    fallo_ = textoFalloArchivo(programa_.traduccion, falloSalvarArchivo, ruta, error.texto());
     return false;
 }
 

@@ -376,7 +376,7 @@ TEST(SuperficieArchivo, ALinkIsWrittenAtItsTargetAndNoRegularFileIsRefused) {
         imagen.limpiar();
         fallo.clear();
         EXPECT_FALSE(imagen.guardar((carpeta / nombre).string(), fallo)) << nombre;
-        EXPECT_EQ(fallo, "not a regular file") << nombre;
+        EXPECT_EQ(fallo, "No es un archivo común.") << nombre;
     }
     EXPECT_TRUE(std::filesystem::is_fifo(carpeta / "tubo.png"));
     EXPECT_EQ(nombresEn(carpeta), (std::vector<std::string>{"al-tubo.png", "carpeta.png",

@@ -845,8 +845,8 @@ TEST(Principal, CommandLineDocumentThatCannotBeLoadedIsReported) {
     const Caso casos[] = {
         {"ES", "\"" + (carpeta.ruta() / "roto.orv").string() + "\"", "El archivo no es compatible con esta versión del programa."},
         {"EN", (carpeta.ruta() / "roto.orv").string(), "File you try to open is uncompatible with that program version."},
-        {"ES", (carpeta.ruta() / "no existe.orv").string(), "Error: No se pudo abrir el archivo.\r\n" + (carpeta.ruta() / "no existe.orv").string() + "\r\nCausa: No such file or directory"},
-        {"EN", "\"" + carpeta.ruta().string() + "\"", "Error: Cannot open file.\r\n" + carpeta.ruta().string() + "\r\nReason: Is a directory"},
+        {"ES", (carpeta.ruta() / "no existe.orv").string(), "Error: No se pudo abrir el archivo.\r\n" + (carpeta.ruta() / "no existe.orv").string() + "\r\nCausa: No existe el archivo o la carpeta."},
+        {"EN", "\"" + carpeta.ruta().string() + "\"", "Error: Cannot open file.\r\n" + carpeta.ruta().string() + "\r\nReason: It is a folder."},
     };
     // clang-format on
     for (const Caso& c : casos) {

@@ -275,7 +275,8 @@ TEST_F(Consulta, GuardarImagenWritesThePlotOrSaysWhyNot) {
     b.dialogo.respuestas = {"/tmp/plot.pdf"};
     b.ventana.pulsarBoton(botonGuardarImagen);
     ASSERT_EQ(b.mensajes.errores.size(), 1u);
-    EXPECT_EQ(b.mensajes.errores[0], "No se pudo salvar el archivo. /tmp/plot.pdf\r\ndisk full");
+    EXPECT_EQ(b.mensajes.errores[0],
+              "No se pudo salvar el archivo.\r\n/tmp/plot.pdf\r\nCausa: disk full");
     // A name of another format is refused before anything is drawn.
     b.dialogo.respuestas = {"/tmp/plot.JPG"};
     b.ventana.pulsarBoton(botonGuardarImagen);

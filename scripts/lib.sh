@@ -8,7 +8,7 @@ orv_build="${ORV_BUILD_DIR:-$orv_root/build}"
 orv_packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-    qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core zlib1g-dev
+    qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core zlib1g-dev libisal-dev
     qt6-translations-l10n
     desktop-file-utils shared-mime-info
     man-db appstream bash-completion

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/png.h"
 
+#include <isa-l/crc.h>
+#include <isa-l/igzip_lib.h>
 #include <zlib.h>
 
 #include <QtEndian>
@@ -10,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <string>
@@ -17,10 +20,13 @@
 #include <thread>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "base/nucleos.h"
 
 namespace orv {
-
 namespace {
 
 void agregarEntero(QByteArray& destino, std::uint32_t v) {
@@ -31,19 +37,23 @@ void agregarEntero(QByteArray& destino, std::uint32_t v) {
 
 using Parte = std::pair<const char*, std::size_t>;
 
+std::uint32_t crc(std::uint32_t anterior, const char* datos, std::size_t n) {
+    return crc32_gzip_refl(anterior, reinterpret_cast<const unsigned char*>(datos), n);
+}
+
 // A chunk whose data are the given parts, one after the other.
 void agregarBloque(QByteArray& png, const char tipo[4], const std::vector<Parte>& partes) {
     std::size_t largo = 0;
     for (const auto& [datos, n] : partes) largo += n;
     agregarEntero(png, static_cast<std::uint32_t>(largo));
-    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(tipo), 4);
+    std::uint32_t suma = crc(0, tipo, 4);
     png.append(tipo, 4);
     png.reserve(png.size() + static_cast<qsizetype>(largo) + 8);
     for (const auto& [datos, n] : partes) {
         png.append(datos, static_cast<qsizetype>(n));
-        crc = crc32_z(crc, reinterpret_cast<const Bytef*>(datos), n);
+        suma = crc(suma, datos, n);
     }
-    agregarEntero(png, static_cast<std::uint32_t>(crc));
+    agregarEntero(png, suma);
 }
 
 // The colours of an image with at most 256 of them, looked up in a small open table; a
@@ -93,10 +103,49 @@ class Paleta {
     std::string colores_;
 };
 
-// The image data in bands of rows, each deflated on its own into a piece of one zlib stream:
-// every band but the last ends in a flush to a byte boundary without ending the stream, so
-// the pieces joined are the stream, and the bands can be deflated on several cores at once.
-// The bands depend only on the image's size, so the file is the same whatever the cores.
+// Bytes written past the end of a row of RGB: the last pixel's fourth, or the rest of the
+// last 16 stored at once.
+constexpr std::size_t holguraRgb = 4;
+
+// 0xffRRGGBB shifted and swapped is R, G, B and a zero in memory: four bytes stored where
+// three belong, the fourth overwritten by the next pixel.
+void aRgbUnoAUno(const QRgb* pixeles, int ancho, unsigned char* p) {
+    for (int x = 0; x < ancho; ++x) {
+        const std::uint32_t rgb = qToBigEndian(pixeles[x] << 8);
+        std::memcpy(p, &rgb, 4);
+        p += 3;
+    }
+}
+
+#if defined(__x86_64__)
+// Four pixels at a time: one byte shuffle takes B, G, R, A to R, G, B, and the store's last
+// four bytes are overwritten by the next four pixels.
+[[gnu::target("ssse3")]] void aRgbSsse3(const QRgb* pixeles, int ancho, unsigned char* p) {
+    const __m128i orden = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    int x = 0;
+    for (; x + 4 <= ancho; x += 4, p += 12) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixeles + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_shuffle_epi8(v, orden));
+    }
+    aRgbUnoAUno(pixeles + x, ancho - x, p);
+}
+#endif
+
+using ConversionRgb = void (*)(const QRgb*, int, unsigned char*);
+
+ConversionRgb conversionRgb() {
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("ssse3")) return aRgbSsse3;
+#endif
+    return aRgbUnoAUno;
+}
+
+// The image data in bands of rows, each deflated on its own by ISA-L's igzip into a piece
+// that ends in a full flush, byte-aligned and with no reference before it: the pieces joined
+// are one deflate stream, and the bands can be deflated on several cores at once. The bands
+// and the pieces of input handed to the deflater depend only on the image's size, so the file
+// is the same whatever the cores. igzip's fastest level deflates a plot's rows several times
+// faster than zlib's, and a file a few hundredths larger.
 class Bandas {
   public:
     Bandas(const QImage& imagen, const Paleta* paleta)
@@ -104,38 +153,35 @@ class Bandas {
           paleta_(paleta),
           bytesFila_(1 + static_cast<std::size_t>(imagen.width()) * (paleta ? 1 : 3)),
           filasBanda_(static_cast<int>(std::max<std::size_t>(1, bytesBanda / bytesFila_))),
-          piezas_(static_cast<std::size_t>((imagen.height() + filasBanda_ - 1) / filasBanda_)) {}
+          filasTrozo_(static_cast<int>(std::max<std::size_t>(1, bytesTrozo / bytesFila_))),
+          piezas_(static_cast<std::size_t>((imagen.height() + filasBanda_ - 1) / filasBanda_)),
+          convertir_(conversionRgb()) {}
 
     // Deflates every band, on at most `hilos` threads (0: as many as the cores free).
     void deflactar(unsigned hilos) {
         if (hilos == 0) hilos = nucleosDisponibles();
-        // A thread for every two bands at most: fewer bands would not pay for its start.
-        const std::size_t cuantos =
-            std::min<std::size_t>(hilos, std::max<std::size_t>(1, piezas_.size() / 2));
+        // A thread for every bytesPorHilo at most: a smaller share does not pay for its start
+        // and its buffers.
+        const std::size_t total = bytesFila_ * static_cast<std::size_t>(imagen_.height());
+        const std::size_t cuantos = std::min<std::size_t>(
+            {hilos, piezas_.size(), std::max<std::size_t>(1, total / bytesPorHilo)});
         std::atomic<std::size_t> siguiente{0};
         auto trabajador = [&] {
-            // Runs of one byte only: a plot is mostly runs of white, and on its rows this is
-            // both faster and smaller than the fastest level's search.
-            z_stream z{};
-            const int inicio = deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE);
-            // Without memory for its state a worker leaves its bands to the others.
-            if (inicio == Z_MEM_ERROR) return;
-            if (inicio != Z_OK) {
-                bien_ = false;
-                return;
-            }
             // A failure to allocate stops every worker and is thrown again by the caller's
-            // thread once all have ended, as the encoding on one thread would throw it.
+            // thread once all have ended, as the encoding on one thread would throw it; a
+            // worker that cannot start leaves its bands to the others.
+            bool empezado = false;
             try {
-                std::vector<unsigned char> filas;
+                Deflactor d(bytesFila_ * static_cast<std::size_t>(filasTrozo_) + holguraRgb);
+                empezado = true;
                 for (std::size_t i; bien_ && (i = siguiente.fetch_add(1)) < piezas_.size();)
-                    deflactarBanda(i, z, filas);
+                    deflactarBanda(i, d);
             } catch (const std::bad_alloc&) {
+                if (!empezado) return;
                 std::lock_guard<std::mutex> cerrojo(falloMutex_);
                 if (!fallo_) fallo_ = std::current_exception();
                 bien_ = false;
             }
-            deflateEnd(&z);
         };
         std::vector<std::thread> otros;
         otros.reserve(cuantos - 1);
@@ -168,24 +214,35 @@ class Bandas {
     }
 
   private:
-    // Row bytes a band holds: enough that a band's deflate far outweighs its flush.
-    static constexpr std::size_t bytesBanda = std::size_t{1} << 18;
+    // Row bytes a band holds: enough that a band's flush and fresh start cost little.
+    static constexpr std::size_t bytesBanda = std::size_t{1} << 19;
+    // Row bytes handed to the deflater at once, converted just before: they stay in the
+    // core's cache between the two.
+    static constexpr std::size_t bytesTrozo = std::size_t{1} << 15;
+    // Row bytes a thread is worth: a millisecond of work, more than its start and buffers.
+    static constexpr std::size_t bytesPorHilo = std::size_t{3} << 19;
 
     struct Pieza {
         std::string datos;
-        uLong adler = 0;
+        std::uint32_t adler = 1;
         z_off_t largo = 0;  // the band's bytes before deflating
     };
 
-    void deflactarBanda(std::size_t i, z_stream& z, std::vector<unsigned char>& filas) {
-        const int desde = static_cast<int>(i) * filasBanda_;
-        const int hasta = std::min(imagen_.height(), desde + filasBanda_);
-        // One byte more, for the last pixel's fourth.
-        filas.resize(bytesFila_ * static_cast<std::size_t>(hasta - desde) + 1);
-        unsigned char* p = filas.data();
+    // A worker's deflater and buffers, kept from band to band.
+    struct Deflactor {
+        explicit Deflactor(std::size_t bytesTrozo)
+            : estado(std::make_unique<isal_zstream>()),
+              nivel(ISAL_DEF_LVL1_SMALL),
+              filas(bytesTrozo) {}
+        std::unique_ptr<isal_zstream> estado;
+        std::vector<std::uint8_t> nivel;  // igzip's tables for level 1
+        std::vector<unsigned char> filas;
+    };
+
+    // Rows [desde, hasta) as PNG data, each after its filter byte, 0 (none): at the fastest
+    // level the other filters make a plot's file larger, not smaller.
+    void filasDeDatos(int desde, int hasta, unsigned char* p) const {
         const int ancho = imagen_.width();
-        // Each row starts with its filter byte, 0 (none): at the fastest level the others
-        // make a plot's file larger, not smaller.
         for (int y = desde; y < hasta; ++y) {
             *p++ = 0;
             const auto* pixeles = reinterpret_cast<const QRgb*>(imagen_.constScanLine(y));
@@ -201,42 +258,57 @@ class Bandas {
                     *p++ = indice;
                 }
             } else {
-                // 0xffRRGGBB shifted and swapped is R, G, B and a zero in memory: four bytes
-                // stored where three belong, the fourth overwritten by the next pixel.
-                for (int x = 0; x < ancho; ++x) {
-                    const std::uint32_t rgb = qToBigEndian(pixeles[x] << 8);
-                    std::memcpy(p, &rgb, 4);
-                    p += 3;
-                }
+                convertir_(pixeles, ancho, p);
+                p += 3 * static_cast<std::size_t>(ancho);
             }
         }
-        Pieza& pieza = piezas_[i];
-        const std::size_t largo = filas.size() - 1;
-        pieza.largo = static_cast<z_off_t>(largo);
-        pieza.adler = adler32_z(adler32(0, nullptr, 0), filas.data(), largo);
-        if (deflateReset(&z) != Z_OK) {
-            bien_ = false;
-            return;
-        }
+    }
+
+    void deflactarBanda(std::size_t i, Deflactor& d) {
+        const int desde = static_cast<int>(i) * filasBanda_;
+        const int hasta = std::min(imagen_.height(), desde + filasBanda_);
         const bool ultima = i + 1 == piezas_.size();
-        z.next_in = filas.data();
-        z.avail_in = static_cast<uInt>(largo);
+        Pieza& pieza = piezas_[i];
+        isal_zstream& z = *d.estado;
+        isal_deflate_init(&z);
+        z.level = 1;
+        z.level_buf = d.nivel.data();
+        z.level_buf_size = static_cast<std::uint32_t>(d.nivel.size());
         unsigned char salida[1 << 16];
-        int r;
-        do {
-            z.next_out = salida;
-            z.avail_out = sizeof salida;
-            r = deflate(&z, ultima ? Z_FINISH : Z_SYNC_FLUSH);
-            pieza.datos.append(reinterpret_cast<const char*>(salida), sizeof salida - z.avail_out);
-        } while (r == Z_OK && z.avail_out == 0);
-        if (r != (ultima ? Z_STREAM_END : Z_OK)) bien_ = false;
+        for (int y = desde; y < hasta; y += filasTrozo_) {
+            const int fin = std::min(hasta, y + filasTrozo_);
+            filasDeDatos(y, fin, d.filas.data());
+            const std::size_t largo = bytesFila_ * static_cast<std::size_t>(fin - y);
+            pieza.adler = isal_adler32(pieza.adler, d.filas.data(), largo);
+            pieza.largo += static_cast<z_off_t>(largo);
+            z.next_in = d.filas.data();
+            z.avail_in = static_cast<std::uint32_t>(largo);
+            const bool final = fin == hasta;
+            z.end_of_stream = final && ultima;
+            z.flush = final && !ultima ? FULL_FLUSH : NO_FLUSH;
+            // Until the deflater has taken every byte and has room left over, when what it
+            // owed for the flush is written too; at the stream's end, until it has ended.
+            do {
+                z.next_out = salida;
+                z.avail_out = sizeof salida;
+                if (isal_deflate(&z) != COMP_OK) {
+                    bien_ = false;
+                    return;
+                }
+                pieza.datos.append(reinterpret_cast<const char*>(salida),
+                                   sizeof salida - z.avail_out);
+            } while (z.avail_in > 0 || z.avail_out == 0 ||
+                     (z.end_of_stream && z.internal_state.state != ZSTATE_END));
+        }
     }
 
     const QImage& imagen_;
     const Paleta* paleta_;
     std::size_t bytesFila_;
     int filasBanda_;
+    int filasTrozo_;
     std::vector<Pieza> piezas_;
+    ConversionRgb convertir_;
     std::atomic<bool> bien_{true};
     std::mutex falloMutex_;
     std::exception_ptr fallo_;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A fast lossless PNG writer for the plot's pictures: rows without filters, of palette
-// indices when there are at most 256 colours and of 8-bit RGB otherwise, deflated at zlib's
-// fastest level in bands of rows on several cores at once. Qt's writer tries every row
-// filter and deflates harder on one core, several times slower for a full-HD plot that is
-// mostly one colour, and offers no setting to stop it.
+// indices when there are at most 256 colours and of 8-bit RGB otherwise, deflated by ISA-L's
+// igzip at its fastest level in bands of rows, on several cores for a large picture. Qt's
+// writer tries every row filter and deflates harder with zlib on one core, many times slower
+// for a full-HD plot that is mostly one colour, and offers no setting to stop it.
 #pragma once
 
 #include <QByteArray>

@@ -30,7 +30,9 @@ QImage leer(const QByteArray& png) {
 
 TEST(PngRapido, ReadsBackPixelForPixel) {
     std::mt19937 azar(1);
-    for (const QSize tamano : {QSize(1, 1), QSize(3, 7), QSize(257, 5), QSize(640, 480)}) {
+    // Rows of every remainder of four pixels, and rows longer than the bytes deflated at once.
+    for (const QSize tamano : {QSize(1, 1), QSize(6, 2), QSize(3, 7), QSize(257, 5), QSize(640, 480),
+                               QSize(12000, 3)}) {
         QImage imagen(tamano, QImage::Format_RGB32);
         for (int y = 0; y < imagen.height(); ++y)
             for (int x = 0; x < imagen.width(); ++x) imagen.setPixel(x, y, azar() | 0xFF000000u);
@@ -69,11 +71,13 @@ TEST(PngRapido, AtMost256ColoursGoToAPalette) {
 }
 
 // Images of many bands of rows, in palette and RGB: the file decodes to the image whatever
-// the threads that deflated it, and its bytes do not depend on them.
+// the threads that deflated it, and its bytes do not depend on them. The largest is enough
+// work for several threads in both.
 TEST(PngRapido, BandsOnSeveralThreadsMakeOneFile) {
     std::mt19937 azar(2);
     for (const int colores : {3, 5000}) {
-        for (const QSize tamano : {QSize(1, 3000), QSize(700, 901), QSize(2500, 250)}) {
+        for (const QSize tamano :
+             {QSize(1, 3000), QSize(700, 901), QSize(2500, 250), QSize(4000, 1300)}) {
             QImage imagen(tamano, QImage::Format_RGB32);
             imagen.fill(Qt::white);
             // Runs of one colour between random ones, as a plot's rows are.

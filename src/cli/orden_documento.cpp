@@ -27,12 +27,10 @@ void comprobarLinea(const std::string& valor, const char* opcion) {
         throw ErrorUso{std::string(opcion) + " takes no line breaks"};
 }
 
-bool cargarOImprimir(Programa& programa, const std::string& ruta, std::ostream& out,
-                     std::ostream& err) {
+bool cargarOImprimir(Programa& programa, const std::string& ruta, std::ostream& err) {
     std::string fallo;
     if (cargarDocumento(programa, ruta, fallo)) return true;
-    escribirCaja(out, programa.traduccion.traducirLineas(fallo));
-    out.flush();
+    escribirCaja(err, programa.traduccion.traducirLineas(fallo));
     nombrarDocumento(err, ruta, fallo, programa.traduccion);
     return false;
 }
@@ -44,7 +42,7 @@ int ordenCheck(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (a.posicionales.size() != 1) throw ErrorUso{"check takes one FILE.orv"};
     Programa programa;
     fijarIdioma(programa.traduccion, a);
-    if (!cargarOImprimir(programa, a.posicionales[0], out, err)) return 1;
+    if (!cargarOImprimir(programa, a.posicionales[0], err)) return 1;
     for (std::string_view clave : clavesVista)
         out << clave << '=' << paraTerminal(valorVista(programa.vista, clave)) << '\n';
     if (programa.vista.angulos == UnidadAngulo::radianes)
@@ -62,7 +60,7 @@ int ordenCheck(const std::vector<std::string>& args, std::ostream& out, std::ost
     return 0;
 }
 
-int ordenSave(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int ordenSave(const std::vector<std::string>& args, std::ostream& /*out*/, std::ostream& err) {
     const Argumentos a = leerArgumentos(
         args,
         {"--lang", "--from", "--graph", "--view", "--polar", "--t-from", "--t-to", "--t-step"},
@@ -115,7 +113,7 @@ int ordenSave(const std::vector<std::string>& args, std::ostream& out, std::ostr
     if (a.opcion("--rad") && a.opcion("--deg"))
         throw ErrorUso{"save takes --rad or --deg, not both"};
     if (const std::string* desde = a.opcion("--from"))
-        if (!cargarOImprimir(programa, *desde, out, err)) return 1;
+        if (!cargarOImprimir(programa, *desde, err)) return 1;
     for (const std::string& v : a.todas("--view")) {
         const std::size_t igual = v.find('=');
         fijarCampoVista(programa.vista, v.substr(0, igual), v.substr(igual + 1));
@@ -137,7 +135,7 @@ int ordenSave(const std::vector<std::string>& args, std::ostream& out, std::ostr
         for (const std::string& g : a.todas(opcion)) {
             std::string mensaje;
             if (programa.evaluador.probarEcuacion(g.substr(2), mensaje)) continue;
-            out << mensaje << std::endl;
+            escribirCaja(err, mensaje);
             err << "orv-cli: " << opcion << ' ' << g[0] << std::endl;
             return 1;
         }
@@ -145,7 +143,7 @@ int ordenSave(const std::vector<std::string>& args, std::ostream& out, std::ostr
 
     programa.nombreDocumento = std::filesystem::path(destino).filename().string();
     programa.rutaDocumento = destino;
-    MensajesConsola mensajes(out, programa.traduccion);
+    MensajesConsola mensajes(err, programa.traduccion);
     SinDialogo dialogo;
     return guardarDocumento(programa, dialogo, mensajes) ? 0 : 1;
 }

@@ -111,10 +111,11 @@ TEST(OrdenCheck, FailureTextsInBothLanguages) {
     for (const Caso& k : casos) {
         const Salida es = correr({"check", k.ruta});
         EXPECT_EQ(es.estado, 1) << k.ruta;
-        EXPECT_EQ(es.out, k.es) << k.ruta;
+        EXPECT_EQ(es.out, "") << k.ruta;
+        EXPECT_EQ(es.err.substr(0, k.es.size()), k.es) << k.ruta;
         const Salida en = correr({"check", k.ruta, "--lang", "en"});
         EXPECT_EQ(en.estado, 1) << k.ruta;
-        EXPECT_EQ(en.out, k.en) << k.ruta;
+        EXPECT_EQ(en.err.substr(0, k.en.size()), k.en) << k.ruta;
     }
 }
 
@@ -140,12 +141,12 @@ TEST(OrdenCheck, ADocumentThatCannotBeLoadedIsNamedOnTheErrorStream) {
     for (const Caso& k : casos) {
         const Salida s = correr({"check", k.ruta});
         EXPECT_EQ(s.estado, 1) << k.ruta;
-        EXPECT_EQ(s.out, k.out) << k.ruta;
-        EXPECT_EQ(s.err, "orv-cli: " + k.ruta + k.err + "\n");
+        EXPECT_EQ(s.out, "") << k.ruta;
+        EXPECT_EQ(s.err, k.out + "orv-cli: " + k.ruta + k.err + "\n");
         const Salida desde = correr({"save", (c / "d.orv").string(), "--from", k.ruta});
         EXPECT_EQ(desde.estado, 1) << k.ruta;
-        EXPECT_EQ(desde.out, k.out) << k.ruta;
-        EXPECT_EQ(desde.err, "orv-cli: " + k.ruta + k.err + "\n");
+        EXPECT_EQ(desde.out, "") << k.ruta;
+        EXPECT_EQ(desde.err, k.out + "orv-cli: " + k.ruta + k.err + "\n");
     }
     EXPECT_FALSE(fs::exists(c / "d.orv"));
     EXPECT_FALSE(fs::exists(c / "no.orv"));
@@ -285,7 +286,7 @@ TEST(OrdenSave, AGraphTheEditorWouldRefuseIsNotWritten) {
     const Caso casos[] = {
         {{"f=)))("},                  "Error: No se entiende el elemento: ')))('\n", "orv-cli: --graph f\n"},
         {{"k=x", "f=2x"},             "Error: No se entiende el elemento: '2x'\n",   "orv-cli: --graph f\n"},
-        {{"b=2*k(x)"},                "Error: No se entiende el elemento: \r\nFunci\xc3\xb3n ingresada por usuario\n", "orv-cli: --graph b\n"},
+        {{"b=2*k(x)"},                "Error: No se entiende el elemento: \nFunci\xc3\xb3n ingresada por usuario\n", "orv-cli: --graph b\n"},
         {{"b=b(x)+1"},                "Error: No se entiende el elemento: 'b((x))'\n", "orv-cli: --graph b\n"},
     };
     // clang-format on
@@ -297,8 +298,8 @@ TEST(OrdenSave, AGraphTheEditorWouldRefuseIsNotWritten) {
         }
         const Salida s = correr(args);
         EXPECT_EQ(s.estado, 1) << k.graficos.back();
-        EXPECT_EQ(s.out, k.out) << k.graficos.back();
-        EXPECT_EQ(s.err, k.err) << k.graficos.back();
+        EXPECT_EQ(s.out, "") << k.graficos.back();
+        EXPECT_EQ(s.err, k.out + k.err) << k.graficos.back();
         EXPECT_FALSE(fs::exists(destino)) << k.graficos.back();
     }
     // Order does not matter: b refers to k, given after it.
@@ -328,8 +329,9 @@ TEST(OrdenSave, FailuresOfTheDocumentOrTheWrite) {
     const std::string destino = (c / "nuevo.orv").string();
     const Salida roto = correr({"save", destino, "--from", datos + "roto_color_abc.orv"});
     EXPECT_EQ(roto.estado, 1);
+    EXPECT_EQ(roto.out, "");
     EXPECT_EQ(
-        roto.out,
+        roto.err.substr(0, roto.err.find("\norv-cli: ") + 1),
         "No es posible cargar las funciones en memoria porque el formato del archivo no es el "
         "esperado.\n");
     EXPECT_FALSE(fs::exists(destino));
@@ -338,10 +340,11 @@ TEST(OrdenSave, FailuresOfTheDocumentOrTheWrite) {
     ::chmod(destino.c_str(), 0444);
     const Salida soloLectura = correr({"save", destino, "--graph", "f=x"});
     EXPECT_EQ(soloLectura.estado, 1);
-    EXPECT_EQ(soloLectura.out,
+    EXPECT_EQ(soloLectura.out, "");
+    EXPECT_EQ(soloLectura.err,
               "No se pudo salvar el archivo.\n" + destino + "\nCausa: Permiso denegado.\n");
     const Salida ingles = correr({"save", destino, "--lang", "EN"});
-    EXPECT_EQ(ingles.out, "Could not save file.\n" + destino + "\nReason: Permission denied.\n");
+    EXPECT_EQ(ingles.err, "Could not save file.\n" + destino + "\nReason: Permission denied.\n");
     EXPECT_EQ(leerBytes(destino), "viejo");
 }
 

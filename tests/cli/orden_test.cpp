@@ -252,7 +252,12 @@ TEST(IdiomaPorDefecto, ACommandLineWithoutLangSpeaksTheDefaultAndLangWins) {
     for (const Caso& c : casos) {
         std::ostringstream out, err;
         ejecutarOrden(c.args, out, err, c.idioma);
-        EXPECT_EQ(out.str(), c.out) << c.args.back() << " " << c.idioma;
+        // eval answers on standard output, failures or not; the other commands fail on the error stream.
+        const std::string dicho = c.args[0] == "eval" ? out.str() : err.str();
+        EXPECT_EQ(dicho.substr(0, std::string_view(c.out).size()), c.out) << c.args.back() << " " << c.idioma;
+        if (c.args[0] != "eval") {
+            EXPECT_EQ(out.str(), "") << c.args.back();
+        }
     }
     std::ostringstream out, err;
     EXPECT_EQ(ejecutarOrden({"eval", "--lang", "FR", "1"}, out, err, "EN"), 2);

@@ -30,7 +30,8 @@ TEST(ProgramaCli, ASaveBeyondTheFileSizeLimitIsReportedNotKilled) {
     const Proceso p = correrPrograma({"save", destino, "--graph", "f=" + larga}, o);
     ASSERT_TRUE(p.termino) << "ended by signal " << p.estado;
     EXPECT_EQ(p.estado, 1);
-    EXPECT_EQ(p.out, "No se pudo salvar el archivo.\n" + destino +
+    EXPECT_EQ(p.out, "");
+    EXPECT_EQ(p.err, "No se pudo salvar el archivo.\n" + destino +
                          "\nCausa: El archivo es demasiado grande.\n");
     EXPECT_EQ(leerBytes(destino), "viejo");
     EXPECT_EQ(c.nombres(), std::vector<std::string>{"doc.orv"});

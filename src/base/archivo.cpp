@@ -200,107 +200,80 @@ unsigned long numeroAzar(std::random_device& azar) {
     return (static_cast<unsigned long>(azar()) << 16) ^ azar();
 }
 
-// The content, mode and owner of the new file, flushed; the first failing call sets errno.
-bool llenar(int fd, std::string_view bytes, bool existe, const struct stat& anterior) {
-    if (!escribirTodo(fd, bytes)) return false;
-    if (existe) {
-        // Only the superuser can keep another owner; otherwise the file becomes the writer's,
-        // which is no reason to fail. The mode is kept always.
-        const int propietario = ::fchown(fd, anterior.st_uid, anterior.st_gid);
-        static_cast<void>(propietario);
-        if (::fchmod(fd, anterior.st_mode & 07777) != 0) return false;
-    }
-    return ::fsync(fd) == 0;
-}
-
 enum class Paso { hecho, fallo, sinPermiso, noDisponible };
 
-// The new content in a file without a name, given a name only to be renamed over the target.
-Paso porAnonimo(const fs::path& carpeta, const fs::path& destino, std::string_view bytes,
-                bool existe, const struct stat& anterior, int& error) {
+// A file without a name in the folder, for the new content.
+Paso abrirAnonimo(const fs::path& carpeta, bool existe, int& fd, int& error) {
 #ifdef O_TMPFILE
-    Descriptor fd(::open(carpeta.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, existe ? 0600 : 0666));
-    if (!fd.valido()) {
-        if (errno == EACCES || errno == EPERM) return Paso::sinPermiso;
-        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL || errno == ENOENT)
-            return Paso::noDisponible;
-        error = errno;
-        return Paso::fallo;
-    }
-    if (!llenar(fd.get(), bytes, existe, anterior)) {
-        error = errno ? errno : EIO;
-        return Paso::fallo;
-    }
-    // Linking a file without a name needs its /proc entry (or a privilege); without /proc the
-    // named way writes it again.
-    const std::string proc = "/proc/self/fd/" + std::to_string(fd.get());
-    std::random_device azar;
-    fs::path temporal;
-    bool enlazado = false;
-    for (int intento = 0; intento < 100 && !enlazado; ++intento) {
-        temporal = carpeta / nombreTemporal(::getpid(), numeroAzar(azar));
-        enlazado =
-            ::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, temporal.c_str(), AT_SYMLINK_FOLLOW) == 0;
-        if (!enlazado && errno != EEXIST) break;
-    }
-    if (!enlazado) {
-        if (errno == ENOENT || errno == EXDEV || errno == EPERM || errno == EACCES ||
-            errno == EOPNOTSUPP)
-            return Paso::noDisponible;
-        error = errno;
-        return Paso::fallo;
-    }
-    if (!fd.cerrar() || ::rename(temporal.c_str(), destino.c_str()) != 0) {
-        error = errno ? errno : EIO;
-        ::unlink(temporal.c_str());
-        return Paso::fallo;
-    }
-    return Paso::hecho;
+    fd = ::open(carpeta.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, existe ? 0600 : 0666);
+    if (fd >= 0) return Paso::hecho;
+    if (errno == EACCES || errno == EPERM) return Paso::sinPermiso;
+    if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL || errno == ENOENT)
+        return Paso::noDisponible;
+    error = errno;
+    return Paso::fallo;
 #else
-    static_cast<void>(carpeta), static_cast<void>(destino), static_cast<void>(bytes);
-    static_cast<void>(existe), static_cast<void>(anterior), static_cast<void>(error);
+    static_cast<void>(carpeta), static_cast<void>(existe), static_cast<void>(fd);
+    static_cast<void>(error);
     return Paso::noDisponible;
 #endif
 }
 
-// The new content in a named temporary file, renamed over the target.
-Paso porNombre(const fs::path& carpeta, const fs::path& destino, std::string_view bytes,
-               bool existe, const struct stat& anterior, int& error) {
+// A named temporary file in the folder, for the new content.
+Paso abrirConNombre(const fs::path& carpeta, bool existe, int& fd, fs::path& temporal, int& error) {
     std::random_device azar;
-    fs::path temporal;
-    int descriptor = -1;
-    for (int intento = 0; intento < 100 && descriptor < 0; ++intento) {
+    fd = -1;
+    for (int intento = 0; intento < 100 && fd < 0; ++intento) {
         temporal = carpeta / nombreTemporal(::getpid(), numeroAzar(azar));
         // A new file gets the usual permissions (0666 less the umask), an old one its own.
-        descriptor = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
-                            existe ? 0600 : 0666);
-        if (descriptor < 0 && (errno == EACCES || errno == EPERM)) return Paso::sinPermiso;
-        if (descriptor < 0 && errno != EEXIST) {
+        fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
+                    existe ? 0600 : 0666);
+        if (fd < 0 && (errno == EACCES || errno == EPERM)) return Paso::sinPermiso;
+        if (fd < 0 && errno != EEXIST) {
             error = errno;
             return Paso::fallo;
         }
     }
-    Descriptor fd(descriptor);
-    if (!fd.valido()) {
+    if (fd < 0) {
         error = EEXIST;
         return Paso::fallo;
     }
-    errno = 0;
-    bool bien = llenar(fd.get(), bytes, existe, anterior);
-    if (!bien) error = errno ? errno : EIO;
-    if (!fd.cerrar() && bien) {
-        bien = false;
-        error = errno ? errno : EIO;
-    }
-    if (bien && ::rename(temporal.c_str(), destino.c_str()) != 0) {
-        bien = false;
-        error = errno;
-    }
-    if (!bien) {
-        ::unlink(temporal.c_str());
-        return Paso::fallo;
-    }
     return Paso::hecho;
+}
+
+// Gives the file without a name the name temporal; noDisponible where linking it needs what
+// the system lacks (its /proc entry, a privilege).
+Paso nombrarAnonimo(const fs::path& carpeta, int fd, fs::path& temporal, int& error) {
+    const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+    std::random_device azar;
+    for (int intento = 0; intento < 100; ++intento) {
+        temporal = carpeta / nombreTemporal(::getpid(), numeroAzar(azar));
+        if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, temporal.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return Paso::hecho;
+        if (errno != EEXIST) break;
+    }
+    if (errno == ENOENT || errno == EXDEV || errno == EPERM || errno == EACCES ||
+        errno == EOPNOTSUPP)
+        return Paso::noDisponible;
+    error = errno;
+    return Paso::fallo;
+}
+
+// The first largo bytes of one file into another, from its start.
+bool copiar(int desde, int hacia, std::size_t largo) {
+    char bloque[1 << 16];
+    for (off_t pos = 0; static_cast<std::size_t>(pos) < largo;) {
+        const std::size_t pedir = std::min(sizeof bloque, largo - static_cast<std::size_t>(pos));
+        const ssize_t n = ::pread(desde, bloque, pedir, pos);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        if (!escribirTodo(hacia, {bloque, static_cast<std::size_t>(n)})) return false;
+        pos += n;
+    }
+    return true;
 }
 
 }  // namespace
@@ -315,55 +288,167 @@ bool admiteTemporalAnonimo(const fs::path& carpeta) {
 #endif
 }
 
-bool escribirArchivo(const fs::path& ruta, std::string_view bytes, FalloEscritura& fallo,
-                     Temporal temporal) {
-    fallo = {};
-    auto fallar = [&](int error) {
-        fallo.error = error ? error : EIO;
-        return false;
-    };
+EscrituraArchivo::~EscrituraArchivo() {
+    abandonar();
+}
+
+void EscrituraArchivo::abandonar() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temporal_.empty()) ::unlink(temporal_.c_str());
+    temporal_.clear();
+    enMemoria_ = std::string();
+}
+
+bool EscrituraArchivo::fallar(int error) {
+    fallo_.error = error ? error : EIO;
+    estado_ = Estado::fallido;
+    abandonar();
+    return false;
+}
+
+bool EscrituraArchivo::abrir(const fs::path& ruta, Temporal temporal) {
+    abandonar();
+    fallo_ = {};
+    largo_ = 0;
+    estado_ = Estado::cerrado;
     if (ruta.empty()) return fallar(ENOENT);
-    const fs::path destino = destinoEnlace(ruta);
-    if (destino.empty()) return fallar(ELOOP);
+    destino_ = destinoEnlace(ruta);
+    if (destino_.empty()) return fallar(ELOOP);
 
     struct stat anterior {};
-    const bool existe = ::stat(destino.c_str(), &anterior) == 0;
-    if (existe) {
+    existe_ = ::stat(destino_.c_str(), &anterior) == 0;
+    if (existe_) {
         if (S_ISDIR(anterior.st_mode)) return fallar(EISDIR);
         if (!S_ISREG(anterior.st_mode)) {
-            fallo.noRegular = true;
+            fallo_.noRegular = true;
+            estado_ = Estado::fallido;
             return false;
         }
-        if (!sePuedeEscribir(destino, anterior)) return fallar(EACCES);
+        if (!sePuedeEscribir(destino_, anterior)) return fallar(EACCES);
+        modoAnterior_ = anterior.st_mode & 07777;
+        propietarioAnterior_ = anterior.st_uid;
+        grupoAnterior_ = anterior.st_gid;
     } else if (errno != ENOENT) {
         return fallar(errno);
     }
 
-    const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
+    carpeta_ = destino_.has_parent_path() ? destino_.parent_path() : fs::path(".");
     struct stat stCarpeta;
-    if (::stat(carpeta.c_str(), &stCarpeta) != 0) return fallar(errno);
+    if (::stat(carpeta_.c_str(), &stCarpeta) != 0) return fallar(errno);
     if (!S_ISDIR(stCarpeta.st_mode)) return fallar(ENOTDIR);
     auto enSitio = [&] {
-        if (!existe) return fallar(EACCES);
-        errno = 0;
-        if (escribirEnSitio(destino, bytes)) return true;
-        return fallar(errno);
+        if (!existe_) return fallar(EACCES);
+        estado_ = Estado::enSitio;
+        return true;
     };
-    if (!sePuedeEscribir(carpeta, stCarpeta)) return enSitio();
-    borrarTemporalesAbandonados(carpeta);
+    if (!sePuedeEscribir(carpeta_, stCarpeta)) return enSitio();
+    borrarTemporalesAbandonados(carpeta_);
 
     int error = 0;
     Paso paso = Paso::noDisponible;
-    if (temporal == Temporal::anonimoSiSePuede)
-        paso = porAnonimo(carpeta, destino, bytes, existe, anterior, error);
-    if (paso == Paso::noDisponible)
-        paso = porNombre(carpeta, destino, bytes, existe, anterior, error);
+    anonimo_ = false;
+    if (temporal == Temporal::anonimoSiSePuede) {
+        paso = abrirAnonimo(carpeta_, existe_, fd_, error);
+        anonimo_ = paso == Paso::hecho;
+    }
+    if (paso == Paso::noDisponible) paso = abrirConNombre(carpeta_, existe_, fd_, temporal_, error);
     if (paso == Paso::sinPermiso) return enSitio();
     if (paso == Paso::fallo) return fallar(error);
+    estado_ = Estado::enArchivo;
+    return true;
+}
+
+bool EscrituraArchivo::escribir(std::string_view bytes) {
+    if (estado_ == Estado::enSitio) {
+        enMemoria_.append(bytes);
+    } else if (estado_ != Estado::enArchivo) {
+        return false;
+    } else if (!escribirTodo(fd_, bytes)) {
+        return fallar(errno);
+    }
+    largo_ += bytes.size();
+    return true;
+}
+
+bool EscrituraArchivo::recortar(std::size_t largo) {
+    if (largo >= largo_) return estado_ == Estado::enArchivo || estado_ == Estado::enSitio;
+    if (estado_ == Estado::enSitio) {
+        enMemoria_.resize(largo);
+    } else if (estado_ != Estado::enArchivo) {
+        return false;
+    } else if (::ftruncate(fd_, static_cast<off_t>(largo)) != 0 ||
+               ::lseek(fd_, static_cast<off_t>(largo), SEEK_SET) < 0) {
+        return fallar(errno);
+    }
+    largo_ = largo;
+    return true;
+}
+
+bool EscrituraArchivo::terminar() {
+    if (estado_ == Estado::enSitio) {
+        errno = 0;
+        if (!escribirEnSitio(destino_, enMemoria_)) return fallar(errno);
+        enMemoria_ = std::string();
+        estado_ = Estado::hecho;
+        return true;
+    }
+    if (estado_ != Estado::enArchivo) return false;
+    // The mode and owner of the new file, then its content on the disk.
+    auto asentar = [&](int fd) {
+        if (existe_) {
+            // Only the superuser can keep another owner; otherwise the file becomes the
+            // writer's, which is no reason to fail. The mode is kept always.
+            const int propietario = ::fchown(fd, propietarioAnterior_, grupoAnterior_);
+            static_cast<void>(propietario);
+            if (::fchmod(fd, modoAnterior_) != 0) return false;
+        }
+        return ::fsync(fd) == 0;
+    };
+    errno = 0;
+    if (!asentar(fd_)) return fallar(errno);
+    if (anonimo_) {
+        // Linking a file without a name needs its /proc entry (or a privilege); without it
+        // the content is copied into a named one.
+        int error = 0;
+        const Paso paso = nombrarAnonimo(carpeta_, fd_, temporal_, error);
+        if (paso == Paso::noDisponible) {
+            temporal_.clear();
+            int nombrado = -1;
+            const Paso abierto = abrirConNombre(carpeta_, existe_, nombrado, temporal_, error);
+            if (abierto != Paso::hecho) {
+                temporal_.clear();
+                return fallar(abierto == Paso::sinPermiso ? EACCES : error);
+            }
+            const bool copiado = copiar(fd_, nombrado, largo_) && asentar(nombrado);
+            const int errorCopia = errno;
+            ::close(fd_);
+            fd_ = nombrado;
+            if (!copiado) return fallar(errorCopia);
+        } else if (paso == Paso::fallo) {
+            temporal_.clear();
+            return fallar(error);
+        }
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 || ::rename(temporal_.c_str(), destino_.c_str()) != 0)
+        return fallar(errno);
+    temporal_.clear();
+    estado_ = Estado::hecho;
     // The rename itself reaches the disk with the folder.
-    Descriptor dir(::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor dir(::open(carpeta_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.valido()) ::fsync(dir.get());
     return true;
+}
+
+bool escribirArchivo(const fs::path& ruta, std::string_view bytes, FalloEscritura& fallo,
+                     Temporal temporal) {
+    EscrituraArchivo escritura;
+    const bool bien =
+        escritura.abrir(ruta, temporal) && escritura.escribir(bytes) && escritura.terminar();
+    fallo = escritura.fallo();
+    return bien;
 }
 
 }  // namespace orv

@@ -67,6 +67,51 @@ inline constexpr std::size_t limiteEnSitio = std::size_t{64} << 20;
 bool escribirArchivo(const std::filesystem::path& ruta, std::string_view bytes,
                      FalloEscritura& fallo, Temporal temporal = Temporal::anonimoSiSePuede);
 
+// The same writer for content made a piece at a time, so that a picture of hundreds of
+// megabytes is never whole in memory: abrir checks the target as escribirArchivo does and
+// opens the temporary file, escribir adds to it, terminar puts it in the target's place. Until
+// terminar succeeds the old file stays whole; a writer destroyed before (a drawing that
+// failed) leaves nothing. Only the write in place (a folder that admits no new file) keeps the
+// content in memory until terminar, to put the old one back if it cannot be written whole.
+class EscrituraArchivo {
+  public:
+    EscrituraArchivo() = default;
+    EscrituraArchivo(const EscrituraArchivo&) = delete;
+    EscrituraArchivo& operator=(const EscrituraArchivo&) = delete;
+    ~EscrituraArchivo();
+
+    // False with the reason in fallo() when the target cannot be written.
+    bool abrir(const std::filesystem::path& ruta, Temporal temporal = Temporal::anonimoSiSePuede);
+    // False once any call has failed; what follows a failure is not written.
+    bool escribir(std::string_view bytes);
+    // Cuts what has been written to its first bytes (a drawing that starts over).
+    bool recortar(std::size_t largo);
+    bool terminar();
+    const FalloEscritura& fallo() const { return fallo_; }
+    // The bytes written so far.
+    std::size_t largo() const { return largo_; }
+
+  private:
+    enum class Estado { cerrado, enArchivo, enSitio, fallido, hecho };
+    bool fallar(int error);
+    void abandonar();
+
+    Estado estado_ = Estado::cerrado;
+    FalloEscritura fallo_;
+    std::filesystem::path destino_;
+    std::filesystem::path carpeta_;
+    bool existe_ = false;
+    // The old file's mode and owner, when it exists.
+    unsigned modoAnterior_ = 0;
+    unsigned propietarioAnterior_ = 0;
+    unsigned grupoAnterior_ = 0;
+    int fd_ = -1;
+    bool anonimo_ = false;            // fd_ is a file without a name
+    std::filesystem::path temporal_;  // else its name
+    std::string enMemoria_;           // the content of a write in place
+    std::size_t largo_ = 0;
+};
+
 // The file a path names once its symbolic links are followed, each relative target taken
 // from its link's folder: files kept as links (a dotfile manager's, a picture) are written at
 // their target, since replacing the link by a new file would cut it. Empty for a loop of

@@ -165,6 +165,7 @@ int ordenRender(const std::vector<std::string>& argumentos, std::ostream&, std::
         std::unique_ptr<SuperficieArchivo> superficie =
             crearSuperficieArchivo(*formato, ancho, alto);
         if (!superficie->preparar()) throw std::bad_alloc();
+        superficie->escribirEn(destino);
         etapa = "to draw the plot at " + medida + " pixels";
         PlataformaSinUsuario plataforma;
         bool criticoReportado = false;

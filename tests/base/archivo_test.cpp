@@ -15,6 +15,8 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "apoyo/carpeta_temporal.h"
@@ -221,8 +223,25 @@ std::vector<Caso> casos() {
     };
 }
 
+// How the content is given to the writer: whole, or a piece at a time after a false start
+// that is cut away again.
+enum class Forma { entero, porPartes };
+
+bool escribir(const fs::path& ruta, const std::string& bytes, FalloEscritura& f, Temporal temporal,
+              Forma forma) {
+    if (forma == Forma::entero) return escribirArchivo(ruta, bytes, f, temporal);
+    EscrituraArchivo e;
+    bool bien = e.abrir(ruta, temporal) && e.escribir("un comienzo que no queda") &&
+                e.recortar(3) && e.recortar(0);
+    for (std::size_t i = 0; bien && i < bytes.size(); i += 4096)
+        bien = e.escribir(std::string_view(bytes).substr(i, 4096));
+    bien = bien && e.largo() == bytes.size() && e.terminar();
+    f = e.fallo();
+    return bien;
+}
+
 // Runs every case in fresh folders; the failures, one a line.
-std::string correr(Temporal temporal) {
+std::string correr(Temporal temporal, Forma forma) {
     std::ostringstream fallos;
     for (const Caso& caso : casos()) {
         CarpetaTemporal c;
@@ -233,7 +252,7 @@ std::string correr(Temporal temporal) {
         {
             // The disk-full case is the one that writes more than this.
             EscrituraLimitada disco(50000);
-            bien = escribirArchivo(ruta, caso.bytes, f, temporal);
+            bien = escribir(ruta, caso.bytes, f, temporal, forma);
         }
         const int error = bien ? 0 : (f.noRegular ? -1 : f.error);
         std::string r;
@@ -251,7 +270,7 @@ std::string correr(Temporal temporal) {
 // A writer killed halfway (its file-size limit ends it with SIGXFSZ) leaves the old file
 // whole; with a file without a name nothing else stays, with a named one the next write
 // removes what it left.
-std::string matarAMitad(Temporal temporal) {
+std::string matarAMitad(Temporal temporal, Forma forma) {
     CarpetaTemporal c;
     const fs::path p = c / "doc.orv";
     escribirBytes(p, kViejo);
@@ -264,7 +283,7 @@ std::string matarAMitad(Temporal temporal) {
         r.rlim_cur = 8192;
         ::setrlimit(RLIMIT_FSIZE, &r);
         FalloEscritura f;
-        escribirArchivo(p, std::string(100000, 'n'), f, temporal);
+        escribir(p, std::string(100000, 'n'), f, temporal, forma);
         ::_exit(0);
     }
     int estado = 0;
@@ -279,14 +298,51 @@ std::string matarAMitad(Temporal temporal) {
     return r + igual("next write", leerBytes(p), kNuevo) + nombres(c, {"doc.orv"});
 }
 
-class EscribirArchivo : public ::testing::TestWithParam<Temporal> {};
+class EscribirArchivo : public ::testing::TestWithParam<std::tuple<Temporal, Forma>> {
+  protected:
+    Temporal temporal() const { return std::get<0>(GetParam()); }
+    Forma forma() const { return std::get<1>(GetParam()); }
+};
 
 TEST_P(EscribirArchivo, EveryCaseOfTheTable) {
-    EXPECT_EQ(correr(GetParam()), "");
+    EXPECT_EQ(correr(temporal(), forma()), "");
 }
 
 TEST_P(EscribirArchivo, AWriterKilledHalfwayLeavesTheOldFileAndNoTemporary) {
-    EXPECT_EQ(matarAMitad(GetParam()), "");
+    EXPECT_EQ(matarAMitad(temporal(), forma()), "");
+}
+
+// A writer given up before its end (a drawing that failed): meanwhile and afterwards the old
+// file is whole and nothing else is in the folder, named or not.
+TEST_P(EscribirArchivo, AWriterGivenUpLeavesTheOldFileAndNothingElse) {
+    CarpetaTemporal c;
+    const fs::path p = c / "doc.orv";
+    escribirBytes(p, kViejo);
+    {
+        EscrituraArchivo e;
+        ASSERT_TRUE(e.abrir(p, temporal())) << e.fallo().texto();
+        ASSERT_TRUE(e.escribir(std::string(300000, 'n')));
+        EXPECT_EQ(leerBytes(p), kViejo);
+        if (temporal() == Temporal::anonimoSiSePuede && admiteTemporalAnonimo(c.ruta()))
+            EXPECT_EQ(ordenados(c), (std::vector<std::string>{"doc.orv"}));
+    }
+    EXPECT_EQ(leerBytes(p), kViejo);
+    EXPECT_EQ(ordenados(c), (std::vector<std::string>{"doc.orv"}));
+
+    // A write that fails midway says why, refuses what follows and leaves nothing either.
+    EscrituraArchivo e;
+    ASSERT_TRUE(e.abrir(p, temporal()));
+    {
+        EscrituraLimitada disco(50000);
+        EXPECT_TRUE(e.escribir(std::string(40000, 'n')));
+        EXPECT_FALSE(e.escribir(std::string(40000, 'n')));
+    }
+    EXPECT_EQ(e.fallo().error, EFBIG);
+    EXPECT_FALSE(e.escribir("x"));
+    EXPECT_FALSE(e.terminar());
+    EXPECT_EQ(e.fallo().error, EFBIG);
+    EXPECT_EQ(leerBytes(p), kViejo);
+    EXPECT_EQ(ordenados(c), (std::vector<std::string>{"doc.orv"}));
 }
 
 // The superuser passes permission checks that an ordinary user meets (a folder without write
@@ -305,7 +361,7 @@ TEST_P(EscribirArchivo, EveryCaseOfTheTableAsAnOrdinaryUser) {
         } else if (CarpetaTemporal c; c.ruta().empty()) {
             r = "skip: uid 65534 cannot make a folder under " + fs::temp_directory_path().string();
         } else {
-            r = correr(GetParam()) + matarAMitad(GetParam());
+            r = correr(temporal(), forma()) + matarAMitad(temporal(), forma());
         }
         const ssize_t escrito = ::write(tubo[1], r.data(), r.size());
         static_cast<void>(escrito);
@@ -324,12 +380,14 @@ TEST_P(EscribirArchivo, EveryCaseOfTheTableAsAnOrdinaryUser) {
     EXPECT_EQ(r, "") << "as uid 65534";
 }
 
-INSTANTIATE_TEST_SUITE_P(Temporales, EscribirArchivo,
-                         ::testing::Values(Temporal::anonimoSiSePuede, Temporal::conNombre),
-                         [](const ::testing::TestParamInfo<Temporal>& i) {
-                             return std::string(i.param == Temporal::conNombre ? "Named"
-                                                                               : "Anonymous");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Temporales, EscribirArchivo,
+    ::testing::Combine(::testing::Values(Temporal::anonimoSiSePuede, Temporal::conNombre),
+                       ::testing::Values(Forma::entero, Forma::porPartes)),
+    [](const ::testing::TestParamInfo<std::tuple<Temporal, Forma>>& i) {
+        return std::string(std::get<0>(i.param) == Temporal::conNombre ? "Named" : "Anonymous") +
+               (std::get<1>(i.param) == Forma::porPartes ? "InPieces" : "");
+    });
 
 TEST(DestinoEnlace, FollowsChainsAndGivesNothingForALoop) {
     CarpetaTemporal c;

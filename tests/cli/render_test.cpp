@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "cli/orden.h"
 #include "engine/numeros.h"
 #include "files/documento.h"
+#include "files/escritura_limitada.h"
 #include "model/tipos_grafico.h"
 
 namespace orv {
@@ -230,43 +232,67 @@ TEST_F(Render, AnOutputThatIsNoRegularFileIsRefusedBeforeDrawing) {
 }
 
 // A picture is written as a document is: in place in a folder that admits no new file, under
-// the longest name a folder takes, never over a read-only file.
+// the longest name a folder takes, never over a read-only file, nor over the old picture when
+// the disk fills up midway; nothing is ever left beside it. The same in every format, the SVG
+// written as it is drawn among them.
 TEST_F(Render, APictureIsWrittenByTheRulesOfEveryFile) {
     const std::string doc = unaRecta({});
-    const std::filesystem::path cerrada = carpeta / "cerrada";
-    std::filesystem::create_directory(cerrada);
-    escribirBytes(cerrada / "foto.png", "viejo");
-    ::chmod((cerrada / "foto.png").c_str(), 0644);
-    ::chmod(cerrada.c_str(), 0555);
-    escribirBytes(carpeta / "fija.png", "viejo");
-    ::chmod((carpeta / "fija.png").c_str(), 0444);
-    const std::string largo = std::string(251, 'n') + ".png";
-    struct Caso {
-        std::filesystem::path ruta;
-        int estado;
-        const char* error;
-    };
-    const Caso casos[] = {
-        {cerrada / "foto.png", 0, ""},
-        {carpeta / largo, 0, ""},
-        {carpeta / "fija.png", 1, "Permiso denegado."},
-        {cerrada / "nueva.png", 1, "Permiso denegado."},
-    };
-    for (const Caso& c : casos) {
-        const Salida s = correr({"render", doc, c.ruta.string()});
-        EXPECT_EQ(s.estado, c.estado) << c.ruta << s.err;
-        if (c.estado == 0) {
-            EXPECT_TRUE(leer(c.ruta).startsWith("\x89PNG")) << c.ruta;
-        } else {
-            EXPECT_EQ(s.err, "orv-cli: cannot write " + c.ruta.string() + ": " + c.error + "\n");
+    for (const char* extension : {".png", ".svg", ".pdf"}) {
+        SCOPED_TRACE(extension);
+        const std::filesystem::path cerrada = carpeta / (std::string("cerrada") + extension);
+        std::filesystem::create_directory(cerrada);
+        const std::filesystem::path foto = cerrada / (std::string("foto") + extension);
+        const std::filesystem::path fija = carpeta / (std::string("fija") + extension);
+        const std::filesystem::path llena = carpeta / (std::string("llena") + extension);
+        escribirBytes(foto, "viejo");
+        ::chmod(foto.c_str(), 0644);
+        ::chmod(cerrada.c_str(), 0555);
+        escribirBytes(fija, "viejo");
+        ::chmod(fija.c_str(), 0444);
+        escribirBytes(llena, "viejo");
+        const std::string largo = std::string(251, 'n') + extension;
+        struct Caso {
+            std::filesystem::path ruta;
+            int estado;
+            const char* error;
+            rlim_t limite = RLIM_INFINITY;
+        };
+        const Caso casos[] = {
+            {foto, 0, ""},
+            {carpeta / largo, 0, ""},
+            {fija, 1, "Permiso denegado."},
+            {cerrada / (std::string("nueva") + extension), 1, "Permiso denegado."},
+            {llena, 1, "El archivo es demasiado grande.", 300},
+        };
+        const QByteArray firma = std::string(extension) == ".png"   ? QByteArray("\x89PNG")
+                                 : std::string(extension) == ".svg" ? QByteArray("<?xml")
+                                                                    : QByteArray("%PDF");
+        for (const Caso& c : casos) {
+            std::optional<EscrituraLimitada> disco;
+            if (c.limite != RLIM_INFINITY) disco.emplace(c.limite);
+            const Salida s = correr({"render", doc, c.ruta.string()});
+            disco.reset();
+            EXPECT_EQ(s.estado, c.estado) << c.ruta << s.err;
+            if (c.estado == 0) {
+                EXPECT_TRUE(leer(c.ruta).startsWith(firma)) << c.ruta;
+            } else {
+                EXPECT_EQ(s.err,
+                          "orv-cli: cannot write " + c.ruta.string() + ": " + c.error + "\n");
+            }
         }
+        EXPECT_EQ(leerBytes(fija), "viejo");
+        EXPECT_EQ(leerBytes(llena), "viejo");
+        ::chmod(cerrada.c_str(), 0700);
+        std::vector<std::string> nombres;
+        for (const auto& e : std::filesystem::directory_iterator(cerrada))
+            nombres.push_back(e.path().filename().string());
+        EXPECT_EQ(nombres, std::vector<std::string>{foto.filename().string()});
     }
-    EXPECT_EQ(leerBytes(carpeta / "fija.png"), "viejo");
-    ::chmod(cerrada.c_str(), 0700);
     std::vector<std::string> nombres;
-    for (const auto& e : std::filesystem::directory_iterator(cerrada))
-        nombres.push_back(e.path().filename().string());
-    EXPECT_EQ(nombres, std::vector<std::string>{"foto.png"});
+    for (const auto& e : std::filesystem::directory_iterator(carpeta.ruta()))
+        if (e.path().filename().string().rfind(".orv-", 0) == 0)
+            nombres.push_back(e.path().filename().string());
+    EXPECT_EQ(nombres, std::vector<std::string>{}) << "temporary files left";
 }
 
 TEST_F(Render, ASheafCutByTheBoundSaysHowManyMembersWereDrawn) {

@@ -42,6 +42,7 @@ bool ArchivoImagenQt::guardarImagen(const std::string& ruta, Superficie& superfi
     const int ancho = static_cast<int>(std::lround(superficie.anchoDibujable() / twipsPorPixel));
     const int alto = static_cast<int>(std::lround(superficie.altoDibujable() / twipsPorPixel));
     std::unique_ptr<SuperficieArchivo> s = crearSuperficieArchivo(*formato, ancho, alto);
+    s->escribirEn(ruta);
     if (dibujar)
         dibujar(*s);
     else if (imagen)

@@ -465,13 +465,17 @@ void SuperficieImagen::redimensionar(int ancho, int alto, double proporcionDispo
 
 namespace {
 
-// The picture goes through the program's one whole-file writer. Pictures call anything there
-// but a regular file (a folder too) "not a regular file".
+// Pictures call anything there but a regular file (a folder too) not a regular file.
+std::string textoFallo(FalloEscritura f) {
+    if (f.error == EISDIR) f.noRegular = true;
+    return f.texto();
+}
+
+// The picture goes through the program's one whole-file writer.
 bool escribirArchivo(const std::string& ruta, std::string_view datos, std::string& fallo) {
     FalloEscritura f;
     if (orv::escribirArchivo(ruta, datos, f)) return true;
-    if (f.error == EISDIR) f.noRegular = true;
-    fallo = f.texto();
+    fallo = textoFallo(f);
     return false;
 }
 
@@ -551,7 +555,7 @@ void SuperficieSvg::color(Color c) {
 }
 
 void SuperficieSvg::vaciarTrazo() {
-    if (trazo_.vacio()) return;
+    if (trazo_.vacio()) return enviar();
     const QPolygonF& puntos = trazo_.puntos();
     if (puntos.size() == 1) {
         // A single dot: its pixel filled, as the image fills it.
@@ -574,6 +578,28 @@ void SuperficieSvg::vaciarTrazo() {
         }
     }
     trazo_.vaciar();
+    enviar();
+}
+
+void SuperficieSvg::escribirEn(const std::string& ruta) {
+    rutaEscritura_ = ruta;
+    escritura_ = std::make_unique<EscrituraArchivo>();
+    if (!escritura_->abrir(ruta)) fallarEscritura();
+}
+
+void SuperficieSvg::fallarEscritura() {
+    falloEscritura_ = textoFallo(escritura_->fallo());
+    escritura_.reset();
+    // Nothing more is drawn for a file that cannot be written.
+    terminado_ = true;
+    cuerpo_.recortar(0);
+    puntos_.recortar(0);
+}
+
+void SuperficieSvg::enviar(bool todo) {
+    if (!escritura_ || (!todo && cuerpo_.size() < bloqueEscritura)) return;
+    if (!escritura_->escribir(cuerpo_.vista())) return fallarEscritura();
+    cuerpo_.recortar(0);
 }
 
 void SuperficieSvg::abrirCamino(Color c, std::size_t elementos) {
@@ -614,7 +640,14 @@ void SuperficieSvg::limpiar() {
     // What was drawn is covered whole: it need not be written.
     trazo_.vaciar();
     puntos_.recortar(0);
-    cuerpo_.recortar(cabecera_);
+    radios_.clear();  // their definitions go with the rest
+    const std::size_t enviados = escritura_ ? escritura_->largo() : 0;
+    if (cabecera_ >= enviados) {
+        cuerpo_.recortar(cabecera_ - enviados);
+    } else {
+        cuerpo_.recortar(0);
+        if (!escritura_->recortar(cabecera_)) return fallarEscritura();
+    }
     caminoAbierto_ = false;
     cuerpo_ += "<rect x=\"-7.5\" y=\"-7.5\" width=\"";
     numero(cuerpo_, anchoDibujable());
@@ -795,7 +828,17 @@ QByteArray SuperficieSvg::documento() {
 
 bool SuperficieSvg::guardar(const std::string& ruta, std::string& fallo) {
     terminar();
-    return escribirArchivo(ruta, cuerpo_.vista(), fallo);
+    if (!escritura_ && falloEscritura_.empty())
+        return escribirArchivo(ruta, cuerpo_.vista(), fallo);
+    if (ruta != rutaEscritura_) {
+        fallo = "the picture was drawn for another file";
+        return false;
+    }
+    enviar(true);
+    if (escritura_ && !escritura_->terminar()) fallarEscritura();
+    escritura_.reset();
+    fallo = falloEscritura_;
+    return falloEscritura_.empty();
 }
 
 SuperficiePdf::SuperficiePdf(int ancho, int alto)

@@ -23,6 +23,7 @@
 #include <QRectF>
 #include <QStaticText>
 
+#include "base/archivo.h"
 #include "platform/formato_imagen.h"
 #include "platform/superficie.h"
 
@@ -72,6 +73,10 @@ class SuperficieArchivo : public Superficie {
     // Makes the device ready; false when it could not be made (an image too big for the
     // memory there is), which leaves every drawing a no-op.
     virtual bool preparar() { return true; }
+    // The file guardar will be given: a surface that can sends its drawing there as it draws
+    // (through the whole-file writer, so the target changes only at guardar), never holding it
+    // whole. A file that cannot be written is said by guardar, as it would have been.
+    virtual void escribirEn(const std::string& ruta) { static_cast<void>(ruta); }
 };
 
 // Draws in twips at 15 to a logical pixel, antialiased, lines one logical pixel wide and
@@ -193,7 +198,8 @@ class SuperficieImagen : public SuperficiePintor {
 // the transform and the pen's width, caps and joins once for the whole document; each run of
 // continuing lines of one colour one path, simplified as the image's; the filled dots met
 // along a run, after it, as uses of one circle of their radius. A curve of a million samples
-// is then some fifty bytes a sample, held once in memory and written from there.
+// is then some fifty bytes a sample; given its file (escribirEn), the document goes there a
+// block at a time as it is drawn, so its memory stays that of a block.
 class SuperficieSvg : public SuperficieArchivo {
   public:
     SuperficieSvg(int ancho, int alto);
@@ -216,9 +222,13 @@ class SuperficieSvg : public SuperficieArchivo {
     void rectanguloRelleno(double X1, double Y1, double X2, double Y2, Color color,
                            double opacidad) override;
 
-    // The document; ends the drawing.
+    // The document; ends the drawing. Only for a surface that does not write as it draws.
     QByteArray documento();
     bool guardar(const std::string& ruta, std::string& fallo) override;
+    void escribirEn(const std::string& ruta) override;
+
+    // How much of the document gathers before it goes to its file.
+    static constexpr std::size_t bloqueEscritura = std::size_t{1} << 20;
 
   private:
     // Text that grows in place: a large block is enlarged by remapping its pages, not by
@@ -257,14 +267,20 @@ class SuperficieSvg : public SuperficieArchivo {
     // The pending run, the path closed, then the run's dots.
     void vaciar();
     void terminar();
+    // Sends the document so far to its file, once a block has gathered or when todo.
+    void enviar(bool todo = false);
+    void fallarEscritura();
     void numero(Texto& t, double v);
     void color(Color c);
 
     int ancho_;
     int alto_;
     QRectF cajaSegura_;
-    Texto cuerpo_;              // the document so far
-    std::size_t cabecera_ = 0;  // its bytes up to the drawing
+    Texto cuerpo_;              // the document so far, or what is not in its file yet
+    std::size_t cabecera_ = 0;  // the document's bytes up to the drawing
+    std::unique_ptr<EscrituraArchivo> escritura_;  // the file it goes to as it is drawn
+    std::string rutaEscritura_;
+    std::string falloEscritura_;  // why that file could not be written
     bool terminado_ = false;
     QPointF actual_;
     TrazoSimplificado trazo_{toleranciaTrazo};

@@ -16,9 +16,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "apoyo/carpeta_temporal.h"
@@ -353,6 +355,75 @@ TEST(SuperficieArchivo, AFailedWriteKeepsTheOldPictureAndLeavesNoTemporary) {
     ASSERT_TRUE(svg.guardar((carpeta / "a.svg").string(), fallo)) << fallo;
     EXPECT_NE(leerBytes(carpeta / "a.svg").find("<svg"), std::string::npos);
     EXPECT_EQ(nombresEn(carpeta), (std::vector<std::string>{"a.svg", "b.png"}));
+}
+
+// Given its file, the SVG goes there a block at a time as it is drawn: the file is the very
+// document the surface would hold, a drawing started over after blocks went out included, and
+// until guardar the old picture is all there is in the folder.
+TEST(SuperficieArchivo, AnSvgWrittenAsItIsDrawnIsTheDocumentItWouldHold) {
+    auto dibujar = [](SuperficieSvg& s, const std::function<void()>& aMitad) {
+        dibujarCurvaConPuntos(s, 40000);  // more than a block, then covered by a limpiar
+        aMitad();
+        dibujarCurvaConPuntos(s, 100000);
+        s.rectanguloRelleno(30, 30, 300, 150, azul, 0.5);
+        s.linea(0, 0, 600, 300, rojo);
+    };
+    SuperficieSvg enMemoria(40, 20);
+    dibujar(enMemoria, [] {});
+    const std::string esperado = enMemoria.documento().toStdString();
+    ASSERT_GT(esperado.size(), 3 * SuperficieSvg::bloqueEscritura);
+
+    CarpetaTemporal carpeta;
+    const std::string ruta = (carpeta / "a.svg").string();
+    escribirBytes(ruta, "la imagen de antes");
+    SuperficieSvg svg(40, 20);
+    svg.escribirEn(ruta);
+    dibujar(svg, [&] {
+        EXPECT_EQ(leerBytes(ruta), "la imagen de antes");
+        if (admiteTemporalAnonimo(carpeta.ruta()))
+            EXPECT_EQ(nombresEn(carpeta), std::vector<std::string>{"a.svg"});
+    });
+    std::string fallo;
+    ASSERT_TRUE(svg.guardar(ruta, fallo)) << fallo;
+    const std::string escrito = leerBytes(ruta);
+    EXPECT_EQ(escrito.size(), esperado.size());
+    EXPECT_TRUE(escrito == esperado) << "the streamed document differs";
+    EXPECT_EQ(nombresEn(carpeta), std::vector<std::string>{"a.svg"});
+}
+
+// An SVG whose file cannot be written says why, as the whole-file writer does, whether the file
+// cannot be made at all or the disk fills up after blocks went out; the old picture stays and
+// nothing is left beside it.
+TEST(SuperficieArchivo, AnSvgThatCannotBeWrittenAsItIsDrawnSaysWhyAndLeavesNothing) {
+    CarpetaTemporal carpeta;
+    std::filesystem::create_directories(carpeta / "carpeta.svg");
+    escribirBytes(carpeta / "a.svg", "la imagen de antes");
+    struct Caso {
+        const char* archivo;
+        rlim_t limite;
+        std::string fallo;
+    };
+    const Caso casos[] = {
+        {"a.svg", 3 * SuperficieSvg::bloqueEscritura, motivoSistema(EFBIG)},
+        {"a.svg", 200, motivoSistema(EFBIG)},
+        {"falta/a.svg", RLIM_INFINITY, motivoSistema(ENOENT)},
+        {"carpeta.svg", RLIM_INFINITY, std::string(motivoNoRegular)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.archivo) + " " + std::to_string(c.limite));
+        const std::string ruta = (carpeta / c.archivo).string();
+        std::string fallo;
+        {
+            const EscrituraLimitada disco(c.limite);
+            SuperficieSvg svg(40, 20);
+            svg.escribirEn(ruta);
+            dibujarCurvaConPuntos(svg, 100000);
+            EXPECT_FALSE(svg.guardar(ruta, fallo));
+        }
+        EXPECT_EQ(fallo, c.fallo);
+        EXPECT_EQ(leerBytes(carpeta / "a.svg"), "la imagen de antes");
+        EXPECT_EQ(nombresEn(carpeta), (std::vector<std::string>{"a.svg", "carpeta.svg"}));
+    }
 }
 
 TEST(SuperficieArchivo, ALinkIsWrittenAtItsTargetAndNoRegularFileIsRefused) {

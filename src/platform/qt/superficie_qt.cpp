@@ -7,6 +7,8 @@
 #include "platform/qt/png.h"
 #include "platform/qt/texto_qt.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include <QBuffer>
 #include <QColor>
@@ -431,8 +434,9 @@ void SuperficiePintor::rectanguloRelleno(double X1, double Y1, double X2, double
     p.setWorldMatrixEnabled(true);
 }
 
-SuperficieImagen::SuperficieImagen(int ancho, int alto, double proporcionDispositivo)
-    : SuperficiePintor(ancho, alto) {
+SuperficieImagen::SuperficieImagen(int ancho, int alto, double proporcionDispositivo,
+                                   MemoriaImagen memoria)
+    : SuperficiePintor(ancho, alto), memoria_(memoria) {
     nuevaImagen(ancho, alto, proporcionDispositivo);
 }
 
@@ -440,10 +444,32 @@ SuperficieImagen::~SuperficieImagen() {
     terminarPintura();
 }
 
+namespace {
+
+// An opaque image of w x h device pixels, not yet filled; null when there is no memory for it.
+QImage imagenSinLlenar(int w, int h, MemoriaImagen memoria) {
+    constexpr std::size_t paginaGrande = std::size_t{1} << 21;
+    const std::size_t bytes = static_cast<std::size_t>(w) * 4 * static_cast<std::size_t>(h);
+    // Smaller than two huge pages, the pages saved would not pay for the rounding up.
+    if (memoria == MemoriaImagen::paginasGrandes && bytes >= 2 * paginaGrande &&
+        bytes <= static_cast<std::size_t>(std::numeric_limits<qsizetype>::max())) {
+        const std::size_t reservados = (bytes + paginaGrande - 1) / paginaGrande * paginaGrande;
+        if (void* p = std::aligned_alloc(paginaGrande, reservados)) {
+            ::madvise(p, reservados, MADV_HUGEPAGE);
+            return QImage(
+                static_cast<uchar*>(p), w, h, static_cast<qsizetype>(w) * 4, QImage::Format_RGB32,
+                [](void* datos) { std::free(datos); }, p);
+        }
+    }
+    return QImage(w, h, QImage::Format_RGB32);
+}
+
+}  // namespace
+
 void SuperficieImagen::nuevaImagen(int ancho, int alto, double proporcion) {
     imagen_ =
-        QImage(std::max(1, static_cast<int>(std::lround(ancho * proporcion))),
-               std::max(1, static_cast<int>(std::lround(alto * proporcion))), QImage::Format_RGB32);
+        imagenSinLlenar(std::max(1, static_cast<int>(std::lround(ancho * proporcion))),
+                        std::max(1, static_cast<int>(std::lround(alto * proporcion))), memoria_);
     imagen_.setDevicePixelRatio(proporcion);
     imagen_.fill(Qt::white);
     marcarEnBlanco();
@@ -879,7 +905,7 @@ std::unique_ptr<SuperficieArchivo> crearSuperficieArchivo(FormatoArchivo formato
         case FormatoArchivo::png:
             break;
     }
-    return std::make_unique<SuperficieImagen>(ancho, alto);
+    return std::make_unique<SuperficieImagen>(ancho, alto, 1, MemoriaImagen::paginasGrandes);
 }
 
 }  // namespace orv

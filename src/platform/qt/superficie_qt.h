@@ -169,11 +169,18 @@ class SuperficiePintor : public SuperficieArchivo {
     std::unordered_map<std::string, QStaticText> textos_;
 };
 
+// Where an image's pixels live: as Qt allocates them, or for a picture drawn once into a file,
+// in huge pages where the system grants them (a hint it may ignore). A full-HD picture takes
+// some 2 000 pages of 4 KB, each a fault that the kernel clears and counts, several times the
+// cost of filling the picture white; in pages of 2 MB it takes four.
+enum class MemoriaImagen { comun, paginasGrandes };
+
 // The persistent image of a plot, sized in device pixels for HiDPI screens. Saved as PNG.
 class SuperficieImagen : public SuperficiePintor {
   public:
     // Logical size in pixels; the ratio is device pixels per logical pixel.
-    SuperficieImagen(int ancho, int alto, double proporcionDispositivo = 1);
+    SuperficieImagen(int ancho, int alto, double proporcionDispositivo = 1,
+                     MemoriaImagen memoria = MemoriaImagen::comun);
     ~SuperficieImagen() override;
 
     // What has been drawn so far.
@@ -191,6 +198,7 @@ class SuperficieImagen : public SuperficiePintor {
 
   private:
     void nuevaImagen(int ancho, int alto, double proporcion);
+    MemoriaImagen memoria_;
     QImage imagen_;
 };
 

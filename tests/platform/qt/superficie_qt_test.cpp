@@ -96,6 +96,35 @@ TEST(SuperficieImagen, ContinuingLinesKeepTheirOrderWithOtherDrawing) {
         for (int x = 0; x < 40; ++x) ASSERT_EQ(en(limpia, x, y), blancoRgb) << x << "," << y;
 }
 
+// A picture for a file may live in huge pages: the same drawing lands on the same pixels,
+// above and below the size where they are asked for, and at a width of odd bytes a row.
+TEST(SuperficieImagen, HugePagesHoldTheSamePixels) {
+    for (const QSize tamano : {QSize(40, 20), QSize(1001, 1049), QSize(1920, 1080)}) {
+        SCOPED_TRACE(tamano.width());
+        SuperficieImagen comun(tamano.width(), tamano.height());
+        SuperficieImagen grandes(tamano.width(), tamano.height(), 1, MemoriaImagen::paginasGrandes);
+        for (SuperficieImagen* s : {&comun, &grandes}) {
+            const double w = s->anchoDibujable();
+            const double h = s->altoDibujable();
+            s->limpiar();
+            s->linea(0, 0, w - 15, h - 15, rojo);
+            s->fijarPuntoActual(0, h / 2);
+            for (int i = 1; i <= 50; ++i) s->lineaContinua(w * i / 50, h / 2 + 80 * (i % 3), azul);
+            s->puntoRelleno(w / 3, h / 3, 40);
+            s->rectanguloRelleno(w / 2, 0, w, h / 4, rojo, 0.5);
+        }
+        const QImage& a = comun.imagen();
+        const QImage& b = grandes.imagen();
+        ASSERT_EQ(b.size(), tamano);
+        EXPECT_EQ(en(b, 0, tamano.height() - 1), blancoRgb);
+        EXPECT_EQ(en(b, tamano.width() - 1, tamano.height() - 1),
+                  en(a, tamano.width() - 1, tamano.height() - 1));
+        EXPECT_NE(en(b, tamano.width() - 1, tamano.height() - 1), blancoRgb)
+            << "the line reaches the last pixel";
+        EXPECT_TRUE(a == b);
+    }
+}
+
 double distanciaASegmento(QPointF p, QPointF a, QPointF b) {
     const QPointF ab = b - a;
     const double largo2 = QPointF::dotProduct(ab, ab);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/biblioteca.h"
+#include "engine/columna.h"
 #include "engine/compilador.h"
 #include "engine/descomposicion.h"
 #include "i18n/traduccion.h"
@@ -77,6 +78,9 @@ class Evaluador {
     // The editor's test: at x = t = p = 1 the text may fail, but not for a critical reason.
     bool probarEcuacion(std::string_view texto, std::string& mensaje);
 
+    // The vector instructions of the batch path (the best the processor has unless set).
+    void fijarInstrucciones(Instrucciones i) { instrucciones_ = i; }
+
     Fallo ultimoFallo() const { return fallo_; }
     std::string textoFallo() const;
     const std::string& mensajeError() const { return mensajeError_; }
@@ -106,6 +110,7 @@ class Evaluador {
     double t_ = 0;  // 0 until set, as an empty value text reads
     double p_ = 0;
     UnidadAngulo unidad_ = UnidadAngulo::grados;
+    Instrucciones instrucciones_ = Instrucciones::mejores;
 
     Fallo fallo_ = Fallo::ninguno;
     char falloOperador_ = 0;

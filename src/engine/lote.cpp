@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/columna.h"
 #include "engine/evaluador.h"
 #include "engine/numeros.h"
 #include "engine/pasos.h"
@@ -89,16 +90,24 @@ void Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const 
     double* cima = pilaLote_.data();  // the first free column
     // x and t as their value texts read back.
     auto comoTexto = [](double v) { return std::isfinite(v) ? redondear15(v) : noNumero; };
+    std::uint64_t aparte[kBloque];
+    auto comoTextos = [&](const double* v, double* texto) {
+        if (!operarColumna(Operacion::copia, v, nullptr, 0, texto, m, aparte, instrucciones_))
+            return;
+        for (std::size_t i = 0; i < m; ++i) {
+            if (aparte[i]) texto[i] = comoTexto(v[i]);
+        }
+    };
     double xTexto[kBloque];
     double tTexto[kBloque];
     if (d.usaX()) {
         if (ts)
             std::fill(xTexto, xTexto + m, comoTexto(*xs));
         else
-            for (std::size_t i = 0; i < m; ++i) xTexto[i] = comoTexto(xs[i]);
+            comoTextos(xs, xTexto);
     }
     if (ts)
-        for (std::size_t i = 0; i < m; ++i) tTexto[i] = comoTexto(ts[i]);
+        comoTextos(ts, tTexto);
     else
         std::fill(tTexto, tTexto + m, t_);
     double fija[kBloque];  // a right operand written in the code, or t or p
@@ -111,7 +120,22 @@ void Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const 
         destino[i] = noNumero;
     };
     auto llenar = [&](double* columna, double v) { std::fill(columna, columna + m, v); };
-
+    // A column of results not yet rounded, NaN where a sample failed: every value rounded,
+    // a non-finite one a failure, as on its own. Most values take the vector path; the
+    // rest, one by one, redondear15.
+    auto corregir = [&](double* D) {
+        for (std::size_t i = 0; i < m; ++i) {
+            if (!aparte[i]) continue;
+            const double r = D[i];
+            if (std::isfinite(r))
+                D[i] = redondear15(r);
+            else
+                fallar(i, Fallo::numerico, D);
+        }
+    };
+    auto redondearResultados = [&](double* D) {
+        if (redondearColumna(D, m, aparte, instrucciones_)) corregir(D);
+    };
     for (const Paso& paso : d.pasos()) {
         switch (paso.instr) {
             case Instr::constante:
@@ -170,24 +194,18 @@ void Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const 
         // The checks of every operator, in their order: both operands finite, the
         // operator's own, a finite result. For a sum, a difference and a product a
         // non-finite operand always gives a non-finite result, so one test does for both.
-        auto aritmetica = [&](auto op) {
-            for (std::size_t i = 0; i < m; ++i) {
-                const double r = op(A[i], B[i]);
-                if (std::isfinite(r))
-                    D[i] = redondear15(r);
-                else
-                    fallar(i, Fallo::numerico, D);
-            }
+        auto aritmetica = [&](Operacion op) {
+            const bool constante = paso.derecho == Operando::constante;
+            if (operarColumna(op, A, constante ? nullptr : B, paso.valor, D, m, aparte,
+                              instrucciones_))
+                corregir(D);
         };
         auto deUnaFuncion = [&](auto f) {
             for (std::size_t i = 0; i < m; ++i) {
                 const double b = B[i];
-                const double r = f(b);
-                if (std::isfinite(b) && std::isfinite(r))
-                    D[i] = redondear15(r);
-                else
-                    fallar(i, Fallo::numerico, D);
+                D[i] = std::isfinite(b) ? f(b) : noNumero;
             }
+            redondearResultados(D);
         };
         auto general = [&](auto operandoA) {
             char operador = 0;
@@ -203,34 +221,33 @@ void Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const 
                 const Fallo f = calcularPaso(paso, a, b, r, operador, funcion, aRadianes);
                 if (f != Fallo::ninguno)
                     fallar(i, f, D);
-                else if (!std::isfinite(r))
-                    fallar(i, Fallo::numerico, D);
                 else
-                    D[i] = redondear15(r);
+                    D[i] = r;
             }
+            redondearResultados(D);
         };
 
         switch (paso.instr) {
             case Instr::suma:
-                aritmetica([](double a, double b) { return a + b; });
+                aritmetica(Operacion::suma);
                 break;
             case Instr::resta:
-                aritmetica([](double a, double b) { return a - b; });
+                aritmetica(Operacion::resta);
                 break;
             case Instr::producto:
-                aritmetica([](double a, double b) { return a * b; });
+                aritmetica(Operacion::producto);
                 break;
             case Instr::division:
                 // By a number written in the code that is not 0: as a product.
                 if (paso.derecho == Operando::constante && paso.valor != 0 &&
                     std::isfinite(paso.valor))
-                    aritmetica([](double a, double b) { return a / b; });
+                    aritmetica(Operacion::division);
                 else
                     general([&](std::size_t i) { return A[i]; });
                 break;
             case Instr::potencia:
                 if (paso.derecho == Operando::constante && paso.valor == 2)
-                    aritmetica([](double a, double) { return a * a; });
+                    aritmetica(Operacion::cuadrado);
                 else
                     general([&](std::size_t i) { return A[i]; });
                 break;
@@ -256,8 +273,9 @@ void Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const 
                             else if (b < 0)
                                 fallar(i, Fallo::raiz, D);
                             else
-                                D[i] = redondear15(std::sqrt(b));
+                                D[i] = std::sqrt(b);
                         }
+                        redondearResultados(D);
                         break;
                     case 3:
                     case 16:
@@ -273,11 +291,10 @@ void Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const 
                             } else if (!(b > 0)) {
                                 fallar(i, Fallo::logaritmo, D);
                             } else {
-                                const double r =
-                                    decimal ? std::log(b) / std::log(10.0) : std::log(b);
-                                D[i] = redondear15(r);
+                                D[i] = decimal ? std::log(b) / std::log(10.0) : std::log(b);
                             }
                         }
+                        redondearResultados(D);
                         break;
                     }
                     case 6:

@@ -63,12 +63,14 @@ void compararLote(Evaluador& ev, const std::string& codigo) {
     ev.fijarT(tAntes);
 }
 
-void comparar(const Traduccion& idioma, unsigned semilla, int cuantos) {
+void comparar(const Traduccion& idioma, unsigned semilla, int cuantos,
+              Instrucciones instrucciones = Instrucciones::mejores) {
     prueba::FuentePrueba graficos;
     graficos.definir('f', compilar("x^2+1"));
     graficos.definir('g', compilar("f(x)*2-x"));
     graficos.definir('h', compilar("sen(x)+t"));
     Evaluador rapido(idioma, graficos);
+    rapido.fijarInstrucciones(instrucciones);
     prueba::EvaluadorTexto texto(idioma, graficos);
     prueba::Generador gen(semilla);
     const double equis[] = {-2.5, 0, 1, 3, 0.1 + 0.2, 1e10, -1e-7};
@@ -125,6 +127,13 @@ void comparar(const Traduccion& idioma, unsigned semilla, int cuantos) {
 TEST(Diferencial, RandomCodesInSpanish) {
     Traduccion idioma;
     comparar(idioma, 12345, 20000);
+}
+
+// The batch path with the vector instructions of every amd64 only, as on a processor
+// without AVX2.
+TEST(Diferencial, RandomCodesOnTheBaseInstructions) {
+    Traduccion idioma;
+    comparar(idioma, 4242, 10000, Instrucciones::base);
 }
 
 TEST(Diferencial, RandomCodesInEnglish) {

@@ -17,19 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/dobles.h"
+
 namespace orv {
 namespace {
 
 using Limites = std::numeric_limits<double>;
 
-std::uint64_t bits(double v) {
-    return std::bit_cast<std::uint64_t>(v);
-}
-
-// The nearest double of a decimal text written with a point, read by the C library.
-double decimal(const std::string& texto) {
-    return std::strtod(texto.c_str(), nullptr);
-}
+using prueba::bits;
+using prueba::decimal;
 
 // ---------------------------------------------------------------------------------------
 // Number form and reading

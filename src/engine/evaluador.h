@@ -93,8 +93,8 @@ class Evaluador {
   private:
     bool ejecutar(const Descomposicion& d, double x, double& resultado);
     // Up to kBloque samples: fallos[i] the failure of each (Fallo::ninguno on success).
-    // x and t: one per sample, or one for all when t is null.
-    void ejecutarBloque(const Descomposicion& d, const double* x, const double* t, std::size_t n,
+    // x and t: one per sample, or one for all when t is null. False when none failed.
+    bool ejecutarBloque(const Descomposicion& d, const double* x, const double* t, std::size_t n,
                         double* y, Fallo* fallos);
     std::size_t lote(const Descomposicion& d, const double* x, const double* t, std::size_t n,
                      double* y, std::uint8_t* exito);

@@ -18,6 +18,23 @@ namespace {
 
 constexpr double noNumero = std::numeric_limits<double>::quiet_NaN();
 
+// d[i] = f(t[i]): a library function over a column, in a loop of its own so that little
+// is kept across the calls.
+template <double (*f)(double)>
+[[gnu::noinline]] void aplicar(const double* t, double* d, std::size_t m) {
+    for (std::size_t i = 0; i < m; ++i) d[i] = f(t[i]);
+}
+
+double seno(double v) {
+    return std::sin(v);
+}
+double coseno(double v) {
+    return std::cos(v);
+}
+double exponencial(double v) {
+    return std::exp(v);
+}
+
 }  // namespace
 
 std::size_t Evaluador::evaluarLote(std::string_view codigo, const double* x, std::size_t n,
@@ -49,10 +66,12 @@ std::size_t Evaluador::lote(const Descomposicion& d, const double* x, const doub
     std::size_t ultimaFallida = n;
     for (std::size_t inicio = 0; inicio < n; inicio += kBloque) {
         const std::size_t m = std::min(kBloque, n - inicio);
-        if (t)
-            ejecutarBloque(d, x, t + inicio, m, y + inicio, fallos);
-        else
-            ejecutarBloque(d, x + inicio, nullptr, m, y + inicio, fallos);
+        const bool algunFallo = t ? ejecutarBloque(d, x, t + inicio, m, y + inicio, fallos)
+                                  : ejecutarBloque(d, x + inicio, nullptr, m, y + inicio, fallos);
+        if (!algunFallo) {
+            std::fill(exito + inicio, exito + inicio + m, std::uint8_t{1});
+            continue;
+        }
         for (std::size_t i = 0; i < m; ++i) {
             const bool bien = fallos[i] == Fallo::ninguno;
             exito[inicio + i] = bien ? 1 : 0;
@@ -78,12 +97,12 @@ std::size_t Evaluador::lote(const Descomposicion& d, const double* x, const doub
     return fallidas;
 }
 
-void Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const double* ts,
+bool Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const double* ts,
                                std::size_t m, double* ys, Fallo* fallos) {
     std::fill(fallos, fallos + m, Fallo::ninguno);
     if (d.excedeLimite()) {
         std::fill(fallos, fallos + m, Fallo::limite);
-        return;
+        return true;
     }
     const std::size_t columnas = d.profundidadPila() + 1;
     if (pilaLote_.size() < columnas * kBloque) pilaLote_.resize(columnas * kBloque);
@@ -115,7 +134,9 @@ void Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const 
     // once, not per sample.
     const double aRadianes = d.aRadianes();
 
+    bool algunFallo = false;
     auto fallar = [&](std::size_t i, Fallo f, double* destino) {
+        algunFallo = true;
         if (fallos[i] == Fallo::ninguno) fallos[i] = f;
         destino[i] = noNumero;
     };
@@ -124,13 +145,18 @@ void Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const 
     // a non-finite one a failure, as on its own. Most values take the vector path; the
     // rest, one by one, redondear15.
     auto corregir = [&](double* D) {
-        for (std::size_t i = 0; i < m; ++i) {
-            if (!aparte[i]) continue;
-            const double r = D[i];
-            if (std::isfinite(r))
-                D[i] = redondear15(r);
-            else
-                fallar(i, Fallo::numerico, D);
+        // Four marks at a time, most of them 0; the marks past m read as 0.
+        std::fill(aparte + m, aparte + (m + 3) / 4 * 4, 0);
+        for (std::size_t j = 0; j < m; j += 4) {
+            if ((aparte[j] | aparte[j + 1] | aparte[j + 2] | aparte[j + 3]) == 0) continue;
+            for (std::size_t i = j; i < j + 4 && i < m; ++i) {
+                if (!aparte[i]) continue;
+                const double r = D[i];
+                if (std::isfinite(r))
+                    D[i] = redondear15(r);
+                else
+                    fallar(i, Fallo::numerico, D);
+            }
         }
     };
     auto redondearResultados = [&](double* D) {
@@ -199,6 +225,17 @@ void Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const 
             if (operarColumna(op, A, constante ? nullptr : B, paso.valor, D, m, aparte,
                               instrucciones_))
                 corregir(D);
+        };
+        // A function of the library: its argument (in radians for sen and cos), NaN where
+        // it is not finite, then the function over the column.
+        auto deLaBiblioteca = [&](auto f, double factor) {
+            double argumento[kBloque];
+            for (std::size_t i = 0; i < m; ++i) {
+                const double b = B[i];
+                argumento[i] = std::isfinite(b) ? b * factor : noNumero;
+            }
+            f(argumento, D, m);
+            redondearResultados(D);
         };
         auto deUnaFuncion = [&](auto f) {
             for (std::size_t i = 0; i < m; ++i) {
@@ -298,14 +335,14 @@ void Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const 
                         break;
                     }
                     case 6:
-                        deUnaFuncion([](double v) { return std::exp(v); });
+                        deLaBiblioteca(aplicar<exponencial>, 1.0);
                         break;
                     case 10:
                     case 14:
-                        deUnaFuncion([aRadianes](double v) { return std::sin(v * aRadianes); });
+                        deLaBiblioteca(aplicar<seno>, aRadianes);
                         break;
                     case 11:
-                        deUnaFuncion([aRadianes](double v) { return std::cos(v * aRadianes); });
+                        deLaBiblioteca(aplicar<coseno>, aRadianes);
                         break;
                     default:
                         general([&](std::size_t) { return paso.numero; });
@@ -318,6 +355,20 @@ void Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const 
         }
     }
     const double* resultado = cima - kBloque;
+    if (!algunFallo) {
+        // No sample failed on the way: one pass finds whether any result is not finite
+        // (a product by zero is NaN only for those), and most runs end here.
+        double ceros[4] = {0, 0, 0, 0};
+        std::size_t i = 0;
+        for (; i + 4 <= m; i += 4) {
+            for (std::size_t k = 0; k < 4; ++k) ceros[k] += resultado[i + k] * 0.0;
+        }
+        for (; i < m; ++i) ceros[0] += resultado[i] * 0.0;
+        if (ceros[0] + ceros[1] + ceros[2] + ceros[3] == 0) {
+            std::copy(resultado, resultado + m, ys);
+            return false;
+        }
+    }
     for (std::size_t i = 0; i < m; ++i) {
         if (fallos[i] != Fallo::ninguno) continue;
         if (std::isfinite(resultado[i]))
@@ -325,6 +376,7 @@ void Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const 
         else
             fallos[i] = Fallo::numerico;
     }
+    return true;
 }
 
 }  // namespace orv

@@ -91,8 +91,8 @@ bool ImpresoraQt::empezar(FalloImpresion& fallo) {
         // no document: only a regular file, or a new one, is written.
         const std::string ruta = desdeQString(qprinter().outputFileName());
         auto porque = [&](std::string_view motivo) {
-            fallo = {false, ruta + "\r\n" + traduccion_.traducir("Causa: ") +
-                                traduccion_.traducir(motivo)};
+            // Shown after "Causa: ": the cause, then the file on its own line.
+            fallo = {false, traduccion_.traducir(motivo) + "\r\n" + ruta};
             return false;
         };
         struct stat st;

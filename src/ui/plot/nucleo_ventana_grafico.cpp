@@ -575,7 +575,8 @@ void NucleoVentanaGrafico::guardarImagen() {
     }
     std::string fallo;
     if (!servicios_.archivos.guardarImagen(ruta, superficie_, dibujoParaCopia(), fallo))
-        servicios_.mensajes.reportarError(
+        // As a failed save of a document: the box names the file and its cause.
+        servicios_.mensajes.mostrarAtencion(
             textoFalloArchivo(programa_.traduccion, falloSalvarArchivo, ruta, fallo));
 }
 

@@ -163,11 +163,11 @@ TEST(ImpresoraQt, AnOutputFileThatIsNoRegularFileIsRefusedBeforeAnythingIsWritte
         FalloImpresion f;
         EXPECT_FALSE(b.impresora.dibujarImagen(b.plot, {0, 0, 9000, 6000}, f)) << nombre;
         EXPECT_FALSE(f.deImpresora) << nombre;
-        // The path, then the cause in the interface's language.
-        EXPECT_EQ(f.descripcion,
-                  ruta + "\r\nCausa: " +
-                      (std::string_view(nombre) == "carpeta.pdf" ? "Es una carpeta."
-                                                                 : "No es un archivo común."));
+        // The cause in the interface's language, then the file.
+        EXPECT_EQ(f.descripcion, std::string(std::string_view(nombre) == "carpeta.pdf"
+                                                 ? "Es una carpeta."
+                                                 : "No es un archivo común.") +
+                                     "\r\n" + ruta);
         FalloImpresion g;
         EXPECT_FALSE(b.impresora.terminarDocumento(g)) << nombre;
     }

@@ -274,15 +274,16 @@ TEST_F(Consulta, GuardarImagenWritesThePlotOrSaysWhyNot) {
     b.archivos.exito = false;
     b.dialogo.respuestas = {"/tmp/plot.pdf"};
     b.ventana.pulsarBoton(botonGuardarImagen);
-    ASSERT_EQ(b.mensajes.errores.size(), 1u);
-    EXPECT_EQ(b.mensajes.errores[0],
-              "No se pudo salvar el archivo.\r\n/tmp/plot.pdf\r\nCausa: disk full");
+    // The file and its cause, each on a line of its own, as for a document.
+    EXPECT_TRUE(b.mensajes.errores.empty());
+    EXPECT_EQ(b.mensajes.atenciones, std::vector<std::string>{"No se pudo salvar el archivo.\r\n"
+                                                              "/tmp/plot.pdf\r\nCausa: disk full"});
     // A name of another format is refused before anything is drawn.
     b.dialogo.respuestas = {"/tmp/plot.JPG"};
     b.ventana.pulsarBoton(botonGuardarImagen);
     EXPECT_EQ(b.archivos.guardados.size(), 2u);
-    ASSERT_EQ(b.mensajes.errores.size(), 2u);
-    EXPECT_EQ(b.mensajes.errores[1], textoExtensionImagen);
+    ASSERT_EQ(b.mensajes.errores.size(), 1u);
+    EXPECT_EQ(b.mensajes.errores[0], textoExtensionImagen);
 }
 
 TEST_F(Consulta, APlotStoppedWithEscIsCopiedAndSavedAsThePictureItIs) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The role a top-level window of plain QWidget has for assistive technology.
+// The role a plain QWidget has for assistive technology: a top-level window, or a picture.
 #pragma once
 
 class QWidget;
@@ -11,5 +11,14 @@ namespace orv {
 // its window type is Qt::Dialog, instead. Called in
 // the window's constructor, before anything asks for its accessible interface.
 void anunciarComoVentana(QWidget& ventana);
+
+// A plain QWidget that paints a picture (the plot) is announced as a filler too; this one is
+// announced as a graphic, with its accessible name and description. Called before anything
+// asks for its accessible interface.
+void anunciarComoImagen(QWidget& control);
+
+// A toolbar is named for good by the title it had when first asked for (Qt's own interface);
+// this one is named by its accessible name whenever asked, so a change of language reaches it.
+void anunciarComoBarra(QWidget& barra);
 
 }  // namespace orv

@@ -67,6 +67,16 @@ constexpr std::array<Leyenda, 55> kLeyendas{{
     {controlEditor::insertar[14], "Valor absoluto", "Absolute value"},
 }};
 
+constexpr auto kAccesibles = std::to_array<Leyenda>({
+    {"cboNombre.AccessibleName", "Nombre del gráfico", "Name of the graph"},
+    {"ImgTipo.AccessibleName", "Tipo del gráfico", "Type of the graph"},
+    {"FraEncabezado.AccessibleName", "Nombre, color y tipo del gráfico",
+     "Name, colour and type of the graph"},
+    {"TabStrip1.AccessibleName", "Tipos de gráfico", "Graph types"},
+    {"TabStrip1.ScrollLeft", "Desplazar las pestañas a la izquierda", "Scroll the tabs left"},
+    {"TabStrip1.ScrollRight", "Desplazar las pestañas a la derecha", "Scroll the tabs right"},
+});
+
 constexpr std::array<LeyendaFija, 16> kFijas{{
     {controlEditor::LblFraTxt, "X(t)="},
     {controlEditor::LblFraTyt, "Y(t)="},
@@ -90,6 +100,10 @@ constexpr std::array<LeyendaFija, 16> kFijas{{
 
 std::span<const Leyenda> leyendasEditor() {
     return kLeyendas;
+}
+
+std::span<const Leyenda> leyendasAccesiblesEditor() {
+    return kAccesibles;
 }
 
 std::optional<std::string_view> leyendaEditor(std::string_view control, std::string_view idioma) {

@@ -22,6 +22,12 @@ std::span<const Leyenda> leyendasEditor();
 // in the list (the fixed ones and the two name labels included).
 std::optional<std::string_view> leyendaEditor(std::string_view control, std::string_view idioma);
 
+// The accessible names of controls that show no caption of their own or whose caption is no
+// name for them: the name list (else named by the letter it holds), the type picture, the
+// header box, the tab strip and its scroll buttons (else Qt's English). Keys are the control
+// and ".AccessibleName", or "TabStrip1.ScrollLeft" and "TabStrip1.ScrollRight".
+std::span<const Leyenda> leyendasAccesiblesEditor();
+
 struct LeyendaFija {
     std::string_view control;
     std::string_view leyenda;

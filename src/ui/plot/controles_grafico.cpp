@@ -15,7 +15,7 @@ namespace orv {
 namespace {
 
 // clang-format off
-constexpr std::array<Leyenda, 8> kCaptions{{
+constexpr std::array<Leyenda, 11> kCaptions{{
     {controlGrafico::frmGrafico,                "ORV - Gráficos",                          "ORV - Graphics"},
     {"LblModo.ToolTipText",     "Modo de trabajo sobre el gráfico actual", "Working mode on the current graphic"},
     {"CmdGrafAnterior.ToolTipText",  "Gráfico anterior",                   "Previous graphic"},
@@ -23,6 +23,9 @@ constexpr std::array<Leyenda, 8> kCaptions{{
     {"picGrafico.AccessibleName",    "Gráfico de funciones",                "Function graphic"},
     {"ImgTipo.AccessibleName",       "Tipo del gráfico activo",             "Type of the active graphic"},
     {"panelPuntero.AccessibleName",  "Coordenadas del puntero",             "Pointer coordinates"},
+    {"Toolbar1.AccessibleName",      "Barra de herramientas del gráfico",   "Graphic toolbar"},
+    {"Toolbar1.Extension",           "Más botones",                         "More buttons"},
+    {"StatusBar1.AccessibleName",    "Barra de estado",                     "Status bar"},
     {"dlgGuardarImagen.Filter", "Imágenes PNG, SVG o PDF (*.png *.svg *.pdf)", "PNG, SVG or PDF pictures (*.png *.svg *.pdf)"},
 }};
 // clang-format on

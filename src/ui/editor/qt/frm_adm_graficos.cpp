@@ -277,6 +277,13 @@ void FrmAdmGraficos::construir() {
     filaEncabezado->addWidget(imgTipo_);
     filaEncabezado->addStretch(1);
     columna->addWidget(encabezado);
+    auto nombreAccesible = [](QWidget* w) {
+        return Leyenda{[w](const QString& t) { w->setAccessibleName(t); },
+                       [w] { return w->accessibleName(); }};
+    };
+    registrarLeyenda("cboNombre.AccessibleName", nombreAccesible(cboNombre_));
+    registrarLeyenda("ImgTipo.AccessibleName", nombreAccesible(imgTipo_));
+    registrarLeyenda("FraEncabezado.AccessibleName", nombreAccesible(encabezado));
 
     // One tab per type letter, in the order of the tab captions.
     tabStrip_ = new QTabBar(this);
@@ -297,6 +304,15 @@ void FrmAdmGraficos::construir() {
             seleccionarTipo(letrasPestanas_[static_cast<std::size_t>(i)]);
     });
     columna->addWidget(tabStrip_);
+    registrarLeyenda("TabStrip1.AccessibleName", nombreAccesible(tabStrip_));
+    // The strip's scroll buttons, hidden while every tab fits, are still announced: Qt names
+    // them in English. They are its first two tool buttons, left then right.
+    const QList<QToolButton*> desplazar =
+        tabStrip_->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+    if (desplazar.size() >= 2) {
+        registrarLeyenda("TabStrip1.ScrollLeft", nombreAccesible(desplazar[0]));
+        registrarLeyenda("TabStrip1.ScrollRight", nombreAccesible(desplazar[1]));
+    }
 
     marcos_ = new QStackedWidget(this);
     for (char letra : letrasPestanas_) marcos_->addWidget(construirMarco(letra));
@@ -484,6 +500,12 @@ void FrmAdmGraficos::mostrarEstado() {
     for (const auto& [control, texto] : estado_.leyendas) {
         const auto it = leyendas_.find(control);
         if (it != leyendas_.end()) it->second.fijar(aQString(texto));
+    }
+    // After the captions, which name the header box by its title.
+    for (const orv::Leyenda& f : leyendasAccesiblesEditor()) {
+        const auto it = leyendas_.find(std::string(f.control));
+        const auto texto = f.enIdioma(estado_.idiomaLeyendas);
+        if (it != leyendas_.end() && texto) it->second.fijar(aQString(*texto));
     }
 
     {

@@ -33,6 +33,7 @@
 #include "platform/qt/fuentes.h"
 #include "platform/qt/iconos.h"
 #include "platform/qt/leyenda_qt.h"
+#include "platform/qt/rol_ventana.h"
 #include "platform/qt/tamano_inicial.h"
 #include "platform/qt/texto_qt.h"
 #include "ui/plot/vista_previa.h"
@@ -68,6 +69,8 @@ class LienzoGrafico : public QWidget {
   public:
     LienzoGrafico(FrmGrafico& ventana, QWidget* padre) : QWidget(padre), ventana_(ventana) {
         setObjectName(aQString(controlGrafico::picGrafico));
+        // A picture, described by what the status bar shows, not an empty filler.
+        anunciarComoImagen(*this);
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMouseTracking(true);
@@ -225,6 +228,7 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
 
     barra_ = addToolBar(aQString(controlGrafico::Toolbar1));
     barra_->setObjectName(aQString(controlGrafico::Toolbar1));
+    anunciarComoBarra(*barra_);
     barra_->setMovable(false);
     barra_->setIconSize(QSize(24, 24));
     // One action per command, in the order of todosBotonesGrafico(): a drop-down's items
@@ -255,10 +259,15 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
         acciones_.push_back(a);
         return a;
     };
+    // Toolbar buttons take no focus by default: Tab must reach them without a mouse.
+    const auto alcanzable = [this](QAction* a) {
+        if (QWidget* w = barra_->widgetForAction(a)) w->setFocusPolicy(Qt::TabFocus);
+    };
     for (const BotonGrafico& b : botonesGrafico()) {
         if (b.tiene(separado)) barra_->addSeparator();
         QAction* a = nuevaAccion(b);
         barra_->addAction(a);
+        alcanzable(a);
         if (!b.desplegable()) continue;
         auto* menu = new QMenu(this);
         for (const BotonGrafico& item : b.menu) {
@@ -559,6 +568,13 @@ void FrmGrafico::aplicarCaptions() {
     cmdAnterior_->setToolTip(aQString(n.caption("CmdGrafAnterior.ToolTipText")));
     cmdSiguiente_->setToolTip(aQString(n.caption("CmdGrafSiguiente.ToolTipText")));
     lienzo_->setAccessibleName(aQString(n.caption("picGrafico.AccessibleName")));
+    const QString nombreBarra = aQString(n.caption("Toolbar1.AccessibleName"));
+    barra_->setWindowTitle(nombreBarra);
+    barra_->setAccessibleName(nombreBarra);
+    // The button that shows the buttons a narrow window leaves out.
+    if (auto* mas = barra_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        mas->setAccessibleName(aQString(n.caption("Toolbar1.Extension")));
+    statusBar()->setAccessibleName(aQString(n.caption("StatusBar1.AccessibleName")));
     imgTipo_->setAccessibleName(aQString(n.caption("ImgTipo.AccessibleName")));
     panelPuntero_->setAccessibleName(aQString(n.caption("panelPuntero.AccessibleName")));
     cmdAnterior_->setAccessibleName(cmdAnterior_->toolTip());
@@ -672,6 +688,14 @@ void FrmGrafico::mostrarControles() {
         }
     }
     if (cuenta_.cambios != antes) ++cuenta_.rafagas;
+    // The picture's description for a screen reader: the active graph and what the status bar
+    // says (the range, or the point traced).
+    QString descripcion = ecuacion;
+    for (const QLabel* panel : paneles_)
+        if (panel->isVisibleTo(this) && !panel->text().trimmed().isEmpty())
+            descripcion += QStringLiteral("; ") + panel->text().simplified();
+    if (lienzo_->accessibleDescription() != descripcion)
+        lienzo_->setAccessibleDescription(descripcion);
     lienzo_->setCursor(esperando_        ? Qt::BusyCursor
                        : n.punteroCruz() ? Qt::CrossCursor
                                          : Qt::ArrowCursor);

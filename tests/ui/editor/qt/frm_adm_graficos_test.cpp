@@ -6,6 +6,7 @@
 #include "apoyo/cajas_grabadas.h"
 #include "apoyo/ventana_contada.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -359,6 +360,27 @@ TEST_F(FrmAdmGraficosTest, CaptionsFollowTheLanguageAtEachOpening) {
             EXPECT_EQ(editor.leyendaMostrada(f.control), qt(es ? f.es : f.en)) << f.control;
         for (const LeyendaFija& f : leyendasFijasEditor())
             EXPECT_EQ(editor.leyendaMostrada(f.control), qt(f.leyenda)) << f.control;
+        // The names of what shows no caption of its own, the tab strip's scroll buttons
+        // (Qt's English otherwise) among them.
+        EXPECT_EQ(hijo<QComboBox>("cboNombre")->accessibleName(),
+                  es ? QStringLiteral("Nombre del gráfico") : QStringLiteral("Name of the graph"));
+        EXPECT_EQ(
+            QAccessible::queryAccessibleInterface(hijo<QLabel>("ImgTipo"))->text(QAccessible::Name),
+            es ? QStringLiteral("Tipo del gráfico") : QStringLiteral("Type of the graph"));
+        EXPECT_EQ(hijo<QGroupBox>("FraEncabezado")->accessibleName(),
+                  es ? QStringLiteral("Nombre, color y tipo del gráfico")
+                     : QStringLiteral("Name, colour and type of the graph"));
+        QStringList desplazar;
+        for (const QToolButton* b :
+             hijo<QTabBar>("TabStrip1")->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+            desplazar << QAccessible::queryAccessibleInterface(const_cast<QToolButton*>(b))
+                             ->text(QAccessible::Name);
+        const QStringList esperados =
+            es ? QStringList{QStringLiteral("Desplazar las pestañas a la izquierda"),
+                             QStringLiteral("Desplazar las pestañas a la derecha")}
+               : QStringList{QStringLiteral("Scroll the tabs left"),
+                             QStringLiteral("Scroll the tabs right")};
+        EXPECT_EQ(desplazar, esperados);
         // Spanish and English windows both fit a small laptop screen.
         EXPECT_LE(editor.frameGeometry().width(), 1366);
         EXPECT_LE(editor.frameGeometry().height(), 768);

@@ -20,8 +20,10 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <algorithm>
@@ -283,6 +285,68 @@ TEST_F(FrmGraficoTest, TheToolbarHasItsButtonsWithTooltipsInEitherLanguage) {
     mostrar(v);
     EXPECT_EQ(v.accion(botonRecorrer)->toolTip(), QStringLiteral("Rove"));
     EXPECT_EQ(v.windowTitle(), QStringLiteral("ORV - Graphics"));
+}
+
+// What a screen reader meets: named toolbar and status bar, toolbar buttons that Tab reaches,
+// and the plot as a graphic described by its graph and the status bar, in either language.
+TEST_F(FrmGraficoTest, TheToolbarTheStatusBarAndThePlotAreNamedForAssistiveTechnology) {
+    programa.graficos.definirGrafico('f', "x", "", 0, 'F', {});
+    vista(-10, 10, -5, 5);
+    FrmGrafico v(programa, cajas, principal);
+    struct Caso {
+        const char* idioma;
+        const char* barra;
+        const char* estado;
+        const char* mas;
+    };
+    const Caso casos[] = {
+        {"ES", "Barra de herramientas del gráfico", "Barra de estado", "Más botones"},
+        {"EN", "Graphic toolbar", "Status bar", "More buttons"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        programa.traduccion.idioma = c.idioma;
+        mostrar(v);
+        auto* barra = v.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+        ASSERT_NE(barra, nullptr);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(barra)->text(QAccessible::Name),
+                  QString::fromUtf8(c.barra));
+        EXPECT_EQ(barra->windowTitle(), QString::fromUtf8(c.barra));
+        auto* mas = barra->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        ASSERT_NE(mas, nullptr);
+        EXPECT_EQ(mas->accessibleName(), QString::fromUtf8(c.mas));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(v.statusBar())->text(QAccessible::Name),
+                  QString::fromUtf8(c.estado));
+        QAccessibleInterface* lienzo = QAccessible::queryAccessibleInterface(v.lienzo());
+        ASSERT_NE(lienzo, nullptr);
+        EXPECT_EQ(lienzo->role(), QAccessible::Graphic);
+        EXPECT_EQ(lienzo->text(QAccessible::Name).toStdString(),
+                  std::string(captionGrafico("picGrafico.AccessibleName", c.idioma)));
+        EXPECT_EQ(lienzo->text(QAccessible::Description),
+                  QStringLiteral("f(x)=x; Xmin=-10; XMAX=10; Ymin=-5; YMAX=5"));
+        v.close();
+    }
+    for (const BotonGrafico& b : botonesGrafico())
+        EXPECT_EQ(v.findChild<QToolBar*>()->widgetForAction(v.accion(b.clave))->focusPolicy(),
+                  Qt::TabFocus)
+            << b.clave;
+    // Tab goes from the plot's neighbours into the toolbar's buttons.
+    mostrar(v);
+    v.activateWindow();
+    QWidget* boton = v.findChild<QToolBar*>()->widgetForAction(v.accion(botonConfigurar));
+    boton->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(boton->hasFocus());
+    QTest::keyClick(boton, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(),
+              v.findChild<QToolBar*>()->widgetForAction(v.accion(botonArriba)));
+    // The trace's point joins the description.
+    v.nucleo().pulsarBoton(botonRecorrer);
+    v.mostrarNucleo();
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(v.lienzo())
+                    ->text(QAccessible::Description)
+                    .startsWith(QStringLiteral("f(x)=x; X=")));
+    v.close();
 }
 
 // The main window switches the language while the plot window stays open: the plot window's

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/superficie_qt.h"
 #include "base/archivo.h"
+#include "base/nucleos.h"
 #include "base/texto.h"
 #include "platform/qt/color_qt.h"
 
@@ -19,6 +20,8 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <new>
+#include <system_error>
 
 #include <QBuffer>
 #include <QColor>
@@ -173,43 +176,225 @@ void TrazoSimplificado::agregar(QPointF c) {
 SuperficiePintor::SuperficiePintor(int ancho, int alto)
     : ancho_(ancho), alto_(alto), cajaSegura_(cajaSeguraDe(anchoDibujable(), altoDibujable())) {}
 
-SuperficiePintor::~SuperficiePintor() = default;
+SuperficiePintor::~SuperficiePintor() {
+    // The derived surface has closed the painter, so the thread has nothing left to paint.
+    if (hilo_.joinable()) {
+        {
+            const std::lock_guard<std::mutex> cerrojo(mutex_);
+            parar_ = true;
+        }
+        hayTrabajo_.notify_one();
+        hilo_.join();
+    }
+}
 
-QPainter& SuperficiePintor::pintor() {
+void SuperficiePintor::Lote::vaciar() {
+    ordenes.clear();
+    puntos.clear();
+    textos.clear();
+    imagenes.clear();
+}
+
+bool SuperficiePintor::abrir() {
     enBlanco_ = false;
     // A device that is not there is not opened again at every drawing, each time with a
     // warning from Qt.
-    if (!pintor_.isActive() && dispositivoValido() && pintor_.begin(dispositivo())) {
+    if (!abierto_ && dispositivoValido() && pintor_.begin(dispositivo())) {
+        abierto_ = true;
         pintor_.setRenderHint(QPainter::Antialiasing);
         // Twip X of pixel i is the centre of that pixel, so one-pixel lines stay crisp.
         pintor_.translate(0.5, 0.5);
         pintor_.scale(1 / twipsPorPixel, 1 / twipsPorPixel);
+        enHilo_ = pintarEnHilo() && !puntosEnTrazo();
     }
-    return pintor_;
+    return abierto_;
 }
 
 bool SuperficiePintor::preparar() {
     // Opening draws nothing: a new image stays known to be white.
     const bool enBlanco = enBlanco_;
-    const bool activo = pintor().isActive();
+    const bool activo = abrir();
     enBlanco_ = enBlanco;
     return activo;
 }
 
+void SuperficiePintor::pintar(const Orden& orden) {
+    if (!enHilo_) {
+        ejecutar(orden, lote_);
+        return;
+    }
+    lote_.ordenes.push_back(orden);
+    // Batches big enough that handing them over costs little, small enough that the thread
+    // starts early; the white of a new picture goes at once, while the samples are worked out.
+    if (orden.clase == Orden::Clase::blanco || lote_.ordenes.size() >= 512 ||
+        lote_.puntos.size() >= 8192 || !lote_.imagenes.empty())
+        if (!enviar()) {
+            // No thread: what is queued is painted here, and all that follows.
+            enHilo_ = false;
+            for (const Orden& o : lote_.ordenes) ejecutar(o, lote_);
+            lote_.vaciar();
+        }
+}
+
+bool SuperficiePintor::enviar() {
+    if (lote_.vacio()) return true;
+    constexpr std::size_t enEspera = 4;
+    if (!hilo_.joinable()) {
+        try {
+            cola_.reserve(enEspera + 1);
+            libres_.reserve(enEspera + 2);
+            hilo_ = std::thread(&SuperficiePintor::trabajarHilo, this);
+        } catch (const std::system_error&) {
+            return false;
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+    }
+    {
+        std::unique_lock<std::mutex> cerrojo(mutex_);
+        // A drawing much faster than its painting waits here rather than queueing all of it.
+        hecho_.wait(cerrojo, [this] { return cola_.size() < enEspera || sinMemoria_; });
+        if (sinMemoria_) {
+            cerrojo.unlock();
+            lote_.vaciar();
+            esperar();
+            return true;
+        }
+        cola_.push_back(std::move(lote_));
+        if (libres_.empty()) {
+            lote_ = Lote();
+        } else {
+            lote_ = std::move(libres_.back());
+            libres_.pop_back();
+        }
+    }
+    hayTrabajo_.notify_one();
+    return true;
+}
+
+void SuperficiePintor::esperar() {
+    if (!enHilo_) return;
+    if (!enviar()) {
+        enHilo_ = false;
+        for (const Orden& o : lote_.ordenes) ejecutar(o, lote_);
+        lote_.vaciar();
+    }
+    {
+        std::unique_lock<std::mutex> cerrojo(mutex_);
+        hecho_.wait(cerrojo, [this] { return cola_.empty() && !trabajando_; });
+    }
+    lanzarFallo();
+}
+
+void SuperficiePintor::lanzarFallo() {
+    if (!sinMemoria_) return;
+    sinMemoria_ = false;
+    throw std::bad_alloc();
+}
+
+void SuperficiePintor::trabajarHilo() {
+    std::unique_lock<std::mutex> cerrojo(mutex_);
+    for (;;) {
+        hayTrabajo_.wait(cerrojo, [this] { return parar_ || !cola_.empty(); });
+        if (cola_.empty()) return;
+        Lote lote = std::move(cola_.front());
+        cola_.erase(cola_.begin());
+        trabajando_ = true;
+        const bool pintar = !sinMemoria_;
+        cerrojo.unlock();
+        bool falta = false;
+        if (pintar) {
+            try {
+                for (const Orden& o : lote.ordenes) ejecutar(o, lote);
+            } catch (const std::bad_alloc&) {
+                falta = true;
+            }
+        }
+        lote.vaciar();
+        cerrojo.lock();
+        libres_.push_back(std::move(lote));
+        trabajando_ = false;
+        sinMemoria_ = sinMemoria_ || falta;
+        hecho_.notify_all();
+    }
+}
+
+void SuperficiePintor::ejecutar(const Orden& o, const Lote& lote) {
+    QPainter& p = pintor_;
+    switch (o.clase) {
+        case Orden::Clase::polilinea:
+            pintarPolilinea(lote.puntos.data() + o.desde, static_cast<qsizetype>(o.cuantos),
+                            o.color);
+            break;
+        case Orden::Clase::pixel:
+            p.fillRect(QRectF(o.a.x() - twipsPorPixel / 2, o.a.y() - twipsPorPixel / 2,
+                              twipsPorPixel, twipsPorPixel),
+                       aQColor(o.color));
+            break;
+        case Orden::Clase::linea:
+            p.setPen(pluma(o.color));
+            p.drawLine(o.a, o.b);
+            break;
+        case Orden::Clase::blanco: {
+            const double medio = twipsPorPixel / 2;
+            p.fillRect(QRectF(-medio, -medio, anchoDibujable(), altoDibujable()), Qt::white);
+            break;
+        }
+        case Orden::Clase::punto:
+            pintarPunto(o.a.x(), o.a.y(), o.radio);
+            break;
+        case Orden::Clase::texto:
+            pintarTexto(o.a, lote.textos[o.desde], o.color);
+            break;
+        case Orden::Clase::rectangulo:
+            p.setWorldMatrixEnabled(false);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.fillRect(o.r, o.colorRelleno);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setWorldMatrixEnabled(true);
+            break;
+        case Orden::Clase::imagen:
+            p.save();
+            p.resetTransform();
+            p.drawImage(QRectF(0, 0, ancho_, alto_), lote.imagenes[o.desde]);
+            p.restore();
+            break;
+    }
+}
+
 void SuperficiePintor::pintarImagen(const QImage& imagen) {
-    QPainter& p = pintor();
-    if (!p.isActive()) return;
+    if (!abrir()) return;
     vaciarTrazo();
-    p.save();
-    p.resetTransform();
-    p.drawImage(QRectF(0, 0, ancho_, alto_), imagen);
-    p.restore();
+    Orden o{Orden::Clase::imagen};
+    if (enHilo_) {
+        o.desde = lote_.imagenes.size();
+        lote_.imagenes.push_back(imagen);
+        pintar(o);
+        return;
+    }
+    lote_.imagenes.push_back(imagen);
+    ejecutar(o, lote_);
+    lote_.imagenes.clear();
 }
 
 void SuperficiePintor::terminarPintura() {
-    if (!pintor_.isActive()) return;
+    if (!abierto_) return;
+    // Closed even when a failure comes out: once the thread has stopped painting.
+    struct Cerrar {
+        SuperficiePintor& s;
+        ~Cerrar() {
+            if (s.hilo_.joinable()) {
+                std::unique_lock<std::mutex> cerrojo(s.mutex_);
+                s.hecho_.wait(cerrojo, [this] { return s.cola_.empty() && !s.trabajando_; });
+            }
+            s.lote_.vaciar();
+            s.enHilo_ = false;
+            s.pintor_.end();
+            s.abierto_ = false;
+        }
+    } cerrar{*this};
     vaciarTrazo();
-    pintor_.end();
+    esperar();
 }
 
 void SuperficiePintor::cambiarTamano(int ancho, int alto) {
@@ -221,7 +406,8 @@ void SuperficiePintor::cambiarTamano(int ancho, int alto) {
 
 void SuperficiePintor::vaciarTrazo() {
     if (!puntos_.isEmpty()) {
-        // After the run they were met along; not stacked between its pieces.
+        // After the run they were met along; not stacked between its pieces. Only a document
+        // gathers them, and a document is painted at once.
         const QPainterPath puntos = std::move(puntos_);
         puntos_ = QPainterPath();
         vaciarTrazo();
@@ -233,30 +419,36 @@ void SuperficiePintor::vaciarTrazo() {
         return;
     }
     if (trazo_.vacio()) return;
-    QPainter& p = pintor_;
     const QPolygonF& puntos = trazo_.puntos();
     if (puntos.size() == 1) {
-        const QPointF c = puntos.front();
-        p.fillRect(QRectF(c.x() - twipsPorPixel / 2, c.y() - twipsPorPixel / 2, twipsPorPixel,
-                          twipsPorPixel),
-                   aQColor(colorTrazo_));
+        Orden o{Orden::Clase::pixel, colorTrazo_, puntos.front()};
+        pintar(o);
+    } else if (!enHilo_) {
+        pintarPolilinea(puntos.constData(), puntos.size(), colorTrazo_);
     } else {
-        p.setPen(pluma(colorTrazo_));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolyline(puntos);
+        Orden o{Orden::Clase::polilinea, colorTrazo_};
+        o.desde = lote_.puntos.size();
+        o.cuantos = static_cast<std::size_t>(puntos.size());
+        lote_.puntos.insert(lote_.puntos.end(), puntos.begin(), puntos.end());
+        pintar(o);
     }
     trazo_.vaciar();
+}
+
+void SuperficiePintor::pintarPolilinea(const QPointF* puntos, qsizetype cuantos, Color color) {
+    QPainter& p = pintor_;
+    p.setPen(pluma(color));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(puntos, static_cast<int>(cuantos));
 }
 
 void SuperficiePintor::limpiar() {
     // A new image is white already: painting it white again would only cost the time.
     if (enBlanco_) return;
-    QPainter& p = pintor();
-    if (!p.isActive()) return;
+    if (!abrir()) return;
     trazo_.vaciar();
     puntos_ = QPainterPath();
-    const double medio = twipsPorPixel / 2;
-    p.fillRect(QRectF(-medio, -medio, anchoDibujable(), altoDibujable()), Qt::white);
+    pintar(Orden{Orden::Clase::blanco});
 }
 
 void SuperficiePintor::fijarPuntoActual(double X, double Y) {
@@ -264,23 +456,21 @@ void SuperficiePintor::fijarPuntoActual(double X, double Y) {
 }
 
 void SuperficiePintor::linea(double X1, double Y1, double X2, double Y2, Color color) {
-    QPainter& p = pintor();
-    if (!p.isActive()) return;
+    if (!abrir()) return;
     vaciarTrazo();
     QPointF a(X1, Y1);
     QPointF b(X2, Y2);
     if (!std::isfinite(X1) || !std::isfinite(Y1) || !std::isfinite(X2) || !std::isfinite(Y2) ||
         !recortar(cajaSegura_, a, b))
         return;
-    p.setPen(pluma(color));
-    p.drawLine(a, b);
+    pintar(Orden{Orden::Clase::linea, color, a, b});
 }
 
 void SuperficiePintor::lineaContinua(double X, double Y, Color color) {
     const QPointF desde = actual_;
     const QPointF hasta(X, Y);
     actual_ = hasta;
-    if (!pintor().isActive()) return;
+    if (!abrir()) return;
     if (!enCajaSegura(desde) || !enCajaSegura(hasta)) {
         if (desde != hasta) linea(desde.x(), desde.y(), X, Y, color);
         return;
@@ -296,8 +486,7 @@ void SuperficiePintor::lineaContinua(double X, double Y, Color color) {
 }
 
 void SuperficiePintor::puntoRelleno(double X, double Y, double radio) {
-    QPainter& p = pintor();
-    if (!p.isActive()) return;
+    if (!abrir()) return;
     // The outline one pixel wide is painted as part of the fill: a disc half a pixel wider,
     // at a fraction of the cost of stroking a circle.
     const double exterior = radio + twipsPorPixel / 2;
@@ -314,6 +503,14 @@ void SuperficiePintor::puntoRelleno(double X, double Y, double radio) {
     }
     vaciarTrazo();
     if (!enCajaSegura(QPointF(X, Y))) return;
+    Orden o{Orden::Clase::punto, negro, QPointF(X, Y)};
+    o.radio = radio;
+    pintar(o);
+}
+
+void SuperficiePintor::pintarPunto(double X, double Y, double radio) {
+    QPainter& p = pintor_;
+    const double exterior = radio + twipsPorPixel / 2;
     // On an image, a dot at whole twips is copied from the one painted for its position
     // within the pixel: the same coverage, without building and filling an ellipse each time.
     constexpr int n = twipsPorPixelEntero;
@@ -367,6 +564,8 @@ QFont enPixeles(QFont f) {
 }  // namespace
 
 void SuperficiePintor::fijarFuente(const QFont& f) {
+    // The texts queued are painted in the font they were drawn in.
+    esperar();
     fuente_ = enPixeles(f);
     medidas_.clear();
     textos_.clear();
@@ -393,14 +592,23 @@ MedidaTexto SuperficiePintor::medirTexto(std::string_view texto) const {
 }
 
 void SuperficiePintor::texto(double X, double Y, std::string_view texto, Color color) {
-    QPainter& p = pintor();
+    if (!abrir()) return;
     vaciarTrazo();
     if (!std::isfinite(X) || !std::isfinite(Y) || !enCajaSegura(QPointF(X, Y))) return;
-    const std::string clave(texto);
+    fuente();  // taken here, where the application is: the painting only reads it
+    Orden o{Orden::Clase::texto, color, QPointF(X, Y)};
+    o.desde = lote_.textos.size();
+    lote_.textos.emplace_back(texto);
+    pintar(o);
+    if (!enHilo_) lote_.textos.clear();
+}
+
+void SuperficiePintor::pintarTexto(QPointF en, const std::string& clave, Color color) {
+    QPainter& p = pintor_;
     auto it = textos_.find(clave);
     if (it == textos_.end()) {
         if (textos_.size() >= limiteTextosGuardados) textos_.clear();
-        QStaticText t(textoVisible(texto));
+        QStaticText t(textoVisible(clave));
         t.setTextFormat(Qt::PlainText);
         t.setPerformanceHint(QStaticText::AggressiveCaching);
         it = textos_.emplace(clave, std::move(t)).first;
@@ -410,13 +618,13 @@ void SuperficiePintor::texto(double X, double Y, std::string_view texto, Color c
     p.setWorldMatrixEnabled(false);
     if (p.font() != fuente()) p.setFont(fuente());
     p.setPen(aQColor(color));
-    p.drawStaticText(QPointF(X / twipsPorPixel, Y / twipsPorPixel), it->second);
+    p.drawStaticText(QPointF(en.x() / twipsPorPixel, en.y() / twipsPorPixel), it->second);
     p.setWorldMatrixEnabled(true);
 }
 
 void SuperficiePintor::rectanguloRelleno(double X1, double Y1, double X2, double Y2, Color color,
                                          double opacidad) {
-    QPainter& p = pintor();
+    if (!abrir()) return;
     vaciarTrazo();
     QPointF a, b;
     if (!rectanguloEnCaja(cajaSegura_, X1, Y1, X2, Y2, a, b)) return;
@@ -425,13 +633,11 @@ void SuperficiePintor::rectanguloRelleno(double X1, double Y1, double X2, double
     // The pixels whose centres lie from (X1, Y1) up to (X2, Y2), whole: filled without
     // antialiasing in pixels, which is crisp and many times faster than a scaled fill.
     auto pixel = [](double t) { return static_cast<int>(std::ceil(t / twipsPorPixel)); };
-    const QRect r(QPoint(pixel(a.x()), pixel(a.y())), QPoint(pixel(b.x()) - 1, pixel(b.y()) - 1));
-    if (r.isEmpty()) return;
-    p.setWorldMatrixEnabled(false);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(r, c);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setWorldMatrixEnabled(true);
+    Orden o{Orden::Clase::rectangulo};
+    o.r = QRect(QPoint(pixel(a.x()), pixel(a.y())), QPoint(pixel(b.x()) - 1, pixel(b.y()) - 1));
+    if (o.r.isEmpty()) return;
+    o.colorRelleno = c;
+    pintar(o);
 }
 
 SuperficieImagen::SuperficieImagen(int ancho, int alto, double proporcionDispositivo,
@@ -441,7 +647,11 @@ SuperficieImagen::SuperficieImagen(int ancho, int alto, double proporcionDisposi
 }
 
 SuperficieImagen::~SuperficieImagen() {
-    terminarPintura();
+    // Nobody is left to learn that the last drawings could not be painted.
+    try {
+        terminarPintura();
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 namespace {
@@ -473,6 +683,11 @@ void SuperficieImagen::nuevaImagen(int ancho, int alto, double proporcion) {
     imagen_.setDevicePixelRatio(proporcion);
     imagen_.fill(Qt::white);
     marcarEnBlanco();
+}
+
+bool SuperficieImagen::pintarEnHilo() const {
+    // With one core free the thread would only take turns with the drawing.
+    return modoHilo_ == Hilo::siempre || (modoHilo_ == Hilo::segunNucleos && nucleosDisponibles() > 1);
 }
 
 const QImage& SuperficieImagen::imagen() {

@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -83,6 +87,9 @@ class SuperficieArchivo : public Superficie {
 // centred on their pixels. The surface has no border. Continuing lines of one colour are
 // gathered into one simplified polyline and painted together, which is several times faster
 // than a segment at a time; any other drawing paints them first, so the order is kept.
+// A device that allows it is painted on a thread of the surface's own while the caller goes
+// on with the next drawing: the same painter paints the same things in the same order, so
+// the pixels are those it would paint at once.
 class SuperficiePintor : public SuperficieArchivo {
   public:
     SuperficiePintor(const SuperficiePintor&) = delete;
@@ -122,7 +129,7 @@ class SuperficiePintor : public SuperficieArchivo {
     // The device to paint on; the painter is opened on it at the first drawing.
     virtual QPaintDevice* dispositivo() = 0;
     // Opens the painter if it is not open yet (a file with nothing drawn is still a file).
-    void asegurarPintura() { pintor(); }
+    void asegurarPintura() { abrir(); }
     // Paints what is pending and closes the painter. Derived classes call it before their
     // device goes away.
     void terminarPintura();
@@ -138,11 +145,64 @@ class SuperficiePintor : public SuperficieArchivo {
     virtual bool puntosEnTrazo() const { return false; }
     // Whether the device exists: an image may have been refused its memory.
     virtual bool dispositivoValido() const { return true; }
+    // Whether the painting from now until the painter closes may run on the surface's thread.
+    virtual bool pintarEnHilo() const { return false; }
 
   private:
-    QPainter& pintor();
+    // What one drawing paints, as it waits for the surface's thread.
+    struct Orden {
+        enum class Clase : std::uint8_t {
+            polilinea,   // puntos [desde, desde + cuantos) of the batch
+            pixel,       // the pixel at a
+            linea,       // from a to b
+            blanco,      // the whole device white
+            punto,       // a filled dot at a of the radius
+            texto,       // textos[desde] at a
+            rectangulo,  // the device pixels of r, in colorRelleno
+            imagen,      // imagenes[desde] over the whole surface
+        };
+        explicit Orden(Clase clase_, Color color_ = negro, QPointF a_ = {}, QPointF b_ = {})
+            : clase(clase_), color(color_), a(a_), b(b_) {}
+        Clase clase;
+        Color color;
+        QPointF a;
+        QPointF b;
+        double radio = 0;
+        std::size_t desde = 0;
+        std::size_t cuantos = 0;
+        QRect r;
+        QColor colorRelleno;
+    };
+    struct Lote {
+        std::vector<Orden> ordenes;
+        std::vector<QPointF> puntos;
+        std::vector<std::string> textos;
+        std::vector<QImage> imagenes;
+        bool vacio() const { return ordenes.empty(); }
+        void vaciar();
+    };
+
+    // Opens the painter if needed: whether drawings can be painted.
+    bool abrir();
     void vaciarTrazo();
     const QFont& fuente() const;
+    // Paints the order now or queues it for the thread.
+    void pintar(const Orden& orden);
+    // Paints on this thread: the painter is open and nothing is queued, or this is the
+    // surface's own thread.
+    void ejecutar(const Orden& orden, const Lote& lote);
+    void pintarPolilinea(const QPointF* puntos, qsizetype cuantos, Color color);
+    void pintarPunto(double X, double Y, double radio);
+    void pintarTexto(QPointF en, const std::string& texto, Color color);
+    // Hands the batch being filled to the thread (starting it at the first); false when no
+    // thread could be started.
+    bool enviar();
+    // Returns when the thread has painted everything handed to it; std::bad_alloc when it
+    // could not.
+    void esperar();
+    // Throws the thread's failure, once.
+    void lanzarFallo();
+    void trabajarHilo();
     bool enCajaSegura(QPointF p) const {
         return p.x() >= cajaSegura_.left() && p.x() <= cajaSegura_.right() &&
                p.y() >= cajaSegura_.top() && p.y() <= cajaSegura_.bottom();
@@ -152,6 +212,7 @@ class SuperficiePintor : public SuperficieArchivo {
     int alto_;
     QRectF cajaSegura_;  // where coordinates are painted as they are, beyond it clipped first
     QPainter pintor_;
+    bool abierto_ = false;  // the painter is open (begin and end are the caller's alone)
     bool enBlanco_ = false;
     QPointF actual_;
     TrazoSimplificado trazo_{toleranciaTrazo};  // continuing lines not yet painted
@@ -166,7 +227,26 @@ class SuperficiePintor : public SuperficieArchivo {
     // Texts laid out once and drawn again at every redraw (the legend, most numbers), and
     // their sizes; emptied when they grow past a bound.
     mutable std::unordered_map<std::string, MedidaTexto> medidas_;
-    std::unordered_map<std::string, QStaticText> textos_;
+    std::unordered_map<std::string, QStaticText> textos_;  // the painting's own
+
+    // The painting on the surface's thread: set when the painter opens for the painting until
+    // it closes. Batches go to the thread in order; at most a few wait, so a long drawing
+    // holds little of itself in memory.
+    bool enHilo_ = false;
+    Lote lote_;  // being filled
+    std::thread hilo_;
+    std::mutex mutex_;
+    std::condition_variable hayTrabajo_;
+    std::condition_variable hecho_;
+    // Both hold at most a few batches and never grow once the thread runs: handing a batch
+    // over allocates nothing.
+    std::vector<Lote> cola_;
+    std::vector<Lote> libres_;
+    bool trabajando_ = false;
+    bool parar_ = false;
+    // The thread could not paint for want of memory: the caller learns it as std::bad_alloc,
+    // as if it had painted itself.
+    bool sinMemoria_ = false;
 };
 
 // Where an image's pixels live: as Qt allocates them, or for a picture drawn once into a file,
@@ -195,11 +275,20 @@ class SuperficieImagen : public SuperficiePintor {
     QPaintDevice* dispositivo() override { return &imagen_; }
     bool sellarPuntos() const override { return imagen_.devicePixelRatio() == 1; }
     bool dispositivoValido() const override { return !imagen_.isNull(); }
+    bool pintarEnHilo() const override;
+
+  public:
+    // Where the painting runs: on a thread of the surface's own when more than one core is
+    // free (the default), always there, or at once on the caller's thread. The pixels are
+    // the same either way. Taken when the painter next opens.
+    enum class Hilo { segunNucleos, siempre, nunca };
+    void fijarHilo(Hilo hilo) { modoHilo_ = hilo; }
 
   private:
     void nuevaImagen(int ancho, int alto, double proporcion);
     MemoriaImagen memoria_;
     QImage imagen_;
+    Hilo modoHilo_ = Hilo::segunNucleos;
 };
 
 // An SVG document of the given size in pixels, drawn as the image would be and written small:

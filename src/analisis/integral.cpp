@@ -146,11 +146,18 @@ class Integrador {
         // The running sums drift; the final figures are summed afresh.
         integral = area = error = 0;
         r.subintervalos = static_cast<int>(piezas.size());
+        std::vector<Pieza> finales;
+        finales.reserve(piezas.size());
         while (!piezas.empty()) {
             integral += piezas.top().integral;
             area += piezas.top().area;
             error += piezas.top().error;
+            finales.push_back(piezas.top());
             piezas.pop();
+        }
+        if (!acotada(finales, a, b)) {
+            r.fallo = fallo_;
+            return r;
         }
         if (!std::isfinite(integral) || !std::isfinite(area)) {
             r.fallo = noConverge(a / 2 + b / 2, (b - a) / 2);
@@ -164,6 +171,83 @@ class Integrador {
     }
 
   private:
+    // A finite sum is no proof of a finite integral: an integrable pole (1/raiz2(x) at 0,
+    // ln(abs(x)) at 0) converges to a number that would pass for the integral of a function
+    // that has none there. The refinement shows where to look: it only goes this deep
+    // (pieces this small beside the interval) at a jump, a kink or a pole, never on a smooth
+    // stretch. Around the smallest piece of each such cluster |f| is probed at distances
+    // that halve; a bounded function levels off (its steps shrink by 2 or 4 each halving),
+    // a pole's steps keep their size or grow.
+    static constexpr double profundidadSospechosa = 0x1p-24;
+    static constexpr int sondeos = 40;
+    static constexpr int ventanaSondeo = 12;
+
+    bool acotada(std::vector<Pieza>& finales, double a, double b) {
+        const double ancho = 2 * ancho_;
+        const double umbral = profundidadSospechosa * ancho_;
+        std::sort(finales.begin(), finales.end(),
+                  [](const Pieza& p, const Pieza& q) { return p.a < q.a; });
+        int grupos = 0;
+        for (std::size_t i = 0; i < finales.size() && grupos < 20;) {
+            if (finales[i].b / 2 - finales[i].a / 2 >= umbral) {
+                ++i;
+                continue;
+            }
+            // A run of deep pieces: its smallest one is next to the trouble.
+            std::size_t menor = i;
+            for (; i < finales.size() && finales[i].b / 2 - finales[i].a / 2 < umbral; ++i)
+                if (finales[i].b - finales[i].a < finales[menor].b - finales[menor].a) menor = i;
+            ++grupos;
+            const Pieza& p = finales[menor];
+            if (!acotadaCerca(medioSeguro(p), p.b - p.a, a, b, ancho)) return false;
+        }
+        return true;
+    }
+
+    // Whether |f| levels off toward x on either side (false: the failure is set).
+    bool acotadaCerca(double x, double h, double a, double b, double ancho) {
+        for (double lado : {-1.0, 1.0}) {
+            // From far to near: 4 h 2^(sondeos-1) down to 4 h, where x stands for the pole.
+            std::array<double, sondeos> xs;
+            int n = 0;
+            for (int k = sondeos - 1; k >= 0; --k) {
+                const double d = std::ldexp(4 * h, k);
+                if (d > ancho / 8) continue;
+                const double v = x + lado * d;
+                if (v <= a || v >= b) continue;
+                xs[n++] = v;
+            }
+            if (n < ventanaSondeo) continue;
+            std::array<double, sondeos> ys;
+            std::array<std::uint8_t, sondeos> ok;
+            f_.muestras(xs.data(), n, ys.data(), ok.data());
+            for (int i = 0; i < n; ++i) {
+                if (!ok[i]) {
+                    double v;
+                    std::string texto;
+                    f_.valor(xs[i], v, texto);
+                    fallo_ = t_.traducirConParametro("La función falla en x=%1:", aTexto(xs[i])) +
+                             "\r\n" + texto;
+                    return false;
+                }
+            }
+            const int desde = n - ventanaSondeo;
+            bool crece = true;
+            for (int i = desde; i + 1 < n && crece; ++i)
+                crece = std::fabs(ys[i + 1]) > std::fabs(ys[i]);
+            if (!crece) continue;
+            const double primero = std::fabs(ys[desde + 1]) - std::fabs(ys[desde]);
+            const double ultimo = std::fabs(ys[n - 1]) - std::fabs(ys[n - 2]);
+            if (ultimo >= 0.7 * primero && ultimo > 1e-9 * std::fabs(ys[n - 1])) {
+                fallo_ = t_.traducirConParametro(
+                    "La función no está acotada cerca de x=%1: su integral no se calcula.",
+                    textoConIncertidumbre(x, 4 * h));
+                return false;
+            }
+        }
+        return true;
+    }
+
     static double medioSeguro(const Pieza& p) { return p.a / 2 + p.b / 2; }
 
     Funcion& f_;

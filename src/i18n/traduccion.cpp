@@ -176,6 +176,8 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
      "demasiado.",
      "The integral does not converge near x=%1: the function is unbounded there or varies too "
      "fast."},
+    {"La función no está acotada cerca de x=%1: su integral no se calcula.",
+     "The function is unbounded near x=%1: its integral is not computed."},
     {"Los extremos de la integral deben ser números finitos.",
      "The ends of the integral must be finite numbers."},
     {"El paso de la tabla debe ser un número positivo.",

@@ -112,6 +112,10 @@ INSTANTIATE_TEST_SUITE_P(Analisis, IntegralesConocidas, ::testing::Values(
     CasoIntegral{"x", -1, 2, 1.5, 2.5},
     CasoIntegral{"1/x", 1, std::exp(1.0), 1, 1},
     CasoIntegral{"abs(x-1)", 0, 3, 2.5, 2.5},
+    // Not smooth but bounded: refined deep at 0 and still a number.
+    CasoIntegral{"raiz2(x)", 0, 1, 2.0 / 3, 2.0 / 3},
+    CasoIntegral{"1-raiz2(abs(x))", -1, 1, 2.0 / 3, 2.0 / 3},
+    CasoIntegral{"sgn(x)", -1, 2, 1, 3},
     CasoIntegral{"0*x", -4, 4, 0, 0}));
 // clang-format on
 
@@ -128,7 +132,14 @@ TEST(Integrales, FailuresAndUnboundedFunctionsGiveATextNamingX) {
          {Caso{"1/x", -1, 1, " x=0:"}, Caso{"1/x", 0, 1, " x=0:"}, Caso{"1/x", -1, 2, " x=0:"},
           Caso{"1/(x-2)^2", 0, 3, " x=2:"}, Caso{"1/(x-2,5)", 0, 3, " x=2,5:"},
           Caso{"raiz2(x)", -1, 1, "The function fails at x=-"},
-          Caso{"ln(x-5)", 0, 10, "The function fails at x="}}) {
+          Caso{"ln(x-5)", 0, 10, "The function fails at x="},
+          // Integrable poles: the sum converges, but to the integral of no function there.
+          Caso{"1/raiz2(x)", 0, 1, "unbounded near x=0:"},
+          Caso{"1/raiz2(abs(x))", -1, 2, "unbounded near x=0:"},
+          Caso{"ln(abs(x))", -1, 2, "unbounded near x=0:"},
+          Caso{"ln(x)", 0, 1, "unbounded near x=0:"},
+          Caso{"1/raiz2(1-x)", 0, 1, " x=1"},
+          Caso{"3+1/raiz2(abs(x-1/3))", 0, 1, " x=0,3333333"}}) {
         Funcion f(p.evaluador, curvaDe(c.ecuacion));
         const Integral r = integrar(f, c.a, c.b, p.traduccion);
         EXPECT_FALSE(r.exito) << c.ecuacion << " gave " << aTexto(r.integral);

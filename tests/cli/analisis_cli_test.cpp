@@ -322,6 +322,16 @@ TEST(OrdenesAnalisisCli, ADocumentInRadiansIsAnalysedInRadians) {
     EXPECT_EQ(lineas(correr({"integrate", ruta, "s", "0", aTexto(pi)}).out)[0], "2");
 }
 
+TEST(OrdenesAnalisisCli, AnIntegrablePoleIsAFailureNotANumber) {
+    CarpetaTemporal carpeta;
+    const std::string ruta = (carpeta.ruta() / "polo.orv").string();
+    ASSERT_EQ(correr({"save", ruta, "--graph", "r=1/raiz2(x)"}).estado, 0);
+    const Salida s = correr({"integrate", ruta, "r", "0", "1", "--lang", "ES"});
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_EQ(s.out, "");
+    EXPECT_NE(s.err.find("La función no está acotada cerca de x=0"), std::string::npos) << s.err;
+}
+
 TEST(OrdenesAnalisisCli, ManyRootsEndWithTheCountOfTheRest) {
     CarpetaTemporal carpeta;
     const std::string ruta = (carpeta.ruta() / "seno.orv").string();

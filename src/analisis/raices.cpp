@@ -27,6 +27,21 @@ constexpr double caidaRaiz = 1e-6;
 // are an oscillation the search cannot resolve.
 constexpr std::size_t maxCrucesAlBorde = 4;
 
+// The finer sampling of a stretch whose samples turn at every step: each interval is split
+// this many times per round, for at most so many rounds and so many samples in all.
+constexpr int divisionOscilacion = 16;
+constexpr int rondasOscilacion = 6;
+constexpr std::size_t presupuestoOscilacion = 400000;
+// A sample is not resolved when it lies off the line through its neighbours by more than
+// this part of the values' spread over the nine samples around it (a sine with fewer than
+// five samples to its period; a smooth curve sampled finely stays far below) and by more
+// than rounding noise. A pole, a jump or a kink looks the same at every scale: after a
+// round of finer samples it is again a run of at most rachaSalto intervals, and is left
+// alone; a longer run is an oscillation still not resolved.
+constexpr double desvioSinResolver = 0.25;
+constexpr double ruidoSinResolver = 1e-12;
+constexpr std::size_t rachaSalto = 14;
+
 int signo(double v) {
     return (v > 0) - (v < 0);
 }
@@ -270,8 +285,6 @@ void Buscador::contarCambio(double lo, double flo, double hi, double fhi, double
 // sample. It ends at a zero, at a sign change (found between samples), or at a stretch
 // where |f| is flat and not zero.
 void Buscador::minimoDeModulo(double a, double fa, double b, double fb, double c, double fc) {
-    // Past the list's length a touch is not worth its search: the count is of crossings.
-    if (soloContar_) return;
     const int s = signo(fb);
     double ma = std::fabs(fa), mb = std::fabs(fb), mc = std::fabs(fc);
     constexpr double oro = 0.3819660112501051;
@@ -506,6 +519,155 @@ Raices Buscador::buscar(const Rejilla& rejilla, const Muestras& muestras) {
     return resultado;
 }
 
+// The intervals (between samples i and i + 1) around a sample that is not resolved.
+std::vector<std::uint8_t> intervalosSinResolver(const std::vector<double>& x,
+                                                const std::vector<double>& y,
+                                                const std::vector<std::uint8_t>& ok,
+                                                bool& alguno) {
+    const std::size_t n = y.size();
+    std::vector<std::uint8_t> marca(n > 0 ? n - 1 : 0, 0);
+    alguno = false;
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        if (!ok[i - 1] || !ok[i] || !ok[i + 1]) continue;
+        const double ancho = x[i + 1] - x[i - 1];
+        if (!(ancho > 0)) continue;
+        const double t = (x[i] - x[i - 1]) / ancho;
+        const double recta = y[i - 1] * (1 - t) + y[i + 1] * t;  // no product overflows
+        const double desvio = std::fabs(y[i] - recta);
+        double menor = y[i], mayor = y[i];
+        for (std::size_t k = i >= 4 ? i - 4 : 0; k <= std::min(n - 1, i + 4); ++k)
+            if (ok[k]) {
+                menor = std::min(menor, y[k]);
+                mayor = std::max(mayor, y[k]);
+            }
+        if (desvio > desvioSinResolver * (mayor - menor) &&
+            desvio > ruidoSinResolver * std::max(std::fabs(menor), std::fabs(mayor))) {
+            // The whole window: among unresolved samples some fit a line by chance.
+            for (std::size_t k = i >= 4 ? i - 4 : 0; k < std::min(n - 1, i + 4); ++k) marca[k] = 1;
+            alguno = true;
+        }
+    }
+    return marca;
+}
+
+// A number in [0, 1) that a counter turns into (splitmix64).
+double azar(std::uint64_t n) {
+    std::uint64_t z = n * 0x9E3779B97F4A7C15ull + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return static_cast<double>(z >> 11) * 0x1p-53;
+}
+
+// Unmarks the short runs: after a round of finer samples they are a pole, a jump or a kink.
+void soltarSaltos(std::vector<std::uint8_t>& marca) {
+    for (std::size_t i = 0; i < marca.size();) {
+        if (!marca[i]) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < marca.size() && marca[j]) ++j;
+        if (j - i <= rachaSalto) std::fill(marca.begin() + static_cast<long>(i),
+                                           marca.begin() + static_cast<long>(j), 0);
+        i = j;
+    }
+}
+
+// The grid and samples refined where they are not resolved; false when they all are.
+bool refinarSinResolver(Funcion& f, const Rejilla& rejilla, const Muestras& muestras,
+                     Rejilla& fina, Muestras& finas,
+                     std::optional<std::pair<double, double>>& sinResolver) {
+    bool alguno = false;
+    std::vector<std::uint8_t> marca =
+        intervalosSinResolver(rejilla.x, muestras.y, muestras.ok, alguno);
+    if (!alguno) return false;
+    fina = rejilla;
+    finas = muestras;
+    std::size_t gastadas = 0;
+    for (int ronda = 0;; ++ronda) {
+        const std::vector<double>& x = fina.x;
+        // Intervals that can still be split: their ends at least some digits apart.
+        std::size_t nuevas = 0;
+        for (std::size_t i = 0; i < marca.size(); ++i) {
+            const bool divisible =
+                x[i + 1] - x[i] > 1e-13 * divisionOscilacion *
+                                      std::max({std::fabs(x[i]), std::fabs(x[i + 1]), 1e-300});
+            if (!marca[i] || !divisible) continue;
+            nuevas += divisionOscilacion - 1;
+        }
+        const bool agotado = gastadas + nuevas > presupuestoOscilacion;
+        if (ronda == rondasOscilacion || nuevas == 0 || agotado) {
+            // The runs still marked: past the budget all of them, else the long ones.
+            std::size_t primero = marca.size(), ultimo = 0;
+            if (ronda > 0) soltarSaltos(marca);
+            for (std::size_t i = 0; i < marca.size();) {
+                if (!marca[i]) {
+                    ++i;
+                    continue;
+                }
+                std::size_t j = i;
+                while (j < marca.size() && marca[j]) ++j;
+                if (agotado || ronda == 0 || j - i > rachaSalto) {
+                    primero = std::min(primero, i);
+                    ultimo = j;
+                }
+                i = j;
+            }
+            if (primero < ultimo) {
+                // Said within the interval (the outer samples lie a hair beyond its ends).
+                const std::size_t n = x.size();
+                sinResolver = {std::clamp(x[primero], x[1], x[n - 2]),
+                               std::clamp(x[ultimo], x[1], x[n - 2])};
+            }
+            return true;
+        }
+        gastadas += nuevas;
+        std::vector<double> xn;
+        xn.reserve(x.size() + nuevas);
+        std::vector<std::size_t> dondeNuevas;
+        dondeNuevas.reserve(nuevas);
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            xn.push_back(x[i]);
+            if (i + 1 == x.size() || !marca[i]) continue;
+            const double paso = (x[i + 1] - x[i]) / divisionOscilacion;
+            if (!(x[i + 1] - x[i] > 1e-13 * divisionOscilacion *
+                                        std::max({std::fabs(x[i]), std::fabs(x[i + 1]), 1e-300})))
+                continue;
+            for (int k = 1; k < divisionOscilacion; ++k) {
+                dondeNuevas.push_back(xn.size());
+                // Off the even steps by up to a third of one, at random but the same each
+                // time: an oscillation of about the step's period would look as a smooth
+                // wave at even (or evenly spread) steps, and pass for resolved.
+                const double sesgo = 0.65 * (azar(dondeNuevas.size()) - 0.5);
+                xn.push_back(x[i] + paso * (k + sesgo));
+            }
+        }
+        std::vector<double> xs(dondeNuevas.size()), ys(dondeNuevas.size());
+        std::vector<std::uint8_t> oks(dondeNuevas.size());
+        for (std::size_t k = 0; k < dondeNuevas.size(); ++k) xs[k] = xn[dondeNuevas[k]];
+        f.muestras(xs.data(), xs.size(), ys.data(), oks.data());
+        std::vector<double> yn(xn.size());
+        std::vector<std::uint8_t> okn(xn.size());
+        for (std::size_t i = 0, j = 0, k = 0; i < xn.size(); ++i) {
+            if (k < dondeNuevas.size() && dondeNuevas[k] == i) {
+                yn[i] = ys[k];
+                okn[i] = oks[k];
+                ++k;
+            } else {
+                yn[i] = finas.y[j];
+                okn[i] = finas.ok[j];
+                ++j;
+            }
+        }
+        fina.x = std::move(xn);
+        finas.y = std::move(yn);
+        finas.ok = std::move(okn);
+        marca = intervalosSinResolver(fina.x, finas.y, finas.ok, alguno);
+        if (!alguno) return true;
+    }
+}
+
 }  // namespace
 
 Rejilla rejillaRaices(double a, double b, long intervalos) {
@@ -515,7 +677,9 @@ Rejilla rejillaRaices(double a, double b, long intervalos) {
     intervalos = std::clamp(intervalos, intervalosMinimos, limiteIntervalos);
     // A sample a hair beyond each end: the computed zero of sen(x) at 720 lies some 1E-14
     // past 720, so a zero at an end of the interval is found from outside it too.
-    const double margen = 1e-13 * std::max({1.0, std::fabs(a), std::fabs(b)});
+    // Each end's own: a wide interval's margin at 0 would reach past roots beyond it.
+    const double margenA = 1e-13 * std::max(1.0, std::fabs(a));
+    const double margenB = 1e-13 * std::max(1.0, std::fabs(b));
     const long n = a == b ? 0 : intervalos * refinamientoRaices;
     // A width beyond the doubles (-1E308 to 1E308) is spread from both ends instead.
     const bool ancho = std::isfinite(b - a);
@@ -525,10 +689,38 @@ Rejilla rejillaRaices(double a, double b, long intervalos) {
                      : a * (1 - t) + b * t;
     };
     r.x.resize(n + 3);
-    r.x[0] = std::isfinite(a - margen) ? a - margen : a;
+    r.x[0] = std::isfinite(a - margenA) ? a - margenA : a;
     for (long i = 0; i <= n; ++i) r.x[i + 1] = n == 0 ? a : punto(i);
     r.x[n + 1] = b;
-    r.x[n + 2] = std::isfinite(b + margen) ? b + margen : b;
+    r.x[n + 2] = std::isfinite(b + margenB) ? b + margenB : b;
+    if (n == 0) return r;
+    // Near 0 equal steps are coarse beside x itself (sen(1/x) from 0,001 crosses four times
+    // in its first step): the quarter octaves below a few steps join them, down to a
+    // millionth of a step when 0 is inside, or to the end nearest 0. Wider than the 15
+    // digits reach (-1E300..1E300) x near 0 has no sample at all: every quarter octave.
+    const double paso = ancho ? (b - a) / static_cast<double>(n) : 0;
+    const bool todas = !(b - a <= 1e15);
+    std::vector<double> octavas;
+    for (double lado : {1.0, -1.0}) {
+        // The magnitudes of this side inside (a, b).
+        const double lejos = lado > 0 ? b : -a;
+        const double cerca = lado > 0 ? a : -b;
+        if (lejos <= 0) continue;
+        const double desde = todas ? 0 : (cerca > 0 ? cerca : paso * 1e-6);
+        const double hasta = todas ? lejos : std::min(lejos, 6 * paso);
+        if (!(desde < hasta)) continue;
+        const int k0 = desde > 0 ? static_cast<int>(std::floor(std::log2(desde) * 4)) : -1074 * 4;
+        for (int k = k0; k <= 1024 * 4; ++k) {
+            const double m = std::exp2(k / 4.0);
+            if (!std::isfinite(m) || m >= hasta) break;
+            if (m > desde) octavas.push_back(lado * m);
+        }
+    }
+    if (octavas.empty()) return r;
+    if (todas && 0 > a && 0 < b) octavas.push_back(0);
+    r.x.insert(r.x.end(), octavas.begin(), octavas.end());
+    std::sort(r.x.begin(), r.x.end());
+    r.x.erase(std::unique(r.x.begin(), r.x.end()), r.x.end());
     return r;
 }
 
@@ -542,7 +734,15 @@ Muestras muestrear(Funcion& f, const Rejilla& rejilla) {
 
 Raices buscarRaices(Funcion& f, const Rejilla& rejilla, const Muestras& muestras) {
     Buscador buscador(f);
-    return buscador.buscar(rejilla, muestras);
+    Rejilla fina;
+    Muestras finas;
+    std::optional<std::pair<double, double>> sinResolver;
+    if (muestras.y.size() != rejilla.x.size() || muestras.ok.size() != rejilla.x.size() ||
+        !refinarSinResolver(f, rejilla, muestras, fina, finas, sinResolver))
+        return buscador.buscar(rejilla, muestras);
+    Raices r = buscador.buscar(fina, finas);
+    r.aviso.sinResolver = sinResolver;
+    return r;
 }
 
 Raices buscarRaices(Funcion& f, double a, double b, long intervalos) {
@@ -595,27 +795,43 @@ std::string textoMas(const Traduccion& t, std::size_t mas) {
     return t.traducirConParametro("y %1 más", std::to_string(mas));
 }
 
+namespace {
+
+std::string conTramo(std::string texto, const std::pair<double, double>& tramo) {
+    for (const auto& [marca, valor] : {std::pair{"%1", tramo.first}, std::pair{"%2", tramo.second}})
+        if (const std::size_t k = texto.find(marca); k != std::string::npos)
+            texto.replace(k, 2, aTexto(valor));
+    return texto;
+}
+
+}  // namespace
+
 std::string textoAviso(const Traduccion& t, const AvisoBusqueda& aviso) {
     if (aviso.sinValores)
         return t.traducir("La función no tiene valor en ninguna muestra del intervalo:") + "\r\n" +
                aviso.fallo;
+    // Every gap of the answer is told, one a line.
+    std::string texto;
+    auto agregar = [&](std::string linea) {
+        if (!texto.empty()) texto += "\r\n";
+        texto += linea;
+    };
     if (aviso.oscilacion)
-        return t.traducirConParametro(
+        agregar(t.traducirConParametro(
             "Cerca de x=%1 la función cambia de signo más veces de las que la búsqueda distingue: "
             "allí faltan raíces.",
-            aTexto(*aviso.oscilacion));
-    if (aviso.tramoCero) {
-        std::string texto =
+            aTexto(*aviso.oscilacion)));
+    if (aviso.sinResolver)
+        agregar(conTramo(t.traducir("De x=%1 a x=%2 la función oscila más deprisa de lo que la "
+                                    "búsqueda distingue: allí pueden faltar raíces."),
+                         *aviso.sinResolver));
+    if (aviso.tramoCero)
+        agregar(conTramo(
             t.traducir(aviso.interseccion ? "Los gráficos coinciden de x=%1 a x=%2."
                                           : "La función vale 0 de x=%1 a x=%2: cada x de ese "
-                                            "tramo es una raíz.");
-        for (const auto& [marca, valor] :
-             {std::pair{"%1", aviso.tramoCero->first}, std::pair{"%2", aviso.tramoCero->second}})
-            if (const std::size_t k = texto.find(marca); k != std::string::npos)
-                texto.replace(k, 2, aTexto(valor));
-        return texto;
-    }
-    return {};
+                                            "tramo es una raíz."),
+            *aviso.tramoCero));
+    return texto;
 }
 
 }  // namespace orv

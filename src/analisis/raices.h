@@ -46,6 +46,9 @@ struct AvisoBusqueda {
     // f is 0 at three samples or more in a row, from the first x to the second (abs(x)-x
     // beyond 0, a graph intersected with itself): every x there is a root, none is listed.
     std::optional<std::pair<double, double>> tramoCero;
+    // From the first x to the second the samples turn at every step even where refined as
+    // far as the search goes (sen(1/x) near 0): roots there may be missing.
+    std::optional<std::pair<double, double>> sinResolver;
     bool interseccion = false;  // f is the difference of two graphs
 };
 
@@ -56,7 +59,9 @@ struct Raices {
 };
 
 // The x of the samples of a search over [a, b] (either order): `intervalos` equal intervals
-// each split refinamientoRaices times, and one sample a hair beyond each end.
+// each split refinamientoRaices times, and one sample a hair beyond each end. An interval
+// wider than 1E15 also takes the x of every quarter octave (±2^(k/4)) inside it: the equal
+// steps would leave out every x near 0, where x^2-2 over -1E300..1E300 has its roots.
 struct Rejilla {
     std::vector<double> x;
 };
@@ -73,7 +78,9 @@ Muestras muestrear(Funcion& f, const Rejilla& rejilla);
 // The zeros of f in [a, b] (either order), searched at `intervalos` equal sample intervals
 // each split refinamientoRaices times: a sign change is narrowed by Brent's method until the
 // bracket cannot shrink, a local minimum of |f| is narrowed until |f| reaches 0. A sign
-// change across a pole, a jump or a failed evaluation is not a root.
+// change across a pole, a jump or a failed evaluation is not a root. Where the samples turn
+// at every step (an oscillation faster than they are) the stretch is sampled more finely,
+// 16 times at a time; what stays unresolved is told in the warning.
 Raices buscarRaices(Funcion& f, double a, double b, long intervalos);
 // The same from samples of f worked out before on the grid.
 Raices buscarRaices(Funcion& f, const Rejilla& rejilla, const Muestras& muestras);

@@ -158,6 +158,10 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
      "allí faltan raíces.",
      "Near x=%1 the function changes sign more often than the search can tell apart: roots "
      "there are missing."},
+    {"De x=%1 a x=%2 la función oscila más deprisa de lo que la búsqueda distingue: allí "
+     "pueden faltar raíces.",
+     "From x=%1 to x=%2 the function oscillates faster than the search can tell apart: roots "
+     "there may be missing."},
     {"No hay ningún gráfico %1.", "There is no graph %1."},
     {"%1=%2 no es un miembro del haz %3: sus miembros van de %4 a %5 de %6 en %6.",
      "%1=%2 is not a member of sheaf %3: its members run from %4 to %5 in steps of %6."},

@@ -40,6 +40,7 @@ TEST_P(RaicesConocidas, EveryRootToItsFifteenDigitsAndNoOther) {
     EXPECT_EQ(r.mas, 0u);
     EXPECT_FALSE(r.aviso.sinValores) << c.ecuacion;
     EXPECT_FALSE(r.aviso.oscilacion) << c.ecuacion;
+    EXPECT_FALSE(r.aviso.sinResolver) << c.ecuacion;
     for (std::size_t i = 0; i < c.raices.size(); ++i) {
         const Raiz& z = r.raices[i];
         if (c.tocantes) {
@@ -86,6 +87,16 @@ INSTANTIATE_TEST_SUITE_P(Analisis, RaicesConocidas, ::testing::Values(
     CasoRaices{"x", -1e308, 1e308, {0}, false},
     CasoRaices{"x-1", -1.7e308, 1.7e308, {1}, false},
     CasoRaices{"x^2-2", -1e200, 1e200, {-std::sqrt(2.0), std::sqrt(2.0)}, false},
+    // Every sample of the equal steps overflows; the quarter octaves near 0 do not.
+    CasoRaices{"x^2-2", -1e300, 1e300, {-std::sqrt(2.0), std::sqrt(2.0)}, false},
+    CasoRaices{"x^2-2", -1e300, 0, {-std::sqrt(2.0)}, false},
+    // Roots closer together than the samples: the four below 1/180 lie in the first step.
+    CasoRaices{"sen(1/x)", 0.001, 10, {1.0 / 900, 1.0 / 720, 1.0 / 540, 1.0 / 360, 1.0 / 180},
+               false},
+    CasoRaices{"sen(1/x)", 0.0005, 10, {1.0 / 1980, 1.0 / 1800, 1.0 / 1620, 1.0 / 1440,
+                                        1.0 / 1260, 1.0 / 1080, 1.0 / 900, 1.0 / 720, 1.0 / 540,
+                                        1.0 / 360, 1.0 / 180}, false},
+    CasoRaices{"sen(x*3000)", 0, 1, multiplos(0.06, 0, 0.9601), false},
     CasoRaices{"raiz2(x)-3", -1e308, 1e308, {9}, false}));
 // clang-format on
 
@@ -108,7 +119,16 @@ TEST(Raices, WhatTheSearchCannotAnswerIsSaid) {
         Funcion f(p.evaluador, curvaDe(c.ecuacion));
         const Raices r = buscarRaices(f, c.desde, c.hasta, 150);
         EXPECT_EQ(r.aviso.sinValores, c.sinValores) << c.ecuacion;
-        EXPECT_EQ(r.aviso.oscilacion, c.oscilacion) << c.ecuacion;
+        // Said of the gap: the sign flips toward it, or the finest samples there do not
+        // resolve the function.
+        if (c.oscilacion) {
+            const bool cerca = r.aviso.oscilacion == c.oscilacion ||
+                               (r.aviso.sinResolver && r.aviso.sinResolver->first <= *c.oscilacion &&
+                                r.aviso.sinResolver->second >= *c.oscilacion);
+            EXPECT_TRUE(cerca) << c.ecuacion;
+        } else {
+            EXPECT_FALSE(r.aviso.oscilacion || r.aviso.sinResolver) << c.ecuacion;
+        }
         const std::string texto = textoAviso(p.traduccion, r.aviso);
         if (c.sinValores) {
             EXPECT_TRUE(r.raices.empty());
@@ -116,7 +136,7 @@ TEST(Raices, WhatTheSearchCannotAnswerIsSaid) {
             // The evaluator's own reason follows.
             EXPECT_GT(texto.size(), texto.find("\r\n") + 4) << texto;
         } else {
-            EXPECT_NE(texto.find("Near x=" + aTexto(*c.oscilacion)), std::string::npos) << texto;
+            EXPECT_NE(texto.find("than the search can tell apart"), std::string::npos) << texto;
             EXPECT_FALSE(r.raices.empty()) << c.ecuacion;
         }
         const double centro = c.oscilacion.value_or(0);

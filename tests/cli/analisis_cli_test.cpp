@@ -202,15 +202,15 @@ TEST(OrdenesAnalisisCli, WhatTheSearchCannotAnswerIsAFailureNamingIt) {
              Caso{{"intersect", ruta, "a", "h"}, 1, {}, "no value at any sample"},
              Caso{{"intersect", ruta, "h", "a"}, 1, {}, "no value at any sample"},
              // The roots the samples reach beside a gap toward which the sign flips without end.
-             Caso{{"roots", ruta, "b"}, 1, {"0,00277777777777778", "0,00555555555555556"},
-                  "Near x=0 the function changes sign more often than the search can tell apart"},
+             Caso{{"roots", ruta, "b"}, 1, {"-0,00555555555555556", "-0,00277777777777778"},
+                  "than the search can tell apart"},
              Caso{{"roots", ruta, "h", "--from", "-1E308", "--to", "1E308"}, 0, {"0"}, ""},
              Caso{{"roots", ruta, "k", "--from", "-1E200", "--to", "1E200"}, 0, {"-2", "2"}, ""},
              Caso{{"intersect", ruta, "h", "k", "--from", "-1E200", "--to", "1E200"}, 0,
                   {aTexto(menor) + "\t" + aTexto(menor), aTexto(mayor) + "\t" + aTexto(mayor)}, ""},
-             // x^2 overflows at every sample: a failure, not "no points".
-             Caso{{"intersect", ruta, "h", "k", "--from", "-1E300", "--to", "1E300"}, 1, {},
-                  "no value at any sample of the interval:\nToo big values"},
+             // x^2 overflows at every equal step; the samples near 0 find the points.
+             Caso{{"intersect", ruta, "h", "k", "--from", "-1E300", "--to", "1E300"}, 0,
+                  {aTexto(menor) + "\t" + aTexto(menor), aTexto(mayor) + "\t" + aTexto(mayor)}, ""},
          }) {
         std::vector<std::string> args = c.args;
         args.insert(args.end(), {"--lang", "EN"});

@@ -2,6 +2,7 @@
 #include "analisis/raices.h"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -32,8 +33,9 @@ constexpr std::size_t maxCrucesAlBorde = 4;
 constexpr int divisionOscilacion = 16;
 constexpr int rondasOscilacion = 6;
 constexpr std::size_t presupuestoOscilacion = 400000;
-// A sample is not resolved when it lies off the line through its neighbours by more than
-// this part of the values' spread over the nine samples around it (a sine with fewer than
+// A sample is not resolved when it is a turn (above or below both neighbours) and lies off
+// the line through its neighbours by more than this part of the values' spread over the
+// nine samples around it (a sine with fewer than
 // five samples to its period; a smooth curve sampled finely stays far below) and by more
 // than rounding noise. A pole, a jump or a kink looks the same at every scale: after a
 // round of finer samples it is again a run of at most rachaSalto intervals, and is left
@@ -49,6 +51,19 @@ int signo(double v) {
 double medio(double a, double b) {
     const double m = (a + b) / 2;
     return std::isfinite(m) ? m : a / 2 + b / 2;
+}
+
+// The middle of a bracket narrowed to adjacent doubles: in value, except across orders of
+// magnitude toward 0, where halving x takes 1075 steps down to the subnormals (1/x toward 0,
+// the end of the zeros of x at 0); there the middle in the order of the doubles gets to
+// adjacent ones in 64.
+double medioBorde(double a, double b) {
+    if (a != 0 && b != 0 && std::signbit(a) != std::signbit(b)) return medio(a, b);
+    const double ma = std::fabs(a), mb = std::fabs(b);
+    if (!(std::min(ma, mb) < std::max(ma, mb) * 0x1p-8)) return medio(a, b);
+    const auto u = std::bit_cast<std::uint64_t>(ma), v = std::bit_cast<std::uint64_t>(mb);
+    const double m = std::bit_cast<double>(u / 2 + v / 2 + (u & v & 1));
+    return std::signbit(a != 0 ? a : b) ? -m : m;
 }
 
 // Whether no double lies strictly between a and b.
@@ -73,7 +88,7 @@ class Buscador {
     template <class P>
     void biseccion(double& si, double& no, P propiedad) {
         for (int i = 0; i < maxIteraciones; ++i) {
-            const double m = medio(si, no);
+            const double m = medioBorde(si, no);
             if (m == si || m == no) return;
             (propiedad(m) ? si : no) = m;
         }
@@ -454,7 +469,22 @@ Raices Buscador::buscar(const Rejilla& rejilla, const Muestras& muestras) {
         return resultado;
     }
 
+    // The samples the loop below does anything at, marked first in one pass without
+    // branches (most samples are none of these): an exact zero, a sign change or a change
+    // of domain to the next sample, a sample no farther from 0 than both neighbours.
+    std::vector<std::uint8_t> mirar(static_cast<std::size_t>(n_), 1);
+    for (long i = 1; i < m; ++i) {
+        const double a = y_[i - 1], v = y_[i], d = y_[i + 1];
+        const bool oa = ok_[i - 1], ov = ok_[i], od = ok_[i + 1];
+        const bool cero = ov & (v == 0);
+        const bool cambio = ov & od & (d != 0) & (signo(v) != signo(d));
+        const bool borde = ov != od;
+        const double mv = std::fabs(v);
+        const bool minimo = oa & ov & od & (mv <= std::fabs(a)) & (mv <= std::fabs(d));
+        mirar[static_cast<std::size_t>(i)] = cero | cambio | borde | minimo;
+    }
     for (long i = 0; i <= m; ++i) {
+        if (!mirar[static_cast<std::size_t>(i)]) continue;
         if (!soloContar_ && raices_.size() >= limiteRaices + 20) soloContar_ = true;
         if (ok_[i] && y_[i] == 0) {
             long j = i;
@@ -481,9 +511,9 @@ Raices Buscador::buscar(const Rejilla& rejilla, const Muestras& muestras) {
         if (i > 0 && ok_[i - 1] && ok_[i] && ok_[i + 1] && y_[i] != 0) {
             const double yi = std::fabs(y_[i]);
             const double ya = std::fabs(y_[i - 1]), yb = std::fabs(y_[i + 1]);
-            const int s = signo(y_[i]);
-            if (signo(y_[i - 1]) == s && signo(y_[i + 1]) == s && yi <= ya && yi <= yb &&
-                (yi < ya || yi < yb))
+            // The cheap test first: most samples are no minimum of |f|.
+            if (yi <= ya && yi <= yb && (yi < ya || yi < yb) &&
+                signo(y_[i - 1]) == signo(y_[i]) && signo(y_[i + 1]) == signo(y_[i]))
                 minimoDeModulo(x_[i - 1], y_[i - 1], x_[i], y_[i], x_[i + 1], y_[i + 1]);
         }
     }
@@ -520,20 +550,31 @@ Raices Buscador::buscar(const Rejilla& rejilla, const Muestras& muestras) {
 }
 
 // The intervals (between samples i and i + 1) around a sample that is not resolved.
+// Only the samples `revisar` marks are looked at, when given.
 std::vector<std::uint8_t> intervalosSinResolver(const std::vector<double>& x,
                                                 const std::vector<double>& y,
                                                 const std::vector<std::uint8_t>& ok,
+                                                const std::vector<std::uint8_t>* revisar,
                                                 bool& alguno) {
     const std::size_t n = y.size();
     std::vector<std::uint8_t> marca(n > 0 ? n - 1 : 0, 0);
     alguno = false;
     for (std::size_t i = 1; i + 1 < n; ++i) {
+        // Only a turn can lie off the line by that much (a jump in a monotone stretch is
+        // no oscillation): most samples end here.
+        const double yi = y[i];
+        if (!((yi > y[i - 1] && yi > y[i + 1]) || (yi < y[i - 1] && yi < y[i + 1]))) continue;
+        if (revisar && !(*revisar)[i]) continue;
         if (!ok[i - 1] || !ok[i] || !ok[i + 1]) continue;
         const double ancho = x[i + 1] - x[i - 1];
         if (!(ancho > 0)) continue;
         const double t = (x[i] - x[i - 1]) / ancho;
         const double recta = y[i - 1] * (1 - t) + y[i + 1] * t;  // no product overflows
         const double desvio = std::fabs(y[i] - recta);
+        // The spread of the nine is at least that of the three: most samples end here.
+        const double tres = std::max({y[i - 1], y[i], y[i + 1]}) -
+                            std::min({y[i - 1], y[i], y[i + 1]});
+        if (!(desvio > desvioSinResolver * tres)) continue;
         double menor = y[i], mayor = y[i];
         for (std::size_t k = i >= 4 ? i - 4 : 0; k <= std::min(n - 1, i + 4); ++k)
             if (ok[k]) {
@@ -580,7 +621,7 @@ bool refinarSinResolver(Funcion& f, const Rejilla& rejilla, const Muestras& mues
                      std::optional<std::pair<double, double>>& sinResolver) {
     bool alguno = false;
     std::vector<std::uint8_t> marca =
-        intervalosSinResolver(rejilla.x, muestras.y, muestras.ok, alguno);
+        intervalosSinResolver(rejilla.x, muestras.y, muestras.ok, nullptr, alguno);
     if (!alguno) return false;
     fina = rejilla;
     finas = muestras;
@@ -663,7 +704,12 @@ bool refinarSinResolver(Funcion& f, const Rejilla& rejilla, const Muestras& mues
         fina.x = std::move(xn);
         finas.y = std::move(yn);
         finas.ok = std::move(okn);
-        marca = intervalosSinResolver(fina.x, finas.y, finas.ok, alguno);
+        // Elsewhere nothing changed: the samples within reach of a new one are looked at.
+        std::vector<std::uint8_t> revisar(fina.x.size(), 0);
+        for (std::size_t k : dondeNuevas)
+            for (std::size_t j = k >= 5 ? k - 5 : 0; j <= std::min(revisar.size() - 1, k + 5); ++j)
+                revisar[j] = 1;
+        marca = intervalosSinResolver(fina.x, finas.y, finas.ok, &revisar, alguno);
         if (!alguno) return true;
     }
 }
@@ -700,8 +746,10 @@ Rejilla rejillaRaices(double a, double b, long intervalos) {
     // digits reach (-1E300..1E300) x near 0 has no sample at all: every quarter octave.
     const double paso = ancho ? (b - a) / static_cast<double>(n) : 0;
     const bool todas = !(b - a <= 1e15);
+    // In ascending order: the negative side's magnitudes downward, then the positive upward.
     std::vector<double> octavas;
-    for (double lado : {1.0, -1.0}) {
+    for (double lado : {-1.0, 1.0}) {
+        const std::size_t inicio = octavas.size();
         // The magnitudes of this side inside (a, b).
         const double lejos = lado > 0 ? b : -a;
         const double cerca = lado > 0 ? a : -b;
@@ -715,12 +763,16 @@ Rejilla rejillaRaices(double a, double b, long intervalos) {
             if (!std::isfinite(m) || m >= hasta) break;
             if (m > desde) octavas.push_back(lado * m);
         }
+        if (lado < 0) {
+            std::reverse(octavas.begin() + static_cast<long>(inicio), octavas.end());
+            if (todas && 0 > a && 0 < b) octavas.push_back(0);
+        }
     }
     if (octavas.empty()) return r;
-    if (todas && 0 > a && 0 < b) octavas.push_back(0);
-    r.x.insert(r.x.end(), octavas.begin(), octavas.end());
-    std::sort(r.x.begin(), r.x.end());
-    r.x.erase(std::unique(r.x.begin(), r.x.end()), r.x.end());
+    std::vector<double> todos(r.x.size() + octavas.size());
+    std::merge(r.x.begin(), r.x.end(), octavas.begin(), octavas.end(), todos.begin());
+    todos.erase(std::unique(todos.begin(), todos.end()), todos.end());
+    r.x = std::move(todos);
     return r;
 }
 

@@ -25,6 +25,7 @@ struct Estimacion {
     bool exito = false;
     double valor = 0;
     double error = 0;
+    double paso = 0;     // the smallest step behind valor
     double fallaEn = 0;  // where f failed, when it did
     std::string fallo;
 };
@@ -85,6 +86,7 @@ class Derivador {
         if (!cociente(esquema, h, a[0][0], e)) return e;
         e.exito = true;
         e.valor = a[0][0];
+        e.paso = h;
         e.error = HUGE_VAL;
         for (int i = 1; i < niveles; ++i) {
             h /= factor;
@@ -101,6 +103,7 @@ class Derivador {
                 if (err <= e.error) {
                     e.error = err;
                     e.valor = a[j][i];
+                    e.paso = h;
                 }
             }
             if (std::fabs(a[i][i] - a[i - 1][i - 1]) >= 2 * e.error) break;
@@ -129,12 +132,13 @@ Derivada Derivador::calcular(const Traduccion& t) {
     // gives the smallest error estimate wins.
     const double escalaX = std::max(1.0, std::fabs(x_));
     Estimacion mejor;
-    Estimacion primerFallo;
     double hMejor = 0;
-    for (double h0 = 0.1 * escalaX; h0 >= 1e-5 * escalaX; h0 /= 10) {
+    Estimacion ultimoFallo;
+    for (double h0 = 0.1 * escalaX; h0 >= 1e-5 * escalaX || (!mejor.exito && h0 >= 1e-12 * escalaX);
+         h0 /= 10) {
         Estimacion e = tablero(Esquema::central, h0);
         if (!e.exito) {
-            if (primerFallo.fallo.empty()) primerFallo = e;
+            ultimoFallo = e;
             continue;
         }
         if (!mejor.exito || e.error < mejor.error) {
@@ -146,7 +150,7 @@ Derivada Derivador::calcular(const Traduccion& t) {
     if (!mejor.exito) {
         r.fallo =
             t.traducirConParametro("La derivada no existe en x=%1: la función falla cerca,", enX) +
-            " x=" + aTexto(primerFallo.fallaEn) + ":\r\n" + primerFallo.fallo;
+            " x=" + aTexto(ultimoFallo.fallaEn) + ":\r\n" + ultimoFallo.fallo;
         return r;
     }
     // How large slopes are around x, for the checks below.
@@ -163,11 +167,42 @@ Derivada Derivador::calcular(const Traduccion& t) {
         mejor.error <= toleranciaError * escala || (escala == 0 && mejor.error == 0);
     // A corner: the central differences of abs(x) at 0 are all 0, the one-sided slopes
     // are -1 and 1.
-    const Estimacion adelante = tablero(Esquema::adelante, hMejor);
-    const Estimacion atras = tablero(Esquema::atras, hMejor);
-    bool lados = adelante.exito && atras.exito &&
-                 std::fabs(adelante.valor - atras.valor) <= toleranciaLados * escala;
-    if (escala == 0) lados = adelante.exito && atras.exito && adelante.valor == atras.valor;
+    // The one-sided tableaux are cruder: where the central one settled at a wide step (exp at
+    // x=45) they may still be far off there, so narrower steps are tried before calling the
+    // point a corner.
+    auto ladosConcuerdan = [&](double h0) {
+        const Estimacion adelante = tablero(Esquema::adelante, h0);
+        const Estimacion atras = tablero(Esquema::atras, h0);
+        if (!adelante.exito || !atras.exito) return false;
+        if (escala == 0) return adelante.valor == atras.valor;
+        return std::fabs(adelante.valor - atras.valor) <= toleranciaLados * escala;
+    };
+    bool lados = ladosConcuerdan(hMejor);
+    for (double h0 = hMejor / 10; !lados && h0 >= 1e-5 * escalaX; h0 /= 10)
+        lados = ladosConcuerdan(h0);
+    // The program keeps 15 digits of f, so a difference quotient at step h is known only to
+    // about a unit of the 15th digit of f over h (over h squared for f'').
+    const double mayorF = std::max({std::fabs(fx_), std::fabs(arriba), std::fabs(abajo)});
+    const double ruido = 1e-14 * mayorF / (orden_ == 1 ? mejor.paso : mejor.paso * mejor.paso);
+    // f showing the same value at every step tried: a constant, or values too coarse to show
+    // the slope (1E15+x^2 near 1). Farther points tell: a constant keeps its value there too.
+    bool gruesa = false;
+    const bool plana = arriba == fx_ && abajo == fx_;
+    if (plana && fx_ != 0) {
+        for (double lejos = escalaX; lejos <= 1e3 * escalaX && !gruesa; lejos *= 10) {
+            double y;
+            gruesa = (f_.valor(x_ + lejos, y) && y != fx_) || (f_.valor(x_ - lejos, y) && y != fx_);
+        }
+    } else if (!plana) {
+        gruesa = ruido > toleranciaError * std::max(std::fabs(mejor.valor), escala);
+    }
+    if (gruesa && std::isfinite(mejor.valor)) {
+        r.fallo = t.traducirConParametro(
+            "No se puede calcular la derivada en x=%1: los valores de la función no cambian lo "
+            "bastante cerca de x.",
+            enX);
+        return r;
+    }
     if (!asentada || !lados || !std::isfinite(mejor.valor)) {
         r.fallo =
             t.traducirConParametro(orden_ == 1 ? "La función no tiene derivada en x=%1."
@@ -177,7 +212,7 @@ Derivada Derivador::calcular(const Traduccion& t) {
     }
     r.exito = true;
     r.valor = mejor.valor;
-    r.error = mejor.error;
+    r.error = std::max(mejor.error, ruido);
     return r;
 }
 

@@ -176,6 +176,10 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
     {"La función no tiene derivada en x=%1.", "The function has no derivative at x=%1."},
     {"La función no tiene segunda derivada en x=%1.",
      "The function has no second derivative at x=%1."},
+    {"No se puede calcular la derivada en x=%1: los valores de la función no cambian lo "
+     "bastante cerca de x.",
+     "The derivative at x=%1 cannot be computed: the function's values do not change enough "
+     "near x."},
     {"La integral no converge cerca de x=%1: la función no está acotada allí o varía "
      "demasiado.",
      "The integral does not converge near x=%1: the function is unbounded there or varies too "

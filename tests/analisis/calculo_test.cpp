@@ -6,6 +6,7 @@
 
 #include "analisis/derivada.h"
 #include "analisis/integral.h"
+#include "analisis/textos.h"
 #include "apoyo_analisis.h"
 
 namespace orv {
@@ -52,7 +53,18 @@ INSTANTIATE_TEST_SUITE_P(Analisis, DerivadasConocidas, ::testing::Values(
     CasoDerivada{"ln(x)", 1e6, 1, 1e-6},
     CasoDerivada{"1/x", 0.5, 2, 16},
     CasoDerivada{"abs(x)", 2, 1, 1},
-    CasoDerivada{"raiz2(x)", 4, 1, 0.25}));
+    CasoDerivada{"raiz2(x)", 4, 1, 0.25},
+    // The central tableau settles at a wide step there; the one-sided check must not call it
+    // a corner.
+    CasoDerivada{"exp(x)", 45, 1, std::exp(45.0)},
+    CasoDerivada{"exp(x)", 50, 1, std::exp(50.0)},
+    CasoDerivada{"exp(x)", 55, 2, std::exp(55.0)},
+    // Nearer the edge of the domain than the usual steps.
+    CasoDerivada{"raiz2(x)", 1e-6, 1, 500},
+    CasoDerivada{"raiz2(x)", 1e-10, 1, 50000},
+    // Constants, also large ones: the same value farther away too.
+    CasoDerivada{"5", 3, 1, 0},
+    CasoDerivada{"1000000", 3, 1, 0}));
 // clang-format on
 
 TEST(Derivadas, NoNumberWhereThereIsNoDerivative) {
@@ -71,12 +83,35 @@ TEST(Derivadas, NoNumberWhereThereIsNoDerivative) {
           Caso{"raiz3(abs(x))", 0, 1, "has no derivative at x=0"},
           Caso{"sgn(x)", 0, 1, "has no derivative at x=0"}, Caso{"raiz2(x)", 0, 1, "fails near it"},
           Caso{"1/x", 0, 1, "The function fails at x=0"},
-          Caso{"ln(x)", -1, 1, "The function fails at x=-1"}}) {
+          Caso{"ln(x)", -1, 1, "The function fails at x=-1"},
+          // 15 digits of 1E15+x^2 are the same all around x=1: no slope to see.
+          Caso{"x^2+1e15", 1, 1, "values do not change enough near x"},
+          Caso{"x^2+1e15", 1, 2, "values do not change enough near x"}}) {
         Funcion f(p.evaluador, curvaDe(c.ecuacion));
         const Derivada d = derivar(f, c.x, c.orden, p.traduccion);
         EXPECT_FALSE(d.exito) << c.ecuacion << " gave " << aTexto(d.valor);
         EXPECT_NE(d.fallo.find(c.motivo), std::string::npos) << c.ecuacion << ": " << d.fallo;
     }
+}
+
+// The failure nearest x is named, not one a wide step met.
+TEST(Derivadas, AFailureNextToXNamesThePointNextToIt) {
+    Programa p;
+    p.traduccion.idioma = "EN";
+    Funcion f(p.evaluador, curvaDe("raiz2(x)"));
+    const Derivada d = derivar(f, 0, 1, p.traduccion);
+    ASSERT_FALSE(d.exito);
+    EXPECT_NE(d.fallo.find("fails near it, x=-1E-12:"), std::string::npos) << d.fallo;
+}
+
+// The error reported covers the 15-digit rounding of f, so that only digits known are shown.
+TEST(Derivadas, TheErrorCoversTheRoundingOfTheFunctionsValues) {
+    Programa p;
+    Funcion f(p.evaluador, curvaDe("-1/x"));
+    const Derivada d = derivar(f, 0.5, 1, p.traduccion);
+    ASSERT_TRUE(d.exito) << d.fallo;
+    EXPECT_GE(d.error, std::fabs(d.valor - 4));
+    EXPECT_EQ(textoConIncertidumbre(d.valor, d.error), "4");
 }
 
 struct CasoIntegral {

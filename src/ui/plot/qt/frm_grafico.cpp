@@ -83,10 +83,19 @@ class LienzoGrafico : public QWidget {
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
         const NucleoVentanaGrafico& n = ventana_.nucleo();
-        if (ventana_.previaActiva()) {
+        // While the last finished picture stands moved or scaled for the view a drag or the
+        // wheel leads to, what was drawn over it goes along: each overlay's point is placed
+        // as the picture's pixel under it, at the overlay's own size.
+        const bool previa = ventana_.previaActiva();
+        const VistaPrevia t =
+            previa ? previaEntre(ventana_.vistaPrevia(), n.vistaDestino()) : VistaPrevia{};
+        auto mover = [&t](QPointF c) {
+            return QPointF(t.ax * c.x() + t.bx / twipsPorPixel,
+                           t.ay * c.y() + t.by / twipsPorPixel);
+        };
+        if (previa) {
             // The last finished picture where the view asked for puts it, the strip it
             // leaves in the background's white; never the image being drawn.
-            const VistaPrevia t = previaEntre(ventana_.vistaPrevia(), n.vistaDestino());
             p.save();
             p.translate(t.bx / twipsPorPixel, t.by / twipsPorPixel);
             p.scale(t.ax, t.ay);
@@ -97,7 +106,8 @@ class LienzoGrafico : public QWidget {
         }
         p.setRenderHint(QPainter::Antialiasing, false);
         if (n.mira().visible) {
-            const QPointF c(n.mira().X / twipsPorPixel + 0.5, n.mira().Y / twipsPorPixel + 0.5);
+            const QPointF c =
+                mover(QPointF(n.mira().X / twipsPorPixel + 0.5, n.mira().Y / twipsPorPixel + 0.5));
             const double m = mitadMira / twipsPorPixel;
             // A white edge keeps it readable over its own curve and over others.
             for (const QPen& pluma : {QPen(Qt::white, 4), QPen(aQColor(n.mira().color), 2)}) {
@@ -107,12 +117,13 @@ class LienzoGrafico : public QWidget {
             }
         }
         // The analysis over the picture, like the crosshair: the shaded integral, then a
-        // small ring at each result's point in the graph's colour.
+        // small ring at each result's point in the graph's colour. Placed in the view of the
+        // picture shown: the last finished one while it stands moved.
         p.setRenderHint(QPainter::Antialiasing, true);
-        const Vista& v = n.vista();
-        auto enPixeles = [&v](double x, double y) {
-            return QPointF(v.pantallaX(x) / twipsPorPixel + 0.5,
-                           v.pantallaY(y) / twipsPorPixel + 0.5);
+        const Vista& v = previa ? ventana_.vistaPrevia() : n.vista();
+        auto enPixeles = [&v, &mover](double x, double y) {
+            return mover(QPointF(v.pantallaX(x) / twipsPorPixel + 0.5,
+                                 v.pantallaY(y) / twipsPorPixel + 0.5));
         };
         if (n.sombra().visible && n.sombra().puntos.size() > 2) {
             QPolygonF poligono;

@@ -724,5 +724,53 @@ TEST_F(FrmGraficoTest, ADragOrANotchShowsTheLastPictureMovedAtOnceAndOneExactRed
     }
 }
 
+// While a middle-button drag shows the last picture moved, the crosshair and the analysis's
+// marks over it move along: the whole surface on screen is the one before the drag, shifted.
+TEST_F(FrmGraficoTest, TheCrosshairAndTheAnalysisMarksMoveWithTheDraggedPicture) {
+    programa.graficos.definirGrafico('a', "x^2/10-5", "", 0x0000FF, tipoFuncion, {});
+    vista(-10, 10, -10, 10);
+    FrmGrafico v(programa, cajas, principal);
+    mostrar(v);
+    QWidget* lienzo = v.lienzo();
+    v.accion(botonRaices)->trigger();
+    ASSERT_TRUE(v.nucleo().resultados().visible);
+    // Choosing a root puts the crosshair on it.
+    v.listaResultados()->setCurrentRow(1);
+    ASSERT_TRUE(v.nucleo().mira().visible);
+    const QImage antes = lienzo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_GT(pixelesSobreImagen(antes, v.imagen()), 40) << "the marks are on screen";
+    const QPoint a(lienzo->width() / 3, lienzo->height() / 3);
+    const QPoint desplazamiento(30, 20);
+    auto raton = [&](QEvent::Type tipo, QPoint p, Qt::MouseButton b) {
+        QMouseEvent e(tipo, QPointF(p), lienzo->mapToGlobal(QPointF(p)), b,
+                      tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MiddleButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(lienzo, &e);
+    };
+    raton(QEvent::MouseButtonPress, a, Qt::MiddleButton);
+    for (int i = 1; i <= 3; ++i) raton(QEvent::MouseMove, a + desplazamiento * i / 3, Qt::NoButton);
+    ASSERT_TRUE(v.nucleo().redibujoPendiente());
+    ASSERT_TRUE(v.nucleo().mira().visible);
+    const QImage durante = lienzo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Pixels away from the shifted place of the one before (a level or two of antialiasing
+    // allowed), and pixels that differ from the picture alone there: the marks drawn moved.
+    int lejos = 0;
+    for (int y = desplazamiento.y(); y < durante.height(); ++y)
+        for (int x = desplazamiento.x(); x < durante.width(); ++x) {
+            const QRgb d = durante.pixel(x, y);
+            const QRgb b = antes.pixel(x - desplazamiento.x(), y - desplazamiento.y());
+            lejos += std::abs(qRed(d) - qRed(b)) > 2 || std::abs(qGreen(d) - qGreen(b)) > 2 ||
+                     std::abs(qBlue(d) - qBlue(b)) > 2;
+        }
+    EXPECT_EQ(lejos, 0);
+    raton(QEvent::MouseButtonRelease, a + desplazamiento, Qt::MiddleButton);
+    for (int i = 0; i < 50 && (v.nucleo().redibujoPendiente() || v.nucleo().ocupado()); ++i)
+        QApplication::processEvents();
+    ASSERT_FALSE(v.nucleo().redibujoPendiente());
+    // After the redraw the marks stand on the picture of the new view, where it puts them.
+    const QImage despues = lienzo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(pixelesSobreImagen(despues, v.imagen()), 40);
+}
+
 }  // namespace
 }  // namespace orv

@@ -187,7 +187,7 @@ void NucleoGrafico::dibujarGraficos(std::string& fallo) {
                              hilosEvaluacion);
     for (char letra = 'a'; letra <= 'z' && !cancelado_; ++letra) {
         const Grafico& g = graficos_.obtenerGrafico(letra);
-        if (!g.definido) continue;
+        if (!g.definido || letra == omitido) continue;
         planActual_ = precalculo_.plan(letra, evaluador_.valorDeT(), evaluador_.valorDeP(),
                                        graficos_.version(), vista);
         graficoActivo_ = g;
@@ -435,7 +435,7 @@ class SinVentanaGrafico : public VentanaGrafico {
 bool dibujarVistaEn(Superficie& superficie, const Vista& vista, Evaluador& evaluador,
                     const TablaGraficos& graficos, const Traduccion& traduccion,
                     const ValoresInicioGrafico& valoresInicio, const Grafico& activo,
-                    const OpcionesVista& opciones) {
+                    const OpcionesVista& opciones, char omitido) {
     SinVentanaGrafico ventana;
     Grafico copia = activo;
     const double p = evaluador.valorDeP();
@@ -444,10 +444,24 @@ bool dibujarVistaEn(Superficie& superficie, const Vista& vista, Evaluador& evalu
                          copia);
     nucleo.vista = vista;
     nucleo.opciones = opciones;
+    nucleo.omitido = omitido;
     const bool bien = nucleo.redibujar();
     evaluador.fijarP(p);
     evaluador.fijarT(t);
     return bien;
+}
+
+void dibujarMiembroEn(Superficie& superficie, const Vista& vista, Evaluador& evaluador,
+                      const TablaGraficos& graficos, const Traduccion& traduccion,
+                      const ValoresInicioGrafico& valoresInicio, const Grafico& haz, double p) {
+    SinVentanaGrafico ventana;
+    Grafico copia = haz;
+    NucleoGrafico nucleo(superficie, ventana, evaluador, graficos, traduccion, valoresInicio,
+                         copia);
+    nucleo.vista = vista;
+    evaluador.fijarP(p);
+    std::string fallo;
+    nucleo.dibujarCurva(fallo);
 }
 
 }  // namespace orv

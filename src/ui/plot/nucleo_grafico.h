@@ -92,6 +92,9 @@ class NucleoGrafico {
     // False: every sample is evaluated when the drawing reaches it, as the reference the
     // samples worked out ahead must match.
     bool precalcular = true;
+    // A graph the redraw leaves out ('\0': none): the picture under a sheaf's member drawn
+    // alone.
+    char omitido = '\0';
 
     // The view handed over in parametros (leerVista: std::logic_error when a key it needs is
     // missing); then the sample count for the current surface.
@@ -200,6 +203,13 @@ class NucleoGrafico {
 bool dibujarVistaEn(Superficie& superficie, const Vista& vista, Evaluador& evaluador,
                     const TablaGraficos& graficos, const Traduccion& traduccion,
                     const ValoresInicioGrafico& valoresInicio, const Grafico& activo,
-                    const OpcionesVista& opciones = {});
+                    const OpcionesVista& opciones = {}, char omitido = '\0');
+
+// One member of the sheaf haz, the one of parameter p, on another surface as the redraw of
+// the view draws it (its continuing lines in the sheaf's colour), and nothing else: the
+// member a slider chose, drawn over the picture. The evaluator's p is left at p.
+void dibujarMiembroEn(Superficie& superficie, const Vista& vista, Evaluador& evaluador,
+                      const TablaGraficos& graficos, const Traduccion& traduccion,
+                      const ValoresInicioGrafico& valoresInicio, const Grafico& haz, double p);
 
 }  // namespace orv

@@ -26,7 +26,7 @@ constexpr double ladoMinimo = 1000;
 NucleoVentanaGrafico::NucleoVentanaGrafico(Programa& programa, Superficie& superficie,
                                            PantallaGrafico& pantalla,
                                            const ServiciosGrafico& servicios, Ventana& principal,
-                                           Ventana* propia)
+                                           Ventana* propia, Temporizador* temporizador)
     : programa_(programa),
       superficie_(superficie),
       pantalla_(pantalla),
@@ -35,7 +35,12 @@ NucleoVentanaGrafico::NucleoVentanaGrafico(Programa& programa, Superficie& super
       propia_(propia),
       activo_(programa.graficoActivo),
       nucleo_(superficie, *this, programa.evaluador, programa.graficos, programa.traduccion,
-              programa.valoresInicio, programa.graficoActivo) {
+              programa.valoresInicio, programa.graficoActivo),
+      deslizador_(temporizador) {
+    deslizador_.alAvanzar([this] {
+        tomarMiembro();
+        pantalla_.mostrarNucleo();
+    });
     aplicarIdiomaGrafico();
     habilitarBotones();
     textoModo_ = "Estado";
@@ -62,6 +67,7 @@ bool NucleoVentanaGrafico::activar() {
     tomarIdioma();
     nucleo_.cargarVista(programa_.parametros);
     anteriorSiguiente_ = programa_.graficos.numeroGraficos() >= 2;
+    deslizador_.olvidar();
     activarGrafico(programa_.graficos.anteriorGrafico());
     fijarModo(modoNormal);
     return redibujar();
@@ -117,6 +123,7 @@ bool NucleoVentanaGrafico::redibujar() {
             activacionPendiente_ = false;
             return activar();
         }
+        trasRedibujo();
         return bien;
     }
 }
@@ -181,6 +188,8 @@ void NucleoVentanaGrafico::activarGrafico(const Grafico& g) {
 void NucleoVentanaGrafico::graficoActivado(const Grafico& g) {
     mostrarGraficoActivo(g);
     habilitarBotones();
+    deslizador_.tomarGrafico(g);
+    actualizarMiembro();
 }
 
 void NucleoVentanaGrafico::mostrarGraficoActivo(const Grafico& g) {
@@ -244,6 +253,7 @@ void NucleoVentanaGrafico::pasarVista(bool aImpresion) {
 void NucleoVentanaGrafico::volverADatos() {
     // A redraw that still runs is not wanted any more; it ends soon, unseen.
     if (nucleo_.redibujando()) nucleo_.cancelarRedibujo();
+    deslizador_.detener();
     pasarVista(false);
     activa_ = false;
     recuadro_.visible = false;
@@ -254,6 +264,7 @@ void NucleoVentanaGrafico::volverADatos() {
 
 void NucleoVentanaGrafico::imprimirGrafico() {
     if (!impresion_) return;
+    deslizador_.detener();
     pasarVista(true);
     activa_ = false;
     pantalla_.ocultar();
@@ -380,7 +391,10 @@ void NucleoVentanaGrafico::pulsarRaton(BotonRaton boton, double X, double Y) {
             iniciarRecuadro(X, Y);
         } else {
             fijarModo(modoRecorrido);
-            if (!seleccionarCurvaEnPunto(X, Y)) fijarModo(modoNormal);
+            if (!seleccionarCurvaEnPunto(X, Y))
+                fijarModo(modoNormal);
+            else
+                seguirTraza();
         }
     } else if (boton == ratonDerecho) {
         alternarZoom();

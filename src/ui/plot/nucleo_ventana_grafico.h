@@ -27,7 +27,9 @@
 #include "programa/programa.h"
 #include "ui/plot/analisis_ventana.h"
 #include "ui/plot/controles_grafico.h"
+#include "ui/plot/deslizador_haz.h"
 #include "ui/plot/nucleo_grafico.h"
+#include "ui/plot/superficie_grabadora.h"
 
 namespace orv {
 
@@ -105,10 +107,11 @@ std::string_view clasificarExtremo(int signo, int signoAnterior);
 class NucleoVentanaGrafico : private VentanaGrafico {
   public:
     // principal is shown again when the window hands back; propia is this window as the
-    // print window's parametro::llamador. Every reference must outlive the core.
+    // print window's parametro::llamador; the sheaf's slider plays on temporizador (none: no
+    // Play). Every reference must outlive the core.
     NucleoVentanaGrafico(Programa& programa, Superficie& superficie, PantallaGrafico& pantalla,
                          const ServiciosGrafico& servicios, Ventana& principal,
-                         Ventana* propia = nullptr);
+                         Ventana* propia = nullptr, Temporizador* temporizador = nullptr);
 
     // The print window that "Imprimir" hands over to; without one "Imprimir" does nothing.
     void fijarVentanaImpresion(Ventana* ventana) { impresion_ = ventana; }
@@ -228,6 +231,27 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     // The box was closed: its markers go.
     void cerrarResultados();
 
+    // ---- The sheaf's slider (deslizador_haz.h; its events in deslizador_grafico.cpp)
+    const DeslizadorHaz& deslizador() const { return deslizador_; }
+    // The user put the slider on member k: the evaluator's p, the trace and the value query
+    // take that member, and it is drawn over the picture. Nothing while a drawing runs.
+    void elegirMiembro(std::size_t k);
+    // Play or Pause (Ctrl+Shift+P), the speed by its index in velocidadesHaz, and the member
+    // drawn alone or bold over the others.
+    void alternarReproduccion();
+    void fijarVelocidad(std::size_t i) { deslizador_.fijarVelocidad(i); }
+    void fijarSoloMiembro(bool solo);
+    // The member chosen as it is drawn over the picture, in twips, on screen only: nothing
+    // while the slider is untouched, while a drawing runs or before the first picture.
+    const SuperficieGrabadora& miembroElegido() const { return miembro_; }
+    bool miembroMostrado() const { return miembroMostrado_; }
+    // Whether the picture under the member is the view without the sheaf ("Sólo este
+    // miembro"): the window draws that one with dibujarRestoEn and shows it instead.
+    bool miembroSolo() const;
+    bool dibujarRestoEn(Superficie& superficie) const;
+    // Counts the finished redraws: a picture kept aside of an older count is out of date.
+    long versionImagen() const { return versionImagen_; }
+
     NucleoGrafico& nucleo() { return nucleo_; }
     const Vista& vista() const { return nucleo_.vista; }
     const Grafico& graficoActivo() const { return programa_.graficoActivo; }
@@ -328,6 +352,16 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     void mostrarAtencion(const std::string& texto) override;
     void reportarErrorCritico(const std::string& texto, char nombre) override;
 
+    // The slider's member changed: p, the marker in "RECORRIDO" and the member drawn follow.
+    void tomarMiembro();
+    // The member drawn over the picture, anew (or nothing).
+    void actualizarMiembro();
+    // A pick of the trace chose a curve: the slider follows the member picked.
+    void seguirTraza();
+    // After a finished redraw: p back on the member chosen, or the slider on the last member
+    // drawn.
+    void trasRedibujo();
+
     std::string traducir(std::string_view texto) const {
         return programa_.traduccion.traducir(texto);
     }
@@ -393,6 +427,11 @@ class NucleoVentanaGrafico : private VentanaGrafico {
 
     bool redibujoAplazado_ = false;
     std::optional<Vista> vistaPendiente_;
+
+    DeslizadorHaz deslizador_;
+    SuperficieGrabadora miembro_{0, 0};
+    bool miembroMostrado_ = false;
+    long versionImagen_ = 0;
 
     // The middle-button drag: the press point and the view then.
     struct Arrastre {

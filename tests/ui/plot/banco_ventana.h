@@ -8,6 +8,7 @@
 #include "apoyo/dialogo_falso.h"
 #include "apoyo/mensajes_falsos.h"
 #include "apoyo/plataforma_grafico_falsa.h"
+#include "apoyo/temporizador_falso.h"
 #include "apoyo/ventana_contada.h"
 #include "model/polar.h"
 #include "model/tipos_grafico.h"
@@ -33,9 +34,10 @@ struct BancoVentana {
     ArchivoImagenFalso archivos;
     VentanaContada principal;
     VentanaContada propia;
-    NucleoVentanaGrafico ventana{programa,  superficie,
-                                 pantalla,  {mensajes, entrada, portapapeles, dialogo, archivos},
-                                 principal, &propia};
+    prueba::TemporizadorFalso temporizador;  // the sheaf slider's Play
+    NucleoVentanaGrafico ventana{
+        programa,  superficie, pantalla,     {mensajes, entrada, portapapeles, dialogo, archivos},
+        principal, &propia,    &temporizador};
 
     // A surface of the given size in pixels; 800 pixels at quality 25 give 200 sample
     // intervals, a step of 0.1 across -10..10.

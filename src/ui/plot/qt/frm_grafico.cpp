@@ -36,6 +36,7 @@
 #include "platform/qt/rol_ventana.h"
 #include "platform/qt/tamano_inicial.h"
 #include "platform/qt/texto_qt.h"
+#include "ui/plot/qt/fila_deslizador.h"
 #include "ui/plot/vista_previa.h"
 #include "ui/table/qt/frm_tabla.h"
 
@@ -102,7 +103,9 @@ class LienzoGrafico : public QWidget {
             p.drawImage(QPoint(0, 0), ventana_.previa());
             p.restore();
         } else {
-            p.drawImage(QPoint(0, 0), ventana_.imagen());
+            p.drawImage(QPoint(0, 0), ventana_.imagenBajoMiembro());
+            // The sheaf's member the slider chose, over the finished picture.
+            if (!n.ocupado()) pintarMiembro(p, n.miembroElegido());
         }
         p.setRenderHint(QPainter::Antialiasing, false);
         if (n.mira().visible) {
@@ -233,7 +236,7 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
     mensajes_ = &propios.mensajes;
     PantallaGrafico& pantalla = *this;
     nucleo_ = std::make_unique<NucleoVentanaGrafico>(programa_, *superficie_, pantalla, propios,
-                                                     principal, this);
+                                                     principal, this, &reproduccion_);
     // A drag or a notch shows the last picture moved at once and redraws after.
     nucleo_->fijarRedibujoAplazado(true);
 
@@ -323,6 +326,12 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
     fila->addWidget(imgTipo_);
     fila->addWidget(lblModo_);
     fila->addWidget(lblEcuacion_, 1);
+    filaDeslizador_ = new FilaDeslizador(
+        *nucleo_, [this] { mostrarNucleo(); }, central);
+    // No taller than the buttons beside it: the plot keeps the height it had.
+    filaDeslizador_->setMaximumHeight(cmdAnterior_->sizeHint().height());
+    fila->addWidget(filaDeslizador_, 1);
+    addAction(filaDeslizador_->accionReproducir());
     columna->addLayout(fila);
     lienzo_ = new LienzoGrafico(*this, central);
     columna->addWidget(lienzo_, 1);
@@ -484,6 +493,26 @@ void FrmGrafico::mostrarTablaValores() {
 
 QWidget* FrmGrafico::lienzo() const {
     return lienzo_;
+}
+
+const QImage& FrmGrafico::imagenBajoMiembro() {
+    const NucleoVentanaGrafico& n = *nucleo_;
+    if (!n.miembroSolo() || n.ocupado()) return superficie_->imagen();
+    const QImage& imagen = superficie_->imagen();
+    if (!resto_ || versionResto_ != n.versionImagen() || resto_->ancho() != superficie_->ancho() ||
+        resto_->alto() != superficie_->alto() ||
+        resto_->imagen().devicePixelRatio() != imagen.devicePixelRatio()) {
+        // Drawn once for each picture: the steps of the slider then paint the member only.
+        if (!resto_)
+            resto_ = std::make_unique<SuperficieImagen>(superficie_->ancho(), superficie_->alto(),
+                                                        imagen.devicePixelRatio());
+        else
+            resto_->redimensionar(superficie_->ancho(), superficie_->alto(),
+                                  imagen.devicePixelRatio());
+        n.dibujarRestoEn(*resto_);
+        versionResto_ = n.versionImagen();
+    }
+    return resto_->imagen();
 }
 
 QAction* FrmGrafico::accion(std::string_view clave) const {
@@ -669,6 +698,7 @@ void FrmGrafico::mostrarControles() {
     for (QPushButton* b : {cmdAnterior_, cmdSiguiente_})
         poner(b, n.anteriorSiguienteHabilitados() && !esperando_, &QWidget::isEnabled,
               &QWidget::setEnabled, cuenta_);
+    filaDeslizador_->mostrar();
     const QString ecuacion = aQString(n.textoEcuacion());
     if (lblEcuacion_->text() != ecuacion) {
         lblEcuacion_->setText(ecuacion);

@@ -17,6 +17,7 @@
 #include "platform/qt/dialogos_qt.h"
 #include "platform/qt/portapapeles_qt.h"
 #include "platform/qt/superficie_qt.h"
+#include "platform/qt/temporizador_qt.h"
 #include "platform/ventana.h"
 #include "programa/programa.h"
 #include "ui/plot/nucleo_ventana_grafico.h"
@@ -32,6 +33,7 @@ class QToolBar;
 
 namespace orv {
 
+class FilaDeslizador;
 class LienzoGrafico;
 
 // The platform services the window uses by default; tests give their own.
@@ -63,6 +65,11 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
     const QImage& imagen() { return superficie_->imagen(); }
     SuperficieImagen& superficie() { return *superficie_; }
     QWidget* lienzo() const;
+    // The sheaf's slider row.
+    FilaDeslizador* filaDeslizador() const { return filaDeslizador_; }
+    // What the surface shows under the slider's member: the plot, or the plot without the
+    // sheaf while "Sólo este miembro" shows the member alone.
+    const QImage& imagenBajoMiembro();
     QLabel* etiquetaEcuacion() const { return lblEcuacion_; }
     QLabel* etiquetaModo() const { return lblModo_; }
     QLabel* panel(int i) const { return paneles_[static_cast<std::size_t>(i)]; }
@@ -136,7 +143,11 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
     QPushButton* cerrarResultados_ = nullptr;
     std::unique_ptr<ServiciosQt> serviciosQt_;
     std::unique_ptr<SuperficieImagen> superficie_;
+    TemporizadorQt reproduccion_;  // the sheaf slider's Play
     std::unique_ptr<NucleoVentanaGrafico> nucleo_;
+    // The plot without the sheaf, drawn once for the picture of that version.
+    std::unique_ptr<SuperficieImagen> resto_;
+    long versionResto_ = -1;
     bool ocultando_ = false;
     bool mostrarPendiente_ = false;
     bool pantallaConectada_ = false;
@@ -152,6 +163,7 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
     bool redibujoProgramado_ = false;
 
     LienzoGrafico* lienzo_ = nullptr;
+    FilaDeslizador* filaDeslizador_ = nullptr;
     QLabel* lblEcuacion_ = nullptr;
     QLabel* lblModo_ = nullptr;
     QLabel* imgTipo_ = nullptr;

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/plot/qt/fila_deslizador.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPolygonF>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <vector>
+
+#include "platform/qt/color_qt.h"
+#include "platform/qt/leyenda_qt.h"
+#include "platform/qt/texto_qt.h"
+
+namespace orv {
+
+namespace {
+
+QString leyenda(std::string_view control, const std::string& idioma) {
+    return aQString(captionDeslizador(control, idioma));
+}
+
+}  // namespace
+
+FilaDeslizador::FilaDeslizador(NucleoVentanaGrafico& nucleo, std::function<void()> alCambiar,
+                               QWidget* padre)
+    : QWidget(padre), nucleo_(nucleo), alCambiar_(std::move(alCambiar)) {
+    auto* fila = new QHBoxLayout(this);
+    fila->setContentsMargins(0, 0, 0, 0);
+    etiqueta_ = new QLabel(this);
+    etiqueta_->setObjectName(aQString(controlDeslizador::LblParametro));
+    deslizador_ = new QSlider(Qt::Horizontal, this);
+    deslizador_->setObjectName(aQString(controlDeslizador::sldParametro));
+    deslizador_->setFocusPolicy(Qt::StrongFocus);
+    deslizador_->setMinimumWidth(80);
+    deslizador_->setSingleStep(1);
+    etiqueta_->setBuddy(deslizador_);
+    valor_ = new QLabel(this);
+    valor_->setObjectName(aQString(controlDeslizador::LblValorParametro));
+    valor_->setMinimumWidth(48);
+    reproducir_ = new QPushButton(this);
+    reproducir_->setObjectName(aQString(controlDeslizador::cmdReproducir));
+    reproducir_->setFocusPolicy(Qt::StrongFocus);
+    etiquetaVelocidad_ = new QLabel(this);
+    etiquetaVelocidad_->setObjectName(aQString(controlDeslizador::LblVelocidad));
+    velocidad_ = new QComboBox(this);
+    velocidad_->setObjectName(aQString(controlDeslizador::cboVelocidad));
+    etiquetaVelocidad_->setBuddy(velocidad_);
+    solo_ = new QCheckBox(this);
+    solo_->setObjectName(aQString(controlDeslizador::chkSoloMiembro));
+    fila->addWidget(etiqueta_);
+    fila->addWidget(deslizador_, 1);
+    fila->addWidget(valor_);
+    fila->addWidget(reproducir_);
+    fila->addWidget(etiquetaVelocidad_);
+    fila->addWidget(velocidad_);
+    fila->addWidget(solo_);
+
+    accionReproducir_ = new QAction(this);
+    accionReproducir_->setObjectName(QStringLiteral("accionReproducir"));
+    accionReproducir_->setShortcut(
+        QKeySequence::fromString(aQString(atajoReproducir), QKeySequence::PortableText));
+    accionReproducir_->setShortcutContext(Qt::WindowShortcut);
+
+    const auto cambio = [this](auto&& accion) {
+        return [this, accion](auto&&... argumentos) {
+            accion(argumentos...);
+            alCambiar_();
+        };
+    };
+    connect(deslizador_, &QSlider::valueChanged, this, cambio([this](int k) {
+                if (k >= 0) nucleo_.elegirMiembro(static_cast<std::size_t>(k));
+            }));
+    const auto alternar = cambio([this] { nucleo_.alternarReproduccion(); });
+    connect(reproducir_, &QPushButton::clicked, this, [alternar] { alternar(); });
+    connect(accionReproducir_, &QAction::triggered, this, [alternar] { alternar(); });
+    connect(velocidad_, &QComboBox::activated, this, cambio([this](int i) {
+                if (i >= 0) nucleo_.fijarVelocidad(static_cast<std::size_t>(i));
+            }));
+    connect(solo_, &QCheckBox::toggled, this,
+            cambio([this](bool marcado) { nucleo_.fijarSoloMiembro(marcado); }));
+    mostrar();
+}
+
+void FilaDeslizador::aplicarCaptions() {
+    idioma_ = nucleo_.idiomaCaptions();
+    aplicarLeyenda(*etiqueta_, leyenda(controlDeslizador::LblParametro, idioma_));
+    deslizador_->setAccessibleName(leyenda(controlDeslizador::sldParametro, idioma_));
+    deslizador_->setToolTip(leyenda("sldParametro.ToolTipText", idioma_));
+    valor_->setAccessibleName(leyenda(controlDeslizador::LblValorParametro, idioma_));
+    reproducir_->setToolTip(leyenda("cmdReproducir.ToolTipText", idioma_));
+    aplicarLeyenda(*etiquetaVelocidad_, leyenda(controlDeslizador::LblVelocidad, idioma_));
+    velocidad_->setAccessibleName(leyenda(controlDeslizador::cboVelocidad, idioma_));
+    velocidad_->setToolTip(leyenda(controlDeslizador::cboVelocidad, idioma_));
+    aplicarLeyenda(*solo_, leyenda(controlDeslizador::chkSoloMiembro, idioma_));
+    {
+        const QSignalBlocker bloqueo(velocidad_);
+        velocidad_->clear();
+        for (std::size_t i = 0; i < velocidadesHaz.size(); ++i)
+            velocidad_->addItem(aQString(textoVelocidad(i, idioma_)));
+    }
+    reproduciendoMostrado_ = !nucleo_.deslizador().reproduciendo();  // the button's text anew
+}
+
+void FilaDeslizador::mostrar() {
+    const DeslizadorHaz& d = nucleo_.deslizador();
+    if (idioma_ != nucleo_.idiomaCaptions()) aplicarCaptions();
+    const bool visible = d.visible();
+    if (isVisibleTo(parentWidget()) != visible) setVisible(visible);
+    accionReproducir_->setEnabled(d.reproduccionDisponible() && !nucleo_.ocupado());
+    if (!visible) return;
+    {
+        const QSignalBlocker bloqueo(deslizador_);
+        const int maximo = static_cast<int>(d.miembros()) - 1;
+        if (deslizador_->maximum() != maximo) deslizador_->setRange(0, maximo);
+        deslizador_->setPageStep(static_cast<int>(d.pasoPagina()));
+        if (deslizador_->value() != static_cast<int>(d.indice()))
+            deslizador_->setValue(static_cast<int>(d.indice()));
+    }
+    const QString texto = aQString(d.textoValor());
+    if (valor_->text() != texto) {
+        valor_->setText(texto);
+        deslizador_->setAccessibleDescription(texto);
+    }
+    if (reproduciendoMostrado_ != d.reproduciendo()) {
+        reproduciendoMostrado_ = d.reproduciendo();
+        aplicarLeyenda(*reproducir_,
+                       leyenda(reproduciendoMostrado_ ? "cmdReproducir.Pausa"
+                                                      : controlDeslizador::cmdReproducir,
+                               idioma_));
+    }
+    reproducir_->setEnabled(d.reproduccionDisponible());
+    if (velocidad_->currentIndex() != static_cast<int>(d.velocidad())) {
+        const QSignalBlocker bloqueo(velocidad_);
+        velocidad_->setCurrentIndex(static_cast<int>(d.velocidad()));
+    }
+    if (solo_->isChecked() != d.soloMiembro()) {
+        const QSignalBlocker bloqueo(solo_);
+        solo_->setChecked(d.soloMiembro());
+    }
+}
+
+void pintarMiembro(QPainter& p, const SuperficieGrabadora& miembro) {
+    const auto& trazos = miembro.trazos();
+    if (trazos.empty()) return;
+    // The runs of continuing lines, in pixels, centred on the pixels as the picture's own.
+    std::vector<std::pair<Color, QPolygonF>> tramos;
+    for (const Trazo& t : trazos) {
+        const QPointF desde(t.X1 / twipsPorPixel + 0.5, t.Y1 / twipsPorPixel + 0.5);
+        const QPointF hasta(t.X2 / twipsPorPixel + 0.5, t.Y2 / twipsPorPixel + 0.5);
+        const bool sigue = t.clase == Trazo::Clase::continua && !tramos.empty() &&
+                           tramos.back().first == t.color && tramos.back().second.back() == desde;
+        if (!sigue) {
+            tramos.emplace_back(t.color, QPolygonF());
+            if (t.clase == Trazo::Clase::continua) tramos.back().second << desde;
+        }
+        tramos.back().second << hasta;
+    }
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(Qt::NoBrush);
+    // Bold as five one-pixel strokes side by side: a one-pixel pen takes the painter's fast
+    // path, several times faster than a wide one with its joins over a long curve.
+    constexpr double d = 0.75;
+    for (const auto& [color, tramo] : tramos) {
+        p.setPen(QPen(aQColor(color), 1));
+        for (const QPointF desplazamiento :
+             {QPointF(0, 0), QPointF(-d, 0), QPointF(d, 0), QPointF(0, -d), QPointF(0, d)}) {
+            if (tramo.size() == 1)
+                p.drawPoint(tramo.front() + desplazamiento);
+            else
+                p.drawPolyline(tramo.translated(desplazamiento));
+        }
+    }
+    p.restore();
+}
+
+}  // namespace orv

@@ -47,8 +47,10 @@ void leerTamano(const std::string& texto, int& ancho, int& alto) {
         return v >= 1 && v <= ladoMaximo;
     };
     const std::string_view t(texto);
-    if (x == std::string::npos || !entero(t.substr(0, x), ancho) || !entero(t.substr(x + 1), alto))
-        throw ErrorUso{"--size takes WxH, each from 1 to " + std::to_string(ladoMaximo)};
+    if (x == std::string::npos || !entero(t.substr(0, x), ancho) || !entero(t.substr(x + 1), alto) ||
+        ancho < pixelesPorMuestras)
+        throw ErrorUso{"--size takes WxH, W from " + std::to_string(pixelesPorMuestras) +
+                       " and H from 1 to " + std::to_string(ladoMaximo)};
 }
 
 // A picture replaces a regular file or makes a new one. Anything else is refused before

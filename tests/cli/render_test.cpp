@@ -423,6 +423,8 @@ TEST_F(Render, BadArgumentsExitWithTwo) {
         {"render", doc, "out.png", "--size", "800"},
         {"render", doc, "out.png", "--size", "800x-6"},
         {"render", doc, "out.png", "--size", "99999x100"},
+        // Narrower than 100 pixels a plot has no samples.
+        {"render", doc, "out.png", "--size", "99x400"},
         {"render", doc, "out.png", "--lang", "FR"},
         {"render", doc, "out.png", "--zoom", "2"},
         {"render", doc, "out.png", "--grid=rayas"},
@@ -431,6 +433,18 @@ TEST_F(Render, BadArgumentsExitWithTwo) {
     };
     // clang-format on
     for (const auto& args : casos) EXPECT_EQ(correr(args).estado, 2) << args.back();
+}
+
+// The narrowest and the flattest pictures the plot can be drawn in.
+TEST_F(Render, TheSmallestSizesAreDrawn) {
+    const std::string doc = unaRecta({});
+    for (const char* tamano : {"100x1", "100x100", "400x2"}) {
+        const std::filesystem::path salida = carpeta / "chica.png";
+        const Salida s = correr({"render", doc, salida.string(), "--size", tamano});
+        EXPECT_EQ(s.estado, 0) << tamano << ": " << s.out << s.err;
+        EXPECT_TRUE(std::filesystem::exists(salida)) << tamano;
+        std::filesystem::remove(salida);
+    }
 }
 
 }  // namespace

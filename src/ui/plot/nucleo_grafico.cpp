@@ -61,7 +61,7 @@ void NucleoGrafico::cargarVista(const Parametros& parametros) {
 }
 
 std::int16_t NucleoGrafico::calcularMuestras() const {
-    const long muestras = static_cast<long>(superficie_.anchoPixeles() / 100) * vista.definicion;
+    const long muestras = static_cast<long>(superficie_.anchoPixeles() / pixelesPorMuestras) * vista.definicion;
     return static_cast<std::int16_t>(std::clamp<long>(muestras,
                                                       std::numeric_limits<std::int16_t>::min(),
                                                       std::numeric_limits<std::int16_t>::max()));

@@ -32,6 +32,10 @@ inline constexpr std::string_view mensajeRangoElevado =
 inline constexpr std::string_view mensajeNoGraficable =
     "Error: No se puede graficar con la ecuación y rango elegidos.";
 
+// The samples of a plot are the quality's count for every whole 100 pixels of width: a
+// narrower surface has none and cannot be drawn.
+inline constexpr int pixelesPorMuestras = 100;
+
 // The bounds that a drawing without a user to stop it (orv-cli render) keeps: a sheaf or a
 // parametric curve from a hand-edited document may step so finely that its loop would
 // never end. The window has none: Esc or Space stop the drawing there.

@@ -499,7 +499,8 @@ void NucleoPrincipal::marcarMenuIdioma() {
     const std::string& idioma = programa_.traduccion.idioma;
     espanolMarcado_ = idioma == "ES";
     englishMarcado_ = idioma == "EN";
-    temasHabilitado_ = idioma == "ES";
+    // The help exists in both languages, so "Contents" is offered in English too.
+    temasHabilitado_ = idioma == "ES" || idioma == "EN";
 }
 
 std::string rutaDeLineaOrdenes(std::string_view lineaOrdenes) {

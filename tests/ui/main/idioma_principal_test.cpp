@@ -2,6 +2,7 @@
 // The main window's captions in both languages, the language switch and the menu data.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,20 +38,20 @@ const Referencia kReferencia[] = {
     {"fraEscala", "ESCALA", "Ruler"},
     {"LblMarcasX", "Reales/unidad X =", "Reals per unit X="},
     {"LblMarcasY", "Reales/unidad Y =", "Reals per unit Y="},
-    {"mArchivo", "A&rchivo", "File"},
-    {"mNuevo", "&Nuevo", "New"},
+    {"mArchivo", "A&rchivo", "&File"},
+    {"mNuevo", "&Nuevo", "&New"},
     {"mAbrir", "A&brir", "&Open"},
     {"mGuardar", "G&uardar", "&Save"},
     {"mGuardarComo", "Guardar &como...", "Save &As..."},
-    {"mSalir", "&Salir", "Exit"},
-    {"mOpciones", "&Opciones", "Options"},
-    {"mLenguaje", "&Lenguaje", "Language"},
+    {"mSalir", "&Salir", "E&xit"},
+    {"mOpciones", "&Opciones", "&Options"},
+    {"mLenguaje", "&Lenguaje", "&Language"},
     {"mConfirmarBorrado", "&Pedir confirmación para borrar funciones",
      "&Confirm before removing functions"},
-    {"mAyuda", "&Ayuda", "Help"},
-    {"mTemasDeAyuda", "Temas de Ayuda", "Contents"},
-    {"mComoConseguirEstePrograma", "Como conseguir este programa", "How to get this software"},
-    {"mAcercaDeOrv", "Acerca de ORV", "&About ORV"},
+    {"mAyuda", "&Ayuda", "&Help"},
+    {"mTemasDeAyuda", "&Temas de Ayuda", "&Contents"},
+    {"mComoConseguirEstePrograma", "&Como conseguir este programa", "&How to get this software"},
+    {"mAcercaDeOrv", "&Acerca de ORV", "&About ORV"},
     {"LblAngulos", "Ángulos:", "Angles:"},
     {"optGrados", "&grados", "&degrees"},
     {"optRadianes", "ra&dianes", "radian&s"},
@@ -109,7 +110,7 @@ TEST(IdiomaPrincipal, SwitchingToEnglishAndBackRestoresEveryCaption) {
     b.nucleo.mEnglish();
     EXPECT_EQ(b.programa.traduccion.idioma, "EN");
     esperarCaptions(b.nucleo, false);
-    EXPECT_EQ(estadoIdioma(b.nucleo), (EstadoIdioma{false, true, false}));
+    EXPECT_EQ(estadoIdioma(b.nucleo), (EstadoIdioma{false, true, true}));
     EXPECT_TRUE(b.ventanas.pedidos.empty());  // the help file stays
 
     b.nucleo.mEspanol();
@@ -122,7 +123,7 @@ TEST(IdiomaPrincipal, SwitchingToEnglishAndBackRestoresEveryCaption) {
 TEST(IdiomaPrincipal, WindowStartsInTheLanguageOfTheSettings) {
     BancoPrincipal b("EN");
     esperarCaptions(b.nucleo, false);
-    EXPECT_EQ(estadoIdioma(b.nucleo), (EstadoIdioma{false, true, false}));
+    EXPECT_EQ(estadoIdioma(b.nucleo), (EstadoIdioma{false, true, true}));
 }
 
 TEST(IdiomaPrincipal, ALanguageChangedElsewhereIsAppliedOnActivation) {
@@ -131,7 +132,7 @@ TEST(IdiomaPrincipal, ALanguageChangedElsewhereIsAppliedOnActivation) {
     esperarCaptions(b.nucleo, true);
     b.nucleo.activar();
     esperarCaptions(b.nucleo, false);
-    EXPECT_EQ(estadoIdioma(b.nucleo), (EstadoIdioma{false, true, false}));
+    EXPECT_EQ(estadoIdioma(b.nucleo), (EstadoIdioma{false, true, true}));
 }
 
 TEST(IdiomaPrincipal, AnUnknownLanguageKeepsTheCaptionsAndClearsBothMarks) {
@@ -164,18 +165,18 @@ TEST(IdiomaPrincipal, MenuTreeWithShortcutsAndAccessKeys) {
         const char* accesoEn;
     };
     const Item esperados[] = {
-        {"mArchivo", "", "", "r", ""},
-        {"mNuevo", "mArchivo", "Ctrl+N", "N", ""},
+        {"mArchivo", "", "", "r", "F"},
+        {"mNuevo", "mArchivo", "Ctrl+N", "N", "N"},
         {"mAbrir", "mArchivo", "", "b", "O"},
         {"mGuardar", "mArchivo", "Ctrl+S", "u", "S"},
         {"mGuardarComo", "mArchivo", "", "c", "A"},
         {"mLinea1", "mArchivo", "", nullptr, nullptr},
-        {"mSalir", "mArchivo", "", "S", ""},
+        {"mSalir", "mArchivo", "", "S", "x"},
         {"mEdicion", "", "", "E", "i"},
         {"mDeshacer", "mEdicion", "Ctrl+Z", "D", "U"},
         {"mRehacer", "mEdicion", "Ctrl+Shift+Z", "R", "R"},
-        {"mOpciones", "", "", "O", ""},
-        {"mLenguaje", "mOpciones", "", "L", ""},
+        {"mOpciones", "", "", "O", "O"},
+        {"mLenguaje", "mOpciones", "", "L", "L"},
         {"mEspanol", "mLenguaje", "", "E", "E"},
         {"mEnglish", "mLenguaje", "", "E", "E"},
         {"mConfirmarBorrado", "mOpciones", "", "P", "C"},
@@ -186,11 +187,11 @@ TEST(IdiomaPrincipal, MenuTreeWithShortcutsAndAccessKeys) {
         {"mLinea3", "mVer", "", nullptr, nullptr},
         {"mCuadriculaLineas", "mVer", "", "í", "i"},
         {"mCuadriculaPuntos", "mVer", "", "p", "d"},
-        {"mAyuda", "", "", "A", ""},
-        {"mTemasDeAyuda", "mAyuda", "", "", ""},
-        {"mComoConseguirEstePrograma", "mAyuda", "", "", ""},
+        {"mAyuda", "", "", "A", "H"},
+        {"mTemasDeAyuda", "mAyuda", "", "T", "C"},
+        {"mComoConseguirEstePrograma", "mAyuda", "", "C", "H"},
         {"mlinea2", "mAyuda", "", nullptr, nullptr},
-        {"mAcercaDeOrv", "mAyuda", "", "", "A"},
+        {"mAcercaDeOrv", "mAyuda", "", "A", "A"},
     };
     const auto menu = menuPrincipal();
     ASSERT_EQ(menu.size(), std::size(esperados));
@@ -208,6 +209,22 @@ TEST(IdiomaPrincipal, MenuTreeWithShortcutsAndAccessKeys) {
         }
         EXPECT_EQ(teclaAcceso(*captionPrincipal(m.nombre, "ES")), e.accesoEs);
         EXPECT_EQ(teclaAcceso(*captionPrincipal(m.nombre, "EN")), e.accesoEn);
+    }
+    // Every item has an access key in both languages, none shared within its menu (the
+    // language items name themselves alike in both).
+    for (const char* idioma : {"ES", "EN"}) {
+        std::set<std::pair<std::string, std::string>> vistas;
+        for (const ElementoMenu& m : menu) {
+            if (m.separador) continue;
+            const std::string tecla = teclaAcceso(*captionPrincipal(m.nombre, idioma));
+            EXPECT_FALSE(tecla.empty()) << m.nombre << " " << idioma;
+            std::string minuscula;
+            for (char c : tecla) minuscula += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            const bool idiomaItem = m.padre == std::string_view("mLenguaje");
+            if (!idiomaItem)
+                EXPECT_TRUE(vistas.insert({std::string(m.padre), minuscula}).second)
+                    << m.nombre << " " << idioma;
+        }
     }
 }
 

@@ -55,7 +55,9 @@ TEST_F(FrmDatosIniTest, CaptionsAndTheLanguageSwitchAndBack) {
     v.accion("mEnglish")->trigger();
     EXPECT_EQ(textoDe(v, "fraRango"), QStringLiteral("Range"));
     EXPECT_EQ(textoDe(v, "CmdAgregar"), QStringLiteral("&Add"));
-    EXPECT_EQ(v.accion("mNuevo")->text(), QStringLiteral("New"));
+    EXPECT_EQ(v.accion("mNuevo")->text(), QStringLiteral("&New"));
+    // The help is there in English too.
+    EXPECT_TRUE(v.accion("mTemasDeAyuda")->isEnabled());
     EXPECT_TRUE(v.accion("mEnglish")->isChecked());
     EXPECT_FALSE(v.accion("mEspanol")->isChecked());
     v.accion("mEspanol")->trigger();

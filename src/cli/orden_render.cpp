@@ -68,7 +68,7 @@ class VentanasRender : public VentanasPrincipal {
     void mostrarEditor() override {}
     void mostrarAcercaDe() override {}
     void mostrarTemasAyuda() override {}
-    void abrirSitioWeb() override {}
+    bool abrirSitioWeb() override { return false; }
     void fijarArchivoAyuda(std::string_view) override {}
     void cerrarAyuda() override {}
     void terminar() override {}

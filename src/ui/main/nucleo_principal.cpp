@@ -17,6 +17,7 @@
 #include "programa/vista_entregada.h"
 #include "ui/main/controles_principal.h"
 #include "ui/main/textos_principal.h"
+#include "ui/shell/ayuda.h"
 
 namespace orv {
 
@@ -437,7 +438,10 @@ void NucleoPrincipal::mTemasDeAyuda() {
 }
 
 void NucleoPrincipal::mComoConseguirEstePrograma() {
-    ventanas_.abrirSitioWeb();
+    // As the About box's link: a page that no browser opens is named in a box.
+    if (!ventanas_.abrirSitioWeb())
+        mensajes_.mostrarAtencion(programa_.traduccion.traducirConParametro(
+            textoSinNavegador, paginaWeb(programa_.traduccion.idioma)));
 }
 
 void NucleoPrincipal::mAcercaDeOrv() {

@@ -54,7 +54,8 @@ class VentanasPrincipal {
     virtual void mostrarEditor() = 0;
     virtual void mostrarAcercaDe() = 0;
     virtual void mostrarTemasAyuda() = 0;
-    virtual void abrirSitioWeb() = 0;
+    // The program's web page in the browser; false when no browser took it.
+    virtual bool abrirSitioWeb() = 0;
     // The help file that the platform's context-help key opens.
     virtual void fijarArchivoAyuda(std::string_view archivo) = 0;
     virtual void cerrarAyuda() = 0;

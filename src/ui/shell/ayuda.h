@@ -47,7 +47,7 @@ class MenuAyuda {
     // The About box in place of the main window, which it shows again when it closes.
     virtual void mostrarAcercaDe() = 0;
     virtual void mostrarTemasAyuda() = 0;
-    virtual void abrirSitioWeb() = 0;
+    virtual bool abrirSitioWeb() = 0;  // false when no browser took the page
     virtual void fijarArchivoAyuda(std::string_view archivo) = 0;
     virtual void cerrarAyuda() = 0;
     // The language of the program changed: an open help window follows it.

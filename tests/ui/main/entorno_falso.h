@@ -22,12 +22,17 @@ using prueba::VentanaContada;
 class VentanasGrabadas : public VentanasPrincipal {
   public:
     std::vector<std::string> pedidos;
+    // Whether a browser takes the web page.
+    bool hayNavegador = true;
 
     void mostrarGrafico() override { pedidos.push_back("grafico"); }
     void mostrarEditor() override { pedidos.push_back("editor"); }
     void mostrarAcercaDe() override { pedidos.push_back("acerca"); }
     void mostrarTemasAyuda() override { pedidos.push_back("temas"); }
-    void abrirSitioWeb() override { pedidos.push_back("web"); }
+    bool abrirSitioWeb() override {
+        pedidos.push_back("web");
+        return hayNavegador;
+    }
     void fijarArchivoAyuda(std::string_view archivo) override {
         pedidos.push_back("ayuda " + std::string(archivo));
     }

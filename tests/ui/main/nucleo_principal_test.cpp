@@ -22,6 +22,7 @@
 #include "ui/main/controles_principal.h"
 #include "ui/main/entorno_falso.h"
 #include "ui/main/textos_principal.h"
+#include "ui/shell/ayuda.h"
 
 namespace orv {
 namespace {
@@ -1031,6 +1032,21 @@ TEST(Principal, HelpAndAboutItemsAskTheirWindows) {
     b.nucleo.mComoConseguirEstePrograma();
     b.nucleo.mAcercaDeOrv();
     EXPECT_EQ(b.ventanas.pedidos, (std::vector<std::string>{"temas", "web", "acerca"}));
+    EXPECT_TRUE(b.mensajes.atenciones.empty());
+}
+
+TEST(Principal, TheWebItemWithoutABrowserSaysSoNamingThePage) {
+    for (const char* idioma : {"ES", "EN"}) {
+        SCOPED_TRACE(idioma);
+        BancoPrincipal b(idioma);
+        b.ventanas.hayNavegador = false;
+        b.nucleo.mComoConseguirEstePrograma();
+        const Traduccion& t = b.programa.traduccion;
+        EXPECT_EQ(b.mensajes.atenciones, std::vector<std::string>{t.traducirConParametro(
+                                             textoSinNavegador, paginaWeb(idioma))});
+        ASSERT_EQ(b.mensajes.atenciones.size(), 1u);
+        EXPECT_NE(b.mensajes.atenciones[0].find("orv.example.org"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -55,9 +55,7 @@ class FrmDatosIni : public QMainWindow, public Ventana, public VentanasPrincipal
     void mostrarTemasAyuda() override {
         if (menuAyuda_) menuAyuda_->mostrarTemasAyuda();
     }
-    void abrirSitioWeb() override {
-        if (menuAyuda_) menuAyuda_->abrirSitioWeb();
-    }
+    bool abrirSitioWeb() override { return menuAyuda_ && menuAyuda_->abrirSitioWeb(); }
     void idiomaCambiado(std::string_view idioma) override {
         if (menuAyuda_) menuAyuda_->idiomaCambiado(idioma);
     }

@@ -74,8 +74,8 @@ void Cascaron::mostrarTemasAyuda() {
     orv::mostrarTemasAyuda(escritorio_, programa_.traduccion.idioma);
 }
 
-void Cascaron::abrirSitioWeb() {
-    orv::abrirSitioWeb(escritorio_, programa_.traduccion.idioma);
+bool Cascaron::abrirSitioWeb() {
+    return orv::abrirSitioWeb(escritorio_, programa_.traduccion.idioma);
 }
 
 void Cascaron::idiomaCambiado(std::string_view idioma) {

@@ -68,7 +68,7 @@ class Cascaron : public QObject, public MenuAyuda {
     // MenuAyuda
     void mostrarAcercaDe() override;
     void mostrarTemasAyuda() override;
-    void abrirSitioWeb() override;
+    bool abrirSitioWeb() override;
     void fijarArchivoAyuda(std::string_view archivo) override;
     void idiomaCambiado(std::string_view idioma) override;
     void cerrarAyuda() override;

@@ -588,6 +588,12 @@ std::vector<std::uint8_t> intervalosSinResolver(const std::vector<double>& x,
             alguno = true;
         }
     }
+    // The hair beyond each end is only there for a root at the end itself: finer samples
+    // there would find roots outside the interval (sen(1/x) from 0 has them a hair below 0).
+    if (marca.size() >= 2) {
+        marca.front() = marca.back() = 0;
+        alguno = std::find(marca.begin(), marca.end(), 1) != marca.end();
+    }
     return marca;
 }
 

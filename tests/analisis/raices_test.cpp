@@ -113,7 +113,8 @@ TEST(Raices, WhatTheSearchCannotAnswerIsSaid) {
     for (const Caso& c :
          {Caso{"raiz2(-1-x^2)", -10, 10, true, std::nullopt},
           Caso{"ln(x)", -5, -1, true, std::nullopt}, Caso{"sen(1/x)", -10, 10, false, 0.0},
-          Caso{"sen(1/x)", 0, 10, false, 0.0}, Caso{"sen(1/(x-2))", -3, 7, false, 2.0}}) {
+          Caso{"sen(1/x)", 0, 10, false, 0.0}, Caso{"sen(1/x)", 0, 1, false, 0.0},
+          Caso{"sen(1/(x-2))", -3, 7, false, 2.0}}) {
         Programa p;
         p.traduccion.idioma = "EN";
         Funcion f(p.evaluador, curvaDe(c.ecuacion));
@@ -141,6 +142,9 @@ TEST(Raices, WhatTheSearchCannotAnswerIsSaid) {
         }
         const double centro = c.oscilacion.value_or(0);
         for (const Raiz& z : r.raices) {
+            // Within the interval: none from the finer samples a hair beyond its ends.
+            EXPECT_GE(z.x, c.desde) << c.ecuacion;
+            EXPECT_LE(z.x, c.hasta) << c.ecuacion;
             const double k = 1 / (180 * (z.x - centro));
             EXPECT_NEAR(k, std::round(k), 1e-6 * std::fabs(k)) << c.ecuacion << " " << z.texto;
         }

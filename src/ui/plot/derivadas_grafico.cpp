@@ -2,6 +2,8 @@
 // The derivative curves of the plot: f' and f'' of a graph drawn dashed in its colour,
 // computed by the analysis at the plot's samples; the pen lifts where the derivative fails.
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "analisis/curva.h"
 #include "analisis/derivada.h"
@@ -71,31 +73,45 @@ void NucleoGrafico::dibujarDerivadas(const Grafico& g) {
     const bool conica =
         g.tipo == tipoCircunferencia || g.tipo == tipoElipse || g.tipo == tipoHiperbola;
     const Color color = colorDibujo(g);
-    for (Mitad mitad :
-         conica ? std::vector{Mitad::superior, Mitad::inferior} : std::vector{Mitad::ninguna}) {
-        Curva curva;
-        std::string fallo;
-        // A sheaf: the member drawn last, under the p it left.
-        const std::optional<double> p =
-            g.tipo == tipoHaz ? std::optional<double>(evaluador_.valorDeP()) : std::nullopt;
-        if (!curvaDeGrafico(g, mitad, p, traduccion_, curva, fallo)) continue;
-        Funcion f(evaluador_, curva);
-        for (int orden : {1, 2}) {
-            if ((orden == 1 && !primera) || (orden == 2 && !segunda)) continue;
-            Discontinua linea(superficie_, color);
-            muestrear(vista.xi, vista.xf, vista.pasoX, [&](std::size_t, double x) {
-                const Derivada d = derivar(f, x, orden, traduccion_);
-                double X = 0, Y = 0;
-                bool visible = false;
-                if (d.exito) vista.mundoAPantalla(x, d.valor, X, Y, visible);
-                if (visible)
-                    linea.punto(X, Y);
-                else
-                    linea.levantar();
-                return !cancelado_;
-            });
+    // A sheaf: the derivatives of every member drawn, as the members are (the option is the
+    // graph's), and like them stopped by Esc or Space.
+    const bool haz = g.tipo == tipoHaz;
+    std::vector<std::optional<double>> miembros;
+    if (haz)
+        miembros.assign(miembrosDibujados_.begin(), miembrosDibujados_.end());
+    else
+        miembros.push_back(std::nullopt);
+    if (haz) dibujando = true;
+    for (const std::optional<double>& p : miembros) {
+        for (Mitad mitad : conica ? std::vector{Mitad::superior, Mitad::inferior}
+                                  : std::vector{Mitad::ninguna}) {
+            Curva curva;
+            std::string fallo;
+            if (!curvaDeGrafico(g, mitad, p, traduccion_, curva, fallo)) continue;
+            Funcion f(evaluador_, curva);
+            for (int orden : {1, 2}) {
+                if ((orden == 1 && !primera) || (orden == 2 && !segunda)) continue;
+                Discontinua linea(superficie_, color);
+                muestrear(vista.xi, vista.xf, vista.pasoX, [&](std::size_t, double x) {
+                    const Derivada d = derivar(f, x, orden, traduccion_);
+                    double X = 0, Y = 0;
+                    bool visible = false;
+                    if (d.exito) vista.mundoAPantalla(x, d.valor, X, Y, visible);
+                    if (visible)
+                        linea.punto(X, Y);
+                    else
+                        linea.levantar();
+                    return !cancelado_;
+                });
+            }
+        }
+        if (cancelado_) break;
+        if (haz) {
+            ventana_.procesarEventos();
+            if (!dibujando) break;
         }
     }
+    if (haz) dibujando = false;
 }
 
 }  // namespace orv

@@ -270,6 +270,7 @@ void NucleoGrafico::dibujarCurva(std::string& fallo, ExtremosMitad* extremos) {
 
 void NucleoGrafico::dibujarHaz(double inicio, double fin, double variacion, std::string& fallo) {
     dibujando = true;
+    miembrosDibujados_.clear();
     muestrear(inicio, fin, variacion, [&](std::size_t m, double p) {
         const long miembros = static_cast<long>(m);
         if (limiteMiembros > 0 && miembros == limiteMiembros) {
@@ -283,6 +284,7 @@ void NucleoGrafico::dibujarHaz(double inicio, double fin, double variacion, std:
                        : nullptr;
         dibujarCurva(fallo);
         corrida_ = nullptr;
+        miembrosDibujados_.push_back(p);
         ventana_.procesarEventos();
         return dibujando;
     });

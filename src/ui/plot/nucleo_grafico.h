@@ -187,6 +187,8 @@ class NucleoGrafico {
     Grafico& graficoActivo_;
     bool redibujando_ = false;
     bool cancelado_ = false;
+    // The p of each member the last sheaf drawing drew, in order: its derivatives follow them.
+    std::vector<double> miembrosDibujados_;
     // The range of the last redraw that drew since the view was loaded: a refused move or
     // zoom hands that back to the main window, not the range it could not draw.
     std::optional<Rango> ultimoRango_;

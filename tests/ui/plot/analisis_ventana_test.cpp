@@ -4,6 +4,7 @@
 // shading lasts until the next redraw, and parametric curves grey the items.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -175,6 +176,34 @@ TEST_F(AnalisisVentana, TheSecondDerivativeAndWhereTheDerivativeFails) {
     const std::vector<Trazo> raiz = trazosDerivada(r);
     ASSERT_FALSE(raiz.empty());
     for (const Trazo& t : raiz) EXPECT_GT(t.X1, r.ventana.vista().pantallaX(0));
+}
+
+TEST(AnalisisVentanaHaz, ASheafsDerivativeIsDrawnForEveryMemberDrawn) {
+    // h(x,P) = P*x^2/10 for P = 1, 2, 3: the dashes lie on y = P*x/5 for each P.
+    BancoVentana b;
+    b.definir('h', "P*x^2/10", 0x0000FF, tipoHaz, parametrosHaz("1", "3", "1"));
+    b.vista(-10, 10, -10, 10);
+    ASSERT_TRUE(b.mostrar());
+    const std::size_t curvas = trazosDerivada(b).size();
+    b.ventana.pulsarBoton(botonDerivada);
+    ASSERT_TRUE(b.ventana.marcado(botonDerivada));
+    const Vista& v = b.ventana.vista();
+    std::array<int, 3> enMiembro{};
+    for (const Trazo& t : trazosDerivada(b)) {
+        const double x1 = t.X1 / v.escalaPantallaX + v.xi, x2 = t.X2 / v.escalaPantallaX + v.xi;
+        // A segment of the members' own curves (y = P*x^2/10) is no dash.
+        if (std::fabs(x1) < 0.5) continue;
+        int miembro = -1;
+        for (int p = 1; p <= 3; ++p)
+            if (std::fabs(t.Y1 - v.pantallaY(p * x1 / 5)) <= 2 * twipsPorPixel &&
+                std::fabs(t.Y2 - v.pantallaY(p * x2 / 5)) <= 2 * twipsPorPixel)
+                miembro = p;
+        if (miembro > 0) ++enMiembro[static_cast<std::size_t>(miembro - 1)];
+    }
+    EXPECT_GT(trazosDerivada(b).size(), curvas);
+    for (int p = 1; p <= 3; ++p) EXPECT_GT(enMiembro[static_cast<std::size_t>(p - 1)], 10) << "P=" << p;
+    // The trace follows the member drawn last, as without the derivative.
+    EXPECT_EQ(b.programa.evaluador.valorDeP(), 3);
 }
 
 TEST_F(AnalisisVentana, ShowingADerivativeKeepsTheTracesPicture) {

@@ -28,6 +28,9 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/qt/color_qt.h"
 #include "platform/qt/desplegable_accesible.h"
 #include "platform/qt/fuentes.h"
@@ -400,6 +403,8 @@ void FrmGrafico::mostrarResultados() {
         listaResultados_ = new QListWidget(resultados_);
         listaResultados_->setObjectName(QStringLiteral("lstResultados"));
         listaResultados_->setFont(fuenteMonoespaciada());
+        // A failure's text in full, over as many lines as it takes.
+        listaResultados_->setWordWrap(true);
         listaResultados_->setSelectionMode(QAbstractItemView::ExtendedSelection);
         columna->addWidget(listaResultados_, 1);
         auto* botones = new QHBoxLayout;
@@ -432,13 +437,14 @@ void FrmGrafico::mostrarResultados() {
         // The chosen lines, or all of them, as text: one result a line.
         connect(copiarResultados_, &QPushButton::clicked, this, [this] {
             QStringList lineas;
+            auto texto = [this](int i) {
+                return listaResultados_->item(i)->data(Qt::UserRole).toString();
+            };
             for (int i = 0; i < listaResultados_->count(); ++i)
-                if (listaResultados_->item(i)->isSelected())
-                    lineas << listaResultados_->item(i)->text();
+                if (listaResultados_->item(i)->isSelected()) lineas << texto(i);
             if (lineas.size() < 2) {
                 lineas.clear();
-                for (int i = 0; i < listaResultados_->count(); ++i)
-                    lineas << listaResultados_->item(i)->text();
+                for (int i = 0; i < listaResultados_->count(); ++i) lineas << texto(i);
             }
             QGuiApplication::clipboard()->setText(lineas.join(QStringLiteral("\n")));
         });
@@ -475,7 +481,33 @@ void FrmGrafico::mostrarResultados() {
     {
         const QSignalBlocker bloqueo(listaResultados_);
         listaResultados_->clear();
-        for (const ResultadoAnalisis& f : r.filas) listaResultados_->addItem(aQString(f.texto));
+        // Fields apart by tabs (an intersection's x, y and graphs; the integral's labels and
+        // numbers) stand in columns, padded in the box's monospaced font; a copy keeps the
+        // tabs, for a spreadsheet.
+        std::vector<QStringList> campos;
+        std::vector<qsizetype> anchos;
+        for (const ResultadoAnalisis& f : r.filas) {
+            campos.push_back(aQString(f.texto).split(u'\t'));
+            const QStringList& c = campos.back();
+            if (anchos.size() + 1 < static_cast<std::size_t>(c.size()))
+                anchos.resize(static_cast<std::size_t>(c.size()) - 1, 0);
+            for (qsizetype k = 0; k + 1 < c.size(); ++k)
+                anchos[static_cast<std::size_t>(k)] =
+                    std::max(anchos[static_cast<std::size_t>(k)], c[k].size());
+        }
+        for (std::size_t i = 0; i < r.filas.size(); ++i) {
+            const QStringList& c = campos[i];
+            QString mostrado;
+            for (qsizetype k = 0; k < c.size(); ++k) {
+                mostrado += c[k];
+                if (k + 1 < c.size())
+                    mostrado += QString(anchos[static_cast<std::size_t>(k)] - c[k].size() + 2,
+                                        u' ');
+            }
+            auto* linea = new QListWidgetItem(mostrado);
+            linea->setData(Qt::UserRole, aQString(r.filas[i].texto));
+            listaResultados_->addItem(linea);
+        }
     }
     resultados_->show();
     resultados_->raise();

@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
@@ -28,6 +29,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "model/colores.h"
 #include "platform/qt/caja_entrada_qt.h"
@@ -487,6 +489,41 @@ TEST_F(FrmGraficoTest, TheResultsBoxChoosesTheSecondGraphAndTheAnalysisWindowsCl
     v.close();
     EXPECT_FALSE(caja->isVisible());
     EXPECT_TRUE(!tabla || !tabla->isVisible());
+}
+
+// The integral's labels differ in length: its numbers still start in one column, and a copy
+// keeps the tab between label and number.
+TEST_F(FrmGraficoTest, TheIntegralsNumbersStandInAColumnAndCopyWithTabs) {
+    programa.graficos.definirGrafico('a', "x^2/10-5", "", 0x0000FF, tipoFuncion, {});
+    vista(-10, 10, -10, 10);
+    for (const char* idioma : {"ES", "EN"}) {
+        programa.traduccion.idioma = idioma;
+        FrmGrafico v(programa, cajas, principal);
+        mostrar(v);
+        v.accion(botonIntegral)->trigger();
+        QListWidget* lista = v.listaResultados();
+        ASSERT_EQ(lista->count(), 3) << idioma;
+        std::vector<qsizetype> columnas;
+        for (int i = 0; i < lista->count(); ++i) {
+            const QString mostrado = lista->item(i)->text();
+            const QString copia = lista->item(i)->data(Qt::UserRole).toString();
+            ASSERT_EQ(copia.count(u'\t'), 1) << copia.toStdString();
+            EXPECT_FALSE(mostrado.contains(u'\t')) << mostrado.toStdString();
+            const QString numero = copia.section(u'\t', 1);
+            EXPECT_TRUE(mostrado.endsWith(numero)) << mostrado.toStdString();
+            columnas.push_back(mostrado.size() - numero.size());
+        }
+        EXPECT_EQ(columnas[0], columnas[1]) << idioma;
+        EXPECT_EQ(columnas[1], columnas[2]) << idioma;
+        auto* copiar = v.cajaResultados()->findChild<QPushButton*>(
+            QStringLiteral("cmdCopiarResultados"));
+        ASSERT_NE(copiar, nullptr);
+        copiar->click();
+        const QStringList lineas = QGuiApplication::clipboard()->text().split(u'\n');
+        ASSERT_EQ(lineas.size(), 3);
+        EXPECT_EQ(lineas[2], lista->item(2)->data(Qt::UserRole).toString());
+        v.close();
+    }
 }
 
 // A drop-down is named by its caption, its tooltip describes it, and an assistive

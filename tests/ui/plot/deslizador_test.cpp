@@ -318,19 +318,29 @@ TEST_F(Deslizador, PlayStepsTheChosenMemberOnTheFakeTimer) {
     EXPECT_FALSE(b.temporizador.activo());
 }
 
-TEST_F(Deslizador, TicksDuringARedrawLeaveItsMembersAlone) {
+TEST(DeslizadorEnVentana, TicksDuringARedrawLeaveItsPictureAlone) {
+    // The sheaf g = x + P, P = 0..4, and h = g(x) + 1 after it, drawn under the p the sheaf's
+    // last member left.
+    BancoVentana b;
+    b.definir('g', "x+P", azul, tipoHaz, parametrosHaz("0", "4", "1"));
+    b.definir('h', "g(x)+1", rojo);
+    b.vista(-10, 10, -10, 10);
+    ASSERT_TRUE(b.mostrar());
     const std::vector<Trazo> antes = b.superficie.trazos();
+    b.ventana.cambiarGrafico(-1);
+    ASSERT_EQ(b.ventana.graficoActivo().nombre, 'g');
     b.ventana.elegirMiembro(0);
     b.ventana.alternarReproduccion();
-    // Each member drawn lets events run, and a tick falls due every time.
+    // Each member and graph drawn lets events run, and a tick falls due every time.
     b.pantalla.alProcesarEventos = [&] { b.temporizador.avanzar(200); };
     b.ventana.redibujar();
     b.pantalla.alProcesarEventos = nullptr;
     EXPECT_EQ(b.superficie.trazos(), antes);
     EXPECT_GT(b.temporizador.ticks, 0);
     // Afterwards p is the member the slider reached, and that one is drawn over.
-    EXPECT_EQ(p(), d().valor());
-    for (auto [x, y] : puntosMiembro()) EXPECT_NEAR(y, x + d().valor(), 0.01);
+    const DeslizadorHaz& d = b.ventana.deslizador();
+    EXPECT_EQ(b.programa.evaluador.valorDeP(), d.valor());
+    EXPECT_TRUE(b.ventana.miembroMostrado());
 }
 
 TEST_F(Deslizador, AWindowShownAnewStartsUntouched) {

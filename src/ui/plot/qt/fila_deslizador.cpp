@@ -112,7 +112,7 @@ void FilaDeslizador::mostrar() {
     if (idioma_ != nucleo_.idiomaCaptions()) aplicarCaptions();
     const bool visible = d.visible();
     if (isVisibleTo(parentWidget()) != visible) setVisible(visible);
-    accionReproducir_->setEnabled(d.reproduccionDisponible() && !nucleo_.ocupado());
+    accionReproducir_->setEnabled(d.reproduccionDisponible());
     if (!visible) return;
     {
         const QSignalBlocker bloqueo(deslizador_);

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "base/archivo.h"
 #include "cli/argumentos.h"
 #include "cli/consola.h"
 #include "cli/ordenes.h"
@@ -123,7 +124,9 @@ int ordenRender(const std::vector<std::string>& argumentos, std::ostream&, std::
     if (const std::string* tamano = a.opcion("--size")) leerTamano(*tamano, ancho, alto);
 
     if (!salidaAdmitida(destino)) {
-        err << "orv-cli: cannot write " << destino << ": not a regular file\n";
+        Traduccion t;
+        fijarIdioma(t, a);
+        escribirCaja(err, textoFalloArchivo(t, falloSalvarArchivo, destino, motivoNoRegular));
         return 1;
     }
     const std::string medida = std::to_string(ancho) + "x" + std::to_string(alto);
@@ -188,7 +191,8 @@ int ordenRender(const std::vector<std::string>& argumentos, std::ostream&, std::
         if (!dibujado) return 1;
         etapa = "to write the picture to " + destino;
         if (!superficie->guardar(destino, fallo)) {
-            err << "orv-cli: cannot write " << destino << ": " << t.traducir(fallo) << '\n';
+            // The same box as the plot window's "Guardar imagen" shows, in the language asked.
+            escribirCaja(err, textoFalloArchivo(t, falloSalvarArchivo, destino, fallo));
             return 1;
         }
         // The picture is written, but a script must see that a graph failed.

@@ -214,7 +214,7 @@ TEST_F(Render, AnOutputThatIsNoRegularFileIsRefusedBeforeDrawing) {
         const std::string salida = (carpeta / nombre).string();
         const Salida s = correr({"render", doc, salida});
         EXPECT_EQ(s.estado, 1) << nombre;
-        EXPECT_EQ(s.err, "orv-cli: cannot write " + salida + ": not a regular file\n");
+        EXPECT_EQ(s.err, "No se pudo salvar el archivo.\n" + salida + "\nCausa: No es un archivo común.\n");
     }
     char byte;
     EXPECT_LE(::read(lector, &byte, 1), 0);  // nothing was written into the pipe
@@ -276,8 +276,8 @@ TEST_F(Render, APictureIsWrittenByTheRulesOfEveryFile) {
             if (c.estado == 0) {
                 EXPECT_TRUE(leer(c.ruta).startsWith(firma)) << c.ruta;
             } else {
-                EXPECT_EQ(s.err,
-                          "orv-cli: cannot write " + c.ruta.string() + ": " + c.error + "\n");
+                EXPECT_EQ(s.err, "No se pudo salvar el archivo.\n" + c.ruta.string() + "\nCausa: " +
+                                     c.error + "\n");
             }
         }
         EXPECT_EQ(leerBytes(fija), "viejo");

@@ -444,12 +444,16 @@ void NucleoVentanaGrafico::moverRaton(int botones, double X, double Y) {
         if (std::isfinite(x) && std::isfinite(y))
             mostrarEstado("X=" + aTexto(x), "Y=" + aTexto(y), {}, {});
         if (botones != 0) {
+            // A pointer dragged beyond the surface (the press grabs the mouse) leaves the
+            // rectangle at its edge: the view becomes no area the user could not see.
+            const double x = std::clamp(X, 0.0, std::max(0.0, superficie_.anchoDibujable()));
+            const double y = std::clamp(Y, 0.0, std::max(0.0, superficie_.altoDibujable()));
             // Dragged up or to the left the rectangle still spans press point and pointer, so
             // the view becomes the area the user outlined.
-            recuadro_.left = std::min(X, recuadro_.X0);
-            recuadro_.top = std::min(Y, recuadro_.Y0);
-            recuadro_.ancho = std::fabs(X - recuadro_.X0);
-            recuadro_.alto = std::fabs(Y - recuadro_.Y0);
+            recuadro_.left = std::min(x, recuadro_.X0);
+            recuadro_.top = std::min(y, recuadro_.Y0);
+            recuadro_.ancho = std::fabs(x - recuadro_.X0);
+            recuadro_.alto = std::fabs(y - recuadro_.Y0);
         }
     }
     if (!redibujoAplazado_ && arrastre_.activo && (botones & ratonMedio)) {

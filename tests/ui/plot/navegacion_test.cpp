@@ -191,6 +191,10 @@ TEST(Recuadro, TheRectangleSpansPressAndPointerInEveryDirection) {
         {"left, flat", 4800, 2950, {true, 4800, 2950, 1200, 50},   false, {-10, 10, -10, 10}},
         {"up, narrow", 5950, 2400, {true, 5950, 2400, 50, 600},    false, {-10, 10, -10, 10}},
         {"up left 51", 5949, 2949, {true, 5949, 2949, 51, 51},     true,  {-51.0 / 600, 0, 0, 51.0 / 300}},
+        // Beyond the surface (12000 x 6000 twips) the rectangle stops at its edges.
+        {"past the lower right corner", 20000, 9000, {true, 6000, 3000, 6000, 3000}, true, {0, 10, -10, 0}},
+        {"past the upper left corner", -3000, -1000, {true, 0, 0, 6000, 3000},      true, {-10, 0, 0, 10}},
+        {"past the right edge only", 15000, 3600, {true, 6000, 3000, 6000, 600},    true, {0, 10, -2, 0}},
     };
     // clang-format on
     for (const Caso& c : casos) {

@@ -2,6 +2,7 @@
 #include "ui/editor/qt/frm_adm_graficos.h"
 
 #include "platform/qt/campo_una_linea.h"
+#include "platform/qt/desplegable_accesible.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -323,6 +324,8 @@ void FrmAdmGraficos::construir() {
     bAceptar_ = new QPushButton(this);
     bAceptar_->setObjectName(aQString(controlEditor::bAceptar));
     bAceptar_->setDefault(true);
+    // A failed check is reported in a box: a screen reader's Press is answered before it.
+    anunciarPulsacionDiferida(*bAceptar_);
     bCancelar_ = new QPushButton(this);
     bCancelar_->setObjectName(aQString(controlEditor::bCancelar));
     for (QPushButton* b : {bAceptar_, bCancelar_}) {

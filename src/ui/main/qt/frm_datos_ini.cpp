@@ -2,6 +2,7 @@
 #include "ui/main/qt/frm_datos_ini.h"
 
 #include "platform/qt/campo_una_linea.h"
+#include "platform/qt/desplegable_accesible.h"
 
 #include <QAction>
 #include <QApplication>
@@ -177,12 +178,15 @@ void FrmDatosIni::construir() {
     for (std::string_view nombre : {controlPrincipal::CmdAgregar, controlPrincipal::CmdModificar,
                                     controlPrincipal::CmdBorrar}) {
         auto* b = static_cast<QPushButton*>(nuevoControl(new QPushButton(graficos), nombre));
+        // "Borrar" asks first; a screen reader's Press is answered before the question.
+        anunciarPulsacionDiferida(*b);
         botones->addWidget(b);
     }
     columna->addLayout(botones);
     auto* graficar = static_cast<QPushButton*>(
         nuevoControl(new QPushButton(central), controlPrincipal::CmdGraficarLista));
     graficar->setDefault(true);
+    anunciarPulsacionDiferida(*graficar);
     columna->addWidget(graficar);
     connect(static_cast<QPushButton*>(control(controlPrincipal::CmdAgregar)), &QPushButton::clicked,
             this, [this] { hacer([&] { nucleo_.agregarGrafico(); }); });

@@ -285,6 +285,10 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
         QAction* a = nuevaAccion(b);
         barra_->addAction(a);
         alcanzable(a);
+        // A screen reader's Press on a command that opens a box is answered before the box.
+        if (auto* boton = qobject_cast<QToolButton*>(barra_->widgetForAction(a));
+            boton && !b.marcable() && !b.desplegable())
+            anunciarPulsacionDiferida(*boton);
         if (!b.desplegable()) continue;
         auto* menu = new QMenu(this);
         for (const BotonGrafico& item : b.menu) {

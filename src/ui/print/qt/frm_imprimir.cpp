@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "base/nombres.h"
+#include "platform/qt/desplegable_accesible.h"
 #include "platform/qt/leyenda_qt.h"
 #include "platform/qt/rol_ventana.h"
 #include "platform/qt/superficie_qt.h"
@@ -247,6 +248,9 @@ FrmImprimir::FrmImprimir(Programa& programa, Mensajes& mensajes, Impresora& impr
     impresora_->setObjectName(nombre(controlImpresion::cmdImpresora));
     salir_ = new QPushButton(this);
     salir_->setObjectName(nombre(controlImpresion::cmdSalir));
+    // Both may open a dialog or a box: a screen reader's Press is answered before it.
+    anunciarPulsacionDiferida(*imprimir_);
+    anunciarPulsacionDiferida(*impresora_);
     botones->addWidget(imprimir_);
     botones->addWidget(impresora_);
     botones->addStretch(1);

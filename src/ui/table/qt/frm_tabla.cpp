@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "engine/numeros.h"
+#include "platform/qt/desplegable_accesible.h"
 #include "platform/qt/fuentes.h"
 #include "platform/qt/leyenda_qt.h"
 #include "platform/qt/texto_qt.h"
@@ -119,6 +120,8 @@ FrmTabla::FrmTabla(std::unique_ptr<NucleoTabla> nucleo, const Traduccion& traduc
         auto* b = new QPushButton(caption(control), this);
         b->setObjectName(qt(control));
         b->setAccessibleName(sinAcceso(control));
+        // Saving opens a file dialog, a failure a box: Press is answered before either.
+        anunciarPulsacionDiferida(*b);
         connect(b, &QPushButton::clicked, this, [this, accion = accion] { (this->*accion)(); });
         botones->addWidget(b);
     }

@@ -351,6 +351,31 @@ TEST_F(FrmGraficoTest, TheToolbarTheStatusBarAndThePlotAreNamedForAssistiveTechn
     v.close();
 }
 
+// A screen reader's Press on a toolbar command is answered before the command runs: a
+// command that opens a modal box would otherwise hold the reader's call until it closes.
+TEST_F(FrmGraficoTest, AnAccessiblePressIsAnsweredBeforeTheCommandRuns) {
+    programa.graficos.definirGrafico('f', "x", "", 0, 'F', {});
+    vista(-10, 10, -10, 10);
+    FrmGrafico v(programa, cajas, principal);
+    mostrar(v);
+    QWidget* boton = v.findChild<QToolBar*>()->widgetForAction(v.accion(botonRecorrer));
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(boton);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->role(), QAccessible::Button);
+    EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("Recorrer Función"));
+    ASSERT_TRUE(
+        i->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(v.modoTrabajo(), "NORMAL");
+    QApplication::processEvents();
+    EXPECT_EQ(v.modoTrabajo(), "RECORRIDO");
+    // Greyed while the trace runs, it offers no Press.
+    EXPECT_FALSE(boton->isEnabled());
+    EXPECT_FALSE(
+        i->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    v.close();
+}
+
 // The main window switches the language while the plot window stays open: the plot window's
 // captions, tooltips and drop-down items follow once it is the active window again.
 TEST_F(FrmGraficoTest, AnOpenWindowFollowsALanguageSwitchWhenActivated) {

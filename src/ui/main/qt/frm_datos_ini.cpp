@@ -252,6 +252,14 @@ void FrmDatosIni::construirMenus() {
         connect(accion(nombre), &QAction::triggered, this,
                 [this, f] { hacer([&] { (nucleo_.*f)(); }); });
     };
+    // Items that open a file dialog or ask before discarding work run once the trigger has
+    // returned: a screen reader's Press on the item is answered then, not when the box closes.
+    auto conectarDiferido = [this](std::string_view nombre, void (NucleoPrincipal::*f)()) {
+        connect(accion(nombre), &QAction::triggered, this, [this, f] {
+            QMetaObject::invokeMethod(
+                this, [this, f] { hacer([&] { (nucleo_.*f)(); }); }, Qt::QueuedConnection);
+        });
+    };
     // A checkable item acts on its change of state, which a click and an assistive
     // technology's "Toggle" (no click) both make; the refresh that shows the core's state
     // afterwards is no change of the user's.
@@ -264,11 +272,11 @@ void FrmDatosIni::construirMenus() {
             hacer([&] { (nucleo_.*f)(); });
         });
     };
-    conectar(controlPrincipal::mNuevo, &NucleoPrincipal::mNuevo);
-    conectar(controlPrincipal::mAbrir, &NucleoPrincipal::mAbrir);
-    conectar(controlPrincipal::mGuardar, &NucleoPrincipal::mGuardar);
-    conectar(controlPrincipal::mGuardarComo, &NucleoPrincipal::mGuardarComo);
-    conectar(controlPrincipal::mSalir, &NucleoPrincipal::mSalir);
+    conectarDiferido(controlPrincipal::mNuevo, &NucleoPrincipal::mNuevo);
+    conectarDiferido(controlPrincipal::mAbrir, &NucleoPrincipal::mAbrir);
+    conectarDiferido(controlPrincipal::mGuardar, &NucleoPrincipal::mGuardar);
+    conectarDiferido(controlPrincipal::mGuardarComo, &NucleoPrincipal::mGuardarComo);
+    conectarDiferido(controlPrincipal::mSalir, &NucleoPrincipal::mSalir);
     conectarMarcable(controlPrincipal::mEspanol, &NucleoPrincipal::mEspanol);
     conectarMarcable(controlPrincipal::mEnglish, &NucleoPrincipal::mEnglish);
     conectarMarcable(controlPrincipal::mConfirmarBorrado, &NucleoPrincipal::mConfirmarBorrado);

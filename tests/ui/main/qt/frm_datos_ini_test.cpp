@@ -209,7 +209,11 @@ TEST_F(FrmDatosIniTest, UnsavedGraphsAskFirstAndCancelKeepsTheWindowAndTheGraphs
     // "Nuevo" and "Salir" from the menu, in English.
     v.accion("mEnglish")->trigger();
     v.accion("mNuevo")->trigger();
+    // They ask once the trigger has returned.
+    EXPECT_EQ(cajas.size(), 1u);
+    QApplication::processEvents();
     v.accion("mSalir")->trigger();
+    QApplication::processEvents();
     ASSERT_EQ(cajas.size(), 3u);
     EXPECT_EQ(cajas[2].leyendasBotones, (std::vector<std::string>{"&Save", "&Discard", "&Cancel"}));
     EXPECT_TRUE(v.isVisible());
@@ -219,6 +223,7 @@ TEST_F(FrmDatosIniTest, UnsavedGraphsAskFirstAndCancelKeepsTheWindowAndTheGraphs
     // Discard lets "Nuevo" go on.
     grabadas.respuestaGuardar = Caja::Respuesta::descartar;
     v.accion("mNuevo")->trigger();
+    QApplication::processEvents();
     EXPECT_EQ(programa.graficos.numeroGraficos(), 0);
     EXPECT_EQ(qobject_cast<QListWidget*>(v.control("listaG"))->count(), 0);
 }

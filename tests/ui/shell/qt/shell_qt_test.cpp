@@ -386,6 +386,7 @@ TEST(CascaronQt, TheHelpMenuReachesTheShell) {
     p.cascaron.acercaDe().close();
     EXPECT_TRUE(p.principal.isVisible());
     p.principal.accion("mSalir")->trigger();
+    QApplication::processEvents();
     EXPECT_EQ(p.escritorio.cierresAyuda, 1);
 }
 

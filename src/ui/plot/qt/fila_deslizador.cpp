@@ -60,6 +60,8 @@ FilaDeslizador::FilaDeslizador(NucleoVentanaGrafico& nucleo, std::function<void(
     fila->addWidget(etiquetaVelocidad_);
     fila->addWidget(velocidad_);
     fila->addWidget(solo_);
+    // Room to spare goes to the slider.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     accionReproducir_ = new QAction(this);
     accionReproducir_->setObjectName(QStringLiteral("accionReproducir"));

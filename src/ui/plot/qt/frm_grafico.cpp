@@ -337,7 +337,7 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
         *nucleo_, [this] { mostrarNucleo(); }, central);
     // No taller than the buttons beside it: the plot keeps the height it had.
     filaDeslizador_->setMaximumHeight(cmdAnterior_->sizeHint().height());
-    fila->addWidget(filaDeslizador_, 1);
+    fila->addWidget(filaDeslizador_, 2);
     addAction(filaDeslizador_->accionReproducir());
     columna->addLayout(fila);
     lienzo_ = new LienzoGrafico(*this, central);

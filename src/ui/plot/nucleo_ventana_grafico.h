@@ -333,7 +333,11 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     void indicarTendencia(double X, double Y, double pX, double pY);
     bool seleccionarCurvaEnPunto(double X, double Y);
     // The curve of a defined graph whose value at x is vertically nearest to y.
-    bool curvaMasCercana(double x, double y, double& parametro, Grafico& elegido);
+    bool curvaMasCercana(double x, double y, double& parametro, Grafico& elegido,
+                         double* distancia = nullptr);
+    // The polar curve with a visible sample nearest to (X, Y) on the surface: its t and the
+    // distance in twips.
+    bool polarMasCercana(double X, double Y, Grafico& elegida, double& t, double& distancia);
     void calcularValor();
     bool evaluarActivo(double x, double& y);
 

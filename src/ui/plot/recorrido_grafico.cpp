@@ -10,6 +10,7 @@
 #include "model/polar.h"
 #include "model/tipos_grafico.h"
 #include "ui/campos/validaciones.h"
+#include "ui/plot/muestreo.h"
 #include "ui/plot/nucleo_ventana_grafico.h"
 
 namespace orv {
@@ -173,15 +174,28 @@ bool NucleoVentanaGrafico::seleccionarCurvaEnPunto(double X, double Y) {
     v.pantallaAMundo(X, Y, x, y);
     double parametro = 0;
     Grafico elegido;
-    if (!curvaMasCercana(x, y, parametro, elegido)) return false;
+    double distancia = 0;
+    const bool curva = curvaMasCercana(x, y, parametro, elegido, &distancia);
+    // A polar curve is no function of x: it is picked by its sample nearest to the click,
+    // when that lies nearer on the surface than the curve found above it or below it.
+    Grafico polar;
+    double t = 0;
+    double distanciaPolar = 0;
+    if (polarMasCercana(X, Y, polar, t, distanciaPolar) &&
+        (!curva || distanciaPolar < distancia * v.escalaPantallaY)) {
+        activarGrafico(polar);
+        moverMarcaPolar(t, 0);
+        return modoTrabajo_ == modoRecorrido;
+    }
+    if (!curva) return false;
     activarGrafico(elegido);
     if (elegido.tipo == tipoHaz) programa_.evaluador.fijarP(parametro);
     recorrer(X / v.escalaPantallaX + v.xi, +1);
     return true;
 }
 
-bool NucleoVentanaGrafico::curvaMasCercana(double x, double y, double& parametro,
-                                           Grafico& elegido) {
+bool NucleoVentanaGrafico::curvaMasCercana(double x, double y, double& parametro, Grafico& elegido,
+                                           double* distancia) {
     const TablaGraficos& tabla = programa_.graficos;
     if (tabla.numeroGraficos() == 0 || !tabla[activo_.nombre].definido) return false;
     const Vista& v = nucleo_.vista;
@@ -212,7 +226,51 @@ bool NucleoVentanaGrafico::curvaMasCercana(double x, double y, double& parametro
         }
         if (g.nombre == activo_.nombre && !mas) break;
     }
+    if (distancia) *distancia = mejor;
     return encontrado;
+}
+
+bool NucleoVentanaGrafico::polarMasCercana(double X, double Y, Grafico& elegida, double& t,
+                                           double& distancia) {
+    // A curve sampled more finely than this is left to the trace buttons: a click must not
+    // keep the window waiting.
+    constexpr std::size_t muestrasMaximas = 100000;
+    const Vista& v = nucleo_.vista;
+    Evaluador& e = programa_.evaluador;
+    const double tAntes = e.valorDeT();
+    bool encontrada = false;
+    for (char letra = 'a'; letra <= 'z'; ++letra) {
+        const Grafico& g = programa_.graficos[letra];
+        if (!g.definido || !esPolar(g)) continue;
+        double inicio = 0;
+        double fin = 0;
+        double paso = 0;
+        if (!rangoT(g, inicio, fin, paso) || !(paso > 0)) continue;
+        const std::string codigoX = g.parametrosGrafico.get("codigo_xt").value_or("");
+        const std::string codigoY = g.parametrosGrafico.get("codigo_yt").value_or("");
+        muestrear(inicio, fin, paso, [&](std::size_t k, double tk) {
+            if (k == muestrasMaximas) return false;
+            e.fijarT(tk);
+            double x = 0;
+            double y = 0;
+            if (!e.evaluar(0, codigoX, x) || !e.evaluar(0, codigoY, y)) return true;
+            double Xk = 0;
+            double Yk = 0;
+            bool visible = false;
+            v.mundoAPantalla(x, y, Xk, Yk, visible);
+            if (!visible) return true;
+            const double d = std::hypot(Xk - X, Yk - Y);
+            if (!encontrada || d < distancia) {
+                encontrada = true;
+                distancia = d;
+                elegida = g;
+                t = tk;
+            }
+            return true;
+        });
+    }
+    e.fijarT(tAntes);
+    return encontrada;
 }
 
 void NucleoVentanaGrafico::siguienteCurva(const Grafico& g, bool& mas, bool primera,

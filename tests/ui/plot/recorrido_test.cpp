@@ -358,5 +358,38 @@ TEST_F(Recorrido, AMoveOfTheViewKeepsThePolarMarkerAtItsT) {
     EXPECT_EQ(b.ventana.modoTrabajo(), modoNormal);
 }
 
+// A click picks a polar curve by its sample nearest on the surface, when that is nearer than
+// the curve of a function above or below the click.
+TEST_F(Recorrido, AClickPicksAPolarCurveByItsNearestPoint) {
+    b.definir('a', "x");
+    b.definirPolar('r', "5");
+    mostrar();
+    ASSERT_EQ(b.ventana.graficoActivo().nombre, 'a');
+    const double tAntes = b.programa.evaluador.valorDeT();
+    // At the top of the circle: the line is 5 units below, the circle's sample at t = 90 on it.
+    clic(0, 5);
+    EXPECT_EQ(b.ventana.graficoActivo().nombre, 'r');
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoRecorrido);
+    EXPECT_EQ(b.ventana.panel(0).texto, "T=90");
+    EXPECT_EQ(b.ventana.xMarca(), 90);
+    EXPECT_EQ(b.programa.evaluador.valorDeT(), tAntes);
+    b.ventana.pulsarBoton(botonRecorrerAdelante);
+    EXPECT_EQ(b.ventana.panel(0).texto, "T=92");
+    // Just above the line, well inside the circle: the line.
+    clic(3, 3.1);
+    EXPECT_EQ(b.ventana.graficoActivo().nombre, 'a');
+    EXPECT_NEAR(b.ventana.xMarca(), 3.1, 1e-9);
+}
+
+TEST_F(Recorrido, AClickFarFromAPolarCurveAloneStillPicksIt) {
+    b.definirPolar('r', "2", "0", "90");
+    mostrar();
+    // Far down left: the nearest visible sample is the start of the arc, (2, 0) at t = 0.
+    clic(9, -9);
+    EXPECT_EQ(b.ventana.modoTrabajo(), modoRecorrido);
+    EXPECT_EQ(b.ventana.panel(0).texto, "T=0");
+    EXPECT_EQ(b.ventana.panel(2).texto, "X=2");
+}
+
 }  // namespace
 }  // namespace orv

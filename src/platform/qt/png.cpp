@@ -198,6 +198,12 @@ class Bandas {
         if (bien_ && siguiente.load() < piezas_.size()) throw std::bad_alloc();
     }
     bool bien() const { return bien_; }
+    // The bytes of the zlib stream: its header, the pieces, its checksum.
+    std::size_t bytesFlujo() const {
+        std::size_t n = 2 + 4;
+        for (const Pieza& p : piezas_) n += p.datos.size();
+        return n;
+    }
     // The IDAT chunk: the zlib stream's header, the pieces in their order, its checksum.
     void agregarIdat(QByteArray& png) const {
         uLong adler = adler32(0, nullptr, 0);
@@ -332,6 +338,9 @@ QByteArray pngRapido(const QImage& original, unsigned hilos) {
     if (!bandas.bien()) return {};
 
     QByteArray png;
+    // The whole file at once: the stream, and the signature, the chunks' frames, the header,
+    // the palette and the resolution. Grown chunk by chunk, the stream would be copied again.
+    png.reserve(static_cast<qsizetype>(bandas.bytesFlujo() + 8 + 5 * 12 + 13 + 256 * 3 + 9));
     png.append("\x89PNG\r\n\x1a\n", 8);
     QByteArray cabecera;
     agregarEntero(cabecera, static_cast<std::uint32_t>(imagen.width()));

@@ -156,8 +156,10 @@ void BM_PasoNavegacion(benchmark::State& estado) {
 BENCHMARK(BM_PasoNavegacion)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A step of the interaction, from the event to the finished picture: a wheel notch around a
-// point off the centre (argument 0), in and out by turns, or a middle-button drag of 40 by 25
-// pixels (argument 1), there and back by turns.
+// point off the centre (argument 0), out when the view is narrower than at the start and in
+// otherwise (a notch in and one out leave 8/9 of the range: by plain turns the view would
+// shrink until it could not be drawn), or a middle-button drag of 40 by 25 pixels (argument
+// 1), there and back by turns.
 void BM_Interaccion(benchmark::State& estado) {
     SuperficieImagen imagen(ancho, alto);
     Banco banco(imagen);
@@ -171,7 +173,8 @@ void BM_Interaccion(benchmark::State& estado) {
             banco.ventana.moverRaton(ratonMedio, ida ? X + 40 * twipsPorPixel : X,
                                      ida ? Y + 25 * twipsPorPixel : Y);
         else
-            banco.ventana.girarRueda(ida ? 1 : -1, X, Y);
+            banco.ventana.girarRueda(
+                banco.ventana.vista().xf - banco.ventana.vista().xi >= 20 ? 1 : -1, X, Y);
         ida = !ida;
         benchmark::DoNotOptimize(imagen.imagen().constBits());
     }

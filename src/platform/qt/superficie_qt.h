@@ -230,7 +230,7 @@ class SuperficiePintor : public SuperficieArchivo {
     std::unordered_map<std::string, QStaticText> textos_;  // the painting's own
 
     // The painting on the surface's thread: set when the painter opens for the painting until
-    // it closes. Batches go to the thread in order; at most a few wait, so a long drawing
+    // it closes. Batches go to the thread in order; a bounded number wait, so a long drawing
     // holds little of itself in memory.
     bool enHilo_ = false;
     Lote lote_;  // being filled
@@ -238,8 +238,8 @@ class SuperficiePintor : public SuperficieArchivo {
     std::mutex mutex_;
     std::condition_variable hayTrabajo_;
     std::condition_variable hecho_;
-    // Both hold at most a few batches and never grow once the thread runs: handing a batch
-    // over allocates nothing.
+    // Both hold at most that number of batches and never grow once the thread runs: handing
+    // a batch over allocates nothing.
     std::vector<Lote> cola_;
     std::vector<Lote> libres_;
     bool trabajando_ = false;

@@ -58,13 +58,17 @@ void motor(benchmark::State& estado, const std::string& ecuacion) {
     porEvaluacion(estado, fallidas);
 }
 
-// The same samples as one run: the plot's batch path.
-void motorLote(benchmark::State& estado, const std::string& ecuacion) {
+// The same samples as one run: the plot's batch path, with the best vector instructions of
+// the processor, or at most those given (motorLoteAvx2, motorLoteBase: what a processor
+// without AVX-512, or without AVX2, runs).
+void motorLoteCon(benchmark::State& estado, const std::string& ecuacion,
+                  orv::Instrucciones instrucciones) {
     orv::Traduccion idioma;
     orv::TablaGraficos graficos;
     graficos.definirGrafico('f', "x^2+1", "", 0, 'F', {});
     graficos.definirGrafico('g', "sen(x)*2-x/3", "", 0, 'F', {});
     orv::Evaluador ev(idioma, graficos);
+    ev.fijarInstrucciones(instrucciones);
     const std::string codigo =
         ecuacion.find('@') != std::string::npos ? ecuacion : orv::compilar(ecuacion);
     const std::vector<double>& xs = muestras();
@@ -77,6 +81,16 @@ void motorLote(benchmark::State& estado, const std::string& ecuacion) {
         benchmark::ClobberMemory();
     }
     porEvaluacion(estado, fallidas);
+}
+
+void motorLote(benchmark::State& estado, const std::string& ecuacion) {
+    motorLoteCon(estado, ecuacion, orv::Instrucciones::mejores);
+}
+void motorLoteAvx2(benchmark::State& estado, const std::string& ecuacion) {
+    motorLoteCon(estado, ecuacion, orv::Instrucciones::avx2);
+}
+void motorLoteBase(benchmark::State& estado, const std::string& ecuacion) {
+    motorLoteCon(estado, ecuacion, orv::Instrucciones::base);
 }
 
 void muparser(benchmark::State& estado, const std::string& expresion) {
@@ -141,12 +155,16 @@ constexpr double gr = 3.14159265358979 / 180;
 
 BENCHMARK_CAPTURE(motor, a_cuadrado, a);
 BENCHMARK_CAPTURE(motorLote, a_cuadrado, a);
+BENCHMARK_CAPTURE(motorLoteAvx2, a_cuadrado, a);
+BENCHMARK_CAPTURE(motorLoteBase, a_cuadrado, a);
 BENCHMARK_CAPTURE(muparser, a_cuadrado, std::string("x^2+1"));
 BENCHMARK_CAPTURE(muparserBulk, a_cuadrado, std::string("x^2+1"));
 BENCHMARK_CAPTURE(nativo, a_cuadrado, [](double x) { return x * x + 1; });
 
 BENCHMARK_CAPTURE(motor, b_polinomio_seno, b);
 BENCHMARK_CAPTURE(motorLote, b_polinomio_seno, b);
+BENCHMARK_CAPTURE(motorLoteAvx2, b_polinomio_seno, b);
+BENCHMARK_CAPTURE(motorLoteBase, b_polinomio_seno, b);
 BENCHMARK_CAPTURE(muparser, b_polinomio_seno, std::string("sin(x)*x^2-3*x+2"));
 BENCHMARK_CAPTURE(muparserBulk, b_polinomio_seno, std::string("sin(x)*x^2-3*x+2"));
 BENCHMARK_CAPTURE(nativo, b_polinomio_seno,
@@ -154,6 +172,8 @@ BENCHMARK_CAPTURE(nativo, b_polinomio_seno,
 
 BENCHMARK_CAPTURE(motor, c_raiz_exp_cos, c);
 BENCHMARK_CAPTURE(motorLote, c_raiz_exp_cos, c);
+BENCHMARK_CAPTURE(motorLoteAvx2, c_raiz_exp_cos, c);
+BENCHMARK_CAPTURE(motorLoteBase, c_raiz_exp_cos, c);
 BENCHMARK_CAPTURE(muparser, c_raiz_exp_cos, std::string("sqrt(abs(x))+exp(-x^2/4)*cos(3*x)"));
 BENCHMARK_CAPTURE(muparserBulk, c_raiz_exp_cos, std::string("sqrt(abs(x))+exp(-x^2/4)*cos(3*x)"));
 BENCHMARK_CAPTURE(nativo, c_raiz_exp_cos, [](double x) {
@@ -162,6 +182,8 @@ BENCHMARK_CAPTURE(nativo, c_raiz_exp_cos, [](double x) {
 
 BENCHMARK_CAPTURE(motor, d_log_seno_signo, d);
 BENCHMARK_CAPTURE(motorLote, d_log_seno_signo, d);
+BENCHMARK_CAPTURE(motorLoteAvx2, d_log_seno_signo, d);
+BENCHMARK_CAPTURE(motorLoteBase, d_log_seno_signo, d);
 BENCHMARK_CAPTURE(muparser, d_log_seno_signo, std::string("log10(x*10-0.2)+sin(90)+sign(x)"));
 BENCHMARK_CAPTURE(muparserBulk, d_log_seno_signo, std::string("log10(x*10-0.2)+sin(90)+sign(x)"));
 BENCHMARK_CAPTURE(nativo, d_log_seno_signo, [](double x) {

@@ -3,13 +3,20 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "engine/redondeo.h"
 
 // The vectors pass only between inlined functions, so the warning about their calling
-// convention without AVX concerns no call.
+// convention without AVX concerns no call. GCC 12's own AVX-512 header starts some results
+// from an undefined register on purpose, which it then warns about.
 #pragma GCC diagnostic ignored "-Wpsabi"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
 namespace orv {
 
@@ -54,20 +61,15 @@ template <int L>
     const auto* base = reinterpret_cast<const unsigned char*>(kFilas.data());
     typedef double V2 __attribute__((vector_size(16)));
     V2 f[static_cast<std::size_t>(L)];
-    for (int l = 0; l < L; ++l) std::memcpy(&f[static_cast<std::size_t>(l)], base + desplazamiento[l], sizeof f[0]);
-    if constexpr (L == 2) {
-        bajo = __builtin_shuffle(f[0], f[1], M{0, 2});
-        alto = __builtin_shuffle(f[0], f[1], M{1, 3});
-    } else {
-        static_assert(L == 4);
-        // Rows 0 and 2, 1 and 3 in the two halves, so that the in-half unpacks give the
-        // lanes in order.
-        const V r02 = __builtin_shufflevector(f[0], f[2], 0, 1, 2, 3);
-        const V r13 = __builtin_shufflevector(f[1], f[3], 0, 1, 2, 3);
-        bajo = __builtin_shuffle(r02, r13, M{0, 4, 2, 6});
-        alto = __builtin_shuffle(r02, r13, M{1, 5, 3, 7});
-    }
-    (void)sizeof(N);
+    for (int l = 0; l < L; ++l)
+        std::memcpy(&f[static_cast<std::size_t>(l)], base + desplazamiento[l], sizeof f[0]);
+    static_assert(L == 4);
+    // Rows 0 and 2, 1 and 3 in the two halves, so that the in-half unpacks give the lanes in
+    // order.
+    const V r02 = __builtin_shufflevector(f[0], f[2], 0, 1, 2, 3);
+    const V r13 = __builtin_shufflevector(f[1], f[3], 0, 1, 2, 3);
+    bajo = __builtin_shuffle(r02, r13, M{0, 4, 2, 6});
+    alto = __builtin_shuffle(r02, r13, M{1, 5, 3, 7});
 }
 
 // op on L lanes: a the left operand, b the right one.
@@ -82,10 +84,10 @@ template <Operacion op, class V>
 }
 
 // L values x: redondearEnRango's operations for a in [1e-8, 1e15), where it
-// multiplies first, lane by lane. With kFma the remainder of the scaling is taken by a
-// fused multiply-add, as redondearEnRango does for a product that lies halfway between two
-// integers; without it such lanes are left. Writes the lanes left (all ones) to aparte.
-template <int L, bool kFma>
+// multiplies first, lane by lane; the remainder of the scaling of a product that lies
+// halfway between two integers is taken by a fused multiply-add, as redondearEnRango does.
+// Writes the lanes left (all ones) to aparte.
+template <int L>
 [[gnu::always_inline]] inline typename Carriles<L>::M redondearCarriles(
     typename Carriles<L>::V x, double* v, std::uint64_t* aparte) {
     using V = typename Carriles<L>::V;
@@ -116,15 +118,11 @@ template <int L, bool kFma>
     const V diferencia = p - n;
     const M mitadArriba = diferencia == 0.5;
     const M mitadAbajo = diferencia == -0.5;
-    M fuera = ~enRango;
-    if constexpr (kFma) {
-        V cola;
-        for (int l = 0; l < L; ++l) cola[l] = __builtin_fma(ar[l], potencia[l], -p[l]);
-        n += (mitadArriba & (cola > 0)) ? uno : cero;
-        n -= (mitadAbajo & (cola < 0)) ? uno : cero;
-    } else {
-        fuera |= mitadArriba | mitadAbajo;
-    }
+    const M fuera = ~enRango;
+    V cola;
+    for (int l = 0; l < L; ++l) cola[l] = __builtin_fma(ar[l], potencia[l], -p[l]);
+    n += (mitadArriba & (cola > 0)) ? uno : cero;
+    n -= (mitadAbajo & (cola < 0)) ? uno : cero;
     const V q = n / potencia;
     const N rBits = std::bit_cast<N>(q) | signo;
     const V r = std::bit_cast<V>(rBits);
@@ -135,7 +133,7 @@ template <int L, bool kFma>
 }
 
 // Each lane is read before it is written, so d may be a or b.
-template <int L, bool kFma, Operacion op, bool kFija>
+template <int L, Operacion op, bool kFija>
 [[gnu::always_inline]] inline bool columna(const double* a, const double* b, double fija,
                                            double* d, std::size_t n, std::uint64_t* aparte) {
     using V = typename Carriles<L>::V;
@@ -147,7 +145,7 @@ template <int L, bool kFma, Operacion op, bool kFija>
         V va, vb = vFija;
         std::memcpy(&va, a + i, sizeof va);
         if constexpr (!kFija) std::memcpy(&vb, b + i, sizeof vb);
-        alguno |= redondearCarriles<L, kFma>(operar<op>(va, vb), d + i, aparte + i);
+        alguno |= redondearCarriles<L>(operar<op>(va, vb), d + i, aparte + i);
     }
     if (i < n) {
         // The last lanes through a vector padded with ones.
@@ -161,7 +159,7 @@ template <int L, bool kFma, Operacion op, bool kFija>
         V va, vb;
         std::memcpy(&va, ta, sizeof va);
         std::memcpy(&vb, tb, sizeof vb);
-        redondearCarriles<L, kFma>(operar<op>(va, vb), td, tAparte);
+        redondearCarriles<L>(operar<op>(va, vb), td, tAparte);
         for (std::size_t l = 0; i + l < n; ++l) {
             d[i + l] = td[l];
             aparte[i + l] = tAparte[l];
@@ -173,46 +171,184 @@ template <int L, bool kFma, Operacion op, bool kFija>
     return resto;
 }
 
-template <int L, bool kFma, Operacion op>
+template <int L, Operacion op>
 [[gnu::always_inline]] inline bool columnaCon(const double* a, const double* b, double fija,
                                               double* d, std::size_t n, std::uint64_t* aparte) {
-    return b ? columna<L, kFma, op, false>(a, b, fija, d, n, aparte)
-             : columna<L, kFma, op, true>(a, b, fija, d, n, aparte);
+    return b ? columna<L, op, false>(a, b, fija, d, n, aparte)
+             : columna<L, op, true>(a, b, fija, d, n, aparte);
 }
 
 // Inlined into functions compiled for their instructions, as everything it calls.
-template <int L, bool kFma>
+template <int L>
 [[gnu::always_inline]] inline bool columnaDe(Operacion op, const double* a, const double* b,
                                              double fija, double* d, std::size_t n,
                                              std::uint64_t* aparte) {
     switch (op) {
         case Operacion::copia:
-            return columnaCon<L, kFma, Operacion::copia>(a, b, fija, d, n, aparte);
+            return columnaCon<L, Operacion::copia>(a, b, fija, d, n, aparte);
         case Operacion::suma:
-            return columnaCon<L, kFma, Operacion::suma>(a, b, fija, d, n, aparte);
+            return columnaCon<L, Operacion::suma>(a, b, fija, d, n, aparte);
         case Operacion::resta:
-            return columnaCon<L, kFma, Operacion::resta>(a, b, fija, d, n, aparte);
+            return columnaCon<L, Operacion::resta>(a, b, fija, d, n, aparte);
         case Operacion::producto:
-            return columnaCon<L, kFma, Operacion::producto>(a, b, fija, d, n, aparte);
+            return columnaCon<L, Operacion::producto>(a, b, fija, d, n, aparte);
         case Operacion::division:
-            return columnaCon<L, kFma, Operacion::division>(a, b, fija, d, n, aparte);
+            return columnaCon<L, Operacion::division>(a, b, fija, d, n, aparte);
         case Operacion::cuadrado:
-            return columnaCon<L, kFma, Operacion::cuadrado>(a, b, fija, d, n, aparte);
+            return columnaCon<L, Operacion::cuadrado>(a, b, fija, d, n, aparte);
     }
     return false;
 }
 
+// Without AVX2 two lanes of SSE2 (no blends, no fused multiply-add, no gathers) are slower
+// than redondear15 itself: one value at a time, leaving only the non-finite ones.
+template <Operacion op, bool kFija>
+bool columna1(const double* a, const double* b, double fija, double* d, std::size_t n,
+              std::uint64_t* aparte) {
+    bool alguno = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double r = operar<op>(a[i], kFija ? fija : b[i]);
+        const bool finito = std::isfinite(r);
+        d[i] = finito ? redondear15(r) : r;
+        aparte[i] = !finito;
+        alguno |= !finito;
+    }
+    return alguno;
+}
+
 bool columnaBase(Operacion op, const double* a, const double* b, double fija, double* d,
                  std::size_t n, std::uint64_t* aparte) {
-    return columnaDe<2, false>(op, a, b, fija, d, n, aparte);
+    auto con = [&]<Operacion kOp>() {
+        return b ? columna1<kOp, false>(a, b, fija, d, n, aparte)
+                 : columna1<kOp, true>(a, b, fija, d, n, aparte);
+    };
+    switch (op) {
+        case Operacion::copia:
+            return con.template operator()<Operacion::copia>();
+        case Operacion::suma:
+            return con.template operator()<Operacion::suma>();
+        case Operacion::resta:
+            return con.template operator()<Operacion::resta>();
+        case Operacion::producto:
+            return con.template operator()<Operacion::producto>();
+        case Operacion::division:
+            return con.template operator()<Operacion::division>();
+        case Operacion::cuadrado:
+            return con.template operator()<Operacion::cuadrado>();
+    }
+    return false;
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
 [[gnu::target("avx2,fma")]] bool columnaAvx2(Operacion op, const double* a, const double* b,
                                              double fija, double* d, std::size_t n,
                                              std::uint64_t* aparte) {
-    return columnaDe<4, true>(op, a, b, fija, d, n, aparte);
+    return columnaDe<4>(op, a, b, fija, d, n, aparte);
 }
+
+// With AVX-512 the same operations on 8 lanes, written with its intrinsics (masks, two-table
+// permutes), which generic vectors of 8 lanes do not reach. The factors come from the decade
+// of the binade, floor(e * log10(2)) as kBinadas works it out, through k = 14 - decade:
+// 10^k and 10^(k - 1) from tables of 24 held in registers. k = 23 is the binade of 1e-8,
+// whose values all take the factor of the next decade (the 1e24 there only makes sure of
+// it); the 10 at k = 0 is never taken, as no value of the range reaches 1e15 there.
+alignas(64) constexpr double kBajo8[24] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e24};
+alignas(64) constexpr double kAlto8[24] = {
+    1e1,  1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10,
+    1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+#define ORV_AVX512 gnu::target("avx512f,avx512dq,fma"), gnu::always_inline
+
+[[ORV_AVX512]] inline __m512d tabla8(const double* t, __m512i k) {
+    const __m512d primeros = _mm512_permutex2var_pd(_mm512_load_pd(t), k, _mm512_load_pd(t + 8));
+    const __m512d ultimos = _mm512_permutexvar_pd(k, _mm512_load_pd(t + 16));
+    return _mm512_mask_blend_pd(_mm512_cmpge_epi64_mask(k, _mm512_set1_epi64(16)), primeros,
+                                ultimos);
+}
+
+template <Operacion op, bool kFija>
+[[ORV_AVX512]] inline bool columna8(const double* a, const double* b, double fija, double* d,
+                                    std::size_t n, std::uint64_t* aparte) {
+    const __m512d uno = _mm512_set1_pd(1.0);
+    const __m512d cero = _mm512_setzero_pd();
+    const __m512d k2a52 = _mm512_set1_pd(4503599627370496.0);
+    __mmask8 alguno = 0;
+    for (std::size_t i = 0; i < n; i += 8) {
+        // The last lanes read as ones and are not written.
+        const __mmask8 carriles =
+            n - i >= 8 ? __mmask8{0xFF} : static_cast<__mmask8>((1u << (n - i)) - 1);
+        const __m512d va = _mm512_mask_loadu_pd(uno, carriles, a + i);
+        const __m512d vb = kFija ? _mm512_set1_pd(fija) : _mm512_mask_loadu_pd(uno, carriles, b + i);
+        const __m512d x = operar<op>(va, vb);
+        const __m512d absX = _mm512_abs_pd(x);
+        const __mmask8 enRango =
+            _mm512_cmp_pd_mask(absX, _mm512_set1_pd(1e-8), _CMP_GE_OQ) &
+            _mm512_cmp_pd_mask(absX, _mm512_set1_pd(1e15), _CMP_LT_OQ);
+        const __m512d ar = _mm512_mask_blend_pd(enRango, uno, absX);
+        const __m512i e = _mm512_sub_epi64(_mm512_srli_epi64(_mm512_castpd_si512(ar), 52),
+                                           _mm512_set1_epi64(1023));
+        const __m512i decada =
+            _mm512_srai_epi64(_mm512_mullo_epi64(e, _mm512_set1_epi64(78913)), 18);
+        const __m512i k = _mm512_sub_epi64(_mm512_set1_epi64(14), decada);
+        const __m512d bajo = tabla8(kBajo8, k);
+        const __m512d alto = tabla8(kAlto8, k);
+        const __m512d pBajo = _mm512_mul_pd(ar, bajo);
+        const __mmask8 siguiente = _mm512_cmp_pd_mask(pBajo, _mm512_set1_pd(1e15), _CMP_GE_OQ);
+        const __m512d potencia = _mm512_mask_blend_pd(siguiente, bajo, alto);
+        const __m512d p = _mm512_mask_mul_pd(pBajo, siguiente, ar, alto);
+        __m512d entero = _mm512_sub_pd(_mm512_add_pd(p, k2a52), k2a52);
+        const __m512d diferencia = _mm512_sub_pd(p, entero);
+        const __m512d cola = _mm512_fmsub_pd(ar, potencia, p);
+        const __mmask8 arriba = _mm512_mask_cmp_pd_mask(
+            _mm512_cmp_pd_mask(diferencia, _mm512_set1_pd(0.5), _CMP_EQ_OQ), cola, cero,
+            _CMP_GT_OQ);
+        const __mmask8 abajo = _mm512_mask_cmp_pd_mask(
+            _mm512_cmp_pd_mask(diferencia, _mm512_set1_pd(-0.5), _CMP_EQ_OQ), cola, cero,
+            _CMP_LT_OQ);
+        entero = _mm512_mask_add_pd(entero, arriba, entero, uno);
+        entero = _mm512_mask_sub_pd(entero, abajo, entero, uno);
+        const __m512i signo = _mm512_and_si512(_mm512_castpd_si512(x),
+                                               _mm512_set1_epi64(std::int64_t{-1} << 63));
+        const __m512d r = _mm512_castsi512_pd(
+            _mm512_or_si512(_mm512_castpd_si512(_mm512_div_pd(entero, potencia)), signo));
+        const auto fuera = static_cast<__mmask8>(~enRango);
+        _mm512_mask_storeu_pd(d + i, carriles, _mm512_mask_blend_pd(fuera, r, x));
+        _mm512_mask_storeu_epi64(aparte + i, carriles, _mm512_movm_epi64(fuera));
+        alguno = static_cast<__mmask8>(alguno | (fuera & carriles));
+    }
+    return alguno != 0;
+}
+
+template <Operacion op>
+[[ORV_AVX512]] inline bool columna8Con(const double* a, const double* b, double fija, double* d,
+                                       std::size_t n, std::uint64_t* aparte) {
+    return b ? columna8<op, false>(a, b, fija, d, n, aparte)
+             : columna8<op, true>(a, b, fija, d, n, aparte);
+}
+
+[[gnu::target("avx512f,avx512dq,fma")]] bool columnaAvx512(Operacion op, const double* a,
+                                                          const double* b, double fija,
+                                                          double* d, std::size_t n,
+                                                          std::uint64_t* aparte) {
+    switch (op) {
+        case Operacion::copia:
+            return columna8Con<Operacion::copia>(a, b, fija, d, n, aparte);
+        case Operacion::suma:
+            return columna8Con<Operacion::suma>(a, b, fija, d, n, aparte);
+        case Operacion::resta:
+            return columna8Con<Operacion::resta>(a, b, fija, d, n, aparte);
+        case Operacion::producto:
+            return columna8Con<Operacion::producto>(a, b, fija, d, n, aparte);
+        case Operacion::division:
+            return columna8Con<Operacion::division>(a, b, fija, d, n, aparte);
+        case Operacion::cuadrado:
+            return columna8Con<Operacion::cuadrado>(a, b, fija, d, n, aparte);
+    }
+    return false;
+}
+#undef ORV_AVX512
 #endif
 
 }  // namespace
@@ -226,10 +362,22 @@ bool hayAvx2() {
 #endif
 }
 
+bool hayAvx512() {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool si = __builtin_cpu_supports("avx512f") &&
+                           __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("fma");
+    return si;
+#else
+    return false;
+#endif
+}
+
 bool operarColumna(Operacion op, const double* a, const double* b, double fija, double* d,
                    std::size_t n, std::uint64_t* aparte, Instrucciones instrucciones) {
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (instrucciones == Instrucciones::mejores && hayAvx2())
+    if (instrucciones == Instrucciones::mejores && hayAvx512())
+        return columnaAvx512(op, a, b, fija, d, n, aparte);
+    if (instrucciones != Instrucciones::base && hayAvx2())
         return columnaAvx2(op, a, b, fija, d, n, aparte);
 #endif
     (void)instrucciones;

@@ -9,19 +9,20 @@
 
 namespace orv {
 
-// Which vector instructions the column rounding may use: the best this processor has (AVX2
-// with FMA where present), or the base x86-64 (SSE2) ones every amd64 has. Both give the
-// same values; the choice is there so that tests run both paths on one machine.
-enum class Instrucciones : std::uint8_t { mejores, base };
+// Which vector instructions the column rounding may use: the best this processor has
+// (AVX-512, else AVX2 with FMA), at most AVX2 with FMA, or none (every amd64: one value at a
+// time). All give the same values; the choice is there so that tests run every path the
+// processor has.
+enum class Instrucciones : std::uint8_t { mejores, avx2, base };
 
 // The operations that operarColumna does before it rounds: a itself, a + b, a - b, a * b,
 // a / b, a * a.
 enum class Operacion : std::uint8_t { copia, suma, resta, producto, division, cuadrado };
 
 // d[i] = redondear15(a[i] op b[i]) for i in [0, n), b[i] being `fija` for every i when b is
-// null, for every result that redondear15's main path would take, with the same bits as
-// redondear15. The others (zero, non-finite, magnitudes outside [1e-8, 1e15), and on the
-// base path a scaled value that falls exactly halfway between two integers) are written
+// null, with the same bits as redondear15, for every result that redondear15's main path
+// would take (on the base path for every finite one). The others (zero, non-finite,
+// magnitudes outside [1e-8, 1e15); on the base path the non-finite only) are written
 // unrounded and marked in aparte with a value other than 0 (0 for the rounded ones).
 // Returns whether any was left so. d may be a or b.
 bool operarColumna(Operacion op, const double* a, const double* b, double fija, double* d,
@@ -34,7 +35,8 @@ inline bool redondearColumna(double* v, std::size_t n, std::uint64_t* aparte,
     return operarColumna(Operacion::copia, v, nullptr, 0, v, n, aparte, instrucciones);
 }
 
-// Whether this processor runs the path of Instrucciones::mejores with AVX2.
+// Whether this processor has the AVX2 and FMA path, and the AVX-512 (F and DQ) one.
 bool hayAvx2();
+bool hayAvx512();
 
 }  // namespace orv

@@ -45,7 +45,21 @@ double operar(Operacion op, double a, double b) {
 }
 
 const char* nombre(Instrucciones i) {
-    return i == Instrucciones::base ? "base" : "best";
+    switch (i) {
+        case Instrucciones::mejores:
+            return "best";
+        case Instrucciones::avx2:
+            return "AVX2";
+        case Instrucciones::base:
+            return "base";
+    }
+    return "?";
+}
+
+// Whether the path asked for runs in vector lanes, which round the values of [1e-8, 1e15)
+// only: every one but the base, where the processor has it.
+bool enVectores(Instrucciones i) {
+    return i != Instrucciones::base && hayAvx2();
 }
 
 // Runs operarColumna over the pairs in pieces of several lengths (a tail that is no whole
@@ -85,7 +99,9 @@ class Columnas {
         for (std::size_t i = 0; i < n; ++i) {
             ++probados_;
             const double r = operar(op, a[i], b ? b[i] : fija);
-            const double rapido = std::fabs(r) >= 1e-8 && std::fabs(r) < 1e15;
+            const bool rapido = enVectores(instrucciones_)
+                                    ? std::fabs(r) >= 1e-8 && std::fabs(r) < 1e15
+                                    : std::isfinite(r);
             enRango_ += rapido;
             const bool fuera = aparte[i] != 0;
             marcado |= fuera;
@@ -193,13 +209,9 @@ TEST_P(ColumnaTest, CadaOperacionComoRedondear15) {
         if (caso.bFija) bCaso.assign(b.size(), caso.op == Operacion::division ? 3.0 : 0.0625);
         c.probar(caso.op, a, bCaso, caso.bFija);
         EXPECT_TRUE(c.resultado()) << "operation " << static_cast<int>(caso.op);
-        // The AVX2 path takes every value of its range; the base one leaves the ties of the
-        // scaled value, which these values, many of them halfway between two 15-digit
-        // decimals, are rich in.
-        if (GetParam() == Instrucciones::mejores && hayAvx2())
-            EXPECT_EQ(c.rapidos(), c.enRango()) << "operation " << static_cast<int>(caso.op);
-        else
-            EXPECT_GT(c.rapidos(), c.enRango() * 3 / 4) << "operation " << static_cast<int>(caso.op);
+        // Each path takes every value it is for: the vector ones those of [1e-8, 1e15), the
+        // base one every finite value.
+        EXPECT_EQ(c.rapidos(), c.enRango()) << "operation " << static_cast<int>(caso.op);
     }
 }
 
@@ -220,27 +232,26 @@ TEST_P(ColumnaTest, MillonesDeValores) {
     EXPECT_TRUE(c.resultado());
 }
 
+// mejores is AVX-512 where the processor has it, so the three run where it does.
 INSTANTIATE_TEST_SUITE_P(Caminos, ColumnaTest,
-                         ::testing::Values(Instrucciones::mejores, Instrucciones::base));
+                         ::testing::Values(Instrucciones::mejores, Instrucciones::avx2,
+                                           Instrucciones::base));
 
-// Values that are exactly halfway between two integers once scaled (here by 1): the base
-// path leaves them to redondear15, the AVX2 one settles them itself, to the even integer.
-TEST(Columna, EmpatesSegunElCamino) {
+// Values that are exactly halfway between two integers once scaled (here by 1): every path
+// settles them itself, to the even integer.
+TEST(Columna, EmpatesExactos) {
     const std::vector<double> empates = {123456789012345.5, 123456789012346.5, -123456789012345.5,
                                          999999999999998.5};
-    std::vector<double> v = empates;
-    std::vector<std::uint64_t> aparte(v.size());
-    EXPECT_TRUE(redondearColumna(v.data(), v.size(), aparte.data(), Instrucciones::base));
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        EXPECT_NE(aparte[i], 0u) << empates[i];
-        EXPECT_EQ(bits(v[i]), bits(empates[i]));
-    }
-    if (!hayAvx2()) GTEST_SKIP() << "no AVX2 here: the best path is the base one";
-    v = empates;
-    EXPECT_FALSE(redondearColumna(v.data(), v.size(), aparte.data()));
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        EXPECT_EQ(bits(v[i]), bits(redondear15(empates[i]))) << empates[i];
-        EXPECT_EQ(std::fmod(std::fabs(v[i]), 2), 0) << empates[i];
+    std::vector<double> v;
+    std::vector<std::uint64_t> aparte(empates.size());
+    for (Instrucciones camino : {Instrucciones::mejores, Instrucciones::avx2, Instrucciones::base}) {
+        v = empates;
+        EXPECT_FALSE(redondearColumna(v.data(), v.size(), aparte.data(), camino))
+            << nombre(camino);
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            EXPECT_EQ(bits(v[i]), bits(redondear15(empates[i]))) << empates[i];
+            EXPECT_EQ(std::fmod(std::fabs(v[i]), 2), 0) << empates[i];
+        }
     }
 }
 

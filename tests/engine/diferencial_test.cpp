@@ -129,11 +129,17 @@ TEST(Diferencial, RandomCodesInSpanish) {
     comparar(idioma, 12345, 20000);
 }
 
-// The batch path with the vector instructions of every amd64 only, as on a processor
-// without AVX2.
+// The batch path without vector lanes (one value at a time), as on a processor without
+// AVX2.
 TEST(Diferencial, RandomCodesOnTheBaseInstructions) {
     Traduccion idioma;
     comparar(idioma, 4242, 10000, Instrucciones::base);
+}
+
+// At most AVX2, as on a processor without AVX-512.
+TEST(Diferencial, RandomCodesOnAvx2) {
+    Traduccion idioma;
+    comparar(idioma, 999, 10000, Instrucciones::avx2);
 }
 
 TEST(Diferencial, RandomCodesInEnglish) {

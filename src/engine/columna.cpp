@@ -116,13 +116,12 @@ template <int L>
     const V k2a52 = cero + 4503599627370496.0;
     V n = (p + k2a52) - k2a52;
     const V diferencia = p - n;
-    const M mitadArriba = diferencia == 0.5;
-    const M mitadAbajo = diferencia == -0.5;
     const M fuera = ~enRango;
     V cola;
     for (int l = 0; l < L; ++l) cola[l] = __builtin_fma(ar[l], potencia[l], -p[l]);
-    n += (mitadArriba & (cola > 0)) ? uno : cero;
-    n -= (mitadAbajo & (cola < 0)) ? uno : cero;
+    // Halfway (|diferencia| = 0.5) with a remainder on the same side: one further out.
+    const V absDiferencia = std::bit_cast<V>(std::bit_cast<N>(diferencia) & ~kSigno);
+    n += ((absDiferencia == 0.5) & (diferencia * cola > 0)) ? diferencia + diferencia : cero;
     const V q = n / potencia;
     const N rBits = std::bit_cast<N>(q) | signo;
     const V r = std::bit_cast<V>(rBits);

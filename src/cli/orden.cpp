@@ -65,8 +65,9 @@ constexpr Entrada ordenes[] = {
      "it is known to); after 100, one line \"and N more\". G is a letter; a conic's\n"
      "upper half is G+, its lower half G-; --p P chooses a sheaf's member. Exits 1,\n"
      "after the roots it found, when the search could not answer: no sample has a value,\n"
-     "the sign flips toward a gap more often than the search tells apart, or G is 0\n"
-     "over a stretch (two graphs that coincide, for intersect).\n",
+     "the sign flips toward a gap more often than the search tells apart, G oscillates\n"
+     "faster than its finest samples, or G is 0 over a stretch (two graphs that\n"
+     "coincide, for intersect).\n",
      "--from A, --to B\tthe range of x (default: the document's view)\n"
      "--p P\tthe member of a sheaf, one of its steps (default: its last, as the plot\n"
      "\twindow analyses the member it draws last)\n"},

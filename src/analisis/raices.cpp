@@ -674,8 +674,24 @@ bool refinarSinResolver(Funcion& f, const Rejilla& rejilla, const Muestras& mues
         xn.reserve(x.size() + nuevas);
         std::vector<std::size_t> dondeNuevas;
         dondeNuevas.reserve(nuevas);
+        // The intervals just outside a long stretch made finer (an oscillation, not a pole):
+        // their ends are now checked against close neighbours only, beside which an aliased
+        // wave at the old step looks smooth. They are made finer in the next round (such a
+        // stretch grows by one a round).
+        std::vector<std::size_t> largo(marca.size(), 0);  // of the run an interval is in
+        for (std::size_t i = 0; i < marca.size();) {
+            std::size_t j = i;
+            while (j < marca.size() && marca[j]) ++j;
+            for (std::size_t k = i; k < j; ++k) largo[k] = j - i;
+            i = j == i ? i + 1 : j;
+        }
+        std::vector<std::size_t> fronteras;
         for (std::size_t i = 0; i < x.size(); ++i) {
             xn.push_back(x[i]);
+            if (i + 1 < x.size() && !marca[i] &&
+                ((i > 0 && largo[i - 1] > rachaSalto) ||
+                 (i + 1 < marca.size() && largo[i + 1] > rachaSalto)))
+                fronteras.push_back(xn.size() - 1);
             if (i + 1 == x.size() || !marca[i]) continue;
             const double paso = (x[i + 1] - x[i]) / divisionOscilacion;
             if (!(x[i + 1] - x[i] > 1e-13 * divisionOscilacion *
@@ -716,6 +732,11 @@ bool refinarSinResolver(Funcion& f, const Rejilla& rejilla, const Muestras& mues
             for (std::size_t j = k >= 5 ? k - 5 : 0; j <= std::min(revisar.size() - 1, k + 5); ++j)
                 revisar[j] = 1;
         marca = intervalosSinResolver(fina.x, finas.y, finas.ok, &revisar, alguno);
+        for (std::size_t k : fronteras)
+            if (k > 0 && k + 1 < marca.size()) {
+                marca[k] = 1;
+                alguno = true;
+            }
         if (!alguno) return true;
     }
 }

@@ -100,6 +100,32 @@ INSTANTIATE_TEST_SUITE_P(Analisis, RaicesConocidas, ::testing::Values(
     CasoRaices{"raiz2(x)-3", -1e308, 1e308, {9}, false}));
 // clang-format on
 
+// Past the list the roots are counted: sen(1/x) from 5E-6 and 5E-5 has its zeros 1/(180 k)
+// (in radians 1/(pi k)) closer together than the samples near the start, in stretches made
+// finer round by round.
+TEST(Raices, RootsPastTheListAreCountedWhereTheSamplesWereMadeFiner) {
+    struct Caso {
+        double desde;
+        bool radianes;
+        std::size_t todas;  // the k with 1/(180 k) (or 1/(pi k)) >= desde
+    };
+    for (const Caso& c : {Caso{5e-5, false, 111}, Caso{5e-6, false, 1111},
+                          Caso{0.001, true, 318}, Caso{0.0001, true, 3183}}) {
+        Programa p;
+        if (c.radianes) p.fijarAngulos(UnidadAngulo::radianes);
+        Funcion f(p.evaluador, curvaDe("sen(1/x)"));
+        const Raices r = buscarRaices(f, c.desde, 10, 150);
+        EXPECT_FALSE(r.aviso.oscilacion || r.aviso.sinResolver) << c.desde;
+        ASSERT_EQ(r.raices.size(), limiteRaices) << c.desde;
+        EXPECT_EQ(r.raices.size() + r.mas, c.todas) << c.desde;
+        // The list holds the smallest, for the largest k, in order.
+        const double vuelta = c.radianes ? pi : 180.0;
+        const std::size_t k = c.todas;
+        EXPECT_TRUE(quinceDigitos(r.raices.front().texto, 1.0 / (vuelta * k))) << c.desde;
+        EXPECT_TRUE(quinceDigitos(r.raices.back().texto, 1.0 / (vuelta * (k - 99)))) << c.desde;
+    }
+}
+
 // A list that is not the whole answer says so: nothing could be evaluated, or the sign flips
 // toward a gap faster than any sampling resolves (sen(1/x) toward 0, in degrees its zeros are
 // the x = 1/(180 k)). Whatever is listed is a root.

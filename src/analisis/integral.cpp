@@ -258,6 +258,10 @@ class Integrador {
 
 }  // namespace
 
+std::string textoIntegral(double valor, double error) {
+    return textoConIncertidumbre(valor, error / 100);
+}
+
 Integral integrar(Funcion& f, double a, double b, const Traduccion& t) {
     Integrador i(f, t);
     return i.calcular(a, b);

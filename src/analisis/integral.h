@@ -27,4 +27,9 @@ struct Integral {
 // fails at a node, or that does not settle (unbounded, as 1/x across 0), gives a failure.
 Integral integrar(Funcion& f, double a, double b, const Traduccion& t);
 
+// The text of an integral or an area with the digits its error estimate vouches for and two
+// more: the cut adds at most a hundredth of the error (cut at the error itself, an area of
+// 634,209138999323 known to 6E-10 read 634,209139, 1,1E-12 off).
+std::string textoIntegral(double valor, double error);
+
 }  // namespace orv

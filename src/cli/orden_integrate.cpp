@@ -46,9 +46,8 @@ int ordenIntegrate(const std::vector<std::string>& args, std::ostream& out, std:
         escribirCaja(err, r.fallo);
         return 1;
     }
-    // Only the digits that the error estimate vouches for.
-    out << textoConIncertidumbre(r.integral, r.error) << '\n'
-        << textoConIncertidumbre(r.area, r.error) << '\n'
+    out << textoIntegral(r.integral, r.error) << '\n'
+        << textoIntegral(r.area, r.error) << '\n'
         << aTexto(r.error) << '\n';
     return 0;
 }

@@ -261,9 +261,9 @@ void NucleoVentanaGrafico::integralYArea() {
             continue;
         }
         r.filas.push_back({traducir("Integral") + " " + nombre + "\t" +
-                           textoConIncertidumbre(i.integral, i.error)});
+                           textoIntegral(i.integral, i.error)});
         r.filas.push_back(
-            {traducir("Área") + " " + nombre + "\t" + textoConIncertidumbre(i.area, i.error)});
+            {traducir("Área") + " " + nombre + "\t" + textoIntegral(i.area, i.error)});
         r.filas.push_back({traducir("Error estimado") + "\t" + aTexto(i.error)});
         // The region between the curve and the x axis (or the second graph), at the plot's
         // samples.

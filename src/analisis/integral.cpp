@@ -8,6 +8,7 @@
 #include <queue>
 #include <vector>
 
+#include "analisis/raices.h"
 #include "analisis/textos.h"
 #include "engine/numeros.h"
 
@@ -114,14 +115,52 @@ class Integrador {
         const bool invertida = a > b;
         if (invertida) std::swap(a, b);
         ancho_ = b / 2 - a / 2;  // half the width: the whole may overflow
-        std::priority_queue<Pieza> piezas;
-        Pieza p;
-        if (!pieza(a, b, p)) {
-            r.fallo = fallo_;
+        // Pieces that are 0 at every node pass for converged (exp(-x^2) over -1E6..1E6 is 0
+        // at the 15 nodes of both halves): the samples of a root search check them, and
+        // where one shows a value its piece missed, the integral starts again from pieces
+        // between those samples.
+        std::vector<double> cortes{a, b};
+        for (int intento = 0;; ++intento) {
+            std::vector<Pieza> finales;
+            double integral = 0, area = 0, error = 0;
+            if (!adaptar(cortes, r, finales, integral, area, error)) return r;
+            std::sort(finales.begin(), finales.end(),
+                      [](const Pieza& p, const Pieza& q) { return p.a < q.a; });
+            if (intento == 0 && pasadoPorAlto(finales, a, b, cortes)) continue;
+            if (!acotada(finales, a, b)) {
+                r.fallo = fallo_;
+                return r;
+            }
+            if (!std::isfinite(integral) || !std::isfinite(area)) {
+                r.fallo = noConverge(a / 2 + b / 2, (b - a) / 2);
+                return r;
+            }
+            r.exito = true;
+            r.integral = invertida ? -integral : integral;
+            r.area = area;
+            r.error = error;
             return r;
         }
-        double integral = p.integral, area = p.area, error = p.error;
-        piezas.push(p);
+    }
+
+  private:
+    // The adaptive loop from the pieces between the cuts: false with the failure in r.
+    bool adaptar(const std::vector<double>& cortes, Integral& r, std::vector<Pieza>& finales,
+                 double& integral, double& area, double& error) {
+        std::priority_queue<Pieza> piezas;
+        integral = area = error = 0;
+        for (std::size_t i = 0; i + 1 < cortes.size(); ++i) {
+            if (!(cortes[i] < cortes[i + 1])) continue;
+            Pieza p;
+            if (!pieza(cortes[i], cortes[i + 1], p)) {
+                r.fallo = fallo_;
+                return false;
+            }
+            integral += p.integral;
+            area += p.area;
+            error += p.error;
+            piezas.push(p);
+        }
         while (error > toleranciaIntegral * area && error > DBL_MIN) {
             const Pieza peor = piezas.top();
             const double m = peor.a / 2 + peor.b / 2;
@@ -129,13 +168,13 @@ class Integrador {
             if (static_cast<int>(piezas.size()) >= limiteSubintervalos || m <= peor.a ||
                 m >= peor.b) {
                 r.fallo = noConverge(centro, (peor.b - peor.a) / 2);
-                return r;
+                return false;
             }
             piezas.pop();
             Pieza izq, der;
             if (!pieza(peor.a, m, izq) || !pieza(m, peor.b, der)) {
                 r.fallo = fallo_;
-                return r;
+                return false;
             }
             integral += izq.integral + der.integral - peor.integral;
             area += izq.area + der.area - peor.area;
@@ -146,7 +185,7 @@ class Integrador {
         // The running sums drift; the final figures are summed afresh.
         integral = area = error = 0;
         r.subintervalos = static_cast<int>(piezas.size());
-        std::vector<Pieza> finales;
+        finales.clear();
         finales.reserve(piezas.size());
         while (!piezas.empty()) {
             integral += piezas.top().integral;
@@ -155,22 +194,42 @@ class Integrador {
             finales.push_back(piezas.top());
             piezas.pop();
         }
-        if (!acotada(finales, a, b)) {
-            r.fallo = fallo_;
-            return r;
-        }
-        if (!std::isfinite(integral) || !std::isfinite(area)) {
-            r.fallo = noConverge(a / 2 + b / 2, (b - a) / 2);
-            return r;
-        }
-        r.exito = true;
-        r.integral = invertida ? -integral : integral;
-        r.area = area;
-        r.error = error;
-        return r;
+        return true;
     }
 
-  private:
+    // Whether a sample of [a, b] shows |f| far beyond what its piece (sorted by a) took in:
+    // then `cortes` are a, those samples and b. A converged piece is close to a polynomial,
+    // whose largest value is within some hundreds of its mean.
+    bool pasadoPorAlto(const std::vector<Pieza>& finales, double a, double b,
+                       std::vector<double>& cortes) {
+        // At the plot's step (every refinamientoRaices-th sample of the search).
+        const Rejilla rejilla = rejillaRaices(a, b, intervalosMinimos);
+        std::vector<double> xs;
+        xs.reserve(rejilla.x.size() / refinamientoRaices + 1);
+        for (std::size_t i = 0; i < rejilla.x.size(); i += refinamientoRaices)
+            if (rejilla.x[i] > a && rejilla.x[i] < b) xs.push_back(rejilla.x[i]);
+        std::vector<double> ys(xs.size());
+        std::vector<std::uint8_t> ok(xs.size());
+        f_.muestras(xs.data(), xs.size(), ys.data(), ok.data());
+        bool falta = false;
+        for (std::size_t j = 0; j < xs.size() && !falta; ++j) {
+            const double v = std::fabs(ys[j]);
+            if (!ok[j] || !(v > 0) || !std::isfinite(v)) continue;
+            auto p = std::upper_bound(finales.begin(), finales.end(), xs[j],
+                                      [](double x, const Pieza& q) { return x < q.a; });
+            if (p == finales.begin()) continue;
+            --p;
+            const double ancho = p->b / 2 - p->a / 2;  // half: the whole may overflow
+            falta = v * ancho > 5e3 * p->area;
+        }
+        if (!falta) return false;
+        cortes.clear();
+        cortes.push_back(a);
+        cortes.insert(cortes.end(), xs.begin(), xs.end());
+        cortes.push_back(b);
+        return true;
+    }
+
     // A finite sum is no proof of a finite integral: an integrable pole (1/raiz2(x) at 0,
     // ln(abs(x)) at 0) converges to a number that would pass for the integral of a function
     // that has none there. The refinement shows where to look: it only goes this deep
@@ -181,12 +240,12 @@ class Integrador {
     static constexpr double profundidadSospechosa = 0x1p-24;
     static constexpr int sondeos = 40;
     static constexpr int ventanaSondeo = 12;
+    static constexpr int pasosPolo = 7;
 
-    bool acotada(std::vector<Pieza>& finales, double a, double b) {
+    // `finales` sorted by a.
+    bool acotada(const std::vector<Pieza>& finales, double a, double b) {
         const double ancho = 2 * ancho_;
         const double umbral = profundidadSospechosa * ancho_;
-        std::sort(finales.begin(), finales.end(),
-                  [](const Pieza& p, const Pieza& q) { return p.a < q.a; });
         int grupos = 0;
         for (std::size_t i = 0; i < finales.size() && grupos < 20;) {
             if (finales[i].b / 2 - finales[i].a / 2 >= umbral) {
@@ -236,9 +295,17 @@ class Integrador {
             for (int i = desde; i + 1 < n && crece; ++i)
                 crece = std::fabs(ys[i + 1]) > std::fabs(ys[i]);
             if (!crece) continue;
-            const double primero = std::fabs(ys[desde + 1]) - std::fabs(ys[desde]);
+            // Each of the last steps at least most of the one before: a bounded function's
+            // shrink toward its value (by 2 or 4 each halving, also at the end of a smooth
+            // rise toward a peak), a pole's keep their size (ln) or grow.
+            bool polo = true;
+            for (int i = n - pasosPolo - 1; i + 2 < n && polo; ++i) {
+                const double paso = std::fabs(ys[i + 1]) - std::fabs(ys[i]);
+                const double siguiente = std::fabs(ys[i + 2]) - std::fabs(ys[i + 1]);
+                polo = siguiente >= 0.8 * paso;
+            }
             const double ultimo = std::fabs(ys[n - 1]) - std::fabs(ys[n - 2]);
-            if (ultimo >= 0.7 * primero && ultimo > 1e-9 * std::fabs(ys[n - 1])) {
+            if (polo && ultimo > 1e-9 * std::fabs(ys[n - 1])) {
                 fallo_ = t_.traducirConParametro(
                     "La función no está acotada cerca de x=%1: su integral no se calcula.",
                     textoConIncertidumbre(x, 4 * h));

@@ -151,6 +151,9 @@ INSTANTIATE_TEST_SUITE_P(Analisis, IntegralesConocidas, ::testing::Values(
     CasoIntegral{"raiz2(x)", 0, 1, 2.0 / 3, 2.0 / 3},
     CasoIntegral{"1-raiz2(abs(x))", -1, 1, 2.0 / 3, 2.0 / 3},
     CasoIntegral{"sgn(x)", -1, 2, 1, 3},
+    // Zero at every node of the first pieces: the samples of a root search show the peak.
+    CasoIntegral{"exp(-x^2)", -1e6, 1e6, std::sqrt(pi), std::sqrt(pi)},
+    CasoIntegral{"exp(-x)", 0, 1e6, 1, 1},
     CasoIntegral{"0*x", -4, 4, 0, 0}));
 // clang-format on
 

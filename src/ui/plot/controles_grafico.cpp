@@ -73,8 +73,8 @@ std::span<const BotonGrafico> botonesGrafico() {
         {botonCopiarGrafico,    "Copiar gráfico al Portapapeles de Windows", "Copy graphic to clipboard", todos, Dibujo::copiarGrafico, &N::copiarGrafico, separado, nullptr, "Ctrl+C"},
         {botonImprimir,         "Imprimir gráfico",               "Print graphic",     todos,            Dibujo::imprimir,         &N::imprimirGrafico, 0, nullptr, "Ctrl+P"},
         {botonGuardarImagen,    "Guardar imagen (PNG, SVG o PDF)", "Save picture (PNG, SVG or PDF)", todos, Dibujo::guardarImagen, &N::guardarImagen, 0, nullptr, "Ctrl+S"},
-        {botonAnalisis,         "Análisis: raíces, intersecciones, tabla de valores, derivadas, integral y área (no para curvas paramétricas)", "Analysis: roots, intersections, table of values, derivatives, integral and area (not for parametric curves)", todos, Dibujo::analisis, nullptr, separado | sinParametrica, nullptr, {}, analisis, "Análisis", "Analysis"},
-        {botonVista,            "Ver: números en los ejes, cuadrícula y leyenda", "View: numbers on the axes, grid and legend", todos, Dibujo::vista, nullptr, 0, nullptr, {}, vista, "Ver", "View"},
+        {botonVista,            "Ver: números en los ejes, cuadrícula y leyenda", "View: numbers on the axes, grid and legend", todos, Dibujo::vista, nullptr, separado, nullptr, {}, vista, "Ver", "View"},
+        {botonAnalisis,         "Análisis: raíces, intersecciones, tabla de valores, derivadas, integral y área (no para curvas paramétricas)", "Analysis: roots, intersections, table of values, derivatives, integral and area (not for parametric curves)", todos, Dibujo::analisis, nullptr, sinParametrica, nullptr, {}, analisis, "Análisis", "Analysis"},
     }};
     // clang-format on
     return botones;

@@ -157,15 +157,15 @@ TEST(VentanaGrafico, UnknownKeysAndModesAreProgrammingErrors) {
     EXPECT_THROW(b.ventana.caption("LblNada"), std::logic_error);
     EXPECT_THROW(b.ventana.tooltip(""), std::logic_error);
     EXPECT_EQ(b.ventana.modoTrabajo(), modoNormal);
-    // The sixteen in the order of the toolbar, then ours.
+    // The sixteen in the order of the toolbar, then ours: the analysis last, after the view.
     const auto botones = botonesGrafico();
     ASSERT_EQ(botones.size(), 19u);
     EXPECT_EQ(botones[0].clave, botonRecorrerAtras);
     EXPECT_EQ(botones[13].clave, botonZoomAMedida);
     EXPECT_EQ(botones[15].clave, botonImprimir);
     EXPECT_EQ(botones[16].clave, botonGuardarImagen);
-    EXPECT_EQ(botones[17].clave, botonAnalisis);
-    EXPECT_EQ(botones[18].clave, botonVista);
+    EXPECT_EQ(botones[17].clave, botonVista);
+    EXPECT_EQ(botones[18].clave, botonAnalisis);
 }
 
 // Each key runs its own row's action: what the command leaves behind, from the mode it is

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,11 @@ int main(int argc, char** argv) {
 
     orv::EscritorioQt escritorio;
     escritorio.fijarCarpetaAyuda(datos / "ayuda");
+    // A first run's language window is on the screen before the other windows are built,
+    // which it needs only once it is answered.
+    std::unique_ptr<orv::FrmIdioma> idioma;
+    if (arranque == orv::Arranque::primeraEjecucion)
+        idioma = orv::mostrarIdioma(programa, escritorio, rutas);
     orv::DialogoArchivoQt dialogo;
     orv::FrmDatosIni principal(programa, cajas, dialogo);
     orv::FrmGrafico grafico(programa, cajas, principal);
@@ -127,7 +133,7 @@ int main(int argc, char** argv) {
     // hands over to it.
     orv::VentanaPorCargar principalPorCargar(principal, cargarPrincipal);
     if (arranque == orv::Arranque::primeraEjecucion) {
-        cascaron.primeraEjecucion(&principalPorCargar);
+        cascaron.primeraEjecucion(&principalPorCargar, std::move(idioma));
     } else {
         cascaron.mostrarPresentacion(true, &principal);
         // precargarVentanas: every window is built above; the main window's load runs while

@@ -2,7 +2,9 @@
 #include "ui/shell/qt/cascaron.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "platform/qt/tamano_inicial.h"
 #include "ui/shell/qt/imagen_svg.h"
@@ -22,14 +24,42 @@ Cascaron::Cascaron(Programa& programa, Escritorio& escritorio, RutasPrograma rut
       presentacion_(programa.traduccion, rutas_.iconoPrograma),
       acercaDe_(programa.traduccion, escritorio, principal, rutas_.iconoPrograma, mensajes) {}
 
-void Cascaron::primeraEjecucion(Ventana* principal) {
-    idioma_ = std::make_unique<FrmIdioma>(
-        programa_, escritorio_, rutas_, [this, principal] { mostrarPresentacion(true, principal); },
-        [] { QCoreApplication::exit(0); });
-    centrarEnPantalla(idioma_.get());
-    idioma_->show();
-    idioma_->raise();
-    idioma_->activateWindow();
+namespace {
+
+// Lets the event loop run until the window has been painted on the screen (the map and the
+// expose take a round trip to the window system), for at most a quarter of a second; the
+// user's input waits for the program's own loop.
+void esperarPintada(QWidget& ventana) {
+    struct Pintada : QObject {
+        QEventLoop bucle;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) bucle.quit();
+            return false;
+        }
+    } pintada;
+    ventana.installEventFilter(&pintada);
+    QTimer::singleShot(250, &pintada.bucle, &QEventLoop::quit);
+    pintada.bucle.exec(QEventLoop::ExcludeUserInputEvents);
+    ventana.removeEventFilter(&pintada);
+}
+
+}  // namespace
+
+std::unique_ptr<FrmIdioma> mostrarIdioma(Programa& programa, Escritorio& escritorio,
+                                         const RutasPrograma& rutas) {
+    auto idioma = std::make_unique<FrmIdioma>(programa, escritorio, rutas, nullptr,
+                                              [] { QCoreApplication::exit(0); });
+    centrarEnPantalla(idioma.get());
+    idioma->show();
+    idioma->raise();
+    idioma->activateWindow();
+    esperarPintada(*idioma);
+    return idioma;
+}
+
+void Cascaron::primeraEjecucion(Ventana* principal, std::unique_ptr<FrmIdioma> mostrada) {
+    idioma_ = mostrada ? std::move(mostrada) : mostrarIdioma(programa_, escritorio_, rutas_);
+    idioma_->fijarAlAceptar([this, principal] { mostrarPresentacion(true, principal); });
 }
 
 void Cascaron::mostrarPresentacion(bool temporizadorActivo, Ventana* llamador) {

@@ -42,6 +42,12 @@ class VentanaPorCargar : public Ventana {
     std::function<void()> cargar_;
 };
 
+// The first run's language window, on the screen and painted when this returns: a first run
+// shows it before the other windows are built, which it needs only once it is answered.
+// Closing it without a choice ends the program.
+std::unique_ptr<FrmIdioma> mostrarIdioma(Programa& programa, Escritorio& escritorio,
+                                         const RutasPrograma& rutas);
+
 class Cascaron : public QObject, public MenuAyuda {
   public:
     // principal: the main window, which the About box shows again.
@@ -55,9 +61,10 @@ class Cascaron : public QObject, public MenuAyuda {
     FrmAyuda& ayuda() { return ayuda_; }
     FrmIdioma* idioma() { return idioma_.get(); }
 
-    // The language window; after it, the splash in front of principal. Closing it without a
-    // choice ends the program, which then asks again at its next start.
-    void primeraEjecucion(Ventana* principal);
+    // The language window (mostrada, when it is already shown); after it, the splash in front
+    // of principal. Closing it without a choice ends the program, which then asks again at its
+    // next start.
+    void primeraEjecucion(Ventana* principal, std::unique_ptr<FrmIdioma> mostrada = nullptr);
     void mostrarPresentacion(bool temporizadorActivo, Ventana* llamador);
 
     // F1 (and the Help key) in any window of the application opens the help of the language

@@ -24,6 +24,8 @@ class FrmIdioma : public QDialog, private VentanasIdioma {
     FrmIdioma(Programa& programa, Escritorio& escritorio, RutasPrograma rutas,
               std::function<void()> alAceptar, std::function<void()> alCerrar);
 
+    // What accepting does, for a window built before the windows it leads to.
+    void fijarAlAceptar(std::function<void()> alAceptar) { alAceptar_ = std::move(alAceptar); }
     NucleoIdioma& nucleo() { return nucleo_; }
     QWidget* control(std::string_view c) const {
         exigirNombre(controlIdioma::todos, c, controlIdioma::frmIdioma);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include <QAccessible>
@@ -16,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QWindow>
 
 #include "apoyo/cajas_grabadas.h"
 #include "apoyo/carpeta_temporal.h"
@@ -422,42 +424,58 @@ TEST(CascaronQt, ALanguageSwitchTellsAnOpenHelpWindowToFollow) {
 namespace orv {
 namespace {
 
+// The same whether the shell builds the language window or adopts one shown, and painted,
+// before the other windows were built (the program's start).
 TEST(CascaronQt, TheFirstRunGoesFromTheLanguageWindowToTheSplashAndThenTheMainWindow) {
-    CarpetaTemporal carpeta;
-    Programa programa;
-    programa.carpetaConfiguracion = carpeta.ruta();
-    programa.traduccion.idioma.clear();
-    prueba::EscritorioFalso escritorio;
-    prueba::VentanaContada principal;
-    int cargas = 0;
-    VentanaPorCargar porCargar(principal, [&] { ++cargas; });
-    Cascaron cascaron(programa, escritorio, rutas(), &principal);
-    cascaron.primeraEjecucion(&porCargar);
-    FrmIdioma* idioma = cascaron.idioma();
-    ASSERT_TRUE(idioma);
-    EXPECT_TRUE(idioma->isVisible());
-    EXPECT_FALSE(cascaron.presentacion().isVisible());
-    static_cast<QRadioButton*>(idioma->control(controlIdioma::optIdioma1))->click();
-    static_cast<QPushButton*>(idioma->control(controlIdioma::cmdAceptar))->click();
-    EXPECT_FALSE(idioma->isVisible());
-    EXPECT_TRUE(cascaron.presentacion().isVisible());
-    // The splash was loaded before the language was chosen; it speaks the new one once the
-    // window system makes it active.
-    QEvent activa(QEvent::WindowActivate);
-    QApplication::sendEvent(&cascaron.presentacion(), &activa);
-    EXPECT_EQ(texto(cascaron.presentacion().control(controlPresentacion::LblQueEsORV)),
-              QStringLiteral("Mathematical function grapher"));
-    EXPECT_EQ(leerBytes(carpeta / "config.ini"), "EN\r\nFalse");
-    EXPECT_EQ(escritorio.registrados.size(), 1u);
-    EXPECT_EQ(cargas, 0);
-    QTest::keyClick(&cascaron.presentacion(), Qt::Key_Return);
-    EXPECT_FALSE(cascaron.presentacion().isVisible());
-    EXPECT_EQ(principal.mostrada, 1);
-    EXPECT_EQ(cargas, 1);
-    // Loaded once: showing it again does not load it again.
-    porCargar.mostrarVentana();
-    EXPECT_EQ(cargas, 1);
-    EXPECT_EQ(principal.mostrada, 2);
+    for (const bool antes : {false, true}) {
+        SCOPED_TRACE(antes ? "shown before the shell" : "built by the shell");
+        CarpetaTemporal carpeta;
+        Programa programa;
+        programa.carpetaConfiguracion = carpeta.ruta();
+        programa.traduccion.idioma.clear();
+        prueba::EscritorioFalso escritorio;
+        std::unique_ptr<FrmIdioma> mostrada;
+        bool pintada = false;
+        if (antes) {
+            mostrada = mostrarIdioma(programa, escritorio, rutas());
+            ASSERT_TRUE(mostrada);
+            EXPECT_TRUE(mostrada->isVisible());
+            pintada = mostrada->windowHandle() && mostrada->windowHandle()->isExposed();
+            EXPECT_TRUE(pintada) << "on the screen when it returns";
+        }
+        prueba::VentanaContada principal;
+        int cargas = 0;
+        VentanaPorCargar porCargar(principal, [&] { ++cargas; });
+        Cascaron cascaron(programa, escritorio, rutas(), &principal);
+        FrmIdioma* esperada = mostrada.get();
+        cascaron.primeraEjecucion(&porCargar, std::move(mostrada));
+        FrmIdioma* idioma = cascaron.idioma();
+        ASSERT_TRUE(idioma);
+        if (antes) EXPECT_EQ(idioma, esperada) << "the window shown, not a second one";
+        EXPECT_TRUE(idioma->isVisible());
+        EXPECT_FALSE(cascaron.presentacion().isVisible());
+        static_cast<QRadioButton*>(idioma->control(controlIdioma::optIdioma1))->click();
+        static_cast<QPushButton*>(idioma->control(controlIdioma::cmdAceptar))->click();
+        EXPECT_FALSE(idioma->isVisible());
+        EXPECT_TRUE(cascaron.presentacion().isVisible());
+        // The splash was loaded before the language was chosen; it speaks the new one once the
+        // window system makes it active.
+        QEvent activa(QEvent::WindowActivate);
+        QApplication::sendEvent(&cascaron.presentacion(), &activa);
+        EXPECT_EQ(texto(cascaron.presentacion().control(controlPresentacion::LblQueEsORV)),
+                  QStringLiteral("Mathematical function grapher"));
+        EXPECT_EQ(leerBytes(carpeta / "config.ini"), "EN\r\nFalse");
+        EXPECT_EQ(escritorio.registrados.size(), 1u);
+        EXPECT_EQ(cargas, 0);
+        QTest::keyClick(&cascaron.presentacion(), Qt::Key_Return);
+        EXPECT_FALSE(cascaron.presentacion().isVisible());
+        EXPECT_EQ(principal.mostrada, 1);
+        EXPECT_EQ(cargas, 1);
+        // Loaded once: showing it again does not load it again.
+        porCargar.mostrarVentana();
+        EXPECT_EQ(cargas, 1);
+        EXPECT_EQ(principal.mostrada, 2);
+    }
 }
 
 }  // namespace

@@ -100,8 +100,17 @@ int main(int argc, char** argv) {
     std::unique_ptr<orv::FrmIdioma> idioma;
     if (arranque == orv::Arranque::primeraEjecucion)
         idioma = orv::mostrarIdioma(programa, escritorio, rutas);
+    // A returning user's splash is on the screen before the main window and the windows it
+    // leads to are built, which happens while it is up.
+    orv::VentanaDiferida principalDiferida;
+    std::unique_ptr<orv::FrmPresentacion> presentacion;
+    if (arranque != orv::Arranque::primeraEjecucion)
+        presentacion = orv::mostrarPresentacionInicial(programa, rutas, &principalDiferida);
+    orv::Cascaron cascaron(programa, escritorio, rutas, &principalDiferida, &cajas,
+                           std::move(presentacion));
     orv::DialogoArchivoQt dialogo;
     orv::FrmDatosIni principal(programa, cajas, dialogo);
+    principalDiferida.fijar(&principal);
     orv::FrmGrafico grafico(programa, cajas, principal);
     orv::FrmAdmGraficos editor(programa, cajas);
     principal.fijarVentanas(&grafico, &editor);
@@ -112,7 +121,6 @@ int main(int argc, char** argv) {
     impresora.fijarPadre(&impresion);
     grafico.fijarVentanaImpresion(&impresion);
     dialogo.fijarPadre(&principal);
-    orv::Cascaron cascaron(programa, escritorio, rutas, &principal, &cajas);
     principal.fijarMenuAyuda(&cascaron);
     escritorio.fijarVisor(&cascaron.ayuda());
     cascaron.instalarTeclaAyuda(app);
@@ -135,7 +143,6 @@ int main(int argc, char** argv) {
     if (arranque == orv::Arranque::primeraEjecucion) {
         cascaron.primeraEjecucion(&principalPorCargar, std::move(idioma));
     } else {
-        cascaron.mostrarPresentacion(true, &principal);
         // precargarVentanas: every window is built above; the main window's load runs while
         // the splash is up.
         cargarPrincipal();

@@ -17,18 +17,16 @@ RutasPrograma rutasPrograma(const std::filesystem::path& ejecutable,
 }
 
 Cascaron::Cascaron(Programa& programa, Escritorio& escritorio, RutasPrograma rutas,
-                   Ventana* principal, Mensajes* mensajes)
+                   Ventana* principal, Mensajes* mensajes,
+                   std::unique_ptr<FrmPresentacion> presentacion)
     : programa_(programa),
       escritorio_(escritorio),
       rutas_(std::move(rutas)),
-      presentacion_(programa.traduccion, rutas_.iconoPrograma),
+      presentacion_(presentacion ? std::move(presentacion)
+                                 : std::make_unique<FrmPresentacion>(programa.traduccion,
+                                                                     rutas_.iconoPrograma)),
       acercaDe_(programa.traduccion, escritorio, principal, rutas_.iconoPrograma, mensajes) {}
 
-namespace {
-
-// Lets the event loop run until the window has been painted on the screen (the map and the
-// expose take a round trip to the window system), for at most a quarter of a second; the
-// user's input waits for the program's own loop.
 void esperarPintada(QWidget& ventana) {
     struct Pintada : QObject {
         QEventLoop bucle;
@@ -43,7 +41,14 @@ void esperarPintada(QWidget& ventana) {
     ventana.removeEventFilter(&pintada);
 }
 
-}  // namespace
+std::unique_ptr<FrmPresentacion> mostrarPresentacionInicial(const Programa& programa,
+                                                            const RutasPrograma& rutas,
+                                                            Ventana* principal) {
+    auto presentacion = std::make_unique<FrmPresentacion>(programa.traduccion, rutas.iconoPrograma);
+    presentacion->nucleo().mostrarPresentacion(true, principal);
+    esperarPintada(*presentacion);
+    return presentacion;
+}
 
 std::unique_ptr<FrmIdioma> mostrarIdioma(Programa& programa, Escritorio& escritorio,
                                          const RutasPrograma& rutas) {
@@ -63,7 +68,7 @@ void Cascaron::primeraEjecucion(Ventana* principal, std::unique_ptr<FrmIdioma> m
 }
 
 void Cascaron::mostrarPresentacion(bool temporizadorActivo, Ventana* llamador) {
-    presentacion_.nucleo().mostrarPresentacion(temporizadorActivo, llamador);
+    presentacion_->nucleo().mostrarPresentacion(temporizadorActivo, llamador);
 }
 
 void Cascaron::instalarTeclaAyuda(QCoreApplication& aplicacion) {

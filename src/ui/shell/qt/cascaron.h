@@ -19,6 +19,7 @@
 #include "ui/shell/qt/frm_presentacion.h"
 
 class QCoreApplication;
+class QWidget;
 
 namespace orv {
 
@@ -42,6 +43,30 @@ class VentanaPorCargar : public Ventana {
     std::function<void()> cargar_;
 };
 
+// A window built after the windows that show it (the main window, built while the splash is
+// up): showing it does nothing until it is given.
+class VentanaDiferida : public Ventana {
+  public:
+    void fijar(Ventana* ventana) { ventana_ = ventana; }
+    void mostrarVentana() override {
+        if (ventana_) ventana_->mostrarVentana();
+    }
+
+  private:
+    Ventana* ventana_ = nullptr;
+};
+
+// Lets the event loop run until the window shown has been painted on the screen (the map and
+// the expose take a round trip to the window system), for at most a quarter of a second; the
+// user's input waits for the program's own loop.
+void esperarPintada(QWidget& ventana);
+
+// A returning user's splash, on the screen and painted when this returns, in front of
+// principal: it is shown before the other windows are built, which happens while it is up.
+std::unique_ptr<FrmPresentacion> mostrarPresentacionInicial(const Programa& programa,
+                                                            const RutasPrograma& rutas,
+                                                            Ventana* principal);
+
 // The first run's language window, on the screen and painted when this returns: a first run
 // shows it before the other windows are built, which it needs only once it is answered.
 // Closing it without a choice ends the program.
@@ -52,10 +77,11 @@ class Cascaron : public QObject, public MenuAyuda {
   public:
     // principal: the main window, which the About box shows again.
     // mensajes: the program's boxes, for the About box's links that no program opens.
+    // presentacion: the splash, when it is built (and shown) before the shell.
     Cascaron(Programa& programa, Escritorio& escritorio, RutasPrograma rutas, Ventana* principal,
-             Mensajes* mensajes = nullptr);
+             Mensajes* mensajes = nullptr, std::unique_ptr<FrmPresentacion> presentacion = nullptr);
 
-    FrmPresentacion& presentacion() { return presentacion_; }
+    FrmPresentacion& presentacion() { return *presentacion_; }
     FrmAcercaDe& acercaDe() { return acercaDe_; }
     // The help viewer, for the desktop services to open.
     FrmAyuda& ayuda() { return ayuda_; }
@@ -88,7 +114,7 @@ class Cascaron : public QObject, public MenuAyuda {
     Escritorio& escritorio_;
     RutasPrograma rutas_;
     FrmAyuda ayuda_;
-    FrmPresentacion presentacion_;
+    std::unique_ptr<FrmPresentacion> presentacion_;
     FrmAcercaDe acercaDe_;
     std::unique_ptr<FrmIdioma> idioma_;
     std::string archivoAplicacion_;

@@ -480,3 +480,30 @@ TEST(CascaronQt, TheFirstRunGoesFromTheLanguageWindowToTheSplashAndThenTheMainWi
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+// A returning user's splash is shown, and painted, before the shell and the main window are
+// built: the shell takes that very window, and its end shows the main window given later.
+TEST(CascaronQt, ASplashShownBeforeTheShellHandsOverToTheMainWindowGivenLater) {
+    Programa programa;
+    prueba::EscritorioFalso escritorio;
+    VentanaDiferida diferida;
+    std::unique_ptr<FrmPresentacion> mostrada =
+        mostrarPresentacionInicial(programa, rutas(), &diferida);
+    ASSERT_TRUE(mostrada);
+    EXPECT_TRUE(mostrada->isVisible());
+    EXPECT_TRUE(mostrada->windowHandle() && mostrada->windowHandle()->isExposed());
+    FrmPresentacion* esperada = mostrada.get();
+    Cascaron cascaron(programa, escritorio, rutas(), &diferida, nullptr, std::move(mostrada));
+    EXPECT_EQ(&cascaron.presentacion(), esperada);
+    prueba::VentanaContada principal;
+    diferida.fijar(&principal);
+    QTest::keyClick(&cascaron.presentacion(), Qt::Key_Return);
+    EXPECT_FALSE(cascaron.presentacion().isVisible());
+    EXPECT_EQ(principal.mostrada, 1);
+}
+
+}  // namespace
+}  // namespace orv

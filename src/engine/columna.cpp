@@ -350,7 +350,47 @@ template <Operacion op>
 #undef ORV_AVX512
 #endif
 
+// The marks four at a time, most of them 0.
+[[gnu::always_inline]] inline bool apartados(double* d, std::uint64_t* aparte, std::size_t n) {
+    bool noFinito = false;
+    for (std::size_t j = 0; j < n; j += 4) {
+        if (j + 4 <= n && (aparte[j] | aparte[j + 1] | aparte[j + 2] | aparte[j + 3]) == 0)
+            continue;
+        for (std::size_t i = j; i < j + 4 && i < n; ++i) {
+            if (!aparte[i]) continue;
+            const double r = d[i];
+            if (!std::isfinite(r)) {
+                noFinito = true;
+                continue;
+            }
+            const double a = std::fabs(r);
+            d[i] = a >= 1e-8 && a < 1e37 ? redondear15(r) : redondeo::fueraDeRango(r);
+            aparte[i] = 0;
+        }
+    }
+    return noFinito;
+}
+
+bool apartadosBase(double* d, std::uint64_t* aparte, std::size_t n) {
+    return apartados(d, aparte, n);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::target("avx2,fma")]] bool apartadosFma(double* d, std::uint64_t* aparte, std::size_t n) {
+    return apartados(d, aparte, n);
+}
+#endif
+
 }  // namespace
+
+bool redondearApartados(double* d, std::uint64_t* aparte, std::size_t n,
+                        Instrucciones instrucciones) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (instrucciones != Instrucciones::base && hayAvx2()) return apartadosFma(d, aparte, n);
+#endif
+    (void)instrucciones;
+    return apartadosBase(d, aparte, n);
+}
 
 bool hayAvx2() {
 #if defined(__x86_64__) && defined(__GNUC__)

@@ -35,6 +35,12 @@ inline bool redondearColumna(double* v, std::size_t n, std::uint64_t* aparte,
     return operarColumna(Operacion::copia, v, nullptr, 0, v, n, aparte, instrucciones);
 }
 
+// redondear15 of every value of d[0, n) marked in aparte that is finite, its mark cleared;
+// the non-finite ones keep theirs. Returns whether any kept it. With the processor's fused
+// multiply-add where the vector paths have it.
+bool redondearApartados(double* d, std::uint64_t* aparte, std::size_t n,
+                        Instrucciones instrucciones = Instrucciones::mejores);
+
 // Whether this processor has the AVX2 and FMA path, and the AVX-512 (F and DQ) one.
 bool hayAvx2();
 bool hayAvx512();

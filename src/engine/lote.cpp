@@ -145,18 +145,9 @@ bool Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const 
     // a non-finite one a failure, as on its own. Most values take the vector path; the
     // rest, one by one, redondear15.
     auto corregir = [&](double* D) {
-        // Four marks at a time, most of them 0; the marks past m read as 0.
-        std::fill(aparte + m, aparte + (m + 3) / 4 * 4, 0);
-        for (std::size_t j = 0; j < m; j += 4) {
-            if ((aparte[j] | aparte[j + 1] | aparte[j + 2] | aparte[j + 3]) == 0) continue;
-            for (std::size_t i = j; i < j + 4 && i < m; ++i) {
-                if (!aparte[i]) continue;
-                const double r = D[i];
-                if (std::isfinite(r))
-                    D[i] = redondear15(r);
-                else
-                    fallar(i, Fallo::numerico, D);
-            }
+        if (!redondearApartados(D, aparte, m, instrucciones_)) return;
+        for (std::size_t i = 0; i < m; ++i) {
+            if (aparte[i]) fallar(i, Fallo::numerico, D);
         }
     };
     auto redondearResultados = [&](double* D) {

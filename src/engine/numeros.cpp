@@ -199,13 +199,7 @@ std::string aTexto(double v) {
 }
 
 double redondear15FueraDeRango(double v) {
-    const double a = std::fabs(v);
-    if (a == 0) return 0.0;
-    if (a < 1e-8 && a >= redondeo::kMinimoPequenos) {
-        double r = 0;
-        if (redondeo::redondearPequeno(a, r)) return std::copysign(r, v);
-    }
-    return redondear15Referencia(v);
+    return redondeo::fueraDeRango(v);
 }
 
 double redondear15Referencia(double v) {

@@ -170,9 +170,22 @@ inline bool redondearPequeno(double a, double& resultado) {
     return true;
 }
 
+// redondear15 outside [1e-8, 1e37): zero, the small magnitudes, and the text for the rest.
+// Inline for the batch path's few values of that kind, compiled there with the processor's
+// fused multiply-add; redondear15 calls it out of line (redondear15FueraDeRango).
+inline double fueraDeRango(double v) {
+    const double a = std::fabs(v);
+    if (a == 0) return 0.0;
+    if (a < 1e-8 && a >= kMinimoPequenos) {
+        double r = 0;
+        if (redondearPequeno(a, r)) return std::copysign(r, v);
+    }
+    return redondear15Referencia(v);
+}
+
 }  // namespace redondeo
 
-// redondear15 outside [1e-8, 1e37): zero, the small magnitudes, and the text for the rest.
+// redondeo::fueraDeRango out of line.
 double redondear15FueraDeRango(double v);
 
 // v rounded to 15 significant digits, ties to even, as the nearest double; -0 becomes 0.

@@ -255,5 +255,33 @@ TEST(Columna, EmpatesExactos) {
     }
 }
 
+// What the vector paths leave, rounded one by one (with the fused multiply-add of the
+// processor where they have it): every finite value as redondear15, its mark cleared; a
+// non-finite value keeps its mark, and the answer says there is one.
+TEST(Columna, ApartadosComoRedondear15) {
+    std::vector<double> v = valores(20, 200000);
+    for (Instrucciones camino : {Instrucciones::mejores, Instrucciones::avx2, Instrucciones::base}) {
+        for (const bool conNoFinitos : {false, true}) {
+            std::vector<double> d;
+            for (double x : v) {
+                if (conNoFinitos || std::isfinite(x)) d.push_back(x);
+            }
+            const std::vector<double> antes = d;
+            std::vector<std::uint64_t> aparte(d.size());
+            for (std::size_t i = 0; i < aparte.size(); ++i) aparte[i] = i % 5 != 3;
+            EXPECT_EQ(redondearApartados(d.data(), aparte.data(), d.size(), camino), conNoFinitos)
+                << nombre(camino);
+            std::uint64_t mal = 0;
+            for (std::size_t i = 0; i < d.size(); ++i) {
+                const bool marcado = i % 5 != 3;
+                const bool finito = std::isfinite(antes[i]);
+                const double esperado = marcado && finito ? redondear15(antes[i]) : antes[i];
+                mal += bits(d[i]) != bits(esperado) || (aparte[i] != 0) != (marcado && !finito);
+            }
+            EXPECT_EQ(mal, 0u) << nombre(camino);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orv

@@ -21,9 +21,11 @@ constexpr int maxIteraciones = 2200;
 // one zero that touches the axis, seen through the evaluator's rounding as a short noisy
 // stretch; a touching zero of a rounded function is known to about half of its digits.
 constexpr double anchoTocante = 2e-7;
-// At the end of a sign change, |f| this far below the samples' marks a root; a pole or a
-// jump ends with |f| as large as the samples or larger.
-constexpr double caidaRaiz = 1e-6;
+// At the end of a sign change, |f| this far below the samples' on both sides marks a root; a
+// pole or a jump ends with |f| as large as the samples or larger on one side at least. Not
+// less: the rounding leaves sen(x) near x=1E8 (degrees) a staircase 2E-9 high, with samples
+// of 9E-4 around it.
+constexpr double caidaRaiz = 1e-4;
 // More sign changes than this on the way from a sample to the end of the function's domain
 // are an oscillation the search cannot resolve.
 constexpr std::size_t maxCrucesAlBorde = 4;
@@ -606,6 +608,40 @@ double azar(std::uint64_t n) {
     return static_cast<double>(z >> 11) * 0x1p-53;
 }
 
+// Where a sample between the equal steps lies off the line between its interval's ends by
+// more than a quarter of the values' spread around, the intervals about it are marked (sen(x)
+// in degrees at steps of 5000 looks as a smooth wave of nine samples). True when any was.
+bool sondearEntreMuestras(const Rejilla& rejilla, const Muestras& muestras,
+                          std::vector<std::uint8_t>& marca) {
+    const std::vector<double>& y = muestras.y;
+    const std::vector<std::uint8_t>& ok = muestras.ok;
+    const std::size_t n = rejilla.x.size();
+    if (muestras.ySondas.size() != rejilla.sondas.size() ||
+        muestras.okSondas.size() != rejilla.sondas.size())
+        return false;
+    bool alguno = false;
+    for (std::size_t k = 0; k < rejilla.sondas.size(); ++k) {
+        const std::size_t i = rejilla.intervaloSonda[k];
+        if (!muestras.okSondas[k] || !ok[i] || !ok[i + 1]) continue;
+        const double u = rejilla.fraccionSonda[k];
+        const double recta = y[i] * (1 - u) + y[i + 1] * u;
+        const double v = muestras.ySondas[k];
+        const double desvio = std::fabs(v - recta);
+        double menor = v, mayor = v;
+        for (std::size_t j = i >= 4 ? i - 4 : 0; j <= std::min(n - 1, i + 5); ++j)
+            if (ok[j]) {
+                menor = std::min(menor, y[j]);
+                mayor = std::max(mayor, y[j]);
+            }
+        if (desvio > desvioSinResolver * (mayor - menor) &&
+            desvio > ruidoSinResolver * std::max(std::fabs(menor), std::fabs(mayor))) {
+            for (std::size_t j = i >= 5 ? i - 4 : 1; j <= std::min(n - 3, i + 4); ++j) marca[j] = 1;
+            alguno = true;
+        }
+    }
+    return alguno;
+}
+
 // Unmarks the short runs: after a round of finer samples they are a pole, a jump or a kink.
 void soltarSaltos(std::vector<std::uint8_t>& marca) {
     for (std::size_t i = 0; i < marca.size();) {
@@ -628,6 +664,7 @@ bool refinarSinResolver(Funcion& f, const Rejilla& rejilla, const Muestras& mues
     bool alguno = false;
     std::vector<std::uint8_t> marca =
         intervalosSinResolver(rejilla.x, muestras.y, muestras.ok, nullptr, alguno);
+    if (sondearEntreMuestras(rejilla, muestras, marca)) alguno = true;
     if (!alguno) return false;
     fina = rejilla;
     finas = muestras;
@@ -743,6 +780,12 @@ bool refinarSinResolver(Funcion& f, const Rejilla& rejilla, const Muestras& mues
 
 }  // namespace
 
+namespace {
+// Adds the quarter octaves near 0 to the equal steps of r (n of them over [a, b]; `ancho`:
+// b - a is a double).
+void agregarOctavas(Rejilla& r, double a, double b, long n, bool ancho);
+}  // namespace
+
 Rejilla rejillaRaices(double a, double b, long intervalos) {
     Rejilla r;
     if (!std::isfinite(a) || !std::isfinite(b)) return r;
@@ -767,6 +810,21 @@ Rejilla rejillaRaices(double a, double b, long intervalos) {
     r.x[n + 1] = b;
     r.x[n + 2] = std::isfinite(b + margenB) ? b + margenB : b;
     if (n == 0) return r;
+    agregarOctavas(r, a, b, n, ancho);
+    // Not the hair beyond each end (the first and the last interval).
+    for (std::size_t i = 1; i + 2 < r.x.size(); i += refinamientoRaices) {
+        if (!(r.x[i + 1] > r.x[i])) continue;
+        const double u = 0.2 + 0.6 * azar(i);
+        r.intervaloSonda.push_back(i);
+        r.fraccionSonda.push_back(u);
+        r.sondas.push_back(r.x[i] + (r.x[i + 1] - r.x[i]) * u);
+    }
+    return r;
+}
+
+namespace {
+
+void agregarOctavas(Rejilla& r, double a, double b, long n, bool ancho) {
     // Near 0 equal steps are coarse beside x itself (sen(1/x) from 0,001 crosses four times
     // in its first step): the quarter octaves below a few steps join them, down to a
     // millionth of a step when 0 is inside, or to the end nearest 0. Wider than the 15
@@ -795,19 +853,28 @@ Rejilla rejillaRaices(double a, double b, long intervalos) {
             if (todas && 0 > a && 0 < b) octavas.push_back(0);
         }
     }
-    if (octavas.empty()) return r;
+    if (octavas.empty()) return;
     std::vector<double> todos(r.x.size() + octavas.size());
     std::merge(r.x.begin(), r.x.end(), octavas.begin(), octavas.end(), todos.begin());
     todos.erase(std::unique(todos.begin(), todos.end()), todos.end());
     r.x = std::move(todos);
-    return r;
 }
 
+}  // namespace
+
 Muestras muestrear(Funcion& f, const Rejilla& rejilla) {
+    // One batch for the samples and the sondas.
+    const std::size_t n = rejilla.x.size(), s = rejilla.sondas.size();
+    std::vector<double> x(rejilla.x);
+    x.insert(x.end(), rejilla.sondas.begin(), rejilla.sondas.end());
+    std::vector<double> y(n + s);
+    std::vector<std::uint8_t> ok(n + s);
+    f.muestras(x.data(), x.size(), y.data(), ok.data());
     Muestras m;
-    m.y.resize(rejilla.x.size());
-    m.ok.resize(rejilla.x.size());
-    f.muestras(rejilla.x.data(), rejilla.x.size(), m.y.data(), m.ok.data());
+    m.y.assign(y.begin(), y.begin() + static_cast<long>(n));
+    m.ok.assign(ok.begin(), ok.begin() + static_cast<long>(n));
+    m.ySondas.assign(y.begin() + static_cast<long>(n), y.end());
+    m.okSondas.assign(ok.begin() + static_cast<long>(n), ok.end());
     return m;
 }
 
@@ -840,6 +907,15 @@ Intersecciones buscarIntersecciones(Evaluador& evaluador, const Curva& f, const 
     for (std::size_t i = 0; i < n; ++i) {
         d.ok[i] = mf.ok[i] && mg.ok[i];
         d.y[i] = d.ok[i] ? mf.y[i] - mg.y[i] : 0;
+    }
+    const std::size_t s = std::min(mf.ySondas.size(), mg.ySondas.size());
+    if (mf.okSondas.size() >= s && mg.okSondas.size() >= s) {
+        d.ySondas.resize(s);
+        d.okSondas.resize(s);
+        for (std::size_t k = 0; k < s; ++k) {
+            d.okSondas[k] = mf.okSondas[k] && mg.okSondas[k];
+            d.ySondas[k] = d.okSondas[k] ? mf.ySondas[k] - mg.ySondas[k] : 0;
+        }
     }
     Raices raices = buscarRaices(diferencia, rejilla, d);
     Intersecciones resultado;

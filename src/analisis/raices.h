@@ -64,6 +64,12 @@ struct Raices {
 // steps would leave out every x near 0, where x^2-2 over -1E300..1E300 has its roots.
 struct Rejilla {
     std::vector<double> x;
+    // Off the samples, one in each refinamientoRaices-th interval at a random point of it
+    // (the same each time): equal steps can alias a wave into a smooth one, which a sample
+    // between them shows. The interval (the index of its first sample) and the fraction.
+    std::vector<double> sondas;
+    std::vector<std::size_t> intervaloSonda;
+    std::vector<double> fraccionSonda;
 };
 Rejilla rejillaRaices(double a, double b, long intervalos);
 
@@ -72,6 +78,9 @@ Rejilla rejillaRaices(double a, double b, long intervalos);
 struct Muestras {
     std::vector<double> y;
     std::vector<std::uint8_t> ok;
+    // At the grid's sondas.
+    std::vector<double> ySondas;
+    std::vector<std::uint8_t> okSondas;
 };
 Muestras muestrear(Funcion& f, const Rejilla& rejilla);
 

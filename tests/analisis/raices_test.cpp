@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Analisis, RaicesConocidas, ::testing::Values(
                                         1.0 / 1260, 1.0 / 1080, 1.0 / 900, 1.0 / 720, 1.0 / 540,
                                         1.0 / 360, 1.0 / 180}, false},
     CasoRaices{"sen(x*3000)", 0, 1, multiplos(0.06, 0, 0.9601), false},
+    // Far out the rounding of x*pi/180 leaves a staircase 2E-9 high around each crossing.
+    CasoRaices{"sen(x)", 99999000, 100001000, multiplos(180, 99999000, 100001000), false},
     CasoRaices{"raiz2(x)-3", -1e308, 1e308, {9}, false}));
 // clang-format on
 
@@ -123,6 +125,24 @@ TEST(Raices, RootsPastTheListAreCountedWhereTheSamplesWereMadeFiner) {
         const std::size_t k = c.todas;
         EXPECT_TRUE(quinceDigitos(r.raices.front().texto, 1.0 / (vuelta * k))) << c.desde;
         EXPECT_TRUE(quinceDigitos(r.raices.back().texto, 1.0 / (vuelta * (k - 99)))) << c.desde;
+    }
+}
+
+// sen(x) over 0..1E9 in degrees: equal steps of 5000 turn it into a smooth wave of nine
+// samples, with a sign change every few; the samples between them show the aliasing, and
+// the search says so instead of a confident count (5 555 556 roots, it said 44 786).
+TEST(Raices, AWaveAliasedByTheEqualStepsIsToldNotMiscounted) {
+    for (const double hasta : {1e8, 1e9}) {
+        Programa p;
+        Funcion f(p.evaluador, curvaDe("sen(x)"));
+        const Raices r = buscarRaices(f, 0, hasta, 150);
+        ASSERT_TRUE(r.aviso.sinResolver) << hasta;
+        EXPECT_LE(r.aviso.sinResolver->first, hasta / 1000);
+        EXPECT_EQ(r.aviso.sinResolver->second, hasta);
+        for (const Raiz& z : r.raices) {
+            const double k = std::round(z.x / 180);
+            EXPECT_TRUE(quinceDigitos(z.texto, 180 * k)) << z.texto;
+        }
     }
 }
 

@@ -229,6 +229,11 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
     {"Segundo gráfico", "Second graph"},
     {"Todos los demás gráficos", "All other graphs"},
     {"El eje x", "The x axis"},
+    {"Desde &a:", "From &a:"},
+    {"hasta &b:", "to &b:"},
+    {"Desde a", "From a"},
+    {"Hasta b", "To b"},
+    {"Calc&ular", "Comp&ute"},
     // A document whose angle unit is none this program knows.
     {"La unidad de los ángulos de [VISTA PRINCIPAL] no es \"grados\" ni \"rad\":",
      "The angle unit in [VISTA PRINCIPAL] is neither \"grados\" nor \"rad\":"},

@@ -16,6 +16,7 @@
 #include "engine/numeros.h"
 #include "model/colores.h"
 #include "model/tipos_grafico.h"
+#include "ui/campos/validaciones.h"
 #include "ui/plot/nucleo_ventana_grafico.h"
 
 namespace orv {
@@ -240,6 +241,9 @@ void NucleoVentanaGrafico::integralYArea() {
                "; " + aTexto(b) + "]";
     const std::vector<OtraCurva> otras = otrasCurvas(activo_, programa_);
     ponerSegundos(r, traducir("El eje x"), otras, segundo_);
+    r.limites = true;
+    r.desde = aTexto(a);
+    r.hasta = aTexto(b);
     const Curva* segunda = nullptr;
     for (const OtraCurva& o : otras)
         if (o.nombre == segundo_) segunda = &o.curva;
@@ -271,19 +275,24 @@ void NucleoVentanaGrafico::integralYArea() {
         s.visible = true;
         s.color = color;
         const long n = std::max(1L, static_cast<long>(v.muestras));
-        const long m = std::max(1L, static_cast<long>(n * (b - a) / (v.xf - v.xi)));
+        // Typed bounds may lie far outside the view: the shade covers what can be seen.
+        const double ancho = v.xf - v.xi;
+        const double sa = std::max(std::min(a, b), v.xi - ancho);
+        const double sb = std::min(std::max(a, b), v.xf + ancho);
+        if (!(sa < sb)) continue;
+        const long m = std::max(1L, static_cast<long>(n * (sb - sa) / ancho));
         const auto enVista = [&v](double y) {
             return std::clamp(y, v.yi - (v.yf - v.yi), v.yf + (v.yf - v.yi));
         };
-        const auto xDe = [&](long k) { return a + (b - a) * static_cast<double>(k) / m; };
+        const auto xDe = [&](long k) { return sa + (sb - sa) * static_cast<double>(k) / m; };
         if (!segunda) {
-            s.puntos.emplace_back(a, 0.0);
+            s.puntos.emplace_back(sa, 0.0);
             for (long k = 0; k <= m; ++k) {
                 const double x = xDe(k);
                 double y = 0;
                 if (f->valor(x, y)) s.puntos.emplace_back(x, enVista(y));
             }
-            s.puntos.emplace_back(b, 0.0);
+            s.puntos.emplace_back(sb, 0.0);
         } else {
             // Along f from a to b, then back along g.
             for (long k = 0; k <= m; ++k) {
@@ -321,6 +330,23 @@ void NucleoVentanaGrafico::elegirIntervalo(std::size_t i, std::size_t j) {
         intervalo_ = std::minmax(filas[i].x, filas[j].x);
     else
         intervalo_.reset();
+}
+
+void NucleoVentanaGrafico::integrarEntre(std::string_view a, std::string_view b) {
+    if (analisisMostrado_ != botonIntegral || ocupado()) return;
+    double desde = 0, hasta = 0;
+    if (!valorNumerico(a, desde) || !valorNumerico(b, hasta) || !std::isfinite(desde) ||
+        !std::isfinite(hasta)) {
+        ResultadosAnalisis r = resultados_;
+        r.filas = {{traducir("Los extremos de la integral deben ser números finitos.")}};
+        r.desde = a;
+        r.hasta = b;
+        sombra_ = {};
+        mostrarResultados(std::move(r));
+        return;
+    }
+    intervalo_ = {desde, hasta};
+    integralYArea();
 }
 
 void NucleoVentanaGrafico::elegirSegundoGrafico(std::size_t i) {

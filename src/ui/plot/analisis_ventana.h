@@ -30,6 +30,9 @@ struct ResultadosAnalisis {
     std::vector<std::string> segundos;
     std::vector<std::string> nombresSegundos;
     std::size_t segundoElegido = 0;
+    // The integral's bounds, shown in the box's fields a and b (only for the integral).
+    bool limites = false;
+    std::string desde, hasta;
     // All lines, CR LF between them: what the box copies.
     std::string texto() const;
 };

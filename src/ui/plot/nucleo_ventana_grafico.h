@@ -224,6 +224,9 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     // Two lines with points chosen in the box (two roots): the next integral runs between
     // them. Any other choice (npos) goes back to the view.
     void elegirIntervalo(std::size_t i, std::size_t j);
+    // The box's fields a and b of the integral were typed: the integral from a to b (either
+    // may be the greater), or the failure when either is no number.
+    void integrarEntre(std::string_view a, std::string_view b);
     // The user chose entry i of the box's second-graph chooser: the intersections or the
     // integral shown are computed again with that graph (the first entry: every other graph,
     // or the x axis).

@@ -259,6 +259,63 @@ TEST_F(AnalisisVentana, TheIntegralBetweenTwoChosenRoots) {
     EXPECT_NEAR(integral, 2000.0 / 30 - 100, 1e-10);
 }
 
+// The fields a and b start at the bounds used (the view's, two chosen roots') and a typed
+// pair computes the integral between them, either way round; a text that is no number is
+// the integral's own failure, and no shade.
+TEST_F(AnalisisVentana, TheIntegralBetweenTypedBounds) {
+    const ResultadosAnalisis& r = b.ventana.resultados();
+    b.ventana.pulsarBoton(botonRaices);
+    EXPECT_FALSE(r.limites);
+    ASSERT_EQ(r.filas.size(), 2u);
+    const double raiz1 = r.filas[0].x, raiz2 = r.filas[1].x;
+    b.ventana.elegirIntervalo(0, 1);
+    b.ventana.pulsarBoton(botonIntegral);
+    EXPECT_TRUE(r.limites);
+    EXPECT_EQ(r.desde, aTexto(raiz1));
+    EXPECT_EQ(r.hasta, aTexto(raiz2));
+    b.ventana.pulsarBoton(botonIntegral);
+    EXPECT_EQ(r.desde, "-10");
+    EXPECT_EQ(r.hasta, "10");
+
+    const auto primitiva = [](double x) { return x * x * x / 30 - 5 * x; };
+    struct Caso {
+        const char *a, *b;
+        double desde, hasta;
+    };
+    // The second reaches far beyond the view: the shade stays on what can be seen.
+    for (const Caso& c : {Caso{"0", "3", 0, 3}, Caso{" 3 ", "0", 3, 0},
+                          Caso{"-1,5", "2.5e1", -1.5, 25}, Caso{"-1E6", "0", -1e6, 0}}) {
+        b.ventana.integrarEntre(c.a, c.b);
+        ASSERT_EQ(r.filas.size(), 3u) << c.a;
+        double integral = 0;
+        const std::string& l = r.filas[0].texto;
+        ASSERT_TRUE(aNumero(l.substr(l.find('\t') + 1), integral)) << l;
+        const double esperado = primitiva(c.hasta) - primitiva(c.desde);
+        EXPECT_NEAR(integral, esperado, 1e-12 * std::fabs(esperado)) << c.a << " " << c.b;
+        EXPECT_EQ(r.desde, aTexto(c.desde));
+        EXPECT_EQ(r.hasta, aTexto(c.hasta));
+        EXPECT_NE(r.titulo.find("[" + aTexto(c.desde) + "; " + aTexto(c.hasta) + "]"),
+                  std::string::npos)
+            << r.titulo;
+        ASSERT_TRUE(b.ventana.sombra().visible);
+        EXPECT_LT(b.ventana.sombra().puntos.size(), 4000u);
+        for (const auto& [x, y] : b.ventana.sombra().puntos) EXPECT_GE(x, -30) << c.a;
+    }
+    for (const Caso& c : {Caso{"x", "3"}, Caso{"0", ""}, Caso{"1e400", "0"}}) {
+        b.ventana.integrarEntre(c.a, c.b);
+        ASSERT_EQ(r.filas.size(), 1u) << c.a;
+        EXPECT_EQ(r.filas[0].texto, "Los extremos de la integral deben ser números finitos.");
+        EXPECT_EQ(r.desde, c.a);
+        EXPECT_EQ(r.hasta, c.b);
+        EXPECT_FALSE(b.ventana.sombra().visible);
+    }
+    // A box of another command has no bounds to type.
+    b.ventana.pulsarBoton(botonRaices);
+    const std::string antes = r.texto();
+    b.ventana.integrarEntre("0", "3");
+    EXPECT_EQ(r.texto(), antes);
+}
+
 // The box's chooser of the second graph: every other graph (or the x axis) first, then each
 // other curve; a choice computes the command again with that graph alone.
 TEST_F(AnalisisVentana, TheSecondGraphChosenInTheBox) {

@@ -12,12 +12,14 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -400,7 +402,34 @@ void FrmGrafico::mostrarResultados() {
         columna->addLayout(filaSegundo);
         connect(segundo_, &QComboBox::activated, this, [this](int i) {
             if (i < 0) return;
+            const QScopedValueRollback enCaja(eleccionEnCaja_, true);
             nucleo_->elegirSegundoGrafico(static_cast<std::size_t>(i));
+            mostrarNucleo();
+            lienzo_->update();
+        });
+        // The integral's bounds: the view's or two chosen roots', ready to be typed over.
+        auto* limites = new QHBoxLayout;
+        etiquetaDesde_ = new QLabel(resultados_);
+        desde_ = new QLineEdit(resultados_);
+        desde_->setObjectName(QStringLiteral("txtDesdeIntegral"));
+        etiquetaDesde_->setBuddy(desde_);
+        etiquetaHasta_ = new QLabel(resultados_);
+        hasta_ = new QLineEdit(resultados_);
+        hasta_->setObjectName(QStringLiteral("txtHastaIntegral"));
+        etiquetaHasta_->setBuddy(hasta_);
+        integrar_ = new QPushButton(resultados_);
+        integrar_->setObjectName(QStringLiteral("cmdIntegrar"));
+        // Enter in a field computes (the box's default button while it is shown).
+        integrar_->setDefault(true);
+        limites->addWidget(etiquetaDesde_);
+        limites->addWidget(desde_, 1);
+        limites->addWidget(etiquetaHasta_);
+        limites->addWidget(hasta_, 1);
+        limites->addWidget(integrar_);
+        columna->addLayout(limites);
+        connect(integrar_, &QPushButton::clicked, this, [this] {
+            const QScopedValueRollback enCaja(eleccionEnCaja_, true);
+            nucleo_->integrarEntre(desde_->text().toStdString(), hasta_->text().toStdString());
             mostrarNucleo();
             lienzo_->update();
         });
@@ -476,6 +505,18 @@ void FrmGrafico::mostrarResultados() {
     segundo_->setAccessibleName(aQString(t.traducir("Segundo gráfico")));
     etiquetaSegundo_->setVisible(!r.segundos.empty());
     segundo_->setVisible(!r.segundos.empty());
+    aplicarLeyenda(*etiquetaDesde_, aQString(t.traducir("Desde &a:")));
+    aplicarLeyenda(*etiquetaHasta_, aQString(t.traducir("hasta &b:")));
+    aplicarLeyenda(*integrar_, aQString(t.traducir("Calc&ular")));
+    desde_->setAccessibleName(aQString(t.traducir("Desde a")));
+    hasta_->setAccessibleName(aQString(t.traducir("Hasta b")));
+    for (QWidget* w : std::initializer_list<QWidget*>{etiquetaDesde_, desde_, etiquetaHasta_,
+                                                      hasta_, integrar_})
+        w->setVisible(r.limites);
+    if (r.limites) {
+        desde_->setText(aQString(r.desde));
+        hasta_->setText(aQString(r.hasta));
+    }
     {
         const QSignalBlocker bloqueo(segundo_);
         segundo_->clear();
@@ -513,8 +554,14 @@ void FrmGrafico::mostrarResultados() {
             listaResultados_->addItem(linea);
         }
     }
+    // A command given from the plot (the box opening or shown again) puts its results in
+    // focus, not the chooser above them, so that they are read at once; a choice made in the
+    // box leaves the focus there.
+    const bool desdeLaCaja = resultados_->isVisible() && eleccionEnCaja_;
+    if (!desdeLaCaja) listaResultados_->setFocus();
     resultados_->show();
     resultados_->raise();
+    if (!desdeLaCaja) resultados_->activateWindow();
     lienzo_->update();
 }
 

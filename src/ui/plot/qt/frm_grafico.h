@@ -25,6 +25,7 @@
 class QAction;
 class QDialog;
 class QLabel;
+class QLineEdit;
 class QTimer;
 class QComboBox;
 class QListWidget;
@@ -139,6 +140,12 @@ class FrmGrafico : public QMainWindow, public Ventana, private PantallaGrafico {
     QListWidget* listaResultados_ = nullptr;
     QLabel* etiquetaSegundo_ = nullptr;
     QComboBox* segundo_ = nullptr;
+    QLabel* etiquetaDesde_ = nullptr;
+    QLineEdit* desde_ = nullptr;
+    QLabel* etiquetaHasta_ = nullptr;
+    QLineEdit* hasta_ = nullptr;
+    QPushButton* integrar_ = nullptr;
+    bool eleccionEnCaja_ = false;  // the box's own controls asked for the results shown
     QPushButton* copiarResultados_ = nullptr;
     QPushButton* cerrarResultados_ = nullptr;
     std::unique_ptr<ServiciosQt> serviciosQt_;

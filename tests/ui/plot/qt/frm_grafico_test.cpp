@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -31,6 +32,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/numeros.h"
 #include "model/colores.h"
 #include "platform/qt/caja_entrada_qt.h"
 #include "platform/qt/tamano_inicial.h"
@@ -547,6 +549,64 @@ TEST_F(FrmGraficoTest, TheIntegralsNumbersStandInAColumnAndCopyWithTabs) {
         const QStringList lineas = QGuiApplication::clipboard()->text().split(u'\n');
         ASSERT_EQ(lineas.size(), 3);
         EXPECT_EQ(lineas[2], lista->item(2)->data(Qt::UserRole).toString());
+        v.close();
+    }
+}
+
+// The integral's fields a and b, named in the interface's language, each with a label that
+// gives it an access key; Enter in one computes between them. A box that opens has its results in
+// focus (a screen reader reads them), while a choice in the box keeps the focus where it is.
+TEST_F(FrmGraficoTest, TheIntegralsBoundsAreTypedInTheBox) {
+    programa.graficos.definirGrafico('a', "x^2/10-5", "", 0x0000FF, tipoFuncion, {});
+    programa.graficos.definirGrafico('g', "x", "", 0x00FF00, tipoFuncion, {});
+    vista(-10, 10, -10, 10);
+    struct Caso {
+        const char* idioma;
+        const char *desde, *hasta, *etiqueta;
+    };
+    for (const Caso& c : {Caso{"ES", "Desde a", "Hasta b", "Desde &a:"},
+                          Caso{"EN", "From a", "To b", "From &a:"}}) {
+        programa.traduccion.idioma = c.idioma;
+        FrmGrafico v(programa, cajas, principal);
+        mostrar(v);
+        v.accion(botonIntegral)->trigger();
+        QDialog* caja = v.cajaResultados();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(caja)) << c.idioma;
+        EXPECT_EQ(caja->focusWidget(), v.listaResultados()) << c.idioma;
+        auto* desde = caja->findChild<QLineEdit*>(QStringLiteral("txtDesdeIntegral"));
+        auto* hasta = caja->findChild<QLineEdit*>(QStringLiteral("txtHastaIntegral"));
+        ASSERT_TRUE(desde && hasta);
+        EXPECT_TRUE(desde->isVisible());
+        EXPECT_EQ(desde->accessibleName().toStdString(), c.desde);
+        EXPECT_EQ(hasta->accessibleName().toStdString(), c.hasta);
+        EXPECT_EQ(desde->text(), QStringLiteral("-10"));
+        EXPECT_EQ(hasta->text(), QStringLiteral("10"));
+        bool etiquetada = false;
+        for (QLabel* l : caja->findChildren<QLabel*>())
+            if (l->buddy() == desde) etiquetada = l->text().toStdString() == c.etiqueta;
+        EXPECT_TRUE(etiquetada) << c.idioma;
+        desde->setFocus();
+        desde->setText(QStringLiteral("0"));
+        hasta->setText(QStringLiteral("3"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
+        QTest::keyClick(desde, Qt::Key_Return);
+        EXPECT_TRUE(caja->isVisible());
+        // Not the box's other buttons.
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("antes"));
+        ASSERT_EQ(v.listaResultados()->count(), 3);
+        double integral = 0;
+        const QString copia = v.listaResultados()->item(0)->data(Qt::UserRole).toString();
+        ASSERT_TRUE(aNumero(copia.section(u'\t', 1).toStdString(), integral));
+        EXPECT_NEAR(integral, 27.0 / 30 - 15, 1e-12 * 15);
+        EXPECT_EQ(caja->focusWidget(), desde) << c.idioma;
+        // The roots' box has no bounds; given from the plot, the command's results take the
+        // focus from the box's field.
+        v.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        v.accion(botonRaices)->trigger();
+        EXPECT_FALSE(desde->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(caja)) << c.idioma;
+        EXPECT_EQ(caja->focusWidget(), v.listaResultados()) << c.idioma;
         v.close();
     }
 }

@@ -205,7 +205,7 @@ bool SuperficiePintor::abrir() {
         // Twip X of pixel i is the centre of that pixel, so one-pixel lines stay crisp.
         pintor_.translate(0.5, 0.5);
         pintor_.scale(1 / twipsPorPixel, 1 / twipsPorPixel);
-        enHilo_ = pintarEnHilo() && !puntosEnTrazo();
+        enHilo_ = cuadroEntero_ && pintarEnHilo() && !puntosEnTrazo();
     }
     return abierto_;
 }
@@ -218,7 +218,15 @@ bool SuperficiePintor::preparar() {
     return activo;
 }
 
+void SuperficiePintor::quizaHilo() {
+    // Many drawings without a clear (a redraw after the picture was shown half-way) move to
+    // the thread too; the painter is idle between two drawings painted at once.
+    constexpr int muchas = 256;
+    if (!enHilo_ && ++directas_ == muchas) enHilo_ = pintarEnHilo() && !puntosEnTrazo();
+}
+
 void SuperficiePintor::pintar(const Orden& orden) {
+    quizaHilo();
     if (!enHilo_) {
         ejecutar(orden, lote_);
         return;
@@ -393,6 +401,8 @@ void SuperficiePintor::terminarPintura() {
             }
             s.lote_.vaciar();
             s.enHilo_ = false;
+            s.cuadroEntero_ = false;
+            s.directas_ = 0;
             s.pintor_.end();
             s.abierto_ = false;
         }
@@ -427,14 +437,17 @@ void SuperficiePintor::vaciarTrazo() {
     if (puntos.size() == 1) {
         Orden o{Orden::Clase::pixel, colorTrazo_, puntos.front()};
         pintar(o);
-    } else if (!enHilo_) {
-        pintarPolilinea(puntos.constData(), puntos.size(), colorTrazo_);
     } else {
-        Orden o{Orden::Clase::polilinea, colorTrazo_};
-        o.desde = lote_.puntos.size();
-        o.cuantos = static_cast<std::size_t>(puntos.size());
-        lote_.puntos.insert(lote_.puntos.end(), puntos.begin(), puntos.end());
-        pintar(o);
+        quizaHilo();
+        if (!enHilo_) {
+            pintarPolilinea(puntos.constData(), puntos.size(), colorTrazo_);
+        } else {
+            Orden o{Orden::Clase::polilinea, colorTrazo_};
+            o.desde = lote_.puntos.size();
+            o.cuantos = static_cast<std::size_t>(puntos.size());
+            lote_.puntos.insert(lote_.puntos.end(), puntos.begin(), puntos.end());
+            pintar(o);
+        }
     }
     trazo_.vaciar();
 }
@@ -447,6 +460,11 @@ void SuperficiePintor::pintarPolilinea(const QPointF* puntos, qsizetype cuantos,
 }
 
 void SuperficiePintor::limpiar() {
+    // A whole picture begins: until the painter closes the thread pays for its start and
+    // hand-overs. With the painter open at once nothing is pending, so the painting may move
+    // to the thread.
+    cuadroEntero_ = true;
+    if (abierto_ && !enHilo_) enHilo_ = pintarEnHilo() && !puntosEnTrazo();
     // A new image is white already: painting it white again would only cost the time.
     if (enBlanco_) return;
     if (!abrir()) return;
@@ -691,7 +709,8 @@ void SuperficieImagen::nuevaImagen(int ancho, int alto, double proporcion) {
 
 bool SuperficieImagen::pintarEnHilo() const {
     // With one core free the thread would only take turns with the drawing.
-    return modoHilo_ == Hilo::siempre || (modoHilo_ == Hilo::segunNucleos && nucleosDisponibles() > 1);
+    return modoHilo_ == Hilo::siempre ||
+           (modoHilo_ == Hilo::segunNucleos && nucleosDisponibles() > 1);
 }
 
 const QImage& SuperficieImagen::imagen() {

@@ -87,9 +87,9 @@ class SuperficieArchivo : public Superficie {
 // centred on their pixels. The surface has no border. Continuing lines of one colour are
 // gathered into one simplified polyline and painted together, which is several times faster
 // than a segment at a time; any other drawing paints them first, so the order is kept.
-// A device that allows it is painted on a thread of the surface's own while the caller goes
-// on with the next drawing: the same painter paints the same things in the same order, so
-// the pixels are those it would paint at once.
+// A device that allows it, once cleared for a whole picture, is painted on a thread of the
+// surface's own while the caller goes on with the next drawing: the same painter paints the
+// same things in the same order, so the pixels are those it would paint at once.
 class SuperficiePintor : public SuperficieArchivo {
   public:
     SuperficiePintor(const SuperficiePintor&) = delete;
@@ -188,6 +188,8 @@ class SuperficiePintor : public SuperficieArchivo {
     const QFont& fuente() const;
     // Paints the order now or queues it for the thread.
     void pintar(const Orden& orden);
+    // Moves the painting to the thread after many drawings painted at once.
+    void quizaHilo();
     // Paints on this thread: the painter is open and nothing is queued, or this is the
     // surface's own thread.
     void ejecutar(const Orden& orden, const Lote& lote);
@@ -233,6 +235,11 @@ class SuperficiePintor : public SuperficieArchivo {
     // it closes. Batches go to the thread in order; a bounded number wait, so a long drawing
     // holds little of itself in memory.
     bool enHilo_ = false;
+    // Whether the surface was cleared for a whole picture since the painter opened, and the
+    // drawings painted at once since then: a few drawings over a picture (the view's layers
+    // alone) cost less at once than the hand-over to a thread.
+    bool cuadroEntero_ = false;
+    int directas_ = 0;
     Lote lote_;  // being filled
     std::thread hilo_;
     std::mutex mutex_;

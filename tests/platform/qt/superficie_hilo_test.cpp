@@ -47,8 +47,7 @@ long pixelesNoBlancos(const QImage& imagen) {
 // The pictures of two redraws of the document on one surface painted where `hilo` says: the
 // second redraw paints over the first, from a picture that is not white.
 std::vector<QImage> dibujos(const std::function<void(TablaGraficos&)>& documento, int ancho,
-                            int alto, double proporcion, const OpcionesVista& opciones,
-                            Hilo hilo) {
+                            int alto, double proporcion, const OpcionesVista& opciones, Hilo hilo) {
     SinVentana ventana;
     Traduccion traduccion;
     TablaGraficos graficos;
@@ -89,9 +88,9 @@ TEST(SuperficieImagen, APlotPaintedOnTheSurfacesThreadHasThePixelsOfOnePaintedAt
          }},
         {"a dense sheaf and dotted curves",
          [](TablaGraficos& g) {
-             g.definirGrafico('h', "x^2/P-P", {}, 0x336699, tipoHaz,
-                              {{"parametro", "P"}, {"inicio", "1"}, {"fin", "9"},
-                               {"variacion", "0,25"}});
+             g.definirGrafico(
+                 'h', "x^2/P-P", {}, 0x336699, tipoHaz,
+                 {{"parametro", "P"}, {"inicio", "1"}, {"fin", "9"}, {"variacion", "0,25"}});
              g.definirGrafico('u', "rosa", {}, 0xFF00FF, tipoParametrica,
                               {{"ecuacion_xt", "9*cos(t*0,05)*sen(t*0,15)"},
                                {"ecuacion_yt", "9*sen(t*0,05)*sen(t*0,15)"},
@@ -105,14 +104,14 @@ TEST(SuperficieImagen, APlotPaintedOnTheSurfacesThreadHasThePixelsOfOnePaintedAt
         double proporcion;
     };
     const Tamano tamanos[] = {{1920, 1080, 1}, {640, 400, 1}, {500, 300, 2}};
-    const OpcionesVista capas[] = {{}, {true, Cuadricula::lineas, true},
-                                   {true, Cuadricula::puntos, false}};
+    const OpcionesVista capas[] = {
+        {}, {true, Cuadricula::lineas, true}, {true, Cuadricula::puntos, false}};
     for (const Documento& d : documentos)
         for (const Tamano& t : tamanos)
             for (const OpcionesVista& o : capas) {
                 SCOPED_TRACE(std::string(d.nombre) + " at " + std::to_string(t.ancho) + "x" +
-                             std::to_string(t.alto) + " ratio " +
-                             std::to_string(t.proporcion) + (o.numerosEjes ? " with layers" : ""));
+                             std::to_string(t.alto) + " ratio " + std::to_string(t.proporcion) +
+                             (o.numerosEjes ? " with layers" : ""));
                 const auto enHilo =
                     dibujos(d.definir, t.ancho, t.alto, t.proporcion, o, Hilo::siempre);
                 const auto aLaVez =
@@ -126,9 +125,10 @@ TEST(SuperficieImagen, APlotPaintedOnTheSurfacesThreadHasThePixelsOfOnePaintedAt
 }
 
 // Every kind of drawing, many of them (several batches for the thread), with the image read
-// half-way, a font changed, a picture painted over and the surface cleared in between.
-void dibujarMezcla(SuperficieImagen& s, std::vector<QImage>& vistas) {
-    s.limpiar();
+// half-way, a font changed, a picture painted over and the surface cleared in between. Without
+// a clear first the painting moves to the thread part of the way through.
+void dibujarMezcla(SuperficieImagen& s, bool limpiarAntes, std::vector<QImage>& vistas) {
+    if (limpiarAntes) s.limpiar();
     s.linea(0, 0, 3000, 1500, 255);
     for (int i = 0; i < 3000; ++i) {
         const double X = i * 2.0 + 7;
@@ -158,26 +158,27 @@ void dibujarMezcla(SuperficieImagen& s, std::vector<QImage>& vistas) {
 }
 
 TEST(SuperficieImagen, EveryDrawingPaintedOnTheThreadKeepsItsOrderAndItsPixels) {
-    for (double proporcion : {1.0, 1.5}) {
-        SCOPED_TRACE(proporcion);
-        std::vector<QImage> enHilo;
-        std::vector<QImage> aLaVez;
-        {
-            SuperficieImagen s(400, 250, proporcion);
-            s.fijarHilo(Hilo::siempre);
-            dibujarMezcla(s, enHilo);
+    for (double proporcion : {1.0, 1.5})
+        for (bool limpiarAntes : {true, false}) {
+            SCOPED_TRACE(std::to_string(proporcion) + (limpiarAntes ? " cleared first" : ""));
+            std::vector<QImage> enHilo;
+            std::vector<QImage> aLaVez;
+            {
+                SuperficieImagen s(400, 250, proporcion);
+                s.fijarHilo(Hilo::siempre);
+                dibujarMezcla(s, limpiarAntes, enHilo);
+            }
+            {
+                SuperficieImagen s(400, 250, proporcion);
+                s.fijarHilo(Hilo::nunca);
+                dibujarMezcla(s, limpiarAntes, aLaVez);
+            }
+            ASSERT_EQ(enHilo.size(), aLaVez.size());
+            for (std::size_t i = 0; i < enHilo.size(); ++i) {
+                EXPECT_GT(pixelesNoBlancos(aLaVez[i]), 1000) << "picture " << i;
+                EXPECT_TRUE(enHilo[i] == aLaVez[i]) << "picture " << i;
+            }
         }
-        {
-            SuperficieImagen s(400, 250, proporcion);
-            s.fijarHilo(Hilo::nunca);
-            dibujarMezcla(s, aLaVez);
-        }
-        ASSERT_EQ(enHilo.size(), aLaVez.size());
-        for (std::size_t i = 0; i < enHilo.size(); ++i) {
-            EXPECT_GT(pixelesNoBlancos(aLaVez[i]), 1000) << "picture " << i;
-            EXPECT_TRUE(enHilo[i] == aLaVez[i]) << "picture " << i;
-        }
-    }
 }
 
 // A surface that goes away while its thread still has drawings queued paints them first.
@@ -185,6 +186,7 @@ TEST(SuperficieImagen, ASurfaceDestroyedMidDrawingEndsItsThread) {
     for (int vez = 0; vez < 20; ++vez) {
         SuperficieImagen s(300, 200);
         s.fijarHilo(Hilo::siempre);
+        s.limpiar();
         for (int i = 0; i < 5000; ++i) s.linea(0, i % 3000, 4500, 3000 - i % 3000, 255);
         if (vez % 2) {
             EXPECT_GT(pixelesNoBlancos(s.imagen()), 10000);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "analisis/textos.h"
 #include "engine/numeros.h"
 
 namespace orv {
@@ -132,6 +133,7 @@ Derivada Derivador::calcular(const Traduccion& t) {
     // gives the smallest error estimate wins.
     const double escalaX = std::max(1.0, std::fabs(x_));
     Estimacion mejor;
+    double errorMejor = 0;
     double hMejor = 0;
     Estimacion ultimoFallo;
     for (double h0 = 0.1 * escalaX; h0 >= 1e-5 * escalaX || (!mejor.exito && h0 >= 1e-12 * escalaX);
@@ -141,11 +143,17 @@ Derivada Derivador::calcular(const Traduccion& t) {
             ultimoFallo = e;
             continue;
         }
-        if (!mejor.exito || e.error < mejor.error) {
+        // At narrow steps the tableau may agree with itself on values made of f's rounding
+        // (exp(x)*cos(x) at 1,561, f'': 9E-16 for a value 5E-6 off): a candidate counts with
+        // the rounding's share of its step too.
+        const double ruidoE = 1e-14 * std::fabs(fx_) / (orden_ == 1 ? e.paso : e.paso * e.paso);
+        const double errorE = std::max(e.error, ruidoE);
+        if (!mejor.exito || errorE < errorMejor) {
             mejor = e;
+            errorMejor = errorE;
             hMejor = h0;
         }
-        if (mejor.error <= 1e-13 * std::fabs(mejor.valor)) break;
+        if (errorMejor <= 1e-13 * std::fabs(mejor.valor)) break;
     }
     if (!mejor.exito) {
         r.fallo =
@@ -217,6 +225,10 @@ Derivada Derivador::calcular(const Traduccion& t) {
 }
 
 }  // namespace
+
+std::string textoDerivada(const Derivada& d) {
+    return textoConIncertidumbre(d.valor, std::min(d.error, 1e-9 * std::fabs(d.valor)));
+}
 
 Derivada derivar(Funcion& f, double x, int orden, const Traduccion& t) {
     Derivador d(f, x, orden == 2 ? 2 : 1);

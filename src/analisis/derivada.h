@@ -27,4 +27,8 @@ struct Derivada {
 // slopes differ (a corner such as abs(x) at 0) and where the differences do not settle.
 Derivada derivar(Funcion& f, double x, int orden, const Traduccion& t);
 
+// The value text of a derivative: the digits its error vouches for, but never fewer than a
+// reading within about 1E-9 of the value needs.
+std::string textoDerivada(const Derivada& d);
+
 }  // namespace orv

@@ -32,7 +32,7 @@ int ordenDeriv(const std::vector<std::string>& args, std::ostream& out, std::ost
         return 1;
     }
     // Only the digits that the extrapolation vouches for.
-    out << textoConIncertidumbre(d.valor, d.error) << '\n';
+    out << textoDerivada(d) << '\n';
     return 0;
 }
 

@@ -64,7 +64,12 @@ INSTANTIATE_TEST_SUITE_P(Analisis, DerivadasConocidas, ::testing::Values(
     CasoDerivada{"raiz2(x)", 1e-10, 1, 50000},
     // Constants, also large ones: the same value farther away too.
     CasoDerivada{"5", 3, 1, 0},
-    CasoDerivada{"1000000", 3, 1, 0}));
+    CasoDerivada{"1000000", 3, 1, 0},
+    // A narrow step whose tableau agrees with itself on rounding noise must not win.
+    CasoDerivada{"exp(x)*cos(x)", 1.561, 2,
+                 std::exp(1.561) * ((1 - grado * grado) * std::cos(1.561 * grado) -
+                                    2 * grado * std::sin(1.561 * grado))},
+    CasoDerivada{"x^5-3*x", 1.467, 2, 20 * 1.467 * 1.467 * 1.467}));
 // clang-format on
 
 TEST(Derivadas, NoNumberWhereThereIsNoDerivative) {
@@ -111,7 +116,20 @@ TEST(Derivadas, TheErrorCoversTheRoundingOfTheFunctionsValues) {
     const Derivada d = derivar(f, 0.5, 1, p.traduccion);
     ASSERT_TRUE(d.exito) << d.fallo;
     EXPECT_GE(d.error, std::fabs(d.valor - 4));
-    EXPECT_EQ(textoConIncertidumbre(d.valor, d.error), "4");
+    EXPECT_EQ(textoDerivada(d), "4");
+}
+
+// The text keeps the digits a reading within 1E-8 needs, whatever the estimate says.
+TEST(Derivadas, TheTextIsNeverCutBelowTheDigitsOfTheGoal) {
+    Programa p;
+    Funcion f(p.evaluador, curvaDe("tan(x)"));
+    const Derivada d = derivar(f, 1.072, 2, p.traduccion);
+    ASSERT_TRUE(d.exito) << d.fallo;
+    const double k = grado, c = std::cos(1.072 * k);
+    const double exacto = 2 * k * k * std::tan(1.072 * k) / (c * c);
+    double leido = 0;
+    ASSERT_TRUE(aNumero(textoDerivada(d), leido));
+    EXPECT_TRUE(relativo(leido, exacto, 1e-8)) << textoDerivada(d);
 }
 
 struct CasoIntegral {

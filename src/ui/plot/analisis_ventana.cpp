@@ -218,7 +218,7 @@ std::string NucleoVentanaGrafico::textoDerivadasEn(double x) {
         const Derivada d = derivar(f, x, clave == claveDerivada ? 1 : 2, programa_.traduccion);
         r += std::string("\r\nY") + marca + "=";
         if (d.exito) {
-            r += textoConIncertidumbre(d.valor, d.error);
+            r += textoDerivada(d);
         } else {
             r += " " + traducir("DESCONOCIDO");
         }

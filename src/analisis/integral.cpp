@@ -131,6 +131,7 @@ class Integrador {
                 r.fallo = fallo_;
                 return r;
             }
+            areaPorSignos(finales, area, error);
             if (!std::isfinite(integral) || !std::isfinite(area)) {
                 r.fallo = noConverge(a / 2 + b / 2, (b - a) / 2);
                 return r;
@@ -144,6 +145,69 @@ class Integrador {
     }
 
   private:
+    // |f| has a corner where f changes sign, and the two rules can agree there on a wrong
+    // area (sen(100*x)*cos(x) over -78,1..-26,7: 4E-5 off with an estimate of 2E-11). A
+    // piece whose nodes change sign is split at each crossing (narrowed by bisection) and
+    // the area is the sum of |the integral| of the parts, on each of which f keeps its sign.
+    void areaPorSignos(const std::vector<Pieza>& finales, double& area, double& error) {
+        double nueva = 0, errorArea = 0;
+        for (const Pieza& p : finales) {
+            const double centro = p.a / 2 + p.b / 2, radio = p.b / 2 - p.a / 2;
+            std::array<double, 17> x;
+            x[0] = p.a;
+            for (int i = 0; i < 7; ++i) {
+                x[1 + i] = centro - radio * nodos[i];
+                x[15 - i] = centro + radio * nodos[i];
+            }
+            x[8] = centro;
+            x[16] = p.b;
+            std::array<double, 17> y;
+            std::array<std::uint8_t, 17> ok;
+            f_.muestras(x.data() + 1, 15, y.data() + 1, ok.data() + 1);
+            // The ends are no nodes: their values only when they evaluate.
+            ok[0] = f_.valor(x[0], y[0]);
+            ok[16] = f_.valor(x[16], y[16]);
+            std::vector<double> cortes{p.a};
+            for (int i = 0; i + 1 < 17; ++i) {
+                if (!ok[i] || !ok[i + 1] || !((y[i] < 0 && y[i + 1] > 0) || (y[i] > 0 && y[i + 1] < 0)))
+                    continue;
+                double lo = x[i], hi = x[i + 1];
+                const bool negativo = y[i] < 0;
+                for (int k = 0; k < 200; ++k) {
+                    const double m = lo / 2 + hi / 2;
+                    if (m <= lo || m >= hi) break;
+                    double v;
+                    if (!f_.valor(m, v)) break;
+                    if (v == 0) {
+                        lo = hi = m;
+                        break;
+                    }
+                    ((v < 0) == negativo ? lo : hi) = m;
+                }
+                const double raiz = lo / 2 + hi / 2;
+                if (raiz > cortes.back() && raiz < p.b) cortes.push_back(raiz);
+            }
+            if (cortes.size() == 1) {
+                nueva += p.area;
+                errorArea += p.error;
+                continue;
+            }
+            cortes.push_back(p.b);
+            double suma = 0, errorSuma = 0;
+            bool bien = true;
+            for (std::size_t i = 0; i + 1 < cortes.size() && bien; ++i) {
+                Pieza q;
+                bien = pieza(cortes[i], cortes[i + 1], q);
+                suma += std::fabs(q.integral);
+                errorSuma += q.error;
+            }
+            nueva += bien ? suma : p.area;
+            errorArea += bien ? errorSuma : p.error;
+        }
+        area = nueva;
+        error = std::max(error, errorArea);
+    }
+
     // The adaptive loop from the pieces between the cuts: false with the failure in r.
     bool adaptar(const std::vector<double>& cortes, Integral& r, std::vector<Pieza>& finales,
                  double& integral, double& area, double& error) {

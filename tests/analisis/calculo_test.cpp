@@ -172,6 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Analisis, IntegralesConocidas, ::testing::Values(
     // Zero at every node of the first pieces: the samples of a root search show the peak.
     CasoIntegral{"exp(-x^2)", -1e6, 1e6, std::sqrt(pi), std::sqrt(pi)},
     CasoIntegral{"exp(-x)", 0, 1e6, 1, 1},
+    // |f| has a corner at each of its 29 zeros: the area is summed between them.
+    CasoIntegral{"sen(100*x)*cos(x)", -78.1, -26.7, 0.396363000359947, 19.1857591161204},
     CasoIntegral{"0*x", -4, 4, 0, 0}));
 // clang-format on
 

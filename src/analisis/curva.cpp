@@ -83,6 +83,17 @@ bool Funcion::valor(double x, double& y) {
     return true;
 }
 
+bool Funcion::valorSinRedondeo(double x, double& y) {
+    fijar(f_);
+    if (!evaluador_.evaluarSinRedondeo(x, f_.codigo, y)) return false;
+    if (!g_) return true;
+    double yg = 0;
+    fijar(*g_);
+    if (!evaluador_.evaluarSinRedondeo(x, g_->codigo, yg)) return false;
+    y -= yg;
+    return true;
+}
+
 bool Funcion::valor(double x, double& y, std::string& fallo) {
     fijar(f_);
     if (!evaluador_.evaluar(x, f_.codigo, y, fallo)) return false;

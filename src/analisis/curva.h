@@ -54,6 +54,10 @@ class Funcion {
     bool valor(double x, double& y);
     // The same with the failure text of the evaluator.
     bool valor(double x, double& y, std::string& fallo);
+    // The same without the 15-digit rounding of x and of every step (f and g each), for
+    // polishing a root; near the edge of a domain it may fail where valor does not, or the
+    // other way round.
+    bool valorSinRedondeo(double x, double& y);
     // f alone (without g), for the y of an intersection.
     bool valorDeF(double x, double& y);
     // n values at once; ok[i] is 1 where the sample evaluated.

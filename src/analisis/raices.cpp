@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "analisis/pulido.h"
 #include "analisis/textos.h"
 #include "engine/numeros.h"
 
@@ -540,6 +541,7 @@ Raices Buscador::buscar(const Rejilla& rejilla, const Muestras& muestras) {
         }
         unicas.push_back(std::move(r));
     }
+    pulirRaices(f_, unicas);
     if (unicas.size() > limiteRaices) {
         resultado.mas = unicas.size() - limiteRaices;
         unicas.resize(limiteRaices);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "engine/lenguaje.h"
 #include "engine/numeros.h"
@@ -19,6 +20,12 @@ constexpr std::size_t maximoDescomposiciones = 64;
 // value text (beyond double range) is NaN, which fails where it is read.
 double comoTexto(double v) {
     return std::isfinite(v) ? redondear15(v) : noNumero;
+}
+
+// Degrees to radians with pi itself: the language's 15-digit pi is a rounding like those of
+// the steps, and moves the zeros of sen(2*x) by up to a unit of their 15th digit.
+double aRadianesExacto(const Descomposicion& d) {
+    return d.unidadAngulo() == UnidadAngulo::radianes ? 1.0 : std::numbers::pi / 180;
 }
 
 }  // namespace
@@ -172,9 +179,16 @@ bool Evaluador::probarEcuacion(std::string_view texto, std::string& mensaje) {
 }
 
 bool Evaluador::ejecutar(const Descomposicion& d, double x, double& resultado) {
+    return ejecutarPasos<true>(d, x, resultado);
+}
+
+template <bool Redondear>
+[[gnu::always_inline]] inline bool Evaluador::ejecutarPasos(const Descomposicion& d, double x,
+                                                           double& resultado) {
     fallo_ = Fallo::ninguno;
     if (d.excedeLimite()) return fallar(Fallo::limite);
-    const double xTexto = d.usaX() ? comoTexto(x) : 0;
+    double xTexto = 0;
+    if (d.usaX()) xTexto = Redondear ? comoTexto(x) : (std::isfinite(x) ? x : noNumero);
     if (pila_.size() < d.profundidadPila() + 1) pila_.resize(d.profundidadPila() + 1);
     double* cima = pila_.data();  // one past the top value
 
@@ -237,18 +251,26 @@ bool Evaluador::ejecutar(const Descomposicion& d, double x, double& resultado) {
                 break;
             default: {
                 if (!std::isfinite(a) || !std::isfinite(b)) return fallar(Fallo::numerico);
-                const Fallo f =
-                    calcularPaso(paso, a, b, r, falloOperador_, falloFuncion_, d.aRadianes());
+                const Fallo f = calcularPaso(paso, a, b, r, falloOperador_, falloFuncion_,
+                                             Redondear ? d.aRadianes() : aRadianesExacto(d));
                 if (f != Fallo::ninguno) return fallar(f);
                 break;
             }
         }
         if (!std::isfinite(r)) return fallar(Fallo::numerico);
-        *destino = redondear15(r);
+        if constexpr (Redondear)
+            *destino = redondear15(r);
+        else
+            *destino = r;
     }
     resultado = cima[-1];
     if (!std::isfinite(resultado)) return fallar(Fallo::numerico);
     return true;
+}
+
+bool Evaluador::evaluarSinRedondeo(double x, std::string_view codigo, double& resultado) {
+    fijarX(x);
+    return ejecutarPasos<false>(descomposicion(codigo), x, resultado);
 }
 
 }  // namespace orv

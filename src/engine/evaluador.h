@@ -58,6 +58,11 @@ class Evaluador {
     // The same without building the text of a failure: for the plot, which needs only the
     // text of the last failure (textoFallo).
     bool evaluar(double x, std::string_view codigo, double& resultado);
+    // The code at x as the plain doubles give it: neither x nor any step is rounded to
+    // 15 digits, the checks are the same (a step fails on its unrounded operands, so near
+    // the edge of a domain it may differ from evaluar). For polishing a root, where the
+    // rounded steps leave f a staircase.
+    bool evaluarSinRedondeo(double x, std::string_view codigo, double& resultado);
     // The code at each of the n values of x, with the current t and p: for every sample the
     // same result and failure as evaluar (exito[i] is 1 or 0; y[i] is 0 where it fails), but
     // the dispatch, the checks and the rounding run once per step over a run of samples.
@@ -92,6 +97,10 @@ class Evaluador {
 
   private:
     bool ejecutar(const Descomposicion& d, double x, double& resultado);
+    // The steps of ejecutar; Redondear: x and each step rounded to 15 digits, as the
+    // language defines them (a parameter of the loop, not a test in it).
+    template <bool Redondear>
+    bool ejecutarPasos(const Descomposicion& d, double x, double& resultado);
     // Up to kBloque samples: fallos[i] the failure of each (Fallo::ninguno on success).
     // x and t: one per sample, or one for all when t is null. False when none failed.
     bool ejecutarBloque(const Descomposicion& d, const double* x, const double* t, std::size_t n,

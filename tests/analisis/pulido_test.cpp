@@ -73,8 +73,8 @@ TEST_P(RaicesAlUltimoDigito, EveryCrossingIsTheTrueRootsTextOrOneOff) {
     }
     ASSERT_EQ(textos.size(), c.raices.size()) << c.f;
     for (std::size_t i = 0; i < textos.size(); ++i)
-        EXPECT_TRUE(quinceDigitos(textos[i], c.raices[i])) << c.f << (c.g ? " = " : "")
-                                                           << (c.g ? c.g : "");
+        EXPECT_TRUE(quinceDigitos(textos[i], c.raices[i]))
+            << c.f << (c.g ? " = " : "") << (c.g ? c.g : "");
 }
 
 // clang-format off
@@ -108,17 +108,18 @@ TEST(Pulido, SheafMembersAndConicHalvesAreFunctionsLikeAnyOther) {
     definirCircunferencia(p, 'c', "(0)", "(-0,5)", "(1)");
     Curva miembro, mitad;
     std::string fallo;
-    ASSERT_TRUE(curvaDeGrafico(p.graficos['g'], Mitad::ninguna, 2.73, p.traduccion, miembro, fallo));
+    ASSERT_TRUE(
+        curvaDeGrafico(p.graficos['g'], Mitad::ninguna, 2.73, p.traduccion, miembro, fallo));
     ASSERT_TRUE(curvaDeGrafico(p.graficos['c'], Mitad::superior, {}, p.traduccion, mitad, fallo));
     const double r3 = static_cast<double>(std::sqrt(3.0L) / 2);
     struct Caso {
         Curva curva;
         std::vector<double> raices;
     };
-    for (const Caso& c : {Caso{miembro,
-                               {-1.423990151749446535713, -0.3876362422453278993657,
-                                1.811626393994774435079}},
-                          Caso{mitad, {-r3, r3}}}) {
+    for (const Caso& c :
+         {Caso{miembro,
+               {-1.423990151749446535713, -0.3876362422453278993657, 1.811626393994774435079}},
+          Caso{mitad, {-r3, r3}}}) {
         Funcion f(p.evaluador, c.curva);
         const Raices r = buscarRaices(f, -10, 10, 150);
         ASSERT_EQ(r.raices.size(), c.raices.size()) << c.curva.codigo;

@@ -72,26 +72,27 @@ bool Funcion::valorDeF(double x, double& y) {
     return evaluador_.evaluar(x, f_.codigo, y);
 }
 
-bool Funcion::valor(double x, double& y) {
-    fijar(f_);
-    if (!evaluador_.evaluar(x, f_.codigo, y)) return false;
+template <bool Redondear>
+bool Funcion::valorDe(double x, double& y) {
+    auto evaluar = [&](const Curva& c, double& v) {
+        fijar(c);
+        return Redondear ? evaluador_.evaluar(x, c.codigo, v)
+                         : evaluador_.evaluarSinRedondeo(x, c.codigo, v);
+    };
+    if (!evaluar(f_, y)) return false;
     if (!g_) return true;
     double yg = 0;
-    fijar(*g_);
-    if (!evaluador_.evaluar(x, g_->codigo, yg)) return false;
+    if (!evaluar(*g_, yg)) return false;
     y -= yg;
     return true;
 }
 
+bool Funcion::valor(double x, double& y) {
+    return valorDe<true>(x, y);
+}
+
 bool Funcion::valorSinRedondeo(double x, double& y) {
-    fijar(f_);
-    if (!evaluador_.evaluarSinRedondeo(x, f_.codigo, y)) return false;
-    if (!g_) return true;
-    double yg = 0;
-    fijar(*g_);
-    if (!evaluador_.evaluarSinRedondeo(x, g_->codigo, yg)) return false;
-    y -= yg;
-    return true;
+    return valorDe<false>(x, y);
 }
 
 bool Funcion::valor(double x, double& y, std::string& fallo) {

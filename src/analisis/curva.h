@@ -67,6 +67,9 @@ class Funcion {
 
   private:
     void fijar(const Curva& c);
+    // f(x), or f(x) - g(x), rounded as the language does or in plain doubles.
+    template <bool Redondear>
+    bool valorDe(double x, double& y);
 
     Evaluador& evaluador_;
     Curva f_;

@@ -225,7 +225,14 @@ class Integrador {
             error += p.error;
             piezas.push(p);
         }
-        while (error > toleranciaIntegral * area && error > DBL_MIN) {
+        // Within the tolerance of the integral too where positive and negative parts cancel
+        // (sen(30*x)*cos(x) over -41,8..-16,4: integral 0,199, area 13,7), down to a hundredth
+        // of the area: below that the pieces' own floor (50 ulps of their area) would never let
+        // the sum settle (sen(x) over 0..360 is 0).
+        auto tolerancia = [&] {
+            return toleranciaIntegral * std::max(std::fabs(integral), 1e-2 * area);
+        };
+        while (error > tolerancia() && error > DBL_MIN) {
             const Pieza peor = piezas.top();
             const double m = peor.a / 2 + peor.b / 2;
             const double centro = medioSeguro(peor);

@@ -9,7 +9,7 @@
 
 namespace orv {
 
-inline constexpr double toleranciaIntegral = 1e-12;  // relative to the area
+inline constexpr double toleranciaIntegral = 1e-12;  // relative
 inline constexpr int limiteSubintervalos = 4000;
 
 struct Integral {
@@ -23,7 +23,8 @@ struct Integral {
 
 // Adaptive Gauss-Kronrod (7 and 15 points), the interval with the largest error split in
 // two until the error estimate of both the integral and the area is within
-// toleranciaIntegral of the area, at most limiteSubintervalos pieces. A function that
+// toleranciaIntegral of the integral (of a hundredth of the area at least), at most
+// limiteSubintervalos pieces. A function that
 // fails at a node, or that does not settle (unbounded, as 1/x across 0), gives a failure.
 Integral integrar(Funcion& f, double a, double b, const Traduccion& t);
 

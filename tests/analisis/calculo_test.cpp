@@ -152,6 +152,8 @@ TEST_P(IntegralesConocidas, WithinOneInAMillionMillion) {
         EXPECT_TRUE(relativo(r.integral, c.integral, 1e-12)) << c.ecuacion;
     EXPECT_TRUE(relativo(r.area, c.area, 1e-12)) << c.ecuacion;
     EXPECT_LE(r.error, 1e-12 * c.area) << c.ecuacion;
+    // Where the parts cancel, the estimate answers for the integral too.
+    EXPECT_LE(r.error, 1e-12 * std::max(std::fabs(c.integral), 1e-2 * c.area)) << c.ecuacion;
     EXPECT_GE(r.error, 0);
 }
 
@@ -174,6 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Analisis, IntegralesConocidas, ::testing::Values(
     CasoIntegral{"exp(-x)", 0, 1e6, 1, 1},
     // |f| has a corner at each of its 29 zeros: the area is summed between them.
     CasoIntegral{"sen(100*x)*cos(x)", -78.1, -26.7, 0.396363000359947, 19.1857591161204},
+    // Parts that cancel: the integral is 1/69 of the area and still to 1E-12 of itself.
+    CasoIntegral{"sen(30*x)*cos(x)", -41.8, -16.4, -0.19914743773401344, 13.734632432065524},
     CasoIntegral{"0*x", -4, 4, 0, 0}));
 // clang-format on
 

@@ -234,6 +234,8 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
     {"Desde a", "From a"},
     {"Hasta b", "To b"},
     {"Calc&ular", "Comp&ute"},
+    // The main window's list of graphs, for a screen reader.
+    {"Lista de gráficos", "List of graphs"},
     // A document whose angle unit is none this program knows.
     {"La unidad de los ángulos de [VISTA PRINCIPAL] no es \"grados\" ni \"rad\":",
      "The angle unit in [VISTA PRINCIPAL] is neither \"grados\" nor \"rad\":"},

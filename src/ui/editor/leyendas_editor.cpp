@@ -75,6 +75,14 @@ constexpr auto kAccesibles = std::to_array<Leyenda>({
     {"TabStrip1.AccessibleName", "Tipos de gráfico", "Graph types"},
     {"TabStrip1.ScrollLeft", "Desplazar las pestañas a la izquierda", "Scroll the tabs left"},
     {"TabStrip1.ScrollRight", "Desplazar las pestañas a la derecha", "Scroll the tabs right"},
+    // Fields whose label stands after them (or is only "="), named after their group.
+    {"txtTinicio.AccessibleName", "t desde", "t from"},
+    {"txtTfin.AccessibleName", "t hasta", "t to"},
+    {"txtRinicio.AccessibleName", "t desde", "t from"},
+    {"txtRfin.AccessibleName", "t hasta", "t to"},
+    {"txtZinicio.AccessibleName", "P desde", "P from"},
+    {"txtZfin.AccessibleName", "P hasta", "P to"},
+    {"txtPDirectriz.AccessibleName", "Distancia foco-directriz", "Focus-directrix distance"},
 });
 
 constexpr std::array<LeyendaFija, 16> kFijas{{

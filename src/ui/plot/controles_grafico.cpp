@@ -15,7 +15,7 @@ namespace orv {
 namespace {
 
 // clang-format off
-constexpr std::array<Leyenda, 11> kCaptions{{
+constexpr std::array<Leyenda, 12> kCaptions{{
     {controlGrafico::frmGrafico,                "ORV - Gráficos",                          "ORV - Graphics"},
     {"LblModo.ToolTipText",     "Modo de trabajo sobre el gráfico actual", "Working mode on the current graphic"},
     {"CmdGrafAnterior.ToolTipText",  "Gráfico anterior",                   "Previous graphic"},
@@ -26,6 +26,7 @@ constexpr std::array<Leyenda, 11> kCaptions{{
     {"Toolbar1.AccessibleName",      "Barra de herramientas del gráfico",   "Graphic toolbar"},
     {"Toolbar1.Extension",           "Más botones",                         "More buttons"},
     {"StatusBar1.AccessibleName",    "Barra de estado",                     "Status bar"},
+    {"StatusBar1.SizeGrip",          "Cambiar el tamaño de la ventana",     "Resize the window"},
     {"dlgGuardarImagen.Filter", "Imágenes PNG, SVG o PDF (*.png *.svg *.pdf)", "PNG, SVG or PDF pictures (*.png *.svg *.pdf)"},
 }};
 // clang-format on

@@ -317,6 +317,12 @@ void FrmAdmGraficos::construir() {
 
     marcos_ = new QStackedWidget(this);
     for (char letra : letrasPestanas_) marcos_->addWidget(construirMarco(letra));
+    for (std::string_view campo :
+         {controlEditor::txtTinicio, controlEditor::txtTfin, controlEditor::txtRinicio,
+          controlEditor::txtRfin, controlEditor::txtZinicio, controlEditor::txtZfin,
+          controlEditor::txtPDirectriz})
+        registrarLeyenda(std::string(campo) + ".AccessibleName",
+                         nombreAccesible(campos_.at(std::string(campo))));
     columna->addWidget(marcos_, 1);
 
     auto* botones = new QHBoxLayout;

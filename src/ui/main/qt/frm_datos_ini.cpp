@@ -399,6 +399,7 @@ void FrmDatosIni::refrescar() {
     refrescando_ = true;
     cajas_.traduccionesQt().aplicar(programa_.traduccion.idioma);
     aplicarLeyenda(*this, aQString(nucleo_.titulo()));
+    lista_->setAccessibleName(aQString(programa_.traduccion.traducir("Lista de gráficos")));
     for (const DatosCampo& d : camposPrincipal()) {
         QLineEdit* campo = campos_[std::string(d.control)];
         const QString t = aQString(nucleo_.texto(d.campo));

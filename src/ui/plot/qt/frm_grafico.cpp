@@ -22,6 +22,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -698,6 +699,9 @@ void FrmGrafico::aplicarCaptions() {
     if (auto* mas = barra_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
         mas->setAccessibleName(aQString(n.caption("Toolbar1.Extension")));
     statusBar()->setAccessibleName(aQString(n.caption("StatusBar1.AccessibleName")));
+    // The grip in the status bar's corner, announced without a name otherwise.
+    if (auto* agarre = statusBar()->findChild<QSizeGrip*>())
+        agarre->setAccessibleName(aQString(n.caption("StatusBar1.SizeGrip")));
     imgTipo_->setAccessibleName(aQString(n.caption("ImgTipo.AccessibleName")));
     panelPuntero_->setAccessibleName(aQString(n.caption("panelPuntero.AccessibleName")));
     cmdAnterior_->setAccessibleName(cmdAnterior_->toolTip());
@@ -806,6 +810,9 @@ void FrmGrafico::mostrarControles() {
         const PanelEstado& e = n.panel(i);
         QLabel* panel = paneles_[static_cast<std::size_t>(i)];
         poner(panel, aQString(e.texto), &QLabel::text, &QLabel::setText, cuenta_);
+        // The shown text keeps its padding; the spoken name does not (" Xmin=-10  ").
+        const QString nombre = panel->text().trimmed();
+        if (panel->accessibleName() != nombre) panel->setAccessibleName(nombre);
         if (panel->isHidden() == e.visible) {
             panel->setVisible(e.visible);
             ++cuenta_.cambios;

@@ -381,6 +381,24 @@ TEST_F(FrmAdmGraficosTest, CaptionsFollowTheLanguageAtEachOpening) {
                : QStringList{QStringLiteral("Scroll the tabs left"),
                              QStringLiteral("Scroll the tabs right")};
         EXPECT_EQ(desplazar, esperados);
+        // Fields whose label stands after them, or is only "=": not named after their group
+        // ("Parametrica", "Rango") nor after "<= t <=".
+        struct Campo {
+            const char *control, *es, *en;
+        };
+        for (const Campo& c : {Campo{"txtTinicio", "t desde", "t from"},
+                               Campo{"txtTfin", "t hasta", "t to"},
+                               Campo{"txtRinicio", "t desde", "t from"},
+                               Campo{"txtRfin", "t hasta", "t to"},
+                               Campo{"txtZinicio", "P desde", "P from"},
+                               Campo{"txtZfin", "P hasta", "P to"},
+                               Campo{"txtPDirectriz", "Distancia foco-directriz",
+                                     "Focus-directrix distance"}})
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(hijo<QLineEdit>(c.control))
+                          ->text(QAccessible::Name)
+                          .toStdString(),
+                      es ? c.es : c.en)
+                << c.control;
         // Spanish and English windows both fit a small laptop screen.
         EXPECT_LE(editor.frameGeometry().width(), 1366);
         EXPECT_LE(editor.frameGeometry().height(), 768);

@@ -52,8 +52,10 @@ TEST_F(FrmDatosIniTest, CaptionsAndTheLanguageSwitchAndBack) {
     EXPECT_EQ(textoDe(v, "LblXMinimo"), QStringLiteral("x mínimo"));
     EXPECT_EQ(textoDe(v, "CmdAgregar"), QStringLiteral("&Agregar"));
     EXPECT_EQ(v.windowTitle(), QStringLiteral("ORV - Datos iniciales"));
+    EXPECT_EQ(v.control("listaG")->accessibleName(), QStringLiteral("Lista de gráficos"));
     v.accion("mEnglish")->trigger();
     EXPECT_EQ(textoDe(v, "fraRango"), QStringLiteral("Range"));
+    EXPECT_EQ(v.control("listaG")->accessibleName(), QStringLiteral("List of graphs"));
     EXPECT_EQ(textoDe(v, "CmdAgregar"), QStringLiteral("&Add"));
     EXPECT_EQ(v.accion("mNuevo")->text(), QStringLiteral("&New"));
     // The help is there in English too.

@@ -302,10 +302,12 @@ TEST_F(FrmGraficoTest, TheToolbarTheStatusBarAndThePlotAreNamedForAssistiveTechn
         const char* barra;
         const char* estado;
         const char* mas;
+        const char* agarre;
     };
     const Caso casos[] = {
-        {"ES", "Barra de herramientas del gráfico", "Barra de estado", "Más botones"},
-        {"EN", "Graphic toolbar", "Status bar", "More buttons"},
+        {"ES", "Barra de herramientas del gráfico", "Barra de estado", "Más botones",
+         "Cambiar el tamaño de la ventana"},
+        {"EN", "Graphic toolbar", "Status bar", "More buttons", "Resize the window"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.idioma);
@@ -321,6 +323,17 @@ TEST_F(FrmGraficoTest, TheToolbarTheStatusBarAndThePlotAreNamedForAssistiveTechn
         EXPECT_EQ(mas->accessibleName(), QString::fromUtf8(c.mas));
         EXPECT_EQ(QAccessible::queryAccessibleInterface(v.statusBar())->text(QAccessible::Name),
                   QString::fromUtf8(c.estado));
+        // Every child of the status bar has a name; the panels' without their padding.
+        QStringList nombres;
+        for (QWidget* w : v.statusBar()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisibleTo(&v)) continue;
+            const QString nombre = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+            EXPECT_FALSE(nombre.isEmpty()) << w->metaObject()->className();
+            EXPECT_EQ(nombre, nombre.trimmed()) << nombre.toStdString();
+            nombres << nombre;
+        }
+        EXPECT_TRUE(nombres.contains(QStringLiteral("Xmin=-10"))) << nombres.join(u'|').toStdString();
+        EXPECT_TRUE(nombres.contains(QString::fromUtf8(c.agarre))) << nombres.join(u'|').toStdString();
         QAccessibleInterface* lienzo = QAccessible::queryAccessibleInterface(v.lienzo());
         ASSERT_NE(lienzo, nullptr);
         EXPECT_EQ(lienzo->role(), QAccessible::Graphic);

@@ -2,15 +2,19 @@
 #include "cli/orden.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <new>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <system_error>
 
+#include "base/archivo.h"
+#include "base/texto.h"
 #include "base/version.h"
 #include "cli/argumentos.h"
 #include "cli/ordenes.h"
+#include "i18n/traduccion.h"
 
 namespace orv {
 
@@ -177,8 +181,22 @@ std::vector<std::string_view> nombresOrdenes() {
     return nombres;
 }
 
-int ejecutarOrden(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                  std::string_view idioma) {
+namespace {
+
+// The language a command line speaks: its last --lang before "--" (the command has
+// checked it), else the default.
+std::string idiomaDeLinea(const std::vector<std::string>& args, std::string_view idioma) {
+    std::string r(idioma);
+    for (std::size_t i = 1; i + 1 < args.size() && args[i] != "--"; ++i)
+        if (args[i] == "--lang") {
+            const std::string l = mayusculasAscii(args[++i]);
+            if (l == "ES" || l == "EN") r = l;
+        }
+    return r;
+}
+
+int ejecutar(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             std::string_view idioma) {
     try {
         if (args.empty()) throw ErrorUso{"missing command"};
         if (args[0] == "--version") {
@@ -220,6 +238,25 @@ int ejecutarOrden(const std::vector<std::string>& args, std::ostream& out, std::
         err << "orv-cli: " << (args.empty() ? "" : args[0]) << ": " << e.what() << '\n';
         return 1;
     }
+}
+
+}  // namespace
+
+int ejecutarOrden(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                  std::string_view idioma) {
+    const int estado = ejecutar(args, out, err, idioma);
+    errno = 0;
+    out.flush();
+    if (out) return estado;
+    // A full disk or a closed pipe took the value or the listing: a script must not read
+    // success. The cause is known when the last write failed, which is the usual case.
+    const int causa = errno;
+    Traduccion t;
+    t.idioma = idiomaDeLinea(args, idioma);
+    err << "orv-cli: " << t.traducir("No se pudo escribir la salida estándar.");
+    if (causa) err << ' ' << t.traducir("Causa: ") << t.traducir(motivoSistema(causa));
+    err << '\n';
+    return estado == 0 ? 1 : estado;
 }
 
 }  // namespace orv

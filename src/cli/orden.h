@@ -11,7 +11,9 @@ namespace orv {
 
 // Runs one command line (without the program name). Returns the exit status: 0 success,
 // 1 a failure of the engine or of a document, 2 bad arguments (the usage goes to err).
-// `idioma` ("ES" or "EN") is the language of a command line without --lang.
+// `idioma` ("ES" or "EN") is the language of a command line without --lang. Output that
+// cannot be written (a full disk, a closed pipe) is a failure, its cause on err in the
+// command line's language.
 int ejecutarOrden(const std::vector<std::string>& argumentos, std::ostream& out, std::ostream& err,
                   std::string_view idioma = "ES");
 

@@ -236,6 +236,8 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
     {"Calc&ular", "Comp&ute"},
     // The main window's list of graphs, for a screen reader.
     {"Lista de gráficos", "List of graphs"},
+    // orv-cli, when its standard output is full or closed.
+    {"No se pudo escribir la salida estándar.", "Cannot write the standard output."},
     // A document whose angle unit is none this program knows.
     {"La unidad de los ángulos de [VISTA PRINCIPAL] no es \"grados\" ni \"rad\":",
      "The angle unit in [VISTA PRINCIPAL] is neither \"grados\" nor \"rad\":"},

@@ -90,11 +90,20 @@ TEST(ProgramaCli, OutputThatCannotBeWrittenIsAFailureNotASuccess) {
     o.entorno = {"XDG_CONFIG_HOME=" + c.ruta().string(), "LANG=C"};
     ASSERT_EQ(correrPrograma({"save", doc, "--graph", "f=x^2"}, o).estado, 0);
     // Each prints on standard output, and exits 1 when that is full: 0 would tell a script
-    // that the value or the listing is there.
-    const std::vector<std::string> casos[] = {
-        {"eval", "1+1"}, {"eval", "1/0"}, {"code", "sen(x)"}, {"check", doc}, {"--help"},
+    // that the value or the listing is there. The cause in the command line's language.
+    const std::string ingles = "orv-cli: Cannot write the standard output. Reason: ";
+    const std::string espanol = "orv-cli: No se pudo escribir la salida estándar. Causa: ";
+    const struct {
+        std::vector<std::string> args;
+        std::string texto;
+    } casos[] = {
+        {{"eval", "1+1"}, ingles + "No space left on the disk.\n"},
+        {{"eval", "1/0", "--lang", "es"}, espanol + "No queda espacio en el disco.\n"},
+        {{"code", "sen(x)", "--lang", "EN"}, ingles + "No space left on the disk.\n"},
+        {{"check", doc, "--lang", "EN", "--lang", "ES"}, espanol + "No queda espacio en el disco.\n"},
+        {{"--help"}, ingles + "No space left on the disk.\n"},
     };
-    for (const std::vector<std::string>& args : casos) {
+    for (const auto& [args, texto] : casos) {
         const std::string orden = args.front();
         EXPECT_FALSE(correrPrograma(args, o).out.empty()) << orden;
         o.salida = "/dev/full";
@@ -102,14 +111,14 @@ TEST(ProgramaCli, OutputThatCannotBeWrittenIsAFailureNotASuccess) {
         o.salida.clear();
         ASSERT_TRUE(p.termino) << orden;
         EXPECT_EQ(p.estado, 1) << orden;
-        EXPECT_EQ(p.err.rfind("orv-cli: cannot write standard output", 0), 0u) << p.err;
+        EXPECT_EQ(p.err.substr(p.err.size() - std::min(p.err.size(), texto.size())), texto) << p.err;
     }
     // Nothing on standard output at all: nothing lost, the status is the command's own.
     o.salida = "/dev/full";
     EXPECT_EQ(correrPrograma({"save", doc, "--from", doc}, o).estado, 0);
     const Proceso uso = correrPrograma({"eval"}, o);
     EXPECT_EQ(uso.estado, 2);
-    EXPECT_EQ(uso.err.find("cannot write standard output"), std::string::npos);
+    EXPECT_EQ(uso.err.find("standard output"), std::string::npos);
 }
 
 // Under AddressSanitizer the program cannot start in a limited address space at all.

@@ -36,6 +36,14 @@ bool esConica(char tipo) {
     return tipo == tipoCircunferencia || tipo == tipoElipse || tipo == tipoHiperbola;
 }
 
+// The graph a box answers for: its display text, and for a sheaf the member ("  P=1,75"),
+// which the slider or a pick may have changed since the drawing.
+std::string textoAnalizado(const Grafico& g, const Programa& programa) {
+    std::string r = textoGrafico(g);
+    if (g.tipo == tipoHaz) r += "  P=" + aTexto(programa.evaluador.valorDeP());
+    return r;
+}
+
 // A graph's curves as functions of x, each with the name a line shows: "f", or a conic's
 // halves "c+" and "c-". A sheaf is the member drawn or picked last (the evaluator's p).
 std::vector<std::pair<std::string, Curva>> curvasDe(const Grafico& g, const Programa& programa) {
@@ -124,7 +132,7 @@ void NucleoVentanaGrafico::analizarRaices() {
     ResultadosAnalisis r;
     analisisMostrado_ = botonRaices;
     segundo_.clear();
-    r.titulo = traducir("Raíces") + " - " + textoGrafico(activo_);
+    r.titulo = traducir("Raíces") + " - " + textoAnalizado(activo_, programa_);
     const Color color = colorDibujo(activo_);
     for (const auto& [nombre, curva] : curvasDe(activo_, programa_)) {
         Funcion f(programa_.evaluador, curva);
@@ -144,7 +152,7 @@ void NucleoVentanaGrafico::analizarIntersecciones() {
     if (!tipoAnalizable(activo_.tipo)) return;
     const Vista& v = nucleo_.vista;
     ResultadosAnalisis r;
-    r.titulo = traducir("Intersecciones") + " - " + textoGrafico(activo_);
+    r.titulo = traducir("Intersecciones") + " - " + textoAnalizado(activo_, programa_);
     const Color color = colorDibujo(activo_);
     const auto propias = curvasDe(activo_, programa_);
     if (analisisMostrado_ != botonIntersecciones) segundo_.clear();
@@ -237,8 +245,8 @@ void NucleoVentanaGrafico::integralYArea() {
     analisisMostrado_ = botonIntegral;
     intervaloMostrado_ = {a, b};
     ResultadosAnalisis r;
-    r.titulo = traducir("Integral y área") + " - " + textoGrafico(activo_) + "  [" + aTexto(a) +
-               "; " + aTexto(b) + "]";
+    r.titulo = traducir("Integral y área") + " - " + textoAnalizado(activo_, programa_) +
+               "  [" + aTexto(a) + "; " + aTexto(b) + "]";
     const std::vector<OtraCurva> otras = otrasCurvas(activo_, programa_);
     ponerSegundos(r, traducir("El eje x"), otras, segundo_);
     r.limites = true;

@@ -204,6 +204,10 @@ TEST(AnalisisVentanaHaz, ASheafsDerivativeIsDrawnForEveryMemberDrawn) {
     for (int p = 1; p <= 3; ++p) EXPECT_GT(enMiembro[static_cast<std::size_t>(p - 1)], 10) << "P=" << p;
     // The trace follows the member drawn last, as without the derivative.
     EXPECT_EQ(b.programa.evaluador.valorDeP(), 3);
+    // A box says which member it answers for.
+    b.ventana.pulsarBoton(botonRaices);
+    EXPECT_NE(b.ventana.resultados().titulo.find("[1<=P<=3]  P=3"), std::string::npos)
+        << b.ventana.resultados().titulo;
 }
 
 TEST_F(AnalisisVentana, ShowingADerivativeKeepsTheTracesPicture) {

@@ -14,10 +14,11 @@ namespace orv {
 
 // Each crossing of `raices` (ascending, as the search lists them) is moved to where f
 // without rounding changes sign within a few units of the 15th digit of it, narrowed to
-// adjacent doubles; where it does not (or fails there) the root stays as found. Touching
-// zeros stay, and so do crossings known to fewer digits (a flat crossing, whose stretch of
-// zeros is wide): there the plain doubles are noise too. Two roots that end up with the
-// same text are one.
+// adjacent doubles; where it does not (or fails there) the root stays as found. A crossing
+// whose stretch of zeros is wider (a root near 0 of a function whose values are near 1)
+// takes the digits over which the plain doubles keep their signs, when more than it had.
+// Touching zeros stay, and so do flat crossings (a stretch wider than a billionth of x),
+// where the plain doubles are noise too. Two roots that end up with the same text are one.
 void pulirRaices(Funcion& f, std::vector<Raiz>& raices);
 
 }  // namespace orv

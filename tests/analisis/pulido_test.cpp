@@ -91,6 +91,9 @@ INSTANTIATE_TEST_SUITE_P(Analisis, RaicesAlUltimoDigito, ::testing::Values(
     CasoPulido{"cos(17*x)-(0,6)", nullptr, -100, 100, cosenoIgual(17, 0.6L, -100, 100)},
     // The search alone gives 720,000000000001.
     CasoPulido{"sen(x)", nullptr, -720, 720, {-720, -540, -360, -180, 0, 180, 360, 540, 720}},
+    // Near 0 beside values near 1: the 15 digits of f reach only the 13th of x.
+    CasoPulido{"exp(x/3)-(1,01)", nullptr, -10, 10, {0.0298509925595042485446}},
+    CasoPulido{"exp(x/3)-(0,999)", nullptr, -10, 10, {-0.0030015010007506005}},
     CasoPulido{"exp(x/3)-(7,3)", nullptr, -10, 10, {static_cast<double>(3 * std::log(7.3L))}},
     CasoPulido{"x^2-3", nullptr, -10, 10,
                {static_cast<double>(-std::sqrt(3.0L)), static_cast<double>(std::sqrt(3.0L))}},

@@ -9,17 +9,33 @@
 
 namespace orv {
 
+namespace {
+
+// The title bar and borders the window manager adds around the window's own area.
+constexpr int bordes = 16;
+constexpr int barraTitulo = 40;
+
+QScreen* pantallaDe(const QWidget& ventana) {
+    return ventana.screen() ? ventana.screen() : QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+QSize espacioEnPantalla(const QWidget& ventana) {
+    const QScreen* pantalla = pantallaDe(ventana);
+    if (!pantalla) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QRect zona = pantalla->availableGeometry();
+    return QSize(std::max(1, zona.width() - bordes), std::max(1, zona.height() - barraTitulo));
+}
+
 void fijarTamanoInicial(QWidget& ventana, QSize deseado) {
-    QScreen* pantalla = ventana.screen() ? ventana.screen() : QGuiApplication::primaryScreen();
+    QScreen* pantalla = pantallaDe(ventana);
     if (!pantalla) {
         ventana.resize(deseado);
         return;
     }
-    // The title bar and borders the window manager adds around the window's own area.
-    constexpr int bordes = 16;
-    constexpr int barraTitulo = 40;
     const QRect zona = pantalla->availableGeometry();
-    const QSize cabe(std::max(1, zona.width() - bordes), std::max(1, zona.height() - barraTitulo));
+    const QSize cabe = espacioEnPantalla(ventana);
     ventana.resize(deseado.boundedTo(cabe).expandedTo(ventana.minimumSize()));
     const QRect ocupa(ventana.pos(), ventana.size());
     if (zona.contains(ocupa)) return;

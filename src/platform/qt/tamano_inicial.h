@@ -8,6 +8,10 @@ class QWidget;
 
 namespace orv {
 
+// The room a top-level window has on the screen it opens on: the screen's available area
+// less the frame and title bar the window manager adds.
+QSize espacioEnPantalla(const QWidget& ventana);
+
 // Gives the window the size wanted, or less where the screen's available area (less room
 // for the window frame) is smaller, as on a small screen with a large scale factor; a window
 // that would then reach beyond that area is moved inside it.

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -199,7 +200,21 @@ void FrmDatosIni::construir() {
 
     raiz->addLayout(izquierda);
     raiz->addWidget(graficos, 1);
-    setCentralWidget(central);
+    // On a small screen with a large scale factor (1366x768 at 2) the controls need more room
+    // than there is: there, and only there, they scroll.
+    const QSize cabe = espacioEnPantalla(*this);
+    const QSize necesita =
+        central->minimumSizeHint() + QSize(0, menuBar()->sizeHint().height());
+    if (necesita.width() > cabe.width() || necesita.height() > cabe.height()) {
+        desplazable_ = new QScrollArea(this);
+        desplazable_->setObjectName(QStringLiteral("desplazamientoPrincipal"));
+        desplazable_->setFrameShape(QFrame::NoFrame);
+        desplazable_->setWidgetResizable(true);
+        desplazable_->setWidget(central);
+        setCentralWidget(desplazable_);
+    } else {
+        setCentralWidget(central);
+    }
 
     // Tab order follows the layout: range, scales, quality, proportional, list, buttons.
     QWidget* anterior = nullptr;
@@ -400,6 +415,7 @@ void FrmDatosIni::refrescar() {
     cajas_.traduccionesQt().aplicar(programa_.traduccion.idioma);
     aplicarLeyenda(*this, aQString(nucleo_.titulo()));
     lista_->setAccessibleName(aQString(programa_.traduccion.traducir("Lista de gráficos")));
+    if (desplazable_) desplazable_->setAccessibleName(windowTitle());
     for (const DatosCampo& d : camposPrincipal()) {
         QLineEdit* campo = campos_[std::string(d.control)];
         const QString t = aQString(nucleo_.texto(d.campo));

@@ -23,6 +23,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QScrollArea;
 class QPushButton;
 class QSlider;
 class QGroupBox;
@@ -107,6 +108,7 @@ class FrmDatosIni : public QMainWindow, public Ventana, public VentanasPrincipal
     std::map<std::string, QWidget*, std::less<>> controles_;
     std::map<std::string, QAction*, std::less<>> acciones_;
     QListWidget* lista_ = nullptr;
+    QScrollArea* desplazable_ = nullptr;  // only where the screen is too small for the controls
     QSlider* slider_ = nullptr;
     QLabel* ctDef_ = nullptr;
     QCheckBox* proporcional_ = nullptr;

@@ -19,7 +19,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSlider>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -170,6 +172,8 @@ void FrmDatosIni::construir() {
     lista_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lista_->setIconSize(QSize(20, 20));
     lista_->setMinimumWidth(320);
+    lista_->installEventFilter(this);
+    lista_->viewport()->installEventFilter(this);
     connect(lista_, &QListWidget::itemSelectionChanged, this, [this] { seleccionCambiada(); });
     connect(lista_, &QListWidget::currentItemChanged, this, [this] { seleccionCambiada(); });
     connect(lista_, &QListWidget::itemDoubleClicked, this,
@@ -361,6 +365,16 @@ void FrmDatosIni::closeEvent(QCloseEvent* e) {
 }
 
 bool FrmDatosIni::eventFilter(QObject* objeto, QEvent* evento) {
+    // The mouse and the keys move the list's current row with its selection; whatever else
+    // selects (a screen reader's Toggle, voice control) leaves it behind, which these events
+    // tell apart until the event loop next turns.
+    if ((objeto == lista_ || objeto == lista_->viewport()) &&
+        (evento->type() == QEvent::MouseButtonPress ||
+         evento->type() == QEvent::MouseButtonRelease ||
+         evento->type() == QEvent::MouseButtonDblClick || evento->type() == QEvent::KeyPress)) {
+        entradaLista_ = true;
+        QTimer::singleShot(0, this, [this] { entradaLista_ = false; });
+    }
     // Undo and redo are the document's, also from inside a field (whose own undo would take
     // the keys): what was typed there is recorded first and undone as one step.
     if (evento->type() == QEvent::ShortcutOverride) {
@@ -387,6 +401,15 @@ bool FrmDatosIni::eventFilter(QObject* objeto, QEvent* evento) {
 
 void FrmDatosIni::seleccionCambiada() {
     if (refrescando_) return;
+    // One row selected from outside the mouse and the keys becomes the current row too, as a
+    // click makes it, so that Edit and Remove act on it.
+    if (!entradaLista_) {
+        const QList<QListWidgetItem*> elegidas = lista_->selectedItems();
+        if (elegidas.size() == 1 && lista_->currentItem() != elegidas.front()) {
+            const QSignalBlocker quieta(lista_);
+            lista_->setCurrentItem(elegidas.front(), QItemSelectionModel::NoUpdate);
+        }
+    }
     std::vector<char> elegidos;
     for (int i = 0; i < lista_->count(); ++i) {
         QListWidgetItem* item = lista_->item(i);

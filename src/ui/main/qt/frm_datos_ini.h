@@ -103,6 +103,7 @@ class FrmDatosIni : public QMainWindow, public Ventana, public VentanasPrincipal
     // Where the window stood when it was last shown or gave its place to another window.
     std::optional<QPoint> posicion_;
     bool refrescando_ = false;
+    bool entradaLista_ = false;  // the list's selection is changing by the mouse or the keys
 
     std::map<std::string, QLineEdit*> campos_;
     std::map<std::string, QWidget*, std::less<>> controles_;

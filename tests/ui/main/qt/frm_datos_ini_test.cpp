@@ -136,6 +136,26 @@ TEST_F(FrmDatosIniTest, ListRowsFollowTheTable) {
     EXPECT_EQ(lista->count(), 1);
 }
 
+// A row selected without the mouse or the keys (a screen reader's Toggle selects through the
+// selection model alone) is the one Edit and Remove act on, as a clicked row is.
+TEST_F(FrmDatosIniTest, ARowSelectedByAnAssistiveToolIsTheOneEditAndRemoveTake) {
+    programa.graficos.definirGrafico('f', "x^2+1", "", 0, 'F', {});
+    programa.graficos.definirGrafico('b', "sen(x)", "", 0, 'F', {});
+    FrmDatosIni v(programa, mensajes, dialogo);
+    v.cargar("");
+    v.show();
+    auto* lista = qobject_cast<QListWidget*>(v.control("listaG"));
+    ASSERT_EQ(lista->count(), 2);
+    lista->setCurrentItem(lista->item(0), QItemSelectionModel::NoUpdate);
+    lista->clearSelection();
+    lista->item(1)->setSelected(true);
+    EXPECT_EQ(lista->currentItem(), lista->item(1));
+    EXPECT_TRUE(v.control("CmdBorrar")->isEnabled());
+    qobject_cast<QPushButton*>(v.control("CmdBorrar"))->click();
+    EXPECT_FALSE(programa.graficos['f'].definido);
+    EXPECT_TRUE(programa.graficos['b'].definido);
+}
+
 TEST_F(FrmDatosIniTest, GraficarChecksTheRangeThenShowsThePlot) {
     programa.graficos.definirGrafico('f', "x", "", 0, 'F', {});
     FrmDatosIni v(programa, mensajes, dialogo);

@@ -30,20 +30,21 @@ bool hazDe(const Grafico& g, Haz& h) {
     return numero("inicio", h.inicio) && numero("fin", h.fin) && numero("variacion", h.variacion);
 }
 
-// The member the plot window's drawing ends on, which its analysis then uses.
+// The member the plot window's drawing ends on, by its own value, which its analysis then
+// uses.
 double ultimoMiembro(const Haz& h) {
-    // Past ten million steps the drawing would take minutes: the sum is worked out at once.
+    // Past ten million steps the drawing would take minutes: the count is worked out at once.
     constexpr std::size_t limite = 10000000;
-    double ultimo = h.inicio;
+    std::size_t ultimo = 0;
     bool todos = true;
-    muestrear(h.inicio, h.fin, h.variacion, [&](std::size_t i, double v) {
+    muestrear(h.inicio, h.fin, h.variacion, [&](std::size_t i, double) {
         if (i == limite) return todos = false;
-        ultimo = v;
+        ultimo = i;
         return true;
     });
-    if (todos) return ultimo;
+    if (todos) return valorDeMuestra(h.inicio, h.variacion, ultimo);
     const double k = std::floor((h.fin - h.inicio) / h.variacion);
-    return std::min(h.fin, h.inicio + k * h.variacion);
+    return std::min(h.fin, valorDeMuestra(h.inicio, h.variacion, static_cast<std::size_t>(k)));
 }
 
 // Whether p is one of the members, within the rounding of a typed decimal.

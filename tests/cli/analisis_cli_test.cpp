@@ -269,6 +269,22 @@ TEST(OrdenesAnalisisCli, ASheafsMembersAreItsSteps) {
             EXPECT_NE(s.err.find("run from 0 to 1 in steps of 0,1"), std::string::npos) << s.err;
         }
     }
+    // The default member is the last one by its own value: -5 stepped 200 times by 0,05 sums
+    // to 4,99999999999998, while the member is 5 (the plot window's analysis says so too).
+    texto = leerBytes(documento);
+    for (const auto& [viejo, nuevo] : {std::pair<std::string, std::string>{"inicio=1", "inicio=-5"},
+                                       {"variacion=1\r", "variacion=0,05\r"}})
+        texto.replace(texto.find(viejo), viejo.size(), nuevo);
+    escribirBytes(ruta, texto);
+    for (const auto& [args, out] :
+         {std::pair<std::vector<std::string>, std::string>{{"deriv", ruta, "g", "2"}, "5\n"},
+          {{"table", ruta, "--graph", "g", "--from", "1", "--to", "1", "--step", "1"},
+           "x\tg\n1\t5\n"},
+          {{"intersect", ruta, "f", "g"}, "0\t0\n5\t25\n"}}) {
+        const Salida s = correr(args);
+        EXPECT_EQ(s.estado, 0) << args[0] << ": " << s.err;
+        EXPECT_EQ(s.out, out) << args[0];
+    }
 }
 
 TEST(OrdenesAnalisisCli, BadArgumentsExitTwoWithTheUsage) {

@@ -36,23 +36,24 @@ bool esConica(char tipo) {
     return tipo == tipoCircunferencia || tipo == tipoElipse || tipo == tipoHiperbola;
 }
 
-// The graph a box answers for: its display text, and for a sheaf the member ("  P=1,75"),
+// The graph a box answers for: its display text, and for a sheaf the member p ("  P=1,75"),
 // which the slider or a pick may have changed since the drawing.
-std::string textoAnalizado(const Grafico& g, const Programa& programa) {
+std::string textoAnalizado(const Grafico& g, double p) {
     std::string r = textoGrafico(g);
-    if (g.tipo == tipoHaz) r += "  P=" + aTexto(programa.evaluador.valorDeP());
+    if (g.tipo == tipoHaz)
+        r += "  " + g.parametrosGrafico.get("parametro").value_or("P") + "=" + aTexto(p);
     return r;
 }
 
 // A graph's curves as functions of x, each with the name a line shows: "f", or a conic's
-// halves "c+" and "c-". A sheaf is the member drawn or picked last (the evaluator's p).
-std::vector<std::pair<std::string, Curva>> curvasDe(const Grafico& g, const Programa& programa) {
+// halves "c+" and "c-". A sheaf is its member at pHaz.
+std::vector<std::pair<std::string, Curva>> curvasDe(const Grafico& g, const Programa& programa,
+                                                    double pHaz) {
     std::vector<std::pair<std::string, Curva>> r;
     if (!g.definido || !tipoAnalizable(g.tipo)) return r;
     const std::string nombre(1, g.nombre);
     std::string fallo;
-    const std::optional<double> p =
-        g.tipo == tipoHaz ? std::optional<double>(programa.evaluador.valorDeP()) : std::nullopt;
+    const std::optional<double> p = g.tipo == tipoHaz ? std::optional<double>(pHaz) : std::nullopt;
     if (esConica(g.tipo)) {
         for (const auto& [mitad, sufijo] :
              {std::pair{Mitad::superior, "+"}, std::pair{Mitad::inferior, "-"}}) {
@@ -69,7 +70,7 @@ std::vector<std::pair<std::string, Curva>> curvasDe(const Grafico& g, const Prog
 }
 
 // The curves of every defined graph but the active one, each with the entry that names it in
-// the second-graph chooser.
+// the second-graph chooser. Another sheaf is the member the evaluator's p gives.
 struct OtraCurva {
     std::string nombre;
     Curva curva;
@@ -81,7 +82,7 @@ std::vector<OtraCurva> otrasCurvas(const Grafico& activo, const Programa& progra
     for (char letra = 'a'; letra <= 'z'; ++letra) {
         const Grafico& otro = programa.graficos[letra];
         if (letra == activo.nombre || !otro.definido) continue;
-        for (auto& [nombre, curva] : curvasDe(otro, programa))
+        for (auto& [nombre, curva] : curvasDe(otro, programa, programa.evaluador.valorDeP()))
             r.push_back({nombre, curva, nombre + "  " + textoGrafico(otro)});
     }
     return r;
@@ -121,6 +122,9 @@ void anadirAviso(ResultadosAnalisis& r, const std::string& aviso) {
 
 void NucleoVentanaGrafico::mostrarResultados(ResultadosAnalisis r) {
     r.visible = true;
+    // A sheaf's box follows its slider (seguirResultados).
+    hazResultados_ = activo_.tipo == tipoHaz ? activo_.nombre : '\0';
+    pResultados_ = pAnalizado();
     if (r.filas.empty()) r.filas.push_back({traducir("No se encontró ninguno en la vista.")});
     resultados_ = std::move(r);
     pantalla_.mostrarResultados();
@@ -132,9 +136,9 @@ void NucleoVentanaGrafico::analizarRaices() {
     ResultadosAnalisis r;
     analisisMostrado_ = botonRaices;
     segundo_.clear();
-    r.titulo = traducir("Raíces") + " - " + textoAnalizado(activo_, programa_);
+    r.titulo = traducir("Raíces") + " - " + textoAnalizado(activo_, pAnalizado());
     const Color color = colorDibujo(activo_);
-    for (const auto& [nombre, curva] : curvasDe(activo_, programa_)) {
+    for (const auto& [nombre, curva] : curvasDe(activo_, programa_, pAnalizado())) {
         Funcion f(programa_.evaluador, curva);
         const Raices z = buscarRaices(f, v.xi, v.xf, static_cast<long>(v.muestras));
         for (const Raiz& raiz : z.raices) {
@@ -152,9 +156,9 @@ void NucleoVentanaGrafico::analizarIntersecciones() {
     if (!tipoAnalizable(activo_.tipo)) return;
     const Vista& v = nucleo_.vista;
     ResultadosAnalisis r;
-    r.titulo = traducir("Intersecciones") + " - " + textoAnalizado(activo_, programa_);
+    r.titulo = traducir("Intersecciones") + " - " + textoAnalizado(activo_, pAnalizado());
     const Color color = colorDibujo(activo_);
-    const auto propias = curvasDe(activo_, programa_);
+    const auto propias = curvasDe(activo_, programa_, pAnalizado());
     if (analisisMostrado_ != botonIntersecciones) segundo_.clear();
     analisisMostrado_ = botonIntersecciones;
     const std::vector<OtraCurva> otras = otrasCurvas(activo_, programa_);
@@ -219,7 +223,8 @@ std::string NucleoVentanaGrafico::textoDerivadasEn(double x) {
     for (const auto& [clave, marca] :
          {std::pair{claveDerivada, "'"}, std::pair{claveDerivada2, "''"}}) {
         if (activo_.parametrosGrafico.get(clave).value_or("") != "1") continue;
-        const auto curvas = curvasDe(activo_, programa_);
+        // The member the value query's Y is of.
+        const auto curvas = curvasDe(activo_, programa_, programa_.evaluador.valorDeP());
         if (curvas.empty()) continue;
         // The graph's own code: a conic's upper half, as the value query evaluates it.
         Funcion f(programa_.evaluador, curvas.front().second);
@@ -245,8 +250,8 @@ void NucleoVentanaGrafico::integralYArea() {
     analisisMostrado_ = botonIntegral;
     intervaloMostrado_ = {a, b};
     ResultadosAnalisis r;
-    r.titulo = traducir("Integral y área") + " - " + textoAnalizado(activo_, programa_) +
-               "  [" + aTexto(a) + "; " + aTexto(b) + "]";
+    r.titulo = traducir("Integral y área") + " - " + textoAnalizado(activo_, pAnalizado()) + "  [" +
+               aTexto(a) + "; " + aTexto(b) + "]";
     const std::vector<OtraCurva> otras = otrasCurvas(activo_, programa_);
     ponerSegundos(r, traducir("El eje x"), otras, segundo_);
     r.limites = true;
@@ -257,7 +262,7 @@ void NucleoVentanaGrafico::integralYArea() {
         if (o.nombre == segundo_) segunda = &o.curva;
     const Color color = colorDibujo(activo_);
     sombra_ = {};
-    for (const auto& [propio, curva] : curvasDe(activo_, programa_)) {
+    for (const auto& [propio, curva] : curvasDe(activo_, programa_, pAnalizado())) {
         // f, or f - g: the integral and the area between the two graphs.
         const std::string nombre = segunda ? propio + " - " + segundo_ : propio;
         std::optional<Funcion> f;
@@ -272,8 +277,8 @@ void NucleoVentanaGrafico::integralYArea() {
             r.filas.push_back({nombre + ": " + unaLinea});
             continue;
         }
-        r.filas.push_back({traducir("Integral") + " " + nombre + "\t" +
-                           textoIntegral(i.integral, i.error)});
+        r.filas.push_back(
+            {traducir("Integral") + " " + nombre + "\t" + textoIntegral(i.integral, i.error)});
         r.filas.push_back(
             {traducir("Área") + " " + nombre + "\t" + textoIntegral(i.area, i.error)});
         r.filas.push_back({traducir("Error estimado") + "\t" + aTexto(i.error)});
@@ -329,7 +334,7 @@ void NucleoVentanaGrafico::elegirResultado(std::size_t i) {
     ponerMira(v.pantallaX(f.x), v.pantallaY(f.y));
     limpiarEstado();
     mostrarEstado("X=" + aTexto(f.x), "Y=" + aTexto(f.y),
-                  activo_.tipo == tipoHaz ? "P=" + aTexto(programa_.evaluador.valorDeP()) : "", {});
+                  activo_.tipo == tipoHaz ? "P=" + aTexto(pAnalizado()) : "", {});
 }
 
 void NucleoVentanaGrafico::elegirIntervalo(std::size_t i, std::size_t j) {
@@ -370,6 +375,7 @@ void NucleoVentanaGrafico::elegirSegundoGrafico(std::size_t i) {
 
 void NucleoVentanaGrafico::cerrarResultados() {
     resultados_ = {};
+    hazResultados_ = '\0';
     intervalo_.reset();
     analisisMostrado_ = {};
     segundo_.clear();

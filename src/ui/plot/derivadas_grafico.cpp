@@ -65,7 +65,7 @@ class Discontinua {
 
 }  // namespace
 
-void NucleoGrafico::dibujarDerivadas(const Grafico& g) {
+void NucleoGrafico::dibujarDerivadas(const Grafico& g, const std::vector<double>& dibujados) {
     if (!tipoAnalizable(g.tipo)) return;
     const bool primera = g.parametrosGrafico.get(claveDerivada).value_or("") == "1";
     const bool segunda = g.parametrosGrafico.get(claveDerivada2).value_or("") == "1";
@@ -78,7 +78,7 @@ void NucleoGrafico::dibujarDerivadas(const Grafico& g) {
     const bool haz = g.tipo == tipoHaz;
     std::vector<std::optional<double>> miembros;
     if (haz)
-        miembros.assign(miembrosDibujados_.begin(), miembrosDibujados_.end());
+        miembros.assign(dibujados.begin(), dibujados.end());
     else
         miembros.push_back(std::nullopt);
     if (haz) dibujando = true;

@@ -4,6 +4,7 @@
 // moves the slider; Play steps it on its timer.
 #include "model/polar.h"
 #include "model/tipos_grafico.h"
+#include "ui/plot/controles_grafico.h"
 #include "ui/plot/nucleo_ventana_grafico.h"
 
 namespace orv {
@@ -43,6 +44,7 @@ void NucleoVentanaGrafico::tomarMiembro() {
     if (ocupado() || !deslizador_.visible()) return;
     programa_.evaluador.fijarP(deslizador_.valor());
     actualizarMiembro();
+    seguirResultados();
     if (modoTrabajo_ == modoRecorrido) {
         // Another member is no step along the curve: no trend between the two points.
         marcaAnterior_.hay = false;
@@ -67,6 +69,19 @@ void NucleoVentanaGrafico::seguirTraza() {
     if (activo_.tipo != tipoHaz) return;
     deslizador_.seguir(programa_.evaluador.valorDeP());
     actualizarMiembro();
+    seguirResultados();
+}
+
+double NucleoVentanaGrafico::pDePick(double p) {
+    if (!deslizador_.tocado() || activo_.nombre != deslizador_.nombre()) return p;
+    deslizador_.seguir(p);
+    return deslizador_.valor();
+}
+
+double NucleoVentanaGrafico::pAnalizado() const {
+    if (activo_.tipo == tipoHaz && deslizador_.visible() && activo_.nombre == deslizador_.nombre())
+        return deslizador_.valor();
+    return programa_.evaluador.valorDeP();
 }
 
 void NucleoVentanaGrafico::trasRedibujo() {
@@ -80,6 +95,25 @@ void NucleoVentanaGrafico::trasRedibujo() {
     else
         deslizador_.seguir(programa_.evaluador.valorDeP());
     actualizarMiembro();
+    seguirResultados();
+}
+
+void NucleoVentanaGrafico::seguirResultados() {
+    if (!resultados_.visible || hazResultados_ == '\0' || activo_.nombre != hazResultados_ ||
+        pAnalizado() == pResultados_ || ocupado())
+        return;
+    // Computed again for the new member: a box left on the old one would read as the answer
+    // for the member the slider shows. Its rows change, so a choice of two of them goes.
+    if (analisisMostrado_ == botonRaices) {
+        intervalo_.reset();
+        analizarRaices();
+    } else if (analisisMostrado_ == botonIntersecciones) {
+        intervalo_.reset();
+        analizarIntersecciones();
+    } else if (analisisMostrado_ == botonIntegral) {
+        intervalo_ = intervaloMostrado_;
+        integralYArea();
+    }
 }
 
 }  // namespace orv

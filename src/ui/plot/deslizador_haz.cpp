@@ -79,12 +79,12 @@ void DeslizadorHaz::tomarGrafico(const Grafico& g) {
     letra_ = l.empty() ? "P" : l;
     valores_.clear();
     double a = 0, b = 0, paso = 0;
-    // The very members the plot draws, by the same repeated addition; a sheaf whose numbers
-    // do not read has none, and the slider hides.
+    // The very members the plot draws, counted by its loop, each with its own value (not the
+    // loop's drifting sum); a sheaf whose numbers do not read has none, and the slider hides.
     if (leerNumero(sinBlancosExteriores(inicio), a) && leerNumero(sinBlancosExteriores(fin), b) &&
         leerNumero(sinBlancosExteriores(variacion), paso))
-        muestrear(a, b, paso, [&](std::size_t, double p) {
-            valores_.push_back(p);
+        muestrear(a, b, paso, [&](std::size_t k, double) {
+            valores_.push_back(valorDeMuestra(a, paso, k));
             return valores_.size() < miembrosDeslizadorMaximo;
         });
     if (valores_.empty()) nombre_ = '\0';

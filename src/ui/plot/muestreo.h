@@ -4,7 +4,11 @@
 // these, so both meet the very same values in the same order.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+
+#include "engine/redondeo.h"
 
 namespace orv {
 
@@ -26,6 +30,27 @@ void muestrear(double inicio, double fin, double paso, Muestra&& muestra) {
         if (!muestra(i, v)) return;
         if (!avanzar(v, paso)) return;
     }
+}
+
+// The value of the k-th sample of that loop as its own number: inicio + k*paso to 15
+// significant digits of the larger of its two terms, as a decimal sum of the two numbers
+// typed. The loop's sum drifts a few units in its last places (-5 stepped by 0,05 reaches
+// 4,99999999999998, not 5, and -9,4E-15, not 0), which a value shown or analysed must not
+// carry; the drawing keeps the loop's values, and so its pixels.
+inline double valorDeMuestra(double inicio, double paso, std::size_t k) {
+    const double termino = static_cast<double>(k) * paso;
+    const double v = std::fma(static_cast<double>(k), paso, inicio);
+    const double mayor = std::max(std::fabs(inicio), std::fabs(termino));
+    if (mayor > 0 && std::isfinite(v)) {
+        // Scaled by an exact power of ten so that the 15th digit of the larger term is the
+        // units: the integer nearest, scaled back, is the decimal sum.
+        const int cifras = 14 - static_cast<int>(std::floor(std::log10(mayor)));
+        if (cifras >= 0 && cifras <= 22) {
+            const double escala = redondeo::kPotencias10[cifras];
+            return redondear15(std::nearbyint(v * escala) / escala);
+        }
+    }
+    return redondear15(v);
 }
 
 }  // namespace orv

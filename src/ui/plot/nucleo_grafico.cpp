@@ -199,7 +199,7 @@ void NucleoGrafico::dibujarGraficos(std::string& fallo) {
         else
             dibujarGrafico(fallo);
         planActual_ = nullptr;
-        dibujarDerivadas(g);
+        dibujarDerivadas(g, miembrosDibujados_);
         ventana_.procesarEventos();
     }
     precalculo_.olvidar();
@@ -464,6 +464,8 @@ void dibujarMiembroEn(Superficie& superficie, const Vista& vista, Evaluador& eva
     evaluador.fijarP(p);
     std::string fallo;
     nucleo.dibujarCurva(fallo);
+    nucleo.dibujarDerivadas(haz, {p});
+    evaluador.fijarP(p);
 }
 
 }  // namespace orv

@@ -128,8 +128,9 @@ class NucleoGrafico {
     void dibujarGraficos(std::string& fallo);
     void dibujarGrafico(std::string& fallo);
     // The dashed curves of f' and f'' of a graph whose parameters ask for them
-    // ("derivada", "derivada2"), in its colour, at the plot's samples.
-    void dibujarDerivadas(const Grafico& g);
+    // ("derivada", "derivada2"), in its colour, at the plot's samples; of a sheaf, those of
+    // the members of parameters miembros.
+    void dibujarDerivadas(const Grafico& g, const std::vector<double>& miembros);
     // The active graph's code across the view, one sample a step of x, joined while the
     // samples succeed and are visible: a function, a member of a sheaf, or a conic's half,
     // whose ends on the surface go into `extremos`.
@@ -213,7 +214,8 @@ bool dibujarVistaEn(Superficie& superficie, const Vista& vista, Evaluador& evalu
 
 // One member of the sheaf haz, the one of parameter p, on another surface as the redraw of
 // the view draws it (its continuing lines in the sheaf's colour), and nothing else: the
-// member a slider chose, drawn over the picture. The evaluator's p is left at p.
+// member a slider chose, drawn over the picture; with the member's derivative curves when the
+// sheaf shows them (the value query's Y' is of that member). The evaluator's p is left at p.
 void dibujarMiembroEn(Superficie& superficie, const Vista& vista, Evaluador& evaluador,
                       const TablaGraficos& graficos, const Traduccion& traduccion,
                       const ValoresInicioGrafico& valoresInicio, const Grafico& haz, double p);

@@ -252,6 +252,11 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     // miembro"): the window draws that one with dibujarRestoEn and shows it instead.
     bool miembroSolo() const;
     bool dibujarRestoEn(Superficie& superficie) const;
+    // The active sheaf's p that its analysis (the results box, the table of values) works
+    // on: the own value of the slider's member, as orv-cli's; the evaluator's p otherwise.
+    // Untouched the trace's p is the sum the drawing's loop reached, which its status shows
+    // as before.
+    double pAnalizado() const;
     // Counts the finished redraws: a picture kept aside of an older count is out of date.
     long versionImagen() const { return versionImagen_; }
 
@@ -365,6 +370,12 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     void actualizarMiembro();
     // A pick of the trace chose a curve: the slider follows the member picked.
     void seguirTraza();
+    // The p a pick of member p of the active sheaf sets: the slider's own value of it once
+    // the slider was moved, else p itself (the sum the trace's loop reached, as before).
+    double pDePick(double p);
+    // The results box of the active sheaf computed again when the slider's member is no
+    // longer the one it answers for.
+    void seguirResultados();
     // After a finished redraw: p back on the member chosen, or the slider on the last member
     // drawn.
     void trasRedibujo();
@@ -415,6 +426,9 @@ class NucleoVentanaGrafico : private VentanaGrafico {
     std::string_view analisisMostrado_;
     std::string segundo_;
     std::pair<double, double> intervaloMostrado_{};
+    // The sheaf whose member the box answers for ('\0': none) and that member's p.
+    char hazResultados_ = '\0';
+    double pResultados_ = 0;
 
     double xMarca_ = 0;
     struct IteradorCurvas {

@@ -189,7 +189,7 @@ bool NucleoVentanaGrafico::seleccionarCurvaEnPunto(double X, double Y) {
     }
     if (!curva) return false;
     activarGrafico(elegido);
-    if (elegido.tipo == tipoHaz) programa_.evaluador.fijarP(parametro);
+    if (elegido.tipo == tipoHaz) programa_.evaluador.fijarP(pDePick(parametro));
     recorrer(X / v.escalaPantallaX + v.xi, +1);
     return true;
 }

@@ -44,7 +44,8 @@ std::string_view captionTabla(std::string_view control, std::string_view idioma)
     nombreDesconocido(controlTabla::frmTabla, control, "caption for");
 }
 
-NucleoTabla::NucleoTabla(Programa& programa, const Grafico& activo, double xi, double xf)
+NucleoTabla::NucleoTabla(Programa& programa, const Grafico& activo, double xi, double xf,
+                         std::optional<double> pActivo)
     : programa_(programa) {
     desde = aTexto(xi);
     hasta = aTexto(xf);
@@ -52,9 +53,10 @@ NucleoTabla::NucleoTabla(Programa& programa, const Grafico& activo, double xi, d
     for (char letra = 'a'; letra <= 'z'; ++letra) {
         const Grafico& g = programa.graficos[letra];
         if (!g.definido || !tipoAnalizable(g.tipo)) continue;
-        // A sheaf: the member drawn or picked last.
-        const std::optional<double> p =
-            g.tipo == tipoHaz ? std::optional<double>(programa.evaluador.valorDeP()) : std::nullopt;
+        // A sheaf: the member drawn or picked last, or the one asked for.
+        std::optional<double> p;
+        if (g.tipo == tipoHaz)
+            p = letra == activo.nombre && pActivo ? *pActivo : programa.evaluador.valorDeP();
         const std::string nombre(1, letra);
         for (const auto& [mitad, sufijo] :
              esConica(g.tipo) ? std::vector<std::pair<Mitad, const char*>>{{Mitad::superior, "+"},

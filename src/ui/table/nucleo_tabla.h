@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,8 +50,10 @@ struct ColumnaTabla {
 class NucleoTabla {
   public:
     // The graphs of the program as columns, the active graph's chosen; the view's x range in
-    // ten steps. The program must outlive the core.
-    NucleoTabla(Programa& programa, const Grafico& activo, double xi, double xf);
+    // ten steps. The program must outlive the core. A sheaf is its member at pActivo when it
+    // is the active graph and pActivo is given, else at the evaluator's p.
+    NucleoTabla(Programa& programa, const Grafico& activo, double xi, double xf,
+                std::optional<double> pActivo = std::nullopt);
 
     std::string desde, hasta, paso;  // as typed
     std::vector<ColumnaTabla> columnas;

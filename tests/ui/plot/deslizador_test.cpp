@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analisis/derivada.h"
 #include "apoyo/temporizador_falso.h"
 #include "engine/numeros.h"
 #include "model/colores.h"
@@ -30,6 +31,9 @@ struct CasoMiembros { const char* inicio; const char* fin; const char* variacion
 const CasoMiembros casosMiembros[] = {
     {"0",   "2", "0,5", {0, 0.5, 1, 1.5, 2}},
     {"1",   "5", "1",   {1, 2, 3, 4, 5}},
+    // Each member its own value: the loop's sum reaches 0,30000000000000004 and 0,9999999999999999.
+    {"0",   "1", "0,1", {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1}},
+    {"-1",  "1", "0,25", {-1, -0.75, -0.5, -0.25, 0, 0.25, 0.5, 0.75, 1}},
     {"-1",  "-1", "1",  {-1}},
     {"3",   "3", "0",   {3}},          // a step that does not move P: one member, as drawn
     {"2",   "1", "1",   {}},           // no member: the slider hides
@@ -299,6 +303,30 @@ TEST_F(Deslizador, ThisMemberOnlyShowsTheViewWithoutTheSheafUnderIt) {
     EXPECT_TRUE(b.ventana.miembroMostrado());
 }
 
+TEST(DeslizadorEnVentana, TheMembersDerivativeCurvesAreDrawnWithIt) {
+    BancoVentana b;
+    auto parametros = parametrosHaz("1", "3", "1");
+    parametros.set(claveDerivada, "1");
+    b.definir('z', "P*x^2", azul, tipoHaz, parametros);
+    b.vista(-10, 10, -10, 10);
+    ASSERT_TRUE(b.mostrar());
+    EXPECT_TRUE(b.ventana.miembroElegido().trazos().empty());  // untouched: nothing over it
+    b.ventana.elegirMiembro(1);
+    // The dashes of y' = 4x, as the value query's Y' of the member P=2; none of another's.
+    std::size_t guiones = 0;
+    for (const Trazo& t : b.ventana.miembroElegido().trazos()) {
+        if (t.clase != Trazo::Clase::linea) continue;
+        ++guiones;
+        for (auto [X, Y] : {std::pair{t.X1, t.Y1}, std::pair{t.X2, t.Y2}}) {
+            double x = 0, y = 0;
+            b.ventana.vista().pantallaAMundo(X, Y, x, y);
+            EXPECT_NEAR(y, 4 * x, 0.02) << x;
+        }
+    }
+    EXPECT_GT(guiones, 10u);
+    EXPECT_EQ(b.programa.evaluador.valorDeP(), 2);
+}
+
 TEST_F(Deslizador, PlayStepsTheChosenMemberOnTheFakeTimer) {
     b.ventana.elegirMiembro(0);
     b.ventana.fijarVelocidad(1);  // 2 members a second
@@ -351,6 +379,72 @@ TEST_F(Deslizador, AWindowShownAnewStartsUntouched) {
     EXPECT_FALSE(d().tocado());
     EXPECT_EQ(d().valor(), 4);
     EXPECT_TRUE(b.ventana.miembroElegido().trazos().empty());
+}
+
+// A sheaf stepped by a decimal whose sum drifts: -5 by 0,05 is 4,99999999999998 after 200
+// steps and -9,4E-15 after 100, where the members are 5 and 0.
+struct DeslizadorDecimal : ::testing::Test {
+    BancoVentana b;
+
+    void SetUp() override {
+        b.definir('z', "x-P", azul, tipoHaz, parametrosHaz("-5", "5", "0,05"));
+        b.vista(-10, 10, -10, 10);
+        ASSERT_TRUE(b.mostrar());
+    }
+    const DeslizadorHaz& d() const { return b.ventana.deslizador(); }
+    const ResultadosAnalisis& r() const { return b.ventana.resultados(); }
+};
+
+TEST_F(DeslizadorDecimal, ShowsAndAnalysesEachMemberByItsOwnValue) {
+    ASSERT_EQ(d().miembros(), 201u);
+    EXPECT_EQ(d().valorDe(100), 0);
+    EXPECT_EQ(d().valorDe(135), 1.75);
+    EXPECT_EQ(d().textoValor(), "P=5");
+    // Untouched, the trace's status is what it always was: the p the drawing ended on.
+    b.ventana.pulsarBoton(botonRecorrer);
+    EXPECT_EQ(b.ventana.panel(2).texto, "P=4,99999999999998");
+    // The analysis answers for the member the slider shows, as orv-cli's default does, and
+    // its box says which.
+    b.ventana.pulsarBoton(botonRaices);
+    ASSERT_TRUE(r().visible);
+    EXPECT_EQ(r().titulo, "Raíces - z(x,P)=x-P [-5<=P<=5]  P=5");
+    ASSERT_EQ(r().filas.size(), 1u);
+    EXPECT_EQ(r().filas[0].texto, "5");
+    // Touched, the trace and the value query take the member's own value too.
+    b.ventana.elegirMiembro(100);
+    EXPECT_EQ(b.programa.evaluador.valorDeP(), 0);
+    EXPECT_EQ(b.ventana.panel(2).texto, "P=0");
+    b.entrada.respuestas = {"3"};
+    b.ventana.pulsarBoton(botonCalcularY);
+    ASSERT_EQ(b.mensajes.informaciones.size(), 1u);
+    EXPECT_EQ(b.mensajes.informaciones[0], "X=3\r\nY=3");
+    // A pick once touched takes the picked member's own value.
+    b.ventana.pulsarRaton(ratonIzquierdo, (0 + 10) * 600, (10 + 1.76) * 300);
+    b.ventana.soltarRaton(ratonIzquierdo, (0 + 10) * 600, (10 + 1.76) * 300);
+    EXPECT_EQ(d().indice(), 135u);
+    EXPECT_EQ(b.ventana.panel(2).texto, "P=1,75");
+}
+
+TEST_F(DeslizadorDecimal, TheOpenResultsBoxFollowsTheSlider) {
+    b.ventana.pulsarBoton(botonRaices);
+    b.ventana.elegirMiembro(135);
+    EXPECT_EQ(r().titulo, "Raíces - z(x,P)=x-P [-5<=P<=5]  P=1,75");
+    ASSERT_EQ(r().filas.size(), 1u);
+    EXPECT_EQ(r().filas[0].texto, "1,75");
+    // The integral keeps its interval and its member, in the language chosen.
+    b.programa.traduccion.idioma = "EN";
+    b.ventana.pulsarBoton(botonIntegral);
+    const std::string titulo = r().titulo;
+    EXPECT_NE(titulo.find("  P=1,75  [-10; 10]"), std::string::npos) << titulo;
+    b.ventana.elegirMiembro(200);
+    EXPECT_NE(r().titulo.find("  P=5  [-10; 10]"), std::string::npos) << r().titulo;
+    ASSERT_FALSE(r().filas.empty());
+    // The integral of x - 5 over -10..10: -100.
+    EXPECT_EQ(r().filas[0].texto.substr(r().filas[0].texto.find('\t') + 1, 4), "-100");
+    // A closed box stays closed.
+    b.ventana.cerrarResultados();
+    b.ventana.elegirMiembro(0);
+    EXPECT_FALSE(r().visible);
 }
 
 }  // namespace

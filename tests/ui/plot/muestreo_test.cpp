@@ -62,5 +62,32 @@ TEST(Muestreo, TheSampleStopsTheLoopAndTheSumIsTheDrawingsOwn) {
     EXPECT_LT(v.back(), 1.0);
 }
 
+TEST(Muestreo, ASamplesOwnValueIsTheDecimalSumOfItsTerms) {
+    struct Caso {
+        double inicio, paso;
+        std::size_t k;
+        double esperado;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {-5,    0.05, 100, 0},       // the loop's sum: -9,4E-15; k*paso alone: 5 + 2,8E-16
+        {-5,    0.05, 135, 1.75},
+        {-5,    0.05, 200, 5},
+        {0,     0.1,  3,   0.3},
+        {0,     0.1,  10,  1},
+        {0.1,   0.2,  1,   0.3},
+        {-1,    0.1,  10,  0},
+        {1e-20, 1e-20, 2,  3e-20},   // tiny terms keep their own digits
+        {1e20,  1,    1,   1e20},    // a step below the 15th digit of the start
+        {-2.5E-07, 1e-7, 5, 2.5E-07},
+        {3,     0,    7,   3},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.inicio << " + " << c.k << " * " << c.paso);
+        EXPECT_EQ(valorDeMuestra(c.inicio, c.paso, c.k), c.esperado);
+    }
+}
+
 }  // namespace
 }  // namespace orv

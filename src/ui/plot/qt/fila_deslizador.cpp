@@ -159,7 +159,8 @@ void pintarMiembro(QPainter& p, const SuperficieGrabadora& miembro) {
                            tramos.back().first == t.color && tramos.back().second.back() == desde;
         if (!sigue) {
             tramos.emplace_back(t.color, QPolygonF());
-            if (t.clase == Trazo::Clase::continua) tramos.back().second << desde;
+            // A line (a dash of a derivative curve) starts where it says.
+            if (t.clase != Trazo::Clase::punto) tramos.back().second << desde;
         }
         tramos.back().second << hasta;
     }

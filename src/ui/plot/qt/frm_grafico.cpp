@@ -568,7 +568,8 @@ void FrmGrafico::mostrarResultados() {
 
 void FrmGrafico::mostrarTablaValores() {
     const Vista& v = nucleo_->vista();
-    auto nucleo = std::make_unique<NucleoTabla>(programa_, nucleo_->graficoActivo(), v.xi, v.xf);
+    auto nucleo = std::make_unique<NucleoTabla>(programa_, nucleo_->graficoActivo(), v.xi, v.xf,
+                                                nucleo_->pAnalizado());
     auto* tabla =
         new FrmTabla(std::move(nucleo), programa_.traduccion, *dialogo_, *mensajes_, this);
     tabla->show();

@@ -16,8 +16,7 @@ namespace orv {
 namespace {
 
 // clang-format off
-constexpr std::array<Leyenda, 12> kCaptions{{
-    {controlDeslizador::LblParametro,       "Parámetro &P",                 "Parameter &P"},
+constexpr std::array<Leyenda, 11> kCaptions{{
     {controlDeslizador::sldParametro,       "Miembro del haz",              "Member of the sheaf"},
     {"sldParametro.ToolTipText",            "Elige el miembro del haz que se dibuja en negrita, recorre y consulta (flechas, Re Pág, Av Pág, Inicio, Fin)",
                                             "Chooses the member of the sheaf drawn bold, traced and queried (arrows, Page Up, Page Down, Home, End)"},
@@ -59,6 +58,7 @@ void DeslizadorHaz::tomarGrafico(const Grafico& g) {
     if (!g.definido || g.tipo != tipoHaz) {
         detener();
         valores_.clear();
+        masLargo_.clear();
         nombre_ = '\0';
         tocado_ = false;
         return;
@@ -88,6 +88,11 @@ void DeslizadorHaz::tomarGrafico(const Grafico& g) {
             return valores_.size() < miembrosDeslizadorMaximo;
         });
     if (valores_.empty()) nombre_ = '\0';
+    masLargo_.clear();
+    for (const double v : valores_) {
+        std::string texto = letra_ + "=" + aTexto(v);
+        if (texto.size() > masLargo_.size()) masLargo_ = std::move(texto);
+    }
     indice_ = valores_.empty() ? 0 : valores_.size() - 1;
     tocado_ = false;
 }

@@ -25,7 +25,6 @@ namespace orv {
 
 // Named controls of the slider's row.
 namespace controlDeslizador {
-inline constexpr std::string_view LblParametro = "LblParametro";
 inline constexpr std::string_view sldParametro = "sldParametro";
 inline constexpr std::string_view LblValorParametro = "LblValorParametro";
 inline constexpr std::string_view cmdReproducir = "cmdReproducir";
@@ -72,13 +71,17 @@ class DeslizadorHaz {
     char nombre() const { return nombre_; }
     std::size_t miembros() const { return valores_.size(); }
     std::size_t indice() const { return indice_; }
-    // The parameter's value of the member chosen, and of member k.
+    // The parameter's value of the member chosen, and of member k: each member's own
+    // (valorDeMuestra), not the sum the drawing's loop reached.
     double valor() const { return valores_.empty() ? 0 : valores_[indice_]; }
     double valorDe(std::size_t k) const { return valores_.at(k); }
     // The parameter's letter as the sheaf stores it, and "P=" with the value in its number
     // text.
     const std::string& letra() const { return letra_; }
     std::string textoValor() const;
+    // The longest of the members' textoValor: the room the value takes, so that every one
+    // shows whole and the row does not move as the slider does.
+    const std::string& textoValorMasLargo() const { return masLargo_; }
     // The arrows' and the Page keys' steps, in members.
     std::size_t pasoPagina() const;
 
@@ -120,6 +123,7 @@ class DeslizadorHaz {
     // What the members were made from: a change of any of them is another sheaf.
     std::string codigo_, inicio_, fin_, variacion_;
     std::string letra_ = "P";
+    std::string masLargo_;
     std::size_t indice_ = 0;
     bool tocado_ = false;
     bool solo_ = false;

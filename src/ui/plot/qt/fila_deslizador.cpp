@@ -21,6 +21,9 @@ namespace orv {
 
 namespace {
 
+// The value's room before the members are known.
+constexpr int anchoMinimoValor = 48;
+
 QString leyenda(std::string_view control, const std::string& idioma) {
     return aQString(captionDeslizador(control, idioma));
 }
@@ -32,17 +35,20 @@ FilaDeslizador::FilaDeslizador(NucleoVentanaGrafico& nucleo, std::function<void(
     : QWidget(padre), nucleo_(nucleo), alCambiar_(std::move(alCambiar)) {
     auto* fila = new QHBoxLayout(this);
     fila->setContentsMargins(0, 0, 0, 0);
-    etiqueta_ = new QLabel(this);
-    etiqueta_->setObjectName(aQString(controlDeslizador::LblParametro));
     deslizador_ = new QSlider(Qt::Horizontal, this);
     deslizador_->setObjectName(aQString(controlDeslizador::sldParametro));
     deslizador_->setFocusPolicy(Qt::StrongFocus);
     deslizador_->setMinimumWidth(80);
+    // Long enough for a step a pixel or two over a few hundred members; a wide window's room
+    // beyond that goes to the equation.
+    deslizador_->setMaximumWidth(480);
     deslizador_->setSingleStep(1);
-    etiqueta_->setBuddy(deslizador_);
+    // The value is the slider's label: its letter is the access key (Alt+P), and the row
+    // spends no room on a caption saying what "P=" says.
     valor_ = new QLabel(this);
     valor_->setObjectName(aQString(controlDeslizador::LblValorParametro));
-    valor_->setMinimumWidth(48);
+    valor_->setBuddy(deslizador_);
+    valor_->setFixedWidth(anchoMinimoValor);
     reproducir_ = new QPushButton(this);
     reproducir_->setObjectName(aQString(controlDeslizador::cmdReproducir));
     reproducir_->setFocusPolicy(Qt::StrongFocus);
@@ -53,14 +59,16 @@ FilaDeslizador::FilaDeslizador(NucleoVentanaGrafico& nucleo, std::function<void(
     etiquetaVelocidad_->setBuddy(velocidad_);
     solo_ = new QCheckBox(this);
     solo_->setObjectName(aQString(controlDeslizador::chkSoloMiembro));
-    fila->addWidget(etiqueta_);
-    fila->addWidget(deslizador_, 1);
     fila->addWidget(valor_);
+    fila->addWidget(deslizador_, 1);
     fila->addWidget(reproducir_);
     fila->addWidget(etiquetaVelocidad_);
     fila->addWidget(velocidad_);
     fila->addWidget(solo_);
-    // Room to spare goes to the slider.
+    // Room to spare goes to the slider, up to its longest; the rest keep their size, so a wide
+    // window gives its room beyond that to the equation.
+    for (QWidget* w : std::initializer_list<QWidget*>{reproducir_, etiquetaVelocidad_, velocidad_, solo_})
+        w->setSizePolicy(QSizePolicy::Fixed, w->sizePolicy().verticalPolicy());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     accionReproducir_ = new QAction(this);
@@ -91,7 +99,6 @@ FilaDeslizador::FilaDeslizador(NucleoVentanaGrafico& nucleo, std::function<void(
 
 void FilaDeslizador::aplicarCaptions() {
     idioma_ = nucleo_.idiomaCaptions();
-    aplicarLeyenda(*etiqueta_, leyenda(controlDeslizador::LblParametro, idioma_));
     deslizador_->setAccessibleName(leyenda(controlDeslizador::sldParametro, idioma_));
     deslizador_->setToolTip(leyenda("sldParametro.ToolTipText", idioma_));
     valor_->setAccessibleName(leyenda(controlDeslizador::LblValorParametro, idioma_));
@@ -107,6 +114,13 @@ void FilaDeslizador::aplicarCaptions() {
             velocidad_->addItem(aQString(textoVelocidad(i, idioma_)));
     }
     reproduciendoMostrado_ = !nucleo_.deslizador().reproduciendo();  // the button's text anew
+    limitarAncho();
+}
+
+void FilaDeslizador::limitarAncho() {
+    // No wider than its controls at their size and the slider at its longest.
+    layout()->invalidate();
+    setMaximumWidth(layout()->maximumSize().width());
 }
 
 void FilaDeslizador::mostrar() {
@@ -124,9 +138,19 @@ void FilaDeslizador::mostrar() {
         if (deslizador_->value() != static_cast<int>(d.indice()))
             deslizador_->setValue(static_cast<int>(d.indice()));
     }
+    // As wide as the longest member's value: each shows whole, and the slider keeps its length
+    // as it moves.
+    const QString masLargo = aQString(d.textoValorMasLargo());
+    if (masLargo != anchoPara_) {
+        anchoPara_ = masLargo;
+        valor_->setFixedWidth(valor_->fontMetrics().horizontalAdvance(masLargo) +
+                              valor_->fontMetrics().averageCharWidth());
+        limitarAncho();
+    }
     const QString texto = aQString(d.textoValor());
-    if (valor_->text() != texto) {
-        valor_->setText(texto);
+    if (deslizador_->accessibleDescription() != texto) {
+        QString conTecla = texto;
+        valor_->setText(QLatin1Char('&') + conTecla.replace(QLatin1Char('&'), QStringLiteral("&&")));
         deslizador_->setAccessibleDescription(texto);
     }
     if (reproduciendoMostrado_ != d.reproduciendo()) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QWidget>
+#include <QString>
 #include <functional>
 #include <string>
 
@@ -40,10 +41,10 @@ class FilaDeslizador : public QWidget {
 
   private:
     void aplicarCaptions();
+    void limitarAncho();
 
     NucleoVentanaGrafico& nucleo_;
     std::function<void()> alCambiar_;
-    QLabel* etiqueta_ = nullptr;
     QSlider* deslizador_ = nullptr;
     QLabel* valor_ = nullptr;
     QPushButton* reproducir_ = nullptr;
@@ -52,6 +53,7 @@ class FilaDeslizador : public QWidget {
     QCheckBox* solo_ = nullptr;
     QAction* accionReproducir_ = nullptr;
     std::string idioma_;
+    QString anchoPara_;  // the text the value's width was measured for
     bool reproduciendoMostrado_ = false;
 };
 

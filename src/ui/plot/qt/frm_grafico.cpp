@@ -340,7 +340,9 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
         *nucleo_, [this] { mostrarNucleo(); }, central);
     // No taller than the buttons beside it: the plot keeps the height it had.
     filaDeslizador_->setMaximumHeight(cmdAnterior_->sizeHint().height());
-    fila->addWidget(filaDeslizador_, 2);
+    // The slider before the equation's tail: a narrow window cuts the equation's text (its
+    // tooltip holds it whole) before the slider shrinks.
+    fila->addWidget(filaDeslizador_, 6);
     addAction(filaDeslizador_->accionReproducir());
     columna->addLayout(fila);
     lienzo_ = new LienzoGrafico(*this, central);
@@ -366,6 +368,10 @@ FrmGrafico::FrmGrafico(Programa& programa, CajasQt& cajas, Ventana& principal,
         const QString t = aQString(nucleo_->textoPuntero());
         if (panelPuntero_->text() != t) panelPuntero_->setText(t);
     });
+    // The least size is the window's without the slider's row: on a small screen the row of
+    // a sheaf is cut at its right end (the value of P, at its left, whole) rather than the
+    // window, and its plot, made wider when it appears.
+    setMinimumSize(minimumSizeHint());
     fijarTamanoInicial(*this, QSize(960, 680));
     nucleo_->cargar();
     mostrarNucleo();

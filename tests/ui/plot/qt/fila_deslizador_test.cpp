@@ -61,7 +61,7 @@ TEST_F(FilaDeslizadorTest, ShownForASheafOnlyAndThePlotKeepsItsSize) {
     EXPECT_EQ(f.deslizador()->minimum(), 0);
     EXPECT_EQ(f.deslizador()->maximum(), 4);
     EXPECT_EQ(f.deslizador()->value(), 4);
-    EXPECT_EQ(f.valor()->text(), QStringLiteral("P=4"));
+    EXPECT_EQ(f.valor()->text(), QStringLiteral("&P=4"));
     const QSize tamano = v.lienzo()->size();
     v.cambiarGrafico(+1);
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
@@ -88,7 +88,7 @@ TEST_F(FilaDeslizadorTest, KeysMoveTheSliderAndItsMemberIsPaintedOverThePictureO
         QTest::keyClick(s, tecla);
         EXPECT_EQ(v.nucleo().deslizador().indice(), static_cast<std::size_t>(indice)) << tecla;
         EXPECT_EQ(programa.evaluador.valorDeP(), indice);
-        EXPECT_EQ(f.valor()->text(), QStringLiteral("P=%1").arg(indice));
+        EXPECT_EQ(f.valor()->text(), QStringLiteral("&P=%1").arg(indice));
     }
     const QImage con = v.lienzo()->grab().toImage();
     // Bold: more of the sheaf's blue than the picture has, and the picture unchanged.
@@ -133,11 +133,32 @@ TEST_F(FilaDeslizadorTest, CaptionsAccessibleNamesAndEnglish) {
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
     EXPECT_EQ(f.deslizador()->accessibleName(), QStringLiteral("Member of the sheaf"));
     EXPECT_EQ(f.deslizador()->accessibleDescription(), QStringLiteral("P=4"));
-    // The label's access key leads to the slider.
-    auto* etiqueta = f.findChild<QLabel*>(QStringLiteral("LblParametro"));
-    ASSERT_NE(etiqueta, nullptr);
-    EXPECT_EQ(etiqueta->text(), QStringLiteral("Parameter &P"));
-    EXPECT_EQ(etiqueta->buddy(), f.deslizador());
+    // The value is the slider's label: its letter, the access key, leads to the slider.
+    EXPECT_EQ(f.valor()->buddy(), f.deslizador());
+    EXPECT_EQ(f.valor()->text(), QStringLiteral("&P=4"));
+}
+
+TEST_F(FilaDeslizadorTest, TheValueShowsWholeAndKeepsItsRoomAsTheSliderMoves) {
+    // -5..5 by 0,05: the members' own values, the longest of them "P=-4,95".
+    programa.graficos.definirGrafico(
+        'z', "x-P", "", 0xFF0000, tipoHaz,
+        {{"parametro", "P"}, {"inicio", "-5"}, {"fin", "5"}, {"variacion", "0,05"}});
+    FrmGrafico v(programa, grabadas.cajas, principal);
+    mostrar(v);
+    FilaDeslizador& f = *v.filaDeslizador();
+    ASSERT_EQ(f.deslizador()->maximum(), 200);
+    const int ancho = f.valor()->width();
+    EXPECT_GE(ancho, f.valor()->fontMetrics().horizontalAdvance(QStringLiteral("P=-4,95")));
+    const int largo = f.deslizador()->width();
+    for (const auto& [indice, texto] : {std::pair{0, "&P=-5"}, std::pair{1, "&P=-4,95"},
+                                        std::pair{100, "&P=0"}, std::pair{135, "&P=1,75"},
+                                        std::pair{200, "&P=5"}}) {
+        f.deslizador()->setValue(indice);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        EXPECT_EQ(f.valor()->text(), QString::fromUtf8(texto));
+        EXPECT_EQ(f.valor()->width(), ancho) << texto;
+        EXPECT_EQ(f.deslizador()->width(), largo) << texto;
+    }
 }
 
 }  // namespace

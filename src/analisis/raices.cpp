@@ -155,7 +155,7 @@ void Buscador::cambioDeSigno(double a, double fa, double b, double fb, double es
         contarCambio(a, fa, b, fb, escala);
         return;
     }
-    const double a0 = a, fa0 = fa, b0 = b;
+    const double a0 = a, fa0 = fa, b0 = b, fb0 = fb;
     const double anchoInicial = std::fabs(b - a);
     // The sign-change bracket, apart from Brent's own bookkeeping.
     double lo = a, flo = fa, hi = b, fhi = fb;
@@ -243,7 +243,15 @@ void Buscador::cambioDeSigno(double a, double fa, double b, double fb, double es
         }
         anotar(m, fm);
     }
-    if (std::max(std::fabs(flo), std::fabs(fhi)) > caidaRaiz * escala) return;
+    // Or, far out (|x| beyond 1E6), within the steps the 15 digits of x leave at the
+    // bracket's slope (sen(x) in degrees past 1E9: a staircase 1,6E-7 high beside samples of
+    // 9E-4); a jump's slope over the bracket is its height over a sample step, far above
+    // any such step.
+    const double pendiente = std::fabs((fb0 - fa0) / (b0 / 2 - a0 / 2)) / 2;
+    const double escalon =
+        std::fabs(lo) > 1e6 ? std::min(100 * pendiente * 1e-15 * std::fabs(lo), 1e-2 * escala)
+                            : 0;
+    if (std::max(std::fabs(flo), std::fabs(fhi)) > std::max(caidaRaiz * escala, escalon)) return;
     if (std::min(lo, hi) <= 0 && std::max(lo, hi) >= 0) {
         agregarPunto(0);
         return;

@@ -99,6 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Analisis, RaicesConocidas, ::testing::Values(
     CasoRaices{"sen(x*3000)", 0, 1, multiplos(0.06, 0, 0.9601), false},
     // Far out the rounding of x*pi/180 leaves a staircase 2E-9 high around each crossing.
     CasoRaices{"sen(x)", 99999000, 100001000, multiplos(180, 99999000, 100001000), false},
+    // Past 1E9 the steps of x's 15 digits make the staircase taller than a ten-thousandth of
+    // the samples beside it.
+    CasoRaices{"sen(x)", 999999000, 1000001000, multiplos(180, 999999000, 1000001000), false},
     CasoRaices{"raiz2(x)-3", -1e308, 1e308, {9}, false}));
 // clang-format on
 

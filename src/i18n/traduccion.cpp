@@ -234,8 +234,9 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
     {"Desde a", "From a"},
     {"Hasta b", "To b"},
     {"Calc&ular", "Comp&ute"},
-    // The main window's list of graphs, for a screen reader.
+    // The main window's list of graphs and menu bar, for a screen reader.
     {"Lista de gráficos", "List of graphs"},
+    {"Barra de menús", "Menu bar"},
     // orv-cli, when its standard output is full or closed.
     {"No se pudo escribir la salida estándar.", "Cannot write the standard output."},
     // A document whose angle unit is none this program knows.

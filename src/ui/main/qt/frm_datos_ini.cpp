@@ -438,6 +438,7 @@ void FrmDatosIni::refrescar() {
     cajas_.traduccionesQt().aplicar(programa_.traduccion.idioma);
     aplicarLeyenda(*this, aQString(nucleo_.titulo()));
     lista_->setAccessibleName(aQString(programa_.traduccion.traducir("Lista de gráficos")));
+    menuBar()->setAccessibleName(aQString(programa_.traduccion.traducir("Barra de menús")));
     if (desplazable_) desplazable_->setAccessibleName(windowTitle());
     for (const DatosCampo& d : camposPrincipal()) {
         QLineEdit* campo = campos_[std::string(d.control)];

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -53,9 +54,11 @@ TEST_F(FrmDatosIniTest, CaptionsAndTheLanguageSwitchAndBack) {
     EXPECT_EQ(textoDe(v, "CmdAgregar"), QStringLiteral("&Agregar"));
     EXPECT_EQ(v.windowTitle(), QStringLiteral("ORV - Datos iniciales"));
     EXPECT_EQ(v.control("listaG")->accessibleName(), QStringLiteral("Lista de gráficos"));
+    EXPECT_EQ(v.menuBar()->accessibleName(), QStringLiteral("Barra de menús"));
     v.accion("mEnglish")->trigger();
     EXPECT_EQ(textoDe(v, "fraRango"), QStringLiteral("Range"));
     EXPECT_EQ(v.control("listaG")->accessibleName(), QStringLiteral("List of graphs"));
+    EXPECT_EQ(v.menuBar()->accessibleName(), QStringLiteral("Menu bar"));
     EXPECT_EQ(textoDe(v, "CmdAgregar"), QStringLiteral("&Add"));
     EXPECT_EQ(v.accion("mNuevo")->text(), QStringLiteral("&New"));
     // The help is there in English too.

@@ -91,29 +91,33 @@ bool curvaDeNombre(const Programa& programa, const std::string& nombre, const Ar
     const Grafico& g = programa.graficos[nombre[0]];
     Haz haz;
     if (g.definido && g.tipo == tipoHaz && hazDe(g, haz)) {
-        if (!p) {
-            // The window analyses the member drawn last: so do the commands.
+        // The window analyses the member drawn last: so do the commands.
+        if (!p)
             p = ultimoMiembro(haz);
-        } else if (!esMiembro(haz, *p)) {
-            std::string texto = programa.traduccion.traducir(
-                "%1=%2 no es un miembro del haz %3: sus miembros van de %4 a %5 de %6 en %6.");
-            const std::string parametro = g.parametrosGrafico.get("parametro").value_or("P");
-            const std::string valores[] = {parametro,           aTexto(*p),
-                                           nombre.substr(0, 1), aTexto(haz.inicio),
-                                           aTexto(haz.fin),     aTexto(haz.variacion)};
-            for (int i = 5; i >= 0; --i) {
-                const std::string marca = "%" + std::to_string(i + 1);
-                for (std::size_t k; (k = texto.find(marca)) != std::string::npos;)
-                    texto.replace(k, marca.size(), valores[i]);
-            }
-            escribirCaja(err, texto);
+        else if (!miembroDeHaz(programa, g, *p, err))
             return false;
-        }
     }
     std::string fallo;
     if (curvaDeGrafico(programa.graficos, nombre[0], mitad, p, programa.traduccion, curva, fallo))
         return true;
     escribirCaja(err, fallo);
+    return false;
+}
+
+bool miembroDeHaz(const Programa& programa, const Grafico& g, double p, std::ostream& err) {
+    Haz haz;
+    if (!g.definido || g.tipo != tipoHaz || !hazDe(g, haz) || esMiembro(haz, p)) return true;
+    std::string texto = programa.traduccion.traducir(
+        "%1=%2 no es un miembro del haz %3: sus miembros van de %4 a %5 de %6 en %6.");
+    const std::string parametro = g.parametrosGrafico.get("parametro").value_or("P");
+    const std::string valores[] = {parametro,          aTexto(p),       std::string(1, g.nombre),
+                                   aTexto(haz.inicio), aTexto(haz.fin), aTexto(haz.variacion)};
+    for (int i = 5; i >= 0; --i) {
+        const std::string marca = "%" + std::to_string(i + 1);
+        for (std::size_t k; (k = texto.find(marca)) != std::string::npos;)
+            texto.replace(k, marca.size(), valores[i]);
+    }
+    escribirCaja(err, texto);
     return false;
 }
 

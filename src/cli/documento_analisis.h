@@ -32,6 +32,10 @@ struct RangoAnalisis {
 bool rangoDeAnalisis(const Programa& programa, const Argumentos& a, RangoAnalisis& r,
                      std::ostream& err);
 
+// Whether p is a member of the sheaf g; when not, the text that says so goes to err. Any other
+// graph, or a sheaf whose numbers do not read, passes.
+bool miembroDeHaz(const Programa& programa, const Grafico& g, double p, std::ostream& err);
+
 // A number argument (comma or point); ErrorUso naming `que` when it is none.
 double numeroDeArgumento(const std::string& texto, const char* que);
 

@@ -106,12 +106,14 @@ constexpr Entrada ordenes[] = {
      "--p P\tthe member of a sheaf, one of its steps (default: its last, as the plot\n"
      "\twindow analyses the member it draws last)\n"},
     {"render", ordenRender,
-     "render FILE.orv OUT.png|OUT.svg|OUT.pdf [--size WxH] [--numbers] [--grid[=lines|dots]] "
-     "[--legend] [--no-numbers] [--no-grid] [--no-legend] [--lang ES|EN]",
+     "render FILE.orv OUT.png|OUT.svg|OUT.pdf [--size WxH] [--p P] [--numbers] "
+     "[--grid[=lines|dots]] [--legend] [--no-numbers] [--no-grid] [--no-legend] [--lang ES|EN]",
      "Draws a document's plot into a picture, PNG, SVG or PDF by OUT's extension. After a\n"
      "critical error report the picture is still written and the exit status is 1.\n",
      "--size WxH\tthe picture's size in pixels (default 800x600, each side at most\n"
      "\t16384)\n"
+     "--p P\teach sheaf drawn as its member P alone, as the plot window's \"This member\n"
+     "\tonly\" shows it (exit 2 when P is no member of a sheaf)\n"
      "--numbers, --grid[=lines|dots], --legend\tnumbers on the axes, a grid, a legend, over\n"
      "\tthe document's view options; --no-numbers, --no-grid, --no-legend leave one out\n"},
 };

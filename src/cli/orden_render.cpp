@@ -14,6 +14,7 @@
 #include "base/archivo.h"
 #include "cli/argumentos.h"
 #include "cli/consola.h"
+#include "cli/documento_analisis.h"
 #include "cli/ordenes.h"
 #include "files/documento.h"
 #include "i18n/cajas.h"
@@ -114,7 +115,7 @@ void aplicarOpcionesVista(OpcionesVista& o, const std::vector<std::string>& opci
 int ordenRender(const std::vector<std::string>& argumentos, std::ostream&, std::ostream& err) {
     std::vector<std::string> opcionesVista;
     const std::vector<std::string> args = leerOpcionesVista(argumentos, opcionesVista);
-    const Argumentos a = leerArgumentos(args, {"--size", "--lang"});
+    const Argumentos a = leerArgumentos(args, {"--size", "--p", "--lang"});
     if (a.posicionales.size() != 2) throw ErrorUso{"render takes FILE.orv and OUT"};
     const std::string& destino = a.posicionales[1];
     const std::optional<FormatoArchivo> formato = formatoDeRuta(destino);
@@ -122,6 +123,8 @@ int ordenRender(const std::vector<std::string>& argumentos, std::ostream&, std::
     int ancho = anchoPorDefecto;
     int alto = altoPorDefecto;
     if (const std::string* tamano = a.opcion("--size")) leerTamano(*tamano, ancho, alto);
+    std::optional<double> miembro;
+    if (const std::string* p = a.opcion("--p")) miembro = numeroDeArgumento(*p, "--p");
 
     if (!salidaAdmitida(destino)) {
         Traduccion t;
@@ -143,6 +146,10 @@ int ordenRender(const std::vector<std::string>& argumentos, std::ostream&, std::
             nombrarDocumento(err, a.posicionales[0], fallo, t);
             return 1;
         }
+        // A P that is no member of a sheaf is a bad argument, told as the analysis tells it.
+        if (miembro)
+            for (char letra = 'a'; letra <= 'z'; ++letra)
+                if (!miembroDeHaz(programa, programa.graficos[letra], *miembro, err)) return 2;
         aplicarOpcionesVista(programa.vista.opciones, opcionesVista);
         // The layers measure and write texts in fonts, which need a graphical application; a
         // plot without them is drawn as it always was, without starting one.
@@ -183,6 +190,7 @@ int ordenRender(const std::vector<std::string>& argumentos, std::ostream&, std::
                                      plataforma);
         ventana.nucleo().limiteMiembros = limiteMiembrosHaz;
         ventana.nucleo().limiteMuestras = limiteMuestrasParametricas;
+        ventana.nucleo().miembroUnico = miembro;
         ventana.cargar();
         const bool dibujado = ventana.activar();
         for (const Recorte& r : ventana.nucleo().recortes)

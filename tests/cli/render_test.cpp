@@ -308,6 +308,44 @@ TEST_F(Render, ASheafCutByTheBoundSaysHowManyMembersWereDrawn) {
     EXPECT_TRUE(std::filesystem::exists(salida));
 }
 
+// --p: each sheaf is its member P alone, the very pixels of that member drawn as a function;
+// a P that is no member is a bad argument.
+TEST_F(Render, WithPASheafIsItsMemberAlone) {
+    TablaGraficos g;
+    g.definirGrafico('s', "P*x", {}, azul, tipoHaz,
+                     {{"parametro", "P"}, {"inicio", "-1"}, {"fin", "2"}, {"variacion", "0,25"}});
+    g.definirGrafico('t', "x^2", {}, 0, tipoFuncion, {});
+    const std::string haz = documento(VistaPrincipal{}, g, "haz.orv");
+    g.definirGrafico('s', "1,75*x", {}, azul, tipoFuncion, {});
+    const std::string recta = documento(VistaPrincipal{}, g, "recta.orv");
+    for (const auto& [args, png] :
+         {std::pair<std::vector<std::string>, const char*>{{haz, "--p", "1,75"}, "miembro.png"},
+          {{haz, "--p", "1.75"}, "punto.png"},
+          {{haz}, "todos.png"},
+          {{recta}, "recta.png"}}) {
+        std::vector<std::string> orden{"render", args[0], (carpeta / png).string()};
+        orden.insert(orden.end(), args.begin() + 1, args.end());
+        const Salida s = correr(orden);
+        ASSERT_EQ(s.estado, 0) << png << ": " << s.err;
+    }
+    EXPECT_EQ(leer(carpeta / "miembro.png"), leer(carpeta / "recta.png"));
+    EXPECT_EQ(leer(carpeta / "punto.png"), leer(carpeta / "recta.png"));
+    EXPECT_NE(leer(carpeta / "todos.png"), leer(carpeta / "recta.png"));
+    struct Caso {
+        const char* p;
+        const char* error;
+    };
+    for (const Caso& c :
+         {Caso{"1,8", "P=1,8 is not a member of sheaf s: its members run from -1 to 2"},
+          Caso{"9", "P=9 is not a member of sheaf s"}, Caso{"uno", "Usage:"}}) {
+        const std::filesystem::path salida = carpeta / "no.png";
+        const Salida s = correr({"render", haz, salida.string(), "--p", c.p, "--lang", "EN"});
+        EXPECT_EQ(s.estado, 2) << c.p;
+        EXPECT_NE(s.err.find(c.error), std::string::npos) << s.err;
+        EXPECT_FALSE(std::filesystem::exists(salida)) << c.p;
+    }
+}
+
 TEST_F(Render, ATinyMarkStepRendersAtOnce) {
     VistaPrincipal vista;
     vista.escala_x = "1E-300";

@@ -271,6 +271,19 @@ void NucleoGrafico::dibujarCurva(std::string& fallo, ExtremosMitad* extremos) {
 void NucleoGrafico::dibujarHaz(double inicio, double fin, double variacion, std::string& fallo) {
     dibujando = true;
     miembrosDibujados_.clear();
+    if (miembroUnico) {
+        const double pasos = variacion > 0 ? std::round((*miembroUnico - inicio) / variacion) : 0;
+        const double p = pasos >= 0 && pasos <= 1e15
+                             ? valorDeMuestra(inicio, variacion, static_cast<std::size_t>(pasos))
+                             : inicio;
+        if (p <= fin) {
+            evaluador_.fijarP(p);
+            dibujarCurva(fallo);
+            miembrosDibujados_.push_back(p);
+        }
+        dibujando = false;
+        return;
+    }
     muestrear(inicio, fin, variacion, [&](std::size_t m, double p) {
         const long miembros = static_cast<long>(m);
         if (limiteMiembros > 0 && miembros == limiteMiembros) {

@@ -99,6 +99,9 @@ class NucleoGrafico {
     // A graph the redraw leaves out ('\0': none): the picture under a sheaf's member drawn
     // alone.
     char omitido = '\0';
+    // Every sheaf drawn as its member of parameter miembroUnico alone (orv-cli render --p),
+    // at the member's own value; a sheaf it is no member of draws the member nearest.
+    std::optional<double> miembroUnico;
 
     // The view handed over in parametros (leerVista: std::logic_error when a key it needs is
     // missing); then the sample count for the current surface.

@@ -131,6 +131,7 @@ class Buscador {
     void cambioDeSigno(double a, double fa, double b, double fb, double escala);
     void contarCambio(double a, double fa, double b, double fb, double escala);
     void minimoDeModulo(double a, double fa, double b, double fb, double c, double fc);
+    void tocanteSinCero(double a, double b, double c, double mb, int s, double ancho0);
     void bordeDeDominio(double si, double no);
     void muestraCero(long i, long j);
 
@@ -139,6 +140,7 @@ class Buscador {
     const double* y_ = nullptr;
     const std::uint8_t* ok_ = nullptr;
     long n_ = 0;
+    double paso_ = 0;
     // Enough roots found to fill the list (with room for repeats): the rest are counted.
     bool soloContar_ = false;
     std::size_t contadas_ = 0;
@@ -312,12 +314,15 @@ void Buscador::contarCambio(double lo, double flo, double hi, double fhi, double
 // where |f| is flat and not zero.
 void Buscador::minimoDeModulo(double a, double fa, double b, double fb, double c, double fc) {
     const int s = signo(fb);
+    const double ancho0 = c - a;
     double ma = std::fabs(fa), mb = std::fabs(fb), mc = std::fabs(fc);
     constexpr double oro = 0.3819660112501051;
     for (int it = 0; it < maxIteraciones; ++it) {
-        if (ma == mb && mb == mc) return;
         const double x = (c - b) > (b - a) ? b + oro * (c - b) : b - oro * (b - a);
-        if (x == a || x == b || x == c) return;
+        if ((ma == mb && mb == mc) || x == a || x == b || x == c) {
+            tocanteSinCero(a, b, c, mb, s, ancho0);
+            return;
+        }
         double y;
         if (!valor(x, y)) return;
         if (y == 0 || signo(y) != s) {
@@ -358,6 +363,75 @@ void Buscador::minimoDeModulo(double a, double fa, double b, double fb, double c
             ma = mx;
         }
     }
+}
+
+// A minimum of |f| that the rounded values narrow to a floor above 0: (x^2-2)^2 bottoms out
+// at 1E-28 (x^2 is never 2 to 15 digits), sen(x)^2 at 180 degrees at 1E-29. On the plain
+// doubles, narrowed again around b (a < b < c), it is a touching zero when f reaches 0 or
+// changes sign there, or when its lowest value v is one a parabola k(x-r)^2 + v leaves
+// within `dobles` doubles of x: its pair of complex zeros r +- i*sqrt(v/k) is then closer to
+// the axis than the plain doubles' own noise in f can tell (their rounding of f's terms puts
+// an exact touch within about one double). Not a root: (x-1/7)^2+1E-30, whose zeros lie
+// 1E-15 off the axis, 36 doubles of 1/7; x^2+1; abs(x)+1E-300 (not a parabola: its k from
+// the neighbours is 1/d, and sqrt(v/k) is some 1E-154).
+void Buscador::tocanteSinCero(double a, double b, double c, double mb, int s, double ancho0) {
+    constexpr double dobles = 8;
+    if (soloContar_ || !(mb > 0) || !std::isfinite(b)) return;
+    double x = b, v;
+    if (!f_.valorSinRedondeo(x, v)) return;
+    auto tocante = [&](double r, double incertidumbre) {
+        Raiz z;
+        z.x = r;
+        z.incertidumbre = incertidumbre;
+        z.texto = textoConIncertidumbre(r, incertidumbre);
+        z.tocante = true;
+        raices_.push_back(std::move(z));
+    };
+    // A bracket a few of the 15th digits wide at least: the rounded floor may be flat.
+    const double holgura = 1e-13 * std::max(std::fabs(b), ancho0 * 1e-6);
+    double lo = std::min(a, b - holgura), hi = std::max(c, b + holgura);
+    // The parabola's k, from the plain f a ten-millionth of the samples' span away.
+    const double d = 1e-7 * std::max(std::fabs(b), ancho0);
+    auto curvatura = [&](double r, double& k) {
+        double fl, fr;
+        if (!f_.valorSinRedondeo(r - d, fl) || !f_.valorSinRedondeo(r + d, fr)) return false;
+        if (signo(fl) != s || signo(fr) != s) return false;
+        k = std::min(std::fabs(fl), std::fabs(fr)) / d / d;
+        return std::isfinite(k) && k > 0;
+    };
+    double k;
+    if (!curvatura(b, k)) return;
+    // The rounded floor leaves x known to where k(x-r)^2 rises above it.
+    const double incertidumbre = 2 * std::sqrt(mb / k);
+    // Golden-section search on the plain |f|.
+    constexpr double oro = 0.3819660112501051;
+    double mx = std::fabs(v);
+    for (int it = 0; it < 400 && signo(v) == s; ++it) {
+        const double t = (hi - x) > (x - lo) ? x + oro * (hi - x) : x - oro * (x - lo);
+        if (t == lo || t == x || t == hi) break;
+        double y;
+        if (!f_.valorSinRedondeo(t, y)) return;
+        if (signo(y) != s) {
+            x = t;
+            v = y;
+            break;
+        }
+        if (std::fabs(y) < mx) {
+            (t > x ? lo : hi) = x;
+            x = t;
+            v = y;
+            mx = std::fabs(y);
+        } else {
+            (t > x ? hi : lo) = t;
+        }
+    }
+    if (signo(v) != s) {
+        tocante(x, incertidumbre);
+        return;
+    }
+    const double ulp = std::nextafter(std::fabs(x), INFINITY) - std::fabs(x);
+    const double h = dobles * ulp;
+    if (std::fabs(v) <= k * h * h) tocante(x, std::max(incertidumbre, h));
 }
 
 // Between a sample that evaluates and one that fails: a zero exactly at the end of the
@@ -410,9 +484,10 @@ void Buscador::bordeDeDominio(double si, double no) {
 // Samples i to j are exact zeros. The signs just outside the stretch tell a crossing from a
 // touch, and a sign there other than the neighbouring sample's hides one more root between.
 void Buscador::muestraCero(long i, long j) {
-    // Three samples in a row or more: the graph lies on the axis over a stretch (f - f, 0*x),
-    // which holds no isolated root to name.
-    if (j - i >= 2) {
+    // Three samples in a row or more over a step at least: the graph lies on the axis over a
+    // stretch (f - f, 0*x), which holds no isolated root to name. Narrower, the samples are
+    // the quarter octaves or finer ones crowded into the flat bottom of a touch.
+    if (j - i >= 2 && !(x_[j] - x_[i] < paso_)) {
         // Said once, within the interval (the outer samples lie a hair beyond its ends).
         if (!tramoCero_)
             tramoCero_ = {std::clamp(x_[i], x_[1], x_[n_ - 2]),
@@ -472,6 +547,7 @@ Raices Buscador::buscar(const Rejilla& rejilla, const Muestras& muestras) {
     y_ = muestras.y.data();
     ok_ = muestras.ok.data();
     n_ = static_cast<long>(rejilla.x.size());
+    paso_ = rejilla.paso;
     const long m = n_ - 1;
     if (std::none_of(muestras.ok.begin(), muestras.ok.end(), [](std::uint8_t v) { return v; })) {
         resultado.aviso.sinValores = true;
@@ -815,6 +891,7 @@ Rejilla rejillaRaices(double a, double b, long intervalos) {
                      : a * (1 - t) + b * t;
     };
     r.x.resize(n + 3);
+    if (n > 0) r.paso = ancho ? (b - a) / static_cast<double>(n) : b / n - a / n;
     r.x[0] = std::isfinite(a - margenA) ? a - margenA : a;
     for (long i = 0; i <= n; ++i) r.x[i + 1] = n == 0 ? a : punto(i);
     r.x[n + 1] = b;

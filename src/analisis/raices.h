@@ -43,8 +43,10 @@ struct AvisoBusqueda {
     // Toward a gap at this x the function changes sign again and again (sen(1/x) toward 0):
     // the roots there are more than the search can tell apart, and not all are listed.
     std::optional<double> oscilacion;
-    // f is 0 at three samples or more in a row, from the first x to the second (abs(x)-x
-    // beyond 0, a graph intersected with itself): every x there is a root, none is listed.
+    // f is 0 at three samples or more in a row spanning at least one step of the samples, from
+    // the first x to the second (abs(x)-x beyond 0, a graph intersected with itself): every x
+    // there is a root, none is listed. A narrower run of zeros is the rounding's flat bottom
+    // of a touching zero (1-cos(x) in degrees is exactly 0 for |x| < 1,7E-6): one root.
     std::optional<std::pair<double, double>> tramoCero;
     // From the first x to the second the samples turn at every step even where refined as
     // far as the search goes (sen(1/x) near 0): roots there may be missing.
@@ -64,6 +66,8 @@ struct Raices {
 // steps would leave out every x near 0, where x^2-2 over -1E300..1E300 has its roots.
 struct Rejilla {
     std::vector<double> x;
+    // The equal step between samples (before the quarter octaves join them).
+    double paso = 0;
     // Off the samples, one in each refinamientoRaices-th interval at a random point of it
     // (the same each time): equal steps can alias a wave into a smooth one, which a sample
     // between them shows. The interval (the index of its first sample) and the fraction.

@@ -102,7 +102,28 @@ INSTANTIATE_TEST_SUITE_P(Analisis, RaicesConocidas, ::testing::Values(
     // Past 1E9 the steps of x's 15 digits make the staircase taller than a ten-thousandth of
     // the samples beside it.
     CasoRaices{"sen(x)", 999999000, 1000001000, multiplos(180, 999999000, 1000001000), false},
-    CasoRaices{"raiz2(x)-3", -1e308, 1e308, {9}, false}));
+    CasoRaices{"raiz2(x)-3", -1e308, 1e308, {9}, false},
+    // Touching zeros whose rounded values bottom out above 0 (x^2 is never 2 to 15 digits,
+    // sen(180) is 1E-16): found from the floor of |f| narrowed on the plain doubles.
+    CasoRaices{"(x^2-2)^2", -10, 10, {-std::sqrt(2.0), std::sqrt(2.0)}, true},
+    CasoRaices{"(x^2-3)^2", -10, 10, {-std::sqrt(3.0), std::sqrt(3.0)}, true},
+    CasoRaices{"(x^3-2)^2", -10, 10, {std::cbrt(2.0)}, true},
+    CasoRaices{"(x-pi)^2", -10, 10, {M_PI}, true},
+    CasoRaices{"(x*x-x-1)^2", -10, 10, {(1 - std::sqrt(5.0)) / 2, (1 + std::sqrt(5.0)) / 2}, true},
+    CasoRaices{"(x*x-x-1)^2", 0, 5, {(1 + std::sqrt(5.0)) / 2}, true},
+    CasoRaices{"(sen(x))^2", 0, 400, {0, 180, 360}, true},
+    CasoRaices{"(sen(x)-0,5)^2", -10, 400, {30, 150, 390}, true},
+    CasoRaices{"(ln(x)-0,5)^2", 0.5, 5, {std::exp(0.5)}, true},
+    // A few millionths around 0 where cos(x) rounds to 1: the flat bottom of a touch, not a
+    // stretch on the axis.
+    CasoRaices{"1-cos(x)", -10, 10, {0}, true},
+    CasoRaices{"cos(x)-1", -400, 400, {-360, 0, 360}, true},
+    CasoRaices{"1-cos(x)^2", -10, 10, {0}, true},
+    // Not touching: the lowest value is more than the doubles can tell from 0 (its zeros lie
+    // 1E-15 off the axis, 36 doubles of 1/7), or the minimum is no parabola.
+    CasoRaices{"(x-1/7)^2+(1e-30)", -10, 10, {}, false},
+    CasoRaices{"(x-1/7)^2+(1e-20)", -10, 10, {}, false},
+    CasoRaices{"abs(x)+(1e-300)", -10, 10, {}, false}));
 // clang-format on
 
 // Past the list the roots are counted: sen(1/x) from 5E-6 and 5E-5 has its zeros 1/(180 k)

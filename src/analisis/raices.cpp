@@ -134,6 +134,7 @@ class Buscador {
     void tocanteSinCero(double a, double b, double c, double mb, int s, double ancho0);
     void bordeDeDominio(double si, double no);
     void muestraCero(long i, long j);
+    void unirTocantes(std::vector<Raiz>& raices);
 
     Funcion& f_;
     const double* x_ = nullptr;
@@ -371,11 +372,13 @@ void Buscador::minimoDeModulo(double a, double fa, double b, double fb, double c
 // changes sign there, or when its lowest value v is one a parabola k(x-r)^2 + v leaves
 // within `dobles` doubles of x: its pair of complex zeros r +- i*sqrt(v/k) is then closer to
 // the axis than the plain doubles' own noise in f can tell (their rounding of f's terms puts
-// an exact touch within about one double). Not a root: (x-1/7)^2+1E-30, whose zeros lie
-// 1E-15 off the axis, 36 doubles of 1/7; x^2+1; abs(x)+1E-300 (not a parabola: its k from
-// the neighbours is 1/d, and sqrt(v/k) is some 1E-154).
+// an exact touch within 1,7 doubles at most over some 400 squares of polynomials, sines,
+// tangents, logarithms out to 1E6). Not a root: (x-1/7)^2+1E-30, whose zeros lie 1E-15 off
+// the axis, 36 doubles of 1/7; x^2+1; abs(x)+1E-300 (not a parabola: its k from the
+// neighbours is 1/d, and sqrt(v/k) is some 1E-154). Nearer than that no double can tell:
+// (x^2-2,69)^2+1E-29 reads as a touch.
 void Buscador::tocanteSinCero(double a, double b, double c, double mb, int s, double ancho0) {
-    constexpr double dobles = 8;
+    constexpr double dobles = 4;
     if (soloContar_ || !(mb > 0) || !std::isfinite(b)) return;
     double x = b, v;
     if (!f_.valorSinRedondeo(x, v)) return;
@@ -538,6 +541,51 @@ void Buscador::muestraCero(long i, long j) {
     agregar(desde, hasta, !cambia && !(oculta && antes != 0 && despues != 0 && antes != despues));
 }
 
+// Roots closer together than anchoTocante and a step, between which and just outside which the plain
+// doubles keep one sign, are one touch seen through the rounding's noise: x^2 and 2*x-1
+// differ by (x-1)^2, whose rounded value crosses 0 and back within 4E-8 of 1. A true pair
+// of crossings that close ((x-1)^2-1E-14) dips below the axis in plain doubles too.
+void Buscador::unirTocantes(std::vector<Raiz>& raices) {
+    std::vector<Raiz> unidas;
+    for (std::size_t i = 0; i < raices.size();) {
+        std::size_t j = i;
+        const double x0 = raices[i].x;
+        // Within a step of the samples too: far out the relative width is wide (sen(x) at 1E9
+        // has its roots 1,8E-7 apart).
+        while (j + 1 < raices.size() && raices[j + 1].x - x0 < paso_ &&
+               raices[j + 1].x - x0 <= anchoTocante * std::max(1.0, std::fabs(x0)))
+            ++j;
+        bool unir = j > i;
+        const double ancho = raices[j].x - x0;
+        double margen = ancho;
+        for (std::size_t k = i; k <= j; ++k) margen = std::max(margen, raices[k].incertidumbre);
+        int s = 0;
+        // Just outside, then between each two.
+        auto mismoSigno = [&](double v) {
+            double y;
+            if (!f_.valorSinRedondeo(v, y) || y == 0) return false;
+            if (s == 0) s = signo(y);
+            return signo(y) == s;
+        };
+        if (unir) unir = mismoSigno(x0 - margen) && mismoSigno(raices[j].x + margen);
+        for (std::size_t k = i; unir && k < j; ++k)
+            unir = mismoSigno(medio(raices[k].x, raices[k + 1].x));
+        if (!unir) {
+            unidas.push_back(std::move(raices[i]));
+            ++i;
+            continue;
+        }
+        Raiz r;
+        r.x = medio(x0, raices[j].x);
+        r.incertidumbre = ancho / 2 + margen;
+        r.texto = textoConIncertidumbre(r.x, r.incertidumbre);
+        r.tocante = true;
+        unidas.push_back(std::move(r));
+        i = j + 1;
+    }
+    raices = std::move(unidas);
+}
+
 Raices Buscador::buscar(const Rejilla& rejilla, const Muestras& muestras) {
     Raices resultado;
     if (rejilla.x.empty() || muestras.y.size() != rejilla.x.size() ||
@@ -625,6 +673,7 @@ Raices Buscador::buscar(const Rejilla& rejilla, const Muestras& muestras) {
         }
         unicas.push_back(std::move(r));
     }
+    unirTocantes(unicas);
     pulirRaices(f_, unicas);
     if (unicas.size() > limiteRaices) {
         resultado.mas = unicas.size() - limiteRaices;
@@ -1014,6 +1063,13 @@ Intersecciones buscarIntersecciones(Evaluador& evaluador, const Curva& f, const 
         p.x = std::move(r);
         // A zero of f - g where f itself fails (the end of its domain) is left out.
         if (!diferencia.valorDeF(p.x.x, p.y)) continue;
+        // A touch is known to the digits of its text: y is f's there ((1; 1) for x^2 and its
+        // tangent 2*x-1, not f at the middle of the noise 3E-8 away).
+        double leido;
+        if (p.x.tocante && aNumero(p.x.texto, leido) && leido != p.x.x) {
+            double y;
+            if (diferencia.valorDeF(leido, y)) p.y = y;
+        }
         p.textoY = aTexto(p.y);
         resultado.puntos.push_back(std::move(p));
     }

@@ -349,6 +349,35 @@ struct CasoCruce {
     std::vector<std::pair<double, double>> puntos;
 };
 
+// A graph and its tangent meet once, at the point of contact, known to the digits the
+// rounding leaves (their difference is a square there), y being the graph's at that x.
+TEST(Intersecciones, ATangentTouchesOnce) {
+    Programa p;
+    p.traduccion.idioma = "EN";
+    definirCircunferencia(p, 'c', "(0)", "(0)", "(2)");
+    Curva arriba;
+    std::string fallo;
+    ASSERT_TRUE(curvaDeGrafico(p.graficos['c'], Mitad::superior, {}, p.traduccion, arriba, fallo));
+    struct Caso {
+        Curva f, g;
+        double x, y;
+    };
+    for (const Caso& c : {Caso{curvaDe("x^2"), curvaDe("2*x-1"), 1, 1},
+                          Caso{curvaDe("raiz2(4-x^2)"), curvaDe("2"), 0, 2},
+                          Caso{arriba, curvaDe("2"), 0, 2},
+                          Caso{curvaDe("cos(x)"), curvaDe("1"), 0, 1},
+                          Caso{curvaDe("x^2-2*x"), curvaDe("-1"), 1, -1}}) {
+        const Intersecciones s = buscarIntersecciones(p.evaluador, c.f, c.g, -10, 10, 150);
+        EXPECT_EQ(textoAviso(p.traduccion, s.aviso), "") << c.f.codigo;
+        ASSERT_EQ(s.puntos.size(), 1u) << c.f.codigo;
+        double x = 0, y = 0;
+        ASSERT_TRUE(aNumero(s.puntos[0].x.texto, x));
+        ASSERT_TRUE(aNumero(s.puntos[0].textoY, y));
+        EXPECT_NEAR(x, c.x, 1e-7) << c.f.codigo << " " << s.puntos[0].x.texto;
+        EXPECT_NEAR(y, c.y, 1e-7) << c.f.codigo << " " << s.puntos[0].textoY;
+    }
+}
+
 TEST(Intersecciones, KnownPointsWithTheirY) {
     const double r = 5 / std::sqrt(2.0);
     Programa p;

@@ -323,8 +323,9 @@ TEST_P(EscribirArchivo, AWriterGivenUpLeavesTheOldFileAndNothingElse) {
         ASSERT_TRUE(e.abrir(p, temporal())) << e.fallo().texto();
         ASSERT_TRUE(e.escribir(std::string(300000, 'n')));
         EXPECT_EQ(leerBytes(p), kViejo);
-        if (temporal() == Temporal::anonimoSiSePuede && admiteTemporalAnonimo(c.ruta()))
+        if (temporal() == Temporal::anonimoSiSePuede && admiteTemporalAnonimo(c.ruta())) {
             EXPECT_EQ(ordenados(c), (std::vector<std::string>{"doc.orv"}));
+        }
     }
     EXPECT_EQ(leerBytes(p), kViejo);
     EXPECT_EQ(ordenados(c), (std::vector<std::string>{"doc.orv"}));

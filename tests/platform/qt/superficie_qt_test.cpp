@@ -409,8 +409,9 @@ TEST(SuperficieArchivo, AnSvgWrittenAsItIsDrawnIsTheDocumentItWouldHold) {
     svg.escribirEn(ruta);
     dibujar(svg, [&] {
         EXPECT_EQ(leerBytes(ruta), "la imagen de antes");
-        if (admiteTemporalAnonimo(carpeta.ruta()))
+        if (admiteTemporalAnonimo(carpeta.ruta())) {
             EXPECT_EQ(nombresEn(carpeta), std::vector<std::string>{"a.svg"});
+        }
     });
     std::string fallo;
     ASSERT_TRUE(svg.guardar(ruta, fallo)) << fallo;

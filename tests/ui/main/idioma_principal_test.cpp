@@ -221,9 +221,10 @@ TEST(IdiomaPrincipal, MenuTreeWithShortcutsAndAccessKeys) {
             std::string minuscula;
             for (char c : tecla) minuscula += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             const bool idiomaItem = m.padre == std::string_view("mLenguaje");
-            if (!idiomaItem)
+            if (!idiomaItem) {
                 EXPECT_TRUE(vistas.insert({std::string(m.padre), minuscula}).second)
                     << m.nombre << " " << idioma;
+            }
         }
     }
 }

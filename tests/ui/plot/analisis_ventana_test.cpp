@@ -305,7 +305,7 @@ TEST_F(AnalisisVentana, TheIntegralBetweenTypedBounds) {
         EXPECT_LT(b.ventana.sombra().puntos.size(), 4000u);
         for (const auto& [x, y] : b.ventana.sombra().puntos) EXPECT_GE(x, -30) << c.a;
     }
-    for (const Caso& c : {Caso{"x", "3"}, Caso{"0", ""}, Caso{"1e400", "0"}}) {
+    for (const Caso& c : {Caso{"x", "3", 0, 0}, Caso{"0", "", 0, 0}, Caso{"1e400", "0", 0, 0}}) {
         b.ventana.integrarEntre(c.a, c.b);
         ASSERT_EQ(r.filas.size(), 1u) << c.a;
         EXPECT_EQ(r.filas[0].texto, "Los extremos de la integral deben ser números finitos.");

@@ -451,7 +451,9 @@ TEST(CascaronQt, TheFirstRunGoesFromTheLanguageWindowToTheSplashAndThenTheMainWi
         cascaron.primeraEjecucion(&porCargar, std::move(mostrada));
         FrmIdioma* idioma = cascaron.idioma();
         ASSERT_TRUE(idioma);
-        if (antes) EXPECT_EQ(idioma, esperada) << "the window shown, not a second one";
+        if (antes) {
+            EXPECT_EQ(idioma, esperada) << "the window shown, not a second one";
+        }
         EXPECT_TRUE(idioma->isVisible());
         EXPECT_FALSE(cascaron.presentacion().isVisible());
         static_cast<QRadioButton*>(idioma->control(controlIdioma::optIdioma1))->click();

@@ -404,6 +404,10 @@ void Buscador::tocanteSinCero(double a, double b, double c, double mb, int s, do
     };
     double k;
     if (!curvatura(b, k)) return;
+    // Most minima are nowhere near the axis (x^2+1): the rounded floor itself is already more
+    // than a parabola 1E-10 of x off the axis, and the plain search is not worth its steps.
+    const double lejos = 1e-10 * std::max(std::fabs(b), ancho0);
+    if (!(mb <= k * lejos * lejos)) return;
     // The rounded floor leaves x known to where k(x-r)^2 rises above it.
     const double incertidumbre = 2 * std::sqrt(mb / k);
     // Golden-section search on the plain |f|.

@@ -406,8 +406,10 @@ void Buscador::tocanteSinCero(double a, double b, double c, double mb, int s, do
     if (!curvatura(b, k)) return;
     // Most minima are nowhere near the axis (x^2+1): the rounded floor itself is already more
     // than a parabola 1E-10 of x off the axis, and the plain search is not worth its steps.
+    // Nor where the floor is above the rounding's noise: x^4-4*x^2+4 at raiz2(2), whose terms
+    // of 16 blur f by 1E-14, is one the plain f crosses or reaches 0 at.
     const double lejos = 1e-10 * std::max(std::fabs(b), ancho0);
-    if (!(mb <= k * lejos * lejos)) return;
+    if (!(mb <= k * lejos * lejos) && !(mb <= 4 * std::fabs(std::fabs(v) - mb))) return;
     // The rounded floor leaves x known to where k(x-r)^2 rises above it.
     const double incertidumbre = 2 * std::sqrt(mb / k);
     // Golden-section search on the plain |f|.

@@ -106,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Analisis, RaicesConocidas, ::testing::Values(
     // Touching zeros whose rounded values bottom out above 0 (x^2 is never 2 to 15 digits,
     // sen(180) is 1E-16): found from the floor of |f| narrowed on the plain doubles.
     CasoRaices{"(x^2-2)^2", -10, 10, {-std::sqrt(2.0), std::sqrt(2.0)}, true},
+    // The same expanded: terms of 16 blur f by 1E-14 around its floor.
+    CasoRaices{"x^4-4*x^2+4", -10, 10, {-std::sqrt(2.0), std::sqrt(2.0)}, true},
     CasoRaices{"(x^2-3)^2", -10, 10, {-std::sqrt(3.0), std::sqrt(3.0)}, true},
     CasoRaices{"(x^3-2)^2", -10, 10, {std::cbrt(2.0)}, true},
     CasoRaices{"(x-pi)^2", -10, 10, {M_PI}, true},

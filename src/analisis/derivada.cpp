@@ -129,14 +129,15 @@ Derivada Derivador::calcular(const Traduccion& t) {
         r.fallo = t.traducirConParametro("La función falla en x=%1:", enX) + "\r\n" + texto;
         return r;
     }
-    // Steps from a tenth of the scale of x down: the first that evaluates on both sides and
-    // gives the smallest error estimate wins.
+    // Steps from ten times the scale of x down: the one that evaluates on both sides and gives
+    // the smallest error estimate wins. Wide steps matter where f'' is small against f, as for
+    // the angle functions in degrees (sen'' at 1 lost its 8th digit to f's rounding at 0,1).
     const double escalaX = std::max(1.0, std::fabs(x_));
     Estimacion mejor;
     double errorMejor = 0;
     double hMejor = 0;
     Estimacion ultimoFallo;
-    for (double h0 = 0.1 * escalaX; h0 >= 1e-5 * escalaX || (!mejor.exito && h0 >= 1e-12 * escalaX);
+    for (double h0 = 10 * escalaX; h0 >= 1e-5 * escalaX || (!mejor.exito && h0 >= 1e-12 * escalaX);
          h0 /= 10) {
         Estimacion e = tablero(Esquema::central, h0);
         if (!e.exito) {
@@ -204,6 +205,12 @@ Derivada Derivador::calcular(const Traduccion& t) {
     } else if (!plana) {
         gruesa = ruido > toleranciaError * std::max(std::fabs(mejor.valor), escala);
     }
+    // A value that stands out of its error but is known to fewer than 8 digits (sen'' at 1 in
+    // degrees, where f'' is 3E-4 of f) is not shown: the differences are made of f's rounding.
+    const double errorFinal = std::max(mejor.error, ruido);
+    if (asentada && lados && std::fabs(mejor.valor) > errorFinal &&
+        errorFinal > 1e-8 * std::fabs(mejor.valor))
+        gruesa = true;
     if (gruesa && std::isfinite(mejor.valor)) {
         r.fallo = t.traducirConParametro(
             "No se puede calcular la derivada en x=%1: los valores de la función no cambian lo "
@@ -227,6 +234,9 @@ Derivada Derivador::calcular(const Traduccion& t) {
 }  // namespace
 
 std::string textoDerivada(const Derivada& d) {
+    // A value within its error of 0 reads 0 (sen at 90, in degrees); only a value that stands
+    // out of its error keeps the digits 1E-9 needs.
+    if (std::fabs(d.valor) <= d.error) return textoConIncertidumbre(d.valor, d.error);
     return textoConIncertidumbre(d.valor, std::min(d.error, 1e-9 * std::fabs(d.valor)));
 }
 

@@ -69,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(Analisis, DerivadasConocidas, ::testing::Values(
     CasoDerivada{"exp(x)*cos(x)", 1.561, 2,
                  std::exp(1.561) * ((1 - grado * grado) * std::cos(1.561 * grado) -
                                     2 * grado * std::sin(1.561 * grado))},
-    CasoDerivada{"x^5-3*x", 1.467, 2, 20 * 1.467 * 1.467 * 1.467}));
+    CasoDerivada{"x^5-3*x", 1.467, 2, 20 * 1.467 * 1.467 * 1.467},
+    // f'' is 3E-4 of f there: only steps wider than a tenth keep f's rounding out of 8 digits.
+    CasoDerivada{"sen(x)", 1, 2, -grado * grado * std::sin(grado)},
+    CasoDerivada{"sen(x)", -1, 2, grado * grado * std::sin(grado)}));
 // clang-format on
 
 TEST(Derivadas, NoNumberWhereThereIsNoDerivative) {
@@ -91,7 +94,9 @@ TEST(Derivadas, NoNumberWhereThereIsNoDerivative) {
           Caso{"ln(x)", -1, 1, "The function fails at x=-1"},
           // 15 digits of 1E15+x^2 are the same all around x=1: no slope to see.
           Caso{"x^2+1e15", 1, 1, "values do not change enough near x"},
-          Caso{"x^2+1e15", 1, 2, "values do not change enough near x"}}) {
+          Caso{"x^2+1e15", 1, 2, "values do not change enough near x"},
+          // Known to 6 digits at best so close to 0: no number.
+          Caso{"x^x", 1e-6, 2, "values do not change enough near x"}}) {
         Funcion f(p.evaluador, curvaDe(c.ecuacion));
         const Derivada d = derivar(f, c.x, c.orden, p.traduccion);
         EXPECT_FALSE(d.exito) << c.ecuacion << " gave " << aTexto(d.valor);

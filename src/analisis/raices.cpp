@@ -46,6 +46,10 @@ constexpr std::size_t presupuestoOscilacion = 400000;
 constexpr double desvioSinResolver = 0.25;
 constexpr double ruidoSinResolver = 1e-12;
 constexpr std::size_t rachaSalto = 14;
+// A deviation below this part of the largest |f| is checked against the rounding's noise,
+// measured as the distance of the rounded values from the plain ones, times the margin.
+constexpr double ruidoRelativo = 1e-9;
+constexpr double margenRuido = 4;
 
 int signo(double v) {
     return (v > 0) - (v < 0);
@@ -129,6 +133,17 @@ class Buscador {
     }
 
     void cambioDeSigno(double a, double fa, double b, double fb, double escala);
+    // Whether a sign change between a and b is the rounding's noise (exp(x)-x-1 near 0):
+    // tiny beside the largest |f|, one of its signs no farther from 0 than the rounded value
+    // lies from the plain one, and no sign change of the plain f.
+    bool ruidoDeSigno(double a, double fa, double b, double fb) {
+        if (!(std::max(std::fabs(fa), std::fabs(fb)) <= ruidoRelativo * tope_)) return false;
+        double pa, pb;
+        if (!f_.valorSinRedondeo(a, pa) || !f_.valorSinRedondeo(b, pb)) return false;
+        if (signo(pa) == 0 || signo(pa) != signo(pb)) return false;
+        return std::fabs(fa) <= margenRuido * std::fabs(fa - pa) ||
+               std::fabs(fb) <= margenRuido * std::fabs(fb - pb);
+    }
     void contarCambio(double a, double fa, double b, double fb, double escala);
     void minimoDeModulo(double a, double fa, double b, double fb, double c, double fc);
     void tocanteSinCero(double a, double b, double c, double mb, int s, double ancho0);
@@ -142,6 +157,7 @@ class Buscador {
     const std::uint8_t* ok_ = nullptr;
     long n_ = 0;
     double paso_ = 0;
+    double tope_ = 0;  // the largest |f| of the samples
     // Enough roots found to fill the list (with room for repeats): the rest are counted.
     bool soloContar_ = false;
     std::size_t contadas_ = 0;
@@ -154,6 +170,7 @@ class Buscador {
 // then bisection makes its ends adjacent doubles.
 // `escala`: the size of |f| at the samples around the bracket.
 void Buscador::cambioDeSigno(double a, double fa, double b, double fb, double escala) {
+    if (ruidoDeSigno(a, fa, b, fb)) return;
     if (soloContar_) {
         contarCambio(a, fa, b, fb, escala);
         return;
@@ -573,9 +590,23 @@ void Buscador::unirTocantes(std::vector<Raiz>& raices) {
             if (s == 0) s = signo(y);
             return signo(y) == s;
         };
+        // Between them the plain f may be noise as well (ln(1+x)-x within 1,5E-8 of 0): a value
+        // no farther from 0 than the rounded values lie from the plain ones there is none of a
+        // dip.
         if (unir) unir = mismoSigno(x0 - margen) && mismoSigno(raices[j].x + margen);
-        for (std::size_t k = i; unir && k < j; ++k)
-            unir = mismoSigno(medio(raices[k].x, raices[k + 1].x));
+        std::vector<double> plano;
+        double ruido = 0;
+        for (std::size_t k = i; unir && k < j; ++k) {
+            const double m = medio(raices[k].x, raices[k + 1].x);
+            double y, r;
+            unir = f_.valorSinRedondeo(m, y) && valor(m, r);
+            plano.push_back(y);
+            ruido = std::max(ruido, std::fabs(r - y));
+        }
+        for (std::size_t k = i; unir && k < j; ++k) {
+            const double y = plano[k - i];
+            unir = std::fabs(y) <= margenRuido * ruido || signo(y) == s;
+        }
         if (!unir) {
             unidas.push_back(std::move(raices[i]));
             ++i;
@@ -602,6 +633,8 @@ Raices Buscador::buscar(const Rejilla& rejilla, const Muestras& muestras) {
     ok_ = muestras.ok.data();
     n_ = static_cast<long>(rejilla.x.size());
     paso_ = rejilla.paso;
+    for (long i = 0; i < n_; ++i)
+        if (ok_[i] && std::isfinite(y_[i])) tope_ = std::max(tope_, std::fabs(y_[i]));
     const long m = n_ - 1;
     if (std::none_of(muestras.ok.begin(), muestras.ok.end(), [](std::uint8_t v) { return v; })) {
         resultado.aviso.sinValores = true;
@@ -694,14 +727,30 @@ Raices Buscador::buscar(const Rejilla& rejilla, const Muestras& muestras) {
 
 // The intervals (between samples i and i + 1) around a sample that is not resolved.
 // Only the samples `revisar` marks are looked at, when given.
+// `f` and `tope` (the largest |f| of the samples) tell the rounding's noise: a sample whose
+// deviation is tiny beside `tope` is looked at on the plain doubles too, and a deviation no
+// larger than the rounding's own there is noise, not an oscillation (exp(x)-x-1 within 2E-7
+// of 0 is some 1E-14, which the 15 digits of exp(x) and of x+1 blur by 1E-15).
 std::vector<std::uint8_t> intervalosSinResolver(const std::vector<double>& x,
                                                 const std::vector<double>& y,
                                                 const std::vector<std::uint8_t>& ok,
                                                 const std::vector<std::uint8_t>* revisar,
-                                                bool& alguno) {
+                                                bool& alguno, Funcion& f, double tope) {
     const std::size_t n = y.size();
     std::vector<std::uint8_t> marca(n > 0 ? n - 1 : 0, 0);
     alguno = false;
+    // How far the rounded values of the nine samples around i lie from the plain ones, times
+    // a margin for the samples where the two happen to agree.
+    auto ruidoDe = [&](std::size_t i) {
+        double r = 0;
+        for (std::size_t k = i >= 4 ? i - 4 : 0; k <= std::min(n - 1, i + 4); ++k) {
+            if (!ok[k]) continue;
+            double p;
+            if (!f.valorSinRedondeo(x[k], p)) return std::numeric_limits<double>::infinity();
+            r = std::max(r, std::fabs(y[k] - p));
+        }
+        return margenRuido * r;
+    };
     for (std::size_t i = 1; i + 1 < n; ++i) {
         // Only a turn can lie off the line by that much (a jump in a monotone stretch is
         // no oscillation): most samples end here.
@@ -725,7 +774,8 @@ std::vector<std::uint8_t> intervalosSinResolver(const std::vector<double>& x,
                 mayor = std::max(mayor, y[k]);
             }
         if (desvio > desvioSinResolver * (mayor - menor) &&
-            desvio > ruidoSinResolver * std::max(std::fabs(menor), std::fabs(mayor))) {
+            desvio > ruidoSinResolver * std::max(std::fabs(menor), std::fabs(mayor)) &&
+            !(desvio <= ruidoRelativo * tope && desvio <= ruidoDe(i))) {
             // The whole window: among unresolved samples some fit a line by chance.
             for (std::size_t k = i >= 4 ? i - 4 : 0; k < std::min(n - 1, i + 4); ++k) marca[k] = 1;
             alguno = true;
@@ -753,7 +803,7 @@ double azar(std::uint64_t n) {
 // more than a quarter of the values' spread around, the intervals about it are marked (sen(x)
 // in degrees at steps of 5000 looks as a smooth wave of nine samples). True when any was.
 bool sondearEntreMuestras(const Rejilla& rejilla, const Muestras& muestras,
-                          std::vector<std::uint8_t>& marca) {
+                          std::vector<std::uint8_t>& marca, Funcion& f, double tope) {
     const std::vector<double>& y = muestras.y;
     const std::vector<std::uint8_t>& ok = muestras.ok;
     const std::size_t n = rejilla.x.size();
@@ -774,8 +824,20 @@ bool sondearEntreMuestras(const Rejilla& rejilla, const Muestras& muestras,
                 menor = std::min(menor, y[j]);
                 mayor = std::max(mayor, y[j]);
             }
+        // The rounding's noise, as between the samples (exp(x)-x-1 near 0).
+        auto ruido = [&] {
+            double r = 0, p;
+            for (const auto& [xk, yk] : {std::pair{rejilla.sondas[k], v},
+                                         std::pair{rejilla.x[i], y[i]},
+                                         std::pair{rejilla.x[i + 1], y[i + 1]}}) {
+                if (!f.valorSinRedondeo(xk, p)) return std::numeric_limits<double>::infinity();
+                r = std::max(r, std::fabs(yk - p));
+            }
+            return margenRuido * r;
+        };
         if (desvio > desvioSinResolver * (mayor - menor) &&
-            desvio > ruidoSinResolver * std::max(std::fabs(menor), std::fabs(mayor))) {
+            desvio > ruidoSinResolver * std::max(std::fabs(menor), std::fabs(mayor)) &&
+            !(desvio <= ruidoRelativo * tope && desvio <= ruido())) {
             for (std::size_t j = i >= 5 ? i - 4 : 1; j <= std::min(n - 3, i + 4); ++j) marca[j] = 1;
             alguno = true;
         }
@@ -803,9 +865,13 @@ bool refinarSinResolver(Funcion& f, const Rejilla& rejilla, const Muestras& mues
                      Rejilla& fina, Muestras& finas,
                      std::optional<std::pair<double, double>>& sinResolver) {
     bool alguno = false;
+    double tope = 0;
+    for (std::size_t i = 0; i < muestras.y.size(); ++i)
+        if (muestras.ok[i] && std::isfinite(muestras.y[i]))
+            tope = std::max(tope, std::fabs(muestras.y[i]));
     std::vector<std::uint8_t> marca =
-        intervalosSinResolver(rejilla.x, muestras.y, muestras.ok, nullptr, alguno);
-    if (sondearEntreMuestras(rejilla, muestras, marca)) alguno = true;
+        intervalosSinResolver(rejilla.x, muestras.y, muestras.ok, nullptr, alguno, f, tope);
+    if (sondearEntreMuestras(rejilla, muestras, marca, f, tope)) alguno = true;
     if (!alguno) return false;
     fina = rejilla;
     finas = muestras;
@@ -909,7 +975,7 @@ bool refinarSinResolver(Funcion& f, const Rejilla& rejilla, const Muestras& mues
         for (std::size_t k : dondeNuevas)
             for (std::size_t j = k >= 5 ? k - 5 : 0; j <= std::min(revisar.size() - 1, k + 5); ++j)
                 revisar[j] = 1;
-        marca = intervalosSinResolver(fina.x, finas.y, finas.ok, &revisar, alguno);
+        marca = intervalosSinResolver(fina.x, finas.y, finas.ok, &revisar, alguno, f, tope);
         for (std::size_t k : fronteras)
             if (k > 0 && k + 1 < marca.size()) {
                 marca[k] = 1;

@@ -121,6 +121,11 @@ INSTANTIATE_TEST_SUITE_P(Analisis, RaicesConocidas, ::testing::Values(
     CasoRaices{"1-cos(x)", -10, 10, {0}, true},
     CasoRaices{"cos(x)-1", -400, 400, {-360, 0, 360}, true},
     CasoRaices{"1-cos(x)^2", -10, 10, {0}, true},
+    // Near 0 the 15 digits of exp(x) and x+1 leave a band of noise whose sign flips at random:
+    // neither an oscillation nor a crowd of roots.
+    CasoRaices{"exp(x)-x-1", -10, 10, {0}, true},
+    CasoRaices{"exp(x)-x-1", -1, 1, {0}, true},
+    CasoRaices{"ln(1+x)-x", -0.5, 10, {0}, true},
     // Not touching: the lowest value is more than the doubles can tell from 0 (its zeros lie
     // 1E-15 off the axis, 36 doubles of 1/7), or the minimum is no parabola.
     CasoRaices{"(x-1/7)^2+(1e-30)", -10, 10, {}, false},
@@ -368,6 +373,7 @@ TEST(Intersecciones, ATangentTouchesOnce) {
                           Caso{curvaDe("raiz2(4-x^2)"), curvaDe("2"), 0, 2},
                           Caso{arriba, curvaDe("2"), 0, 2},
                           Caso{curvaDe("cos(x)"), curvaDe("1"), 0, 1},
+                          Caso{curvaDe("exp(x)"), curvaDe("x+1"), 0, 1},
                           Caso{curvaDe("x^2-2*x"), curvaDe("-1"), 1, -1}}) {
         const Intersecciones s = buscarIntersecciones(p.evaluador, c.f, c.g, -10, 10, 150);
         EXPECT_EQ(textoAviso(p.traduccion, s.aviso), "") << c.f.codigo;

@@ -238,6 +238,10 @@ class Integrador {
             const double centro = medioSeguro(peor);
             if (static_cast<int>(piezas.size()) >= limiteSubintervalos || m <= peor.a ||
                 m >= peor.b) {
+                // The target of the integral is out of reach where the values' own rounding
+                // (x to 15 digits: 1E-12 of sen(x) near x=36000 in degrees) is above it; the
+                // estimate within 1E-12 of the area still vouches for the figures.
+                if (error <= toleranciaIntegral * area) break;
                 r.fallo = noConverge(centro, (peor.b - peor.a) / 2);
                 return false;
             }
@@ -397,6 +401,9 @@ class Integrador {
 }  // namespace
 
 std::string textoIntegral(double valor, double error) {
+    // An integral whose parts cancel to within the estimate is 0 to the digits known; its
+    // rounding noise (-2E-12 for sen(x) over 0..3600 in degrees) would pass for a value.
+    if (std::fabs(valor) <= error) return aTexto(0.0);
     return textoConIncertidumbre(valor, error / 100);
 }
 

@@ -186,6 +186,51 @@ INSTANTIATE_TEST_SUITE_P(Analisis, IntegralesConocidas, ::testing::Values(
     CasoIntegral{"0*x", -4, 4, 0, 0}));
 // clang-format on
 
+// Integrals whose positive and negative parts cancel, over many periods: the values' own
+// rounding (x to 15 digits) puts 1E-12 of the integral out of reach, never 1E-12 of the area;
+// a result 0 within its estimate reads 0.
+struct CasoCancelacion {
+    const char* ecuacion;
+    double a, b;
+    double integral, area;  // the area in closed form, or 0 where it is not asked
+    bool deSiMisma;         // within 1E-12 of the integral itself
+};
+
+class IntegralesQueSeCancelan : public ::testing::TestWithParam<CasoCancelacion> {};
+
+TEST_P(IntegralesQueSeCancelan, ConvergeAndReadZeroWhenZero) {
+    const CasoCancelacion& c = GetParam();
+    Programa p;
+    Funcion f(p.evaluador, curvaDe(c.ecuacion));
+    const Integral r = integrar(f, c.a, c.b, p.traduccion);
+    ASSERT_TRUE(r.exito) << c.ecuacion << " " << c.b << ": " << r.fallo;
+    if (c.area > 0) {
+        EXPECT_TRUE(relativo(r.area, c.area, 1e-12)) << c.ecuacion << " " << c.b;
+        EXPECT_LE(r.error, 1e-12 * c.area) << c.ecuacion << " " << c.b;
+    }
+    EXPECT_LE(std::fabs(r.integral - c.integral), r.error) << c.ecuacion << " " << c.b;
+    if (c.deSiMisma) EXPECT_TRUE(relativo(r.integral, c.integral, 1e-12)) << c.ecuacion;
+    const std::string texto = textoIntegral(r.integral, r.error);
+    if (c.integral == 0) {
+        EXPECT_EQ(texto, "0") << c.ecuacion << " " << c.b;
+    } else {
+        double leido = 0;
+        ASSERT_TRUE(aNumero(texto, leido)) << texto;
+        EXPECT_LE(std::fabs(leido - c.integral), r.error) << texto;
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Analisis, IntegralesQueSeCancelan, ::testing::Values(
+    CasoCancelacion{"sen(x)", 0, 36000, 0, 72000 / pi, false},
+    CasoCancelacion{"sen(x)", 0, 3600, 0, 7200 / pi, false},
+    CasoCancelacion{"sen(x)", 0, 360, 0, 720 / pi, false},
+    CasoCancelacion{"cos(x)", 0, 720, 0, 1440 / pi, false},
+    CasoCancelacion{"sen(x)", 100000, 136000, 0, 72000 / pi, false},
+    CasoCancelacion{"sen(x)", 0, 36090, 180 / pi, 72180 / pi, false},
+    CasoCancelacion{"sen(30*x)*cos(x)", -69, 27.2, 0.0892836166616720, 0, true}));
+// clang-format on
+
 TEST(Integrales, FailuresAndUnboundedFunctionsGiveATextNamingX) {
     struct Caso {
         const char* ecuacion;

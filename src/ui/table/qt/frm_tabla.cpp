@@ -110,6 +110,9 @@ FrmTabla::FrmTabla(std::unique_ptr<NucleoTabla> nucleo, const Traduccion& traduc
     valores_->setFont(fuenteMonoespaciada());
     valores_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     valores_->verticalHeader()->setVisible(false);
+    // Tab leaves the table for the buttons (up to 100 000 rows to pass cell by cell); the
+    // arrows move between the cells.
+    valores_->setTabKeyNavigation(false);
     columna->addWidget(valores_, 1);
 
     auto* botones = new QHBoxLayout;

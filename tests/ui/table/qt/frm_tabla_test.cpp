@@ -61,6 +61,41 @@ TEST(FrmTablaTest, ComputesCopiesAndRefuses) {
     delete ventana;
 }
 
+// Tab leaves the table of values at once, whatever its size; the arrows walk its cells.
+TEST(FrmTablaTest, TabLeavesTheTableAndArrowsMoveBetweenCells) {
+    Programa p;
+    p.traduccion.idioma = "EN";
+    p.graficos.definirGrafico('f', "x^2", {}, 0, tipoFuncion, {});
+    prueba::DialogoFalso dialogo;
+    prueba::MensajesFalsos mensajes;
+    auto* ventana = new FrmTabla(std::make_unique<NucleoTabla>(p, p.graficos['f'], -1, 1),
+                                 p.traduccion, dialogo, mensajes, nullptr);
+    ventana->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana));
+    QTableWidget* t = ventana->valores();
+    ASSERT_GT(t->rowCount(), 2);
+    t->setFocus();
+    t->setCurrentCell(0, 0);
+    ASSERT_EQ(QApplication::focusWidget(), t);
+    QTest::keyClick(t, Qt::Key_Right);
+    EXPECT_EQ(t->currentColumn(), 1);
+    QTest::keyClick(t, Qt::Key_Down);
+    EXPECT_EQ(t->currentRow(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), t);
+    QTest::keyClick(t, Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_NE(QApplication::focusWidget(), t);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("cmdCalcular"));
+    EXPECT_EQ(t->currentRow(), 1);
+    EXPECT_EQ(t->currentColumn(), 1);
+    // Shift+Tab comes back to it and goes on before it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), t);
+    QTest::keyClick(t, Qt::Key_Backtab);
+    EXPECT_NE(QApplication::focusWidget(), t);
+    delete ventana;
+}
+
 // Each graph is listed with its equation; it is chosen by a click on its line, or by an
 // assistive technology's "Toggle" on it, and the check box shows the choice.
 TEST(FrmTablaTest, GraphsAreChosenByClickOrByAccessibleToggle) {

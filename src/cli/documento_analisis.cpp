@@ -104,6 +104,17 @@ bool curvaDeNombre(const Programa& programa, const std::string& nombre, const Ar
     return false;
 }
 
+void avisarPSinHaz(const Programa& programa, const std::vector<std::string>& nombres,
+                   const Argumentos& a, std::ostream& err) {
+    if (!a.opcion("--p")) return;
+    for (const std::string& n : nombres) {
+        if (n.empty() || !esNombreGrafico(n[0])) continue;
+        const Grafico& g = programa.graficos[n[0]];
+        if (g.definido && g.tipo == tipoHaz) return;
+    }
+    err << "orv-cli: --p: no graph named is a sheaf; P is not used\n";
+}
+
 bool miembroDeHaz(const Programa& programa, const Grafico& g, double p, std::ostream& err) {
     Haz haz;
     if (!g.definido || g.tipo != tipoHaz || !hazDe(g, haz) || esMiembro(haz, p)) return true;

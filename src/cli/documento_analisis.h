@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "analisis/curva.h"
 #include "cli/argumentos.h"
@@ -35,6 +36,11 @@ bool rangoDeAnalisis(const Programa& programa, const Argumentos& a, RangoAnalisi
 // Whether p is a member of the sheaf g; when not, the text that says so goes to err. Any other
 // graph, or a sheaf whose numbers do not read, passes.
 bool miembroDeHaz(const Programa& programa, const Grafico& g, double p, std::ostream& err);
+
+// A --p that meets no sheaf among the graphs named changes nothing: a word on err says so
+// (the command goes on).
+void avisarPSinHaz(const Programa& programa, const std::vector<std::string>& nombres,
+                   const Argumentos& a, std::ostream& err);
 
 // A number argument (comma or point); ErrorUso naming `que` when it is none.
 double numeroDeArgumento(const std::string& texto, const char* que);

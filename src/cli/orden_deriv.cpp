@@ -25,6 +25,7 @@ int ordenDeriv(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (!cargarParaAnalisis(programa, a.posicionales[0], err)) return 1;
     Curva curva;
     if (!curvaDeNombre(programa, a.posicionales[1], a, curva, err)) return 1;
+    avisarPSinHaz(programa, {a.posicionales[1]}, a, err);
     Funcion f(programa.evaluador, curva);
     const Derivada d = derivar(f, x, orden, programa.traduccion);
     if (!d.exito) {

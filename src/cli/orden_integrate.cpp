@@ -33,12 +33,15 @@ int ordenIntegrate(const std::vector<std::string>& args, std::ostream& out, std:
         hasta = rango.hasta;
     }
     Integral r;
-    if (const std::string* menos = a.opcion("--minus")) {
+    const std::string* menos = a.opcion("--minus");
+    if (menos) {
         Curva g;
         if (!curvaDeNombre(programa, *menos, a, g, err)) return 1;
+        avisarPSinHaz(programa, {a.posicionales[1], *menos}, a, err);
         Funcion diferencia(programa.evaluador, f, g);
         r = integrar(diferencia, desde, hasta, programa.traduccion);
     } else {
+        avisarPSinHaz(programa, {a.posicionales[1]}, a, err);
         Funcion funcion(programa.evaluador, f);
         r = integrar(funcion, desde, hasta, programa.traduccion);
     }

@@ -19,6 +19,7 @@ int ordenIntersect(const std::vector<std::string>& args, std::ostream& out, std:
     if (!curvaDeNombre(programa, a.posicionales[1], a, f, err) ||
         !curvaDeNombre(programa, a.posicionales[2], a, g, err))
         return 1;
+    avisarPSinHaz(programa, {a.posicionales[1], a.posicionales[2]}, a, err);
     RangoAnalisis rango;
     if (!rangoDeAnalisis(programa, a, rango, err)) return 1;
     const Intersecciones s =

@@ -146,10 +146,17 @@ int ordenRender(const std::vector<std::string>& argumentos, std::ostream&, std::
             nombrarDocumento(err, a.posicionales[0], fallo, t);
             return 1;
         }
-        // A P that is no member of a sheaf is a bad argument, told as the analysis tells it.
-        if (miembro)
-            for (char letra = 'a'; letra <= 'z'; ++letra)
-                if (!miembroDeHaz(programa, programa.graficos[letra], *miembro, err)) return 2;
+        // A P that is no member of a sheaf is refused by the document, as the analysis
+        // commands refuse it; without a sheaf it is told to change nothing.
+        if (miembro) {
+            bool haz = false;
+            for (char letra = 'a'; letra <= 'z'; ++letra) {
+                const Grafico& g = programa.graficos[letra];
+                haz = haz || (g.definido && g.tipo == tipoHaz);
+                if (!miembroDeHaz(programa, g, *miembro, err)) return 1;
+            }
+            if (!haz) err << "orv-cli: --p: the document has no sheaf; P is not used\n";
+        }
         aplicarOpcionesVista(programa.vista.opciones, opcionesVista);
         // The layers measure and write texts in fonts, which need a graphical application; a
         // plot without them is drawn as it always was, without starting one.

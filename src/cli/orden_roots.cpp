@@ -17,6 +17,7 @@ int ordenRoots(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (!cargarParaAnalisis(programa, a.posicionales[0], err)) return 1;
     Curva curva;
     if (!curvaDeNombre(programa, a.posicionales[1], a, curva, err)) return 1;
+    avisarPSinHaz(programa, {a.posicionales[1]}, a, err);
     RangoAnalisis rango;
     if (!rangoDeAnalisis(programa, a, rango, err)) return 1;
     Funcion f(programa.evaluador, curva);

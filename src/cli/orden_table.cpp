@@ -42,6 +42,7 @@ int ordenTable(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (!curvaDeNombre(programa, n, a, c, err)) return 1;
         curvas.push_back(std::move(c));
     }
+    avisarPSinHaz(programa, nombres, a, err);
     TablaValores tabla;
     std::string fallo;
     if (!calcularTabla(programa.evaluador, curvas, nombres, d, h, s, programa.traduccion, tabla,

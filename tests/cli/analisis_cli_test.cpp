@@ -101,6 +101,39 @@ INSTANTIATE_TEST_SUITE_P(Cli, OrdenesAnalisis, ::testing::Values(
                1, {"more than 100000 rows"}}));
 // clang-format on
 
+// A --p where no graph named is a sheaf changes nothing: the result as without it, and a
+// line on standard error; one sheaf among the graphs named takes it silently.
+TEST(OrdenesAnalisisCli, APThatMeetsNoSheafIsToldAndChangesNothing) {
+    const std::string aviso = "orv-cli: --p: no graph named is a sheaf; P is not used\n";
+    struct Caso {
+        std::vector<std::string> args;
+        const char* err;
+    };
+    for (const Caso& c :
+         {Caso{{"roots", documento, "f"}, aviso.c_str()},
+          Caso{{"deriv", documento, "f", "3"}, aviso.c_str()},
+          Caso{{"integrate", documento, "f", "0", "3"}, aviso.c_str()},
+          Caso{{"integrate", documento, "f", "0", "3", "--minus", "q"}, aviso.c_str()},
+          Caso{{"integrate", documento, "f", "0", "3", "--minus", "g"}, ""},
+          Caso{{"intersect", documento, "f", "q"}, aviso.c_str()},
+          Caso{{"intersect", documento, "f", "g"}, ""},
+          Caso{{"table", documento, "--graph", "f", "--from", "0", "--to", "1", "--step", "1"},
+               aviso.c_str()},
+          Caso{{"table", documento, "--graph", "f", "--graph", "g", "--from", "0", "--to", "1",
+                "--step", "1"},
+               ""}}) {
+        const Salida sin = correr(c.args);
+        ASSERT_EQ(sin.estado, 0) << c.args[0] << ": " << sin.err;
+        std::vector<std::string> conP = c.args;
+        conP.insert(conP.end(), {"--p", "2"});
+        const Salida con = correr(conP);
+        EXPECT_EQ(con.estado, 0) << c.args[0] << ": " << con.err;
+        EXPECT_EQ(con.err, c.err) << c.args[0] << " " << c.args[2];
+        // Without a sheaf named the output is that without --p (with one, its member 2's).
+        if (!std::string(c.err).empty()) EXPECT_EQ(con.out, sin.out) << c.args[0];
+    }
+}
+
 TEST(OrdenesAnalisisCli, IntegrateGivesTheIntegralTheAreaAndTheError) {
     struct Caso {
         std::vector<std::string> args;

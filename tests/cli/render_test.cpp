@@ -309,7 +309,8 @@ TEST_F(Render, ASheafCutByTheBoundSaysHowManyMembersWereDrawn) {
 }
 
 // --p: each sheaf is its member P alone, the very pixels of that member drawn as a function;
-// a P that is no member is a bad argument.
+// a P that is no member is refused by the document (1, as the analysis commands refuse it), a P
+// that is no number is a bad argument, and a P in a document without a sheaf changes nothing.
 TEST_F(Render, WithPASheafIsItsMemberAlone) {
     TablaGraficos g;
     g.definirGrafico('s', "P*x", {}, azul, tipoHaz,
@@ -331,16 +332,23 @@ TEST_F(Render, WithPASheafIsItsMemberAlone) {
     EXPECT_EQ(leer(carpeta / "miembro.png"), leer(carpeta / "recta.png"));
     EXPECT_EQ(leer(carpeta / "punto.png"), leer(carpeta / "recta.png"));
     EXPECT_NE(leer(carpeta / "todos.png"), leer(carpeta / "recta.png"));
+    {
+        const Salida s = correr({"render", recta, (carpeta / "sin_haz.png").string(), "--p", "1"});
+        ASSERT_EQ(s.estado, 0) << s.err;
+        EXPECT_EQ(s.err, "orv-cli: --p: the document has no sheaf; P is not used\n");
+        EXPECT_EQ(leer(carpeta / "sin_haz.png"), leer(carpeta / "recta.png"));
+    }
     struct Caso {
         const char* p;
+        int estado;
         const char* error;
     };
     for (const Caso& c :
-         {Caso{"1,8", "P=1,8 is not a member of sheaf s: its members run from -1 to 2"},
-          Caso{"9", "P=9 is not a member of sheaf s"}, Caso{"uno", "Usage:"}}) {
+         {Caso{"1,8", 1, "P=1,8 is not a member of sheaf s: its members run from -1 to 2"},
+          Caso{"9", 1, "P=9 is not a member of sheaf s"}, Caso{"uno", 2, "Usage:"}}) {
         const std::filesystem::path salida = carpeta / "no.png";
         const Salida s = correr({"render", haz, salida.string(), "--p", c.p, "--lang", "EN"});
-        EXPECT_EQ(s.estado, 2) << c.p;
+        EXPECT_EQ(s.estado, c.estado) << c.p;
         EXPECT_NE(s.err.find(c.error), std::string::npos) << s.err;
         EXPECT_FALSE(std::filesystem::exists(salida)) << c.p;
     }

@@ -561,7 +561,26 @@ void Buscador::muestraCero(long i, long j) {
     // rounding's noise may have either sign.
     const bool cambia =
         i > 0 && j + 1 < n && ok_[i - 1] && ok_[j + 1] && signo(y_[i - 1]) != signo(y_[j + 1]);
-    agregar(desde, hasta, !cambia && !(oculta && antes != 0 && despues != 0 && antes != despues));
+    const bool tocante = !cambia && !(oculta && antes != 0 && despues != 0 && antes != despues);
+    // A touch cut by an end of the interval: where the plain |f| is least at that end, the
+    // bottom lies beyond it (1-cos(x^2) from 0,001, whose rounded values are 0 up to 0,00116,
+    // touches at 0).
+    if (tocante && (i <= 1 || j >= n - 2)) {
+        const double borde = i <= 1 ? std::max(desde, x_[1]) : std::min(hasta, x_[n - 2]);
+        const double otro = i <= 1 ? hasta : desde;
+        double fb;
+        if (borde != otro && f_.valorSinRedondeo(borde, fb) && fb != 0) {
+            bool fuera = true;
+            for (int k = 1; k <= 16 && fuera; ++k) {
+                double v;
+                const double xk = borde + (otro - borde) * k / 16;
+                fuera = f_.valorSinRedondeo(xk, v) && std::fabs(fb) <= std::fabs(v) &&
+                        (k < 16 || std::fabs(fb) < std::fabs(v));
+            }
+            if (fuera) return;
+        }
+    }
+    agregar(desde, hasta, tocante);
 }
 
 // Roots closer together than anchoTocante and a step, between which and just outside which the plain

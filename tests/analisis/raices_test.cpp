@@ -121,6 +121,12 @@ INSTANTIATE_TEST_SUITE_P(Analisis, RaicesConocidas, ::testing::Values(
     CasoRaices{"1-cos(x)", -10, 10, {0}, true},
     CasoRaices{"cos(x)-1", -400, 400, {-360, 0, 360}, true},
     CasoRaices{"1-cos(x)^2", -10, 10, {0}, true},
+    // A flat bottom cut by an end of the interval: the touch is outside unless it is the end.
+    CasoRaices{"1-cos(x)^2", 0.001, 5, {}, false},
+    CasoRaices{"(x-1)^2", 1.00000001, 3, {}, false},
+    CasoRaices{"(x-1)^2", 0.99999999, 3, {1}, true},
+    CasoRaices{"(x-1)^2", 1, 3, {1}, true},
+    CasoRaices{"x^2", -5, 0, {0}, true},
     // Near 0 the 15 digits of exp(x) and x+1 leave a band of noise whose sign flips at random:
     // neither an oscillation nor a crowd of roots.
     CasoRaices{"exp(x)-x-1", -10, 10, {0}, true},

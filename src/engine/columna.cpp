@@ -2,9 +2,8 @@
 #include "engine/columna.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -21,13 +20,6 @@
 namespace orv {
 
 namespace {
-
-template <int L>
-struct Carriles {
-    typedef double V __attribute__((vector_size(8 * L)));
-    typedef std::uint64_t N __attribute__((vector_size(8 * L)));
-    typedef std::int64_t M __attribute__((vector_size(8 * L)));  // lanes of all ones or zero
-};
 
 // The two scale factors of each binade of kBinadas, side by side, so that one lane reads
 // both with one vector load.
@@ -47,32 +39,7 @@ constexpr auto kFilas = [] {
 }();
 static_assert(sizeof(Fila) == 16);
 
-// The factors of the binades of L positive values.
-template <int L>
-[[gnu::always_inline]] inline void factores(typename Carriles<L>::N bits,
-                                            typename Carriles<L>::V& bajo,
-                                            typename Carriles<L>::V& alto) {
-    using V = typename Carriles<L>::V;
-    using N = typename Carriles<L>::N;
-    using M = typename Carriles<L>::M;
-    // The byte offset of each row, worked out in the vector: the biased exponent times 16.
-    constexpr std::uint64_t kPrimera = (1023 + redondeo::kPrimeraBinada) * sizeof(Fila);
-    const N desplazamiento = ((bits >> 48) & ~std::uint64_t{15}) - kPrimera;
-    const auto* base = reinterpret_cast<const unsigned char*>(kFilas.data());
-    typedef double V2 __attribute__((vector_size(16)));
-    V2 f[static_cast<std::size_t>(L)];
-    for (int l = 0; l < L; ++l)
-        std::memcpy(&f[static_cast<std::size_t>(l)], base + desplazamiento[l], sizeof f[0]);
-    static_assert(L == 4);
-    // Rows 0 and 2, 1 and 3 in the two halves, so that the in-half unpacks give the lanes in
-    // order.
-    const V r02 = __builtin_shufflevector(f[0], f[2], 0, 1, 2, 3);
-    const V r13 = __builtin_shufflevector(f[1], f[3], 0, 1, 2, 3);
-    bajo = __builtin_shuffle(r02, r13, M{0, 4, 2, 6});
-    alto = __builtin_shuffle(r02, r13, M{1, 5, 3, 7});
-}
-
-// op on L lanes: a the left operand, b the right one.
+// op on a lane or a vector of them: a the left operand, b the right one.
 template <Operacion op, class V>
 [[gnu::always_inline]] inline V operar(V a, V b) {
     if constexpr (op == Operacion::copia) return a;
@@ -81,122 +48,6 @@ template <Operacion op, class V>
     if constexpr (op == Operacion::producto) return a * b;
     if constexpr (op == Operacion::division) return a / b;
     if constexpr (op == Operacion::cuadrado) return a * a;
-}
-
-// L values x: redondearEnRango's operations for a in [1e-8, 1e15), where it
-// multiplies first, lane by lane; the remainder of the scaling of a product that lies
-// halfway between two integers is taken by a fused multiply-add, as redondearEnRango does.
-// Writes the lanes left (all ones) to aparte.
-template <int L>
-[[gnu::always_inline]] inline typename Carriles<L>::M redondearCarriles(
-    typename Carriles<L>::V x, double* v, std::uint64_t* aparte) {
-    using V = typename Carriles<L>::V;
-    using N = typename Carriles<L>::N;
-    using M = typename Carriles<L>::M;
-    constexpr std::uint64_t kSigno = 0x8000000000000000ull;
-    const N bits = std::bit_cast<N>(x);
-    const N signo = bits & kSigno;
-    const N bitsA = bits & ~kSigno;
-    const V a = std::bit_cast<V>(bitsA);
-    const V cero = {};
-    const V uno = cero + 1.0;
-    const M enRango = (a >= 1e-8) & (a < 1e15);
-    // Lanes out of range look up the table at 1, whose binade is in it.
-    const V ar = enRango ? a : uno;
-    // The multiplier of the binade's decade, or a tenth of it for the values of the next
-    // decade: those whose product reaches 1e15. This picks the factor that redondearEnRango
-    // picks by comparing with the power of ten, except for a product next to 1e15, where
-    // both factors give the power of ten.
-    V bajo, alto;
-    factores<L>(std::bit_cast<N>(ar), bajo, alto);
-    const V pBajo = ar * bajo;
-    const M decadeSiguiente = pBajo >= 1e15;
-    const V potencia = decadeSiguiente ? alto : bajo;
-    const V p = decadeSiguiente ? ar * alto : pBajo;
-    const V k2a52 = cero + 4503599627370496.0;
-    V n = (p + k2a52) - k2a52;
-    const V diferencia = p - n;
-    const M fuera = ~enRango;
-    V cola;
-    for (int l = 0; l < L; ++l) cola[l] = __builtin_fma(ar[l], potencia[l], -p[l]);
-    // Halfway (|diferencia| = 0.5) with a remainder on the same side: one further out.
-    const V absDiferencia = std::bit_cast<V>(std::bit_cast<N>(diferencia) & ~kSigno);
-    n += ((absDiferencia == 0.5) & (diferencia * cola > 0)) ? diferencia + diferencia : cero;
-    const V q = n / potencia;
-    const N rBits = std::bit_cast<N>(q) | signo;
-    const V r = std::bit_cast<V>(rBits);
-    const V salida = fuera ? x : r;
-    std::memcpy(v, &salida, sizeof salida);
-    std::memcpy(aparte, &fuera, sizeof fuera);
-    return fuera;
-}
-
-// Each lane is read before it is written, so d may be a or b.
-template <int L, Operacion op, bool kFija>
-[[gnu::always_inline]] inline bool columna(const double* a, const double* b, double fija,
-                                           double* d, std::size_t n, std::uint64_t* aparte) {
-    using V = typename Carriles<L>::V;
-    using M = typename Carriles<L>::M;
-    const V vFija = V{} + fija;
-    M alguno = {};
-    std::size_t i = 0;
-    for (; i + L <= n; i += L) {
-        V va, vb = vFija;
-        std::memcpy(&va, a + i, sizeof va);
-        if constexpr (!kFija) std::memcpy(&vb, b + i, sizeof vb);
-        alguno |= redondearCarriles<L>(operar<op>(va, vb), d + i, aparte + i);
-    }
-    if (i < n) {
-        // The last lanes through a vector padded with ones.
-        constexpr auto kL = static_cast<std::size_t>(L);
-        double ta[kL], tb[kL], td[kL];
-        std::uint64_t tAparte[kL];
-        for (std::size_t l = 0; l < kL; ++l) {
-            ta[l] = i + l < n ? a[i + l] : 1.0;
-            tb[l] = kFija ? fija : (i + l < n ? b[i + l] : 1.0);
-        }
-        V va, vb;
-        std::memcpy(&va, ta, sizeof va);
-        std::memcpy(&vb, tb, sizeof vb);
-        redondearCarriles<L>(operar<op>(va, vb), td, tAparte);
-        for (std::size_t l = 0; i + l < n; ++l) {
-            d[i + l] = td[l];
-            aparte[i + l] = tAparte[l];
-            alguno[0] |= static_cast<std::int64_t>(tAparte[l]);
-        }
-    }
-    bool resto = false;
-    for (int l = 0; l < L; ++l) resto |= alguno[l] != 0;
-    return resto;
-}
-
-template <int L, Operacion op>
-[[gnu::always_inline]] inline bool columnaCon(const double* a, const double* b, double fija,
-                                              double* d, std::size_t n, std::uint64_t* aparte) {
-    return b ? columna<L, op, false>(a, b, fija, d, n, aparte)
-             : columna<L, op, true>(a, b, fija, d, n, aparte);
-}
-
-// Inlined into functions compiled for their instructions, as everything it calls.
-template <int L>
-[[gnu::always_inline]] inline bool columnaDe(Operacion op, const double* a, const double* b,
-                                             double fija, double* d, std::size_t n,
-                                             std::uint64_t* aparte) {
-    switch (op) {
-        case Operacion::copia:
-            return columnaCon<L, Operacion::copia>(a, b, fija, d, n, aparte);
-        case Operacion::suma:
-            return columnaCon<L, Operacion::suma>(a, b, fija, d, n, aparte);
-        case Operacion::resta:
-            return columnaCon<L, Operacion::resta>(a, b, fija, d, n, aparte);
-        case Operacion::producto:
-            return columnaCon<L, Operacion::producto>(a, b, fija, d, n, aparte);
-        case Operacion::division:
-            return columnaCon<L, Operacion::division>(a, b, fija, d, n, aparte);
-        case Operacion::cuadrado:
-            return columnaCon<L, Operacion::cuadrado>(a, b, fija, d, n, aparte);
-    }
-    return false;
 }
 
 // Without AVX2 two lanes of SSE2 (no blends, no fused multiply-add, no gathers) are slower
@@ -239,11 +90,136 @@ bool columnaBase(Operacion op, const double* a, const double* b, double fija, do
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
+#define ORV_AVX2 gnu::target("avx2,fma"), gnu::always_inline
+
+// 4 values x: redondearEnRango's operations for |x| in [1e-8, 1e15), where it multiplies
+// first, lane by lane. The factor is the multiplier of the binade's decade, or a tenth of it
+// for the values of the next decade: those whose product reaches 1e15. This picks the factor
+// that redondearEnRango picks by comparing with the power of ten, except for a product next
+// to 1e15, where both factors give the power of ten. The remainder of the scaling of a
+// product that lies halfway between two integers is taken by a fused multiply-add, as
+// redondearEnRango does. Writes the rounded values (the others as they are) to v and the
+// lanes left (all ones) to aparte.
+[[ORV_AVX2]] inline __m256i redondear4(__m256d x, double* v, std::uint64_t* aparte) {
+    const __m256d uno = _mm256_set1_pd(1.0);
+    const __m256d signo = _mm256_castsi256_pd(_mm256_set1_epi64x(std::int64_t{-1} << 63));
+    const __m256d a = _mm256_andnot_pd(signo, x);
+    const __m256d enRango = _mm256_and_pd(_mm256_cmp_pd(a, _mm256_set1_pd(1e-8), _CMP_GE_OQ),
+                                          _mm256_cmp_pd(a, _mm256_set1_pd(1e15), _CMP_LT_OQ));
+    const __m256d ar = _mm256_blendv_pd(uno, a, enRango);
+    constexpr std::int64_t kPrimera = (1023 + redondeo::kPrimeraBinada) * sizeof(Fila);
+    const __m256i desplazamiento = _mm256_sub_epi64(
+        _mm256_and_si256(_mm256_srli_epi64(_mm256_castpd_si256(ar), 48),
+                         _mm256_set1_epi64x(~std::int64_t{15})),
+        _mm256_set1_epi64x(kPrimera));
+    const auto* base = reinterpret_cast<const unsigned char*>(kFilas.data());
+    const __m256i primero = _mm256_broadcastq_epi64(_mm256_castsi256_si128(desplazamiento));
+    __m256d bajo, alto;
+    if (_mm256_movemask_pd(_mm256_castsi256_pd(_mm256_cmpeq_epi64(desplazamiento, primero))) ==
+        0xF) [[likely]] {
+        // Neighbouring samples mostly share their binade: one row for the four lanes.
+        const auto* f = reinterpret_cast<const Fila*>(
+            base + _mm_cvtsi128_si64(_mm256_castsi256_si128(desplazamiento)));
+        bajo = _mm256_broadcast_sd(&f->bajo);
+        alto = _mm256_broadcast_sd(&f->alto);
+    } else {
+        alignas(32) std::int64_t o[4];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o), desplazamiento);
+        auto fila = [&](int l) {
+            return _mm_load_pd(reinterpret_cast<const double*>(base + o[l]));
+        };
+        // Rows 0 and 2, 1 and 3 in the two halves, so that the in-half unpacks give the
+        // lanes in order.
+        const __m256d r02 = _mm256_insertf128_pd(_mm256_castpd128_pd256(fila(0)), fila(2), 1);
+        const __m256d r13 = _mm256_insertf128_pd(_mm256_castpd128_pd256(fila(1)), fila(3), 1);
+        bajo = _mm256_unpacklo_pd(r02, r13);
+        alto = _mm256_unpackhi_pd(r02, r13);
+    }
+    const __m256d pBajo = _mm256_mul_pd(ar, bajo);
+    const __m256d siguiente = _mm256_cmp_pd(pBajo, _mm256_set1_pd(1e15), _CMP_GE_OQ);
+    const __m256d potencia = _mm256_blendv_pd(bajo, alto, siguiente);
+    const __m256d p = _mm256_blendv_pd(pBajo, _mm256_mul_pd(ar, alto), siguiente);
+    const __m256d k2a52 = _mm256_set1_pd(4503599627370496.0);
+    const __m256d n = _mm256_sub_pd(_mm256_add_pd(p, k2a52), k2a52);
+    // The division starts before the ties are settled; few runs have one, which divides again.
+    __m256d q = _mm256_div_pd(n, potencia);
+    const __m256d diferencia = _mm256_sub_pd(p, n);
+    const __m256d cola = _mm256_fmsub_pd(ar, potencia, p);
+    // Halfway (|diferencia| = 0.5) with a remainder on the same side: one further out.
+    const __m256d mitad =
+        _mm256_cmp_pd(_mm256_andnot_pd(signo, diferencia), _mm256_set1_pd(0.5), _CMP_EQ_OQ);
+    const __m256d mismoLado =
+        _mm256_cmp_pd(_mm256_mul_pd(diferencia, cola), _mm256_setzero_pd(), _CMP_GT_OQ);
+    const __m256d empate = _mm256_and_pd(_mm256_and_pd(mitad, mismoLado), enRango);
+    if (!_mm256_testz_pd(empate, empate)) [[unlikely]] {
+        const __m256d lejos = _mm256_add_pd(n, _mm256_add_pd(diferencia, diferencia));
+        q = _mm256_blendv_pd(q, _mm256_div_pd(lejos, potencia), empate);
+    }
+    const __m256d r = _mm256_or_pd(q, _mm256_and_pd(x, signo));
+    _mm256_storeu_pd(v, _mm256_blendv_pd(x, r, enRango));
+    const __m256i fuera = _mm256_xor_si256(_mm256_castpd_si256(enRango), _mm256_set1_epi64x(-1));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(aparte), fuera);
+    return fuera;
+}
+
+// Each lane is read before it is written, so d may be a or b.
+template <Operacion op, bool kFija>
+[[ORV_AVX2]] inline bool columna4(const double* a, const double* b, double fija, double* d,
+                                  std::size_t n, std::uint64_t* aparte) {
+    const __m256d vFija = _mm256_set1_pd(fija);
+    __m256i alguno = _mm256_setzero_si256();
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m256d va = _mm256_loadu_pd(a + i);
+        const __m256d vb = kFija ? vFija : _mm256_loadu_pd(b + i);
+        alguno = _mm256_or_si256(alguno, redondear4(operar<op>(va, vb), d + i, aparte + i));
+    }
+    bool resto = !_mm256_testz_si256(alguno, alguno);
+    if (i < n) {
+        // The last lanes through a vector padded with ones.
+        double ta[4], tb[4], td[4];
+        std::uint64_t tAparte[4];
+        for (std::size_t l = 0; l < 4; ++l) {
+            ta[l] = i + l < n ? a[i + l] : 1.0;
+            tb[l] = kFija ? fija : (i + l < n ? b[i + l] : 1.0);
+        }
+        redondear4(operar<op>(_mm256_loadu_pd(ta), _mm256_loadu_pd(tb)), td, tAparte);
+        for (std::size_t l = 0; i + l < n; ++l) {
+            d[i + l] = td[l];
+            aparte[i + l] = tAparte[l];
+            resto |= tAparte[l] != 0;
+        }
+    }
+    return resto;
+}
+
+template <Operacion op>
+[[ORV_AVX2]] inline bool columna4Con(const double* a, const double* b, double fija, double* d,
+                                     std::size_t n, std::uint64_t* aparte) {
+    return b ? columna4<op, false>(a, b, fija, d, n, aparte)
+             : columna4<op, true>(a, b, fija, d, n, aparte);
+}
+
 [[gnu::target("avx2,fma")]] bool columnaAvx2(Operacion op, const double* a, const double* b,
                                              double fija, double* d, std::size_t n,
                                              std::uint64_t* aparte) {
-    return columnaDe<4>(op, a, b, fija, d, n, aparte);
+    switch (op) {
+        case Operacion::copia:
+            return columna4Con<Operacion::copia>(a, b, fija, d, n, aparte);
+        case Operacion::suma:
+            return columna4Con<Operacion::suma>(a, b, fija, d, n, aparte);
+        case Operacion::resta:
+            return columna4Con<Operacion::resta>(a, b, fija, d, n, aparte);
+        case Operacion::producto:
+            return columna4Con<Operacion::producto>(a, b, fija, d, n, aparte);
+        case Operacion::division:
+            return columna4Con<Operacion::division>(a, b, fija, d, n, aparte);
+        case Operacion::cuadrado:
+            return columna4Con<Operacion::cuadrado>(a, b, fija, d, n, aparte);
+    }
+    return false;
 }
+#undef ORV_AVX2
 
 // With AVX-512 the same operations on 8 lanes, written with its intrinsics (masks, two-table
 // permutes), which generic vectors of 8 lanes do not reach. The factors come from the decade

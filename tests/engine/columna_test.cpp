@@ -232,6 +232,30 @@ TEST_P(ColumnaTest, MillonesDeValores) {
     EXPECT_TRUE(c.resultado());
 }
 
+// The AVX2 path reads one row of factors for four lanes of one binade and a row per lane
+// otherwise: every value in an aligned group of four of its own binade (its low bits
+// changed), and in one whose other lanes lie in three other binades.
+TEST_P(ColumnaTest, CuatroCarrilesDeUnaBinadaYDeVarias) {
+    std::vector<double> v;
+    for (double x : valores(30, 200000)) {
+        const std::uint64_t b = bits(x);
+        for (std::uint64_t k = 0; k < 4; ++k) v.push_back(std::bit_cast<double>(b ^ k));
+        v.insert(v.end(), {x, x * 0.5, x * 8, x * 1e-3});
+    }
+    std::vector<double> d(v.size());
+    std::vector<std::uint64_t> aparte(v.size());
+    operarColumna(Operacion::copia, v.data(), nullptr, 0, d.data(), v.size(), aparte.data(),
+                  GetParam());
+    std::uint64_t mal = 0, rapidos = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const bool fuera = aparte[i] != 0;
+        rapidos += !fuera;
+        mal += bits(d[i]) != bits(fuera ? v[i] : redondear15(v[i]));
+    }
+    EXPECT_EQ(mal, 0u) << nombre(GetParam());
+    EXPECT_GT(rapidos, v.size() / 4) << nombre(GetParam());
+}
+
 // mejores is AVX-512 where the processor has it, so the three run where it does.
 INSTANTIATE_TEST_SUITE_P(Caminos, ColumnaTest,
                          ::testing::Values(Instrucciones::mejores, Instrucciones::avx2,

@@ -129,32 +129,51 @@ Derivada Derivador::calcular(const Traduccion& t) {
         r.fallo = t.traducirConParametro("La función falla en x=%1:", enX) + "\r\n" + texto;
         return r;
     }
-    // Steps from ten times the scale of x down: the one that evaluates on both sides and gives
-    // the smallest error estimate wins. Wide steps matter where f'' is small against f, as for
-    // the angle functions in degrees (sen'' at 1 lost its 8th digit to f's rounding at 0,1).
+    // Steps from a tenth of the scale of x down: the one that evaluates on both sides and gives
+    // the smallest error estimate wins.
     const double escalaX = std::max(1.0, std::fabs(x_));
     Estimacion mejor;
     double errorMejor = 0;
     double hMejor = 0;
     Estimacion ultimoFallo;
-    for (double h0 = 10 * escalaX; h0 >= 1e-5 * escalaX || (!mejor.exito && h0 >= 1e-12 * escalaX);
+    // At narrow steps the tableau may agree with itself on values made of f's rounding
+    // (exp(x)*cos(x) at 1,561, f'': 9E-16 for a value 5E-6 off): a candidate counts with the
+    // rounding's share of its step too.
+    auto errorDe = [&](const Estimacion& e) {
+        const double ruidoE = 1e-14 * std::fabs(fx_) / (orden_ == 1 ? e.paso : e.paso * e.paso);
+        return std::max(e.error, ruidoE);
+    };
+    for (double h0 = 0.1 * escalaX; h0 >= 1e-5 * escalaX || (!mejor.exito && h0 >= 1e-12 * escalaX);
          h0 /= 10) {
         Estimacion e = tablero(Esquema::central, h0);
         if (!e.exito) {
             ultimoFallo = e;
             continue;
         }
-        // At narrow steps the tableau may agree with itself on values made of f's rounding
-        // (exp(x)*cos(x) at 1,561, f'': 9E-16 for a value 5E-6 off): a candidate counts with
-        // the rounding's share of its step too.
-        const double ruidoE = 1e-14 * std::fabs(fx_) / (orden_ == 1 ? e.paso : e.paso * e.paso);
-        const double errorE = std::max(e.error, ruidoE);
+        const double errorE = errorDe(e);
         if (!mejor.exito || errorE < errorMejor) {
             mejor = e;
             errorMejor = errorE;
             hMejor = h0;
         }
         if (errorMejor <= 1e-13 * std::fabs(mejor.valor)) break;
+    }
+    // Where f'' is small against f (sen'' at 1 in degrees) the rounding leaves fewer than 8
+    // digits at those steps; wider ones are taken only when they agree with that value within
+    // both errors: at wide steps f may have fallen to 0 (exp(-x^2)) and agree with itself there.
+    if (mejor.exito && std::fabs(mejor.valor) > errorMejor &&
+        errorMejor > 1e-8 * std::fabs(mejor.valor)) {
+        for (double h0 = 10 * escalaX; h0 > 0.1 * escalaX * 1.5; h0 /= 10) {
+            const Estimacion e = tablero(Esquema::central, h0);
+            if (!e.exito) continue;
+            const double errorE = errorDe(e);
+            if (errorE < errorMejor &&
+                std::fabs(e.valor - mejor.valor) <= errorMejor + errorE) {
+                mejor = e;
+                errorMejor = errorE;
+                hMejor = h0;
+            }
+        }
     }
     if (!mejor.exito) {
         r.fallo =

@@ -72,7 +72,12 @@ INSTANTIATE_TEST_SUITE_P(Analisis, DerivadasConocidas, ::testing::Values(
     CasoDerivada{"x^5-3*x", 1.467, 2, 20 * 1.467 * 1.467 * 1.467},
     // f'' is 3E-4 of f there: only steps wider than a tenth keep f's rounding out of 8 digits.
     CasoDerivada{"sen(x)", 1, 2, -grado * grado * std::sin(grado)},
-    CasoDerivada{"sen(x)", -1, 2, grado * grado * std::sin(grado)}));
+    CasoDerivada{"sen(x)", -1, 2, grado * grado * std::sin(grado)},
+    // Wide steps reach where these have fallen to 0 and agree with themselves there.
+    CasoDerivada{"exp(-x^2)", 0.5, 1, -std::exp(-0.25)},
+    CasoDerivada{"exp(-x^2)", 3, 1, -6 * std::exp(-9.0)},
+    CasoDerivada{"exp(-x^2)", 10, 1, -20 * std::exp(-100.0)},
+    CasoDerivada{"x*exp(-x^2)", 1, 1, -std::exp(-1.0)}));
 // clang-format on
 
 TEST(Derivadas, NoNumberWhereThereIsNoDerivative) {

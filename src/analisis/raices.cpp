@@ -150,6 +150,7 @@ class Buscador {
     void bordeDeDominio(double si, double no);
     void muestraCero(long i, long j);
     void unirTocantes(std::vector<Raiz>& raices);
+    void unirCruces(std::vector<Raiz>& raices);
 
     Funcion& f_;
     const double* x_ = nullptr;
@@ -642,6 +643,104 @@ void Buscador::unirTocantes(std::vector<Raiz>& raices) {
     raices = std::move(unidas);
 }
 
+// Roots closer together than a step, around and between which every value of f is the
+// rounding's noise, with the plain doubles of one sign on one side and of the other on the
+// other, are one crossing of higher order: sen(x)-x*pi/180 (degrees) is some 1E-21 at 1E-5,
+// below what the 15 digits of its terms (2E-7) tell, and its rounded values flip sign at
+// random for 1E-5 on either side of 0. The plain f, between the roots, changes sign once
+// apart from values no larger than the rounding's distance from them; genuine close roots
+// ((x-1)^2-1E-14, sen(1/x) near 0) change it at each root, far above that noise.
+void Buscador::unirCruces(std::vector<Raiz>& raices) {
+    std::vector<Raiz> unidas;
+    for (std::size_t i = 0; i < raices.size();) {
+        std::size_t j = i;
+        const double x0 = raices[i].x;
+        while (j + 1 < raices.size() && raices[j + 1].x - x0 < paso_) ++j;
+        if (j - i < 2) {
+            unidas.push_back(std::move(raices[i]));
+            ++i;
+            continue;
+        }
+        const double ancho = raices[j].x - x0;
+        double margen = ancho;
+        for (std::size_t k = i; k <= j; ++k) margen = std::max(margen, raices[k].incertidumbre);
+        // Just outside, between each two, and a little further out.
+        std::vector<double> puntos;
+        puntos.push_back(x0 - 2 * margen);
+        puntos.push_back(x0 - margen);
+        for (std::size_t k = i; k < j; ++k) puntos.push_back(medio(raices[k].x, raices[k + 1].x));
+        puntos.push_back(raices[j].x + margen);
+        puntos.push_back(raices[j].x + 2 * margen);
+        std::vector<double> plano(puntos.size()), redondo(puntos.size());
+        bool unir = true;
+        double ruido = 0;
+        for (std::size_t k = 0; unir && k < puntos.size(); ++k) {
+            unir = f_.valorSinRedondeo(puntos[k], plano[k]) && valor(puntos[k], redondo[k]) &&
+                   std::isfinite(plano[k]) && std::isfinite(redondo[k]);
+            ruido = std::max(ruido, std::fabs(redondo[k] - plano[k]));
+        }
+        const std::size_t ultimo = puntos.size() - 1;
+        // The values are noise beside the largest |f| of the samples; both ends stand clear of
+        // it with opposite signs.
+        const double nivel = margenRuido * ruido;
+        if (unir) {
+            unir = ruido > 0 && nivel <= ruidoRelativo * tope_ && std::fabs(plano[0]) > nivel &&
+                   std::fabs(plano[ultimo]) > nivel && signo(plano[0]) == signo(redondo[0]) &&
+                   signo(plano[ultimo]) == signo(redondo[ultimo]) &&
+                   signo(plano[0]) == -signo(plano[ultimo]);
+        }
+        // Inside, rounded values within the noise, and the plain sign turns once.
+        int cambios = 0;
+        int previo = signo(plano[0]);
+        std::size_t antes = 0, despues = ultimo;
+        for (std::size_t k = 1; unir && k < ultimo; ++k) {
+            if (std::fabs(redondo[k]) > nivel && std::fabs(plano[k]) > nivel) {
+                unir = signo(redondo[k]) == signo(plano[k]) || k == 1 || k + 1 == ultimo;
+            }
+            if (std::fabs(plano[k]) <= nivel) continue;
+            if (k > 1 && k + 1 < ultimo && std::fabs(redondo[k]) > nivel &&
+                signo(redondo[k]) != signo(plano[k]))
+                unir = false;
+            if (signo(plano[k]) != previo) {
+                ++cambios;
+                despues = k;
+            }
+            if (cambios == 0) antes = k;
+            previo = signo(plano[k]);
+        }
+        if (unir && signo(plano[ultimo]) != previo) {
+            ++cambios;
+            if (cambios == 1) despues = ultimo;
+        }
+        if (!unir || cambios != 1) {
+            unidas.push_back(std::move(raices[i]));
+            ++i;
+            continue;
+        }
+        // Where the plain f leaves the sign of each side: the root is the middle between.
+        const int sa = signo(plano[0]);
+        auto deSigno = [&](double v, int s) {
+            double w;
+            return f_.valorSinRedondeo(v, w) && signo(w) == s;
+        };
+        double si = puntos[antes], no = puntos[despues];
+        biseccion(si, no, [&](double v) { return deSigno(v, sa); });
+        const double izq = si;
+        si = puntos[despues];
+        no = puntos[antes];
+        biseccion(si, no, [&](double v) { return deSigno(v, -sa); });
+        const double der = si;
+        Raiz r;
+        r.x = izq <= 0 && der >= 0 ? 0.0 : medio(izq, der);
+        r.incertidumbre = std::max(r.x - x0, raices[j].x - r.x);
+        r.texto = textoConIncertidumbre(r.x, r.incertidumbre);
+        r.cero = true;
+        unidas.push_back(std::move(r));
+        i = j + 1;
+    }
+    raices = std::move(unidas);
+}
+
 Raices Buscador::buscar(const Rejilla& rejilla, const Muestras& muestras) {
     Raices resultado;
     if (rejilla.x.empty() || muestras.y.size() != rejilla.x.size() ||
@@ -731,6 +830,7 @@ Raices Buscador::buscar(const Rejilla& rejilla, const Muestras& muestras) {
         }
         unicas.push_back(std::move(r));
     }
+    unirCruces(unicas);
     unirTocantes(unicas);
     pulirRaices(f_, unicas);
     if (unicas.size() > limiteRaices) {

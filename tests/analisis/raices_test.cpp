@@ -28,11 +28,9 @@ std::vector<double> multiplos(double paso, double desde, double hasta) {
     return r;
 }
 
-class RaicesConocidas : public ::testing::TestWithParam<CasoRaices> {};
-
-TEST_P(RaicesConocidas, EveryRootToItsFifteenDigitsAndNoOther) {
-    const CasoRaices& c = GetParam();
+void comprobarRaices(const CasoRaices& c, bool radianes) {
     Programa p;
+    if (radianes) p.fijarAngulos(UnidadAngulo::radianes);
     Funcion f(p.evaluador, curvaDe(c.ecuacion));
     // 150 intervals: the plot's samples of a 640-pixel window at quality 25.
     const Raices r = buscarRaices(f, c.desde, c.hasta, 150);
@@ -53,6 +51,18 @@ TEST_P(RaicesConocidas, EveryRootToItsFifteenDigitsAndNoOther) {
             EXPECT_FALSE(z.tocante) << c.ecuacion << " at " << z.texto;
         }
     }
+}
+
+class RaicesConocidas : public ::testing::TestWithParam<CasoRaices> {};
+
+TEST_P(RaicesConocidas, EveryRootToItsFifteenDigitsAndNoOther) {
+    comprobarRaices(GetParam(), false);
+}
+
+class RaicesConocidasRadianes : public ::testing::TestWithParam<CasoRaices> {};
+
+TEST_P(RaicesConocidasRadianes, EveryRootToItsFifteenDigitsAndNoOther) {
+    comprobarRaices(GetParam(), true);
 }
 
 // clang-format off
@@ -136,7 +146,24 @@ INSTANTIATE_TEST_SUITE_P(Analisis, RaicesConocidas, ::testing::Values(
     // 1E-15 off the axis, 36 doubles of 1/7), or the minimum is no parabola.
     CasoRaices{"(x-1/7)^2+(1e-30)", -10, 10, {}, false},
     CasoRaices{"(x-1/7)^2+(1e-20)", -10, 10, {}, false},
-    CasoRaices{"abs(x)+(1e-300)", -10, 10, {}, false}));
+    CasoRaices{"abs(x)+(1e-300)", -10, 10, {}, false},
+    // A crossing of higher order: for 1E-5 on either side of 0 the rounded values are noise
+    // below the 15 digits of sen(x) and x*pi/180, and their sign flips at random.
+    CasoRaices{"sen(x)-x*pi/180", -10, 10, {0}, false},
+    CasoRaices{"sen(x)-x*pi/180", -400, 400, {0}, false},
+    CasoRaices{"x*pi/180-sen(x)", -1, 1, {0}, false},
+    CasoRaices{"sen(x-30)-(x-30)*pi/180", 20, 45, {30}, false}));
+
+INSTANTIATE_TEST_SUITE_P(Analisis, RaicesConocidasRadianes, ::testing::Values(
+    CasoRaices{"sen(x)", -10, 10, multiplos(M_PI, -3 * M_PI, 3 * M_PI), false},
+    CasoRaices{"x^3-x", -2, 2, {-1, 0, 1}, false},
+    CasoRaices{"(x-1)^2-(1e-14)", -10, 10, {1 - 1e-7, 1 + 1e-7}, false},
+    // Crossings of higher order, in the rounding's noise near 0.
+    CasoRaices{"x-sen(x)", -1, 1, {0}, false},
+    CasoRaices{"x-sen(x)", -10, 10, {0}, false},
+    CasoRaices{"tan(x)-x", -1, 1, {0}, false},
+    CasoRaices{"exp(x)-1-x-x^2/2", -1, 1, {0}, false},
+    CasoRaices{"exp(x)-1-x-x^2/2", -10, 10, {0}, false}));
 // clang-format on
 
 // Past the list the roots are counted: sen(1/x) from 5E-6 and 5E-5 has its zeros 1/(180 k)
@@ -380,7 +407,9 @@ TEST(Intersecciones, ATangentTouchesOnce) {
                           Caso{arriba, curvaDe("2"), 0, 2},
                           Caso{curvaDe("cos(x)"), curvaDe("1"), 0, 1},
                           Caso{curvaDe("exp(x)"), curvaDe("x+1"), 0, 1},
-                          Caso{curvaDe("x^2-2*x"), curvaDe("-1"), 1, -1}}) {
+                          Caso{curvaDe("x^2-2*x"), curvaDe("-1"), 1, -1},
+                          // A tangent at an inflection: it crosses, once.
+                          Caso{curvaDe("sen(x)"), curvaDe("x*pi/180"), 0, 0}}) {
         const Intersecciones s = buscarIntersecciones(p.evaluador, c.f, c.g, -10, 10, 150);
         EXPECT_EQ(textoAviso(p.traduccion, s.aviso), "") << c.f.codigo;
         ASSERT_EQ(s.puntos.size(), 1u) << c.f.codigo;

@@ -964,8 +964,9 @@ bool sondearEntreMuestras(const Rejilla& rejilla, const Muestras& muestras,
     return alguno;
 }
 
-// Unmarks the short runs: after a round of finer samples they are a pole, a jump or a kink.
-void soltarSaltos(std::vector<std::uint8_t>& marca) {
+// Calls cada(i, j) for each run [i, j) of marked intervals, in order; cada may unmark it.
+template <class Cada>
+void porRachas(const std::vector<std::uint8_t>& marca, Cada cada) {
     for (std::size_t i = 0; i < marca.size();) {
         if (!marca[i]) {
             ++i;
@@ -973,10 +974,17 @@ void soltarSaltos(std::vector<std::uint8_t>& marca) {
         }
         std::size_t j = i;
         while (j < marca.size() && marca[j]) ++j;
-        if (j - i <= rachaSalto) std::fill(marca.begin() + static_cast<long>(i),
-                                           marca.begin() + static_cast<long>(j), 0);
+        cada(i, j);
         i = j;
     }
+}
+
+// Unmarks the short runs: after a round of finer samples they are a pole, a jump or a kink.
+void soltarSaltos(std::vector<std::uint8_t>& marca) {
+    porRachas(marca, [&](std::size_t i, std::size_t j) {
+        if (j - i <= rachaSalto)
+            std::fill(marca.begin() + static_cast<long>(i), marca.begin() + static_cast<long>(j), 0);
+    });
 }
 
 // The grid and samples refined where they are not resolved; false when they all are.
@@ -1011,19 +1019,12 @@ bool refinarSinResolver(Funcion& f, const Rejilla& rejilla, const Muestras& mues
             // The runs still marked: past the budget all of them, else the long ones.
             std::size_t primero = marca.size(), ultimo = 0;
             if (ronda > 0) soltarSaltos(marca);
-            for (std::size_t i = 0; i < marca.size();) {
-                if (!marca[i]) {
-                    ++i;
-                    continue;
-                }
-                std::size_t j = i;
-                while (j < marca.size() && marca[j]) ++j;
+            porRachas(marca, [&](std::size_t i, std::size_t j) {
                 if (agotado || ronda == 0 || j - i > rachaSalto) {
                     primero = std::min(primero, i);
                     ultimo = j;
                 }
-                i = j;
-            }
+            });
             if (primero < ultimo) {
                 // Said within the interval (the outer samples lie a hair beyond its ends).
                 const std::size_t n = x.size();
@@ -1042,12 +1043,10 @@ bool refinarSinResolver(Funcion& f, const Rejilla& rejilla, const Muestras& mues
         // wave at the old step looks smooth. They are made finer in the next round (such a
         // stretch grows by one a round).
         std::vector<std::size_t> largo(marca.size(), 0);  // of the run an interval is in
-        for (std::size_t i = 0; i < marca.size();) {
-            std::size_t j = i;
-            while (j < marca.size() && marca[j]) ++j;
-            for (std::size_t k = i; k < j; ++k) largo[k] = j - i;
-            i = j == i ? i + 1 : j;
-        }
+        porRachas(marca, [&](std::size_t i, std::size_t j) {
+            std::fill(largo.begin() + static_cast<long>(i), largo.begin() + static_cast<long>(j),
+                      j - i);
+        });
         std::vector<std::size_t> fronteras;
         for (std::size_t i = 0; i < x.size(); ++i) {
             xn.push_back(x[i]);

@@ -50,27 +50,103 @@ template <Operacion op, class V>
     if constexpr (op == Operacion::cuadrado) return a * a;
 }
 
-// Without AVX2 two lanes of SSE2 (no blends, no fused multiply-add, no gathers) are slower
-// than redondear15 itself: one value at a time, leaving only the non-finite ones.
-template <Operacion op, bool kFija>
-bool columna1(const double* a, const double* b, double fija, double* d, std::size_t n,
-              std::uint64_t* aparte) {
-    bool alguno = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        const double r = operar<op>(a[i], kFija ? fija : b[i]);
-        const bool finito = std::isfinite(r);
-        d[i] = finito ? redondear15(r) : r;
-        aparte[i] = !finito;
-        alguno |= !finito;
+// One value on its own: rounded as redondear15 if its magnitude lies in [1e-8, 1e15), with
+// its own power of ten, which it leaves in potencia for the next values, and its remainder at
+// a tie without std::fma. Returns 1 for a value left unrounded, 0 otherwise.
+[[gnu::always_inline]] inline std::uint64_t carril(double x, double& d, double& potencia) {
+    const double a = std::fabs(x);
+    if (!(a >= 1e-8 && a < 1e15)) {
+        d = x;
+        return 1;
     }
-    return alguno;
+    potencia = redondeo::potenciaDe(a);
+    d = std::copysign(redondeo::redondearMultiplicando<false>(a, potencia), x);
+    return 0;
 }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Without AVX2: two lanes of SSE2, which every amd64 has, and no table per lane. Both lanes
+// try the power of ten of the last value rounded on its own, which neighbouring samples
+// mostly share. A lane takes it when it brings the magnitude into [1e14, 1e15): that is the
+// power redondearEnRango takes, or the one of the decade below for a product that rounds up
+// to 1e14 exactly, where both give the power of ten above (the same 15-digit decimal, so the
+// same double). The pair goes one value at a time (carril) when either lane does not take
+// it, and the power learnt there is tried next. A product halfway between two integers is
+// settled in the lanes by its exact remainder, Dekker's product with the power's halves.
+template <Operacion op, bool kFija>
+bool columna2(const double* a, const double* b, double fija, double* d, std::size_t n,
+              std::uint64_t* aparte) {
+    const __m128d signo = _mm_castsi128_pd(_mm_set1_epi64x(std::int64_t{-1} << 63));
+    const __m128d k2a52 = _mm_set1_pd(4503599627370496.0);
+    const __m128d vFija = _mm_set1_pd(fija);
+    double potencia = 1e14;  // any exact power of ten of the range
+    __m128d vPotencia, pAlto, pBajo;
+    auto aprender = [&] {
+        vPotencia = _mm_set1_pd(potencia);
+        redondeo::partir(vPotencia, pAlto, pBajo);
+    };
+    aprender();
+    std::uint64_t alguno = 0;
+    std::size_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        const __m128d x = operar<op>(_mm_loadu_pd(a + i), kFija ? vFija : _mm_loadu_pd(b + i));
+        const __m128d ax = _mm_andnot_pd(signo, x);
+        const __m128d p = _mm_mul_pd(ax, vPotencia);
+        const __m128d toma = _mm_and_pd(_mm_cmple_pd(_mm_set1_pd(1e14), p),
+                                        _mm_cmplt_pd(p, _mm_set1_pd(1e15)));
+        if (_mm_movemask_pd(toma) == 3) [[likely]] {
+            __m128d entero = _mm_sub_pd(_mm_add_pd(p, k2a52), k2a52);
+            const __m128d diferencia = _mm_sub_pd(p, entero);
+            const __m128d mitad =
+                _mm_cmpeq_pd(_mm_andnot_pd(signo, diferencia), _mm_set1_pd(0.5));
+            if (_mm_movemask_pd(mitad) != 0) [[unlikely]] {
+                // One further out where the remainder lies on the side of the half.
+                __m128d xAlto, xBajo;
+                redondeo::partir(ax, xAlto, xBajo);
+                const __m128d cola = redondeo::restoDekker(xAlto, xBajo, pAlto, pBajo, p);
+                const __m128d mismoLado =
+                    _mm_cmpgt_pd(_mm_mul_pd(diferencia, cola), _mm_setzero_pd());
+                entero = _mm_add_pd(entero, _mm_and_pd(_mm_and_pd(mitad, mismoLado),
+                                                       _mm_add_pd(diferencia, diferencia)));
+            }
+            const __m128d q = _mm_div_pd(entero, vPotencia);
+            _mm_storeu_pd(d + i, _mm_or_pd(q, _mm_and_pd(x, signo)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(aparte + i), _mm_setzero_si128());
+            continue;
+        }
+        alignas(16) double xs[2];
+        _mm_store_pd(xs, x);
+        aparte[i] = carril(xs[0], d[i], potencia);
+        aparte[i + 1] = carril(xs[1], d[i + 1], potencia);
+        alguno |= aparte[i] | aparte[i + 1];
+        aprender();
+    }
+    if (i < n) {
+        aparte[i] = carril(operar<op>(a[i], kFija ? fija : b[i]), d[i], potencia);
+        alguno |= aparte[i];
+    }
+    return alguno != 0;
+}
+#else
+// Elsewhere one value at a time.
+template <Operacion op, bool kFija>
+bool columna2(const double* a, const double* b, double fija, double* d, std::size_t n,
+              std::uint64_t* aparte) {
+    double potencia = 1e14;
+    std::uint64_t alguno = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        aparte[i] = carril(operar<op>(a[i], kFija ? fija : b[i]), d[i], potencia);
+        alguno |= aparte[i];
+    }
+    return alguno != 0;
+}
+#endif
 
 bool columnaBase(Operacion op, const double* a, const double* b, double fija, double* d,
                  std::size_t n, std::uint64_t* aparte) {
     auto con = [&]<Operacion kOp>() {
-        return b ? columna1<kOp, false>(a, b, fija, d, n, aparte)
-                 : columna1<kOp, true>(a, b, fija, d, n, aparte);
+        return b ? columna2<kOp, false>(a, b, fija, d, n, aparte)
+                 : columna2<kOp, true>(a, b, fija, d, n, aparte);
     };
     switch (op) {
         case Operacion::copia:
@@ -326,7 +402,9 @@ template <Operacion op>
 #undef ORV_AVX512
 #endif
 
-// The marks four at a time, most of them 0.
+// The marks four at a time, most of them 0. With std::fma where the code is compiled for the
+// processor's fused multiply-add, without it elsewhere (kFma).
+template <bool kFma>
 [[gnu::always_inline]] inline bool apartados(double* d, std::uint64_t* aparte, std::size_t n) {
     bool noFinito = false;
     for (std::size_t j = 0; j < n; j += 4) {
@@ -340,7 +418,7 @@ template <Operacion op>
                 continue;
             }
             const double a = std::fabs(r);
-            d[i] = a >= 1e-8 && a < 1e37 ? redondear15(r) : redondeo::fueraDeRango(r);
+            d[i] = a >= 1e-8 && a < 1e37 ? redondear15<kFma>(r) : redondeo::fueraDeRango<kFma>(r);
             aparte[i] = 0;
         }
     }
@@ -348,12 +426,12 @@ template <Operacion op>
 }
 
 bool apartadosBase(double* d, std::uint64_t* aparte, std::size_t n) {
-    return apartados(d, aparte, n);
+    return apartados<false>(d, aparte, n);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
 [[gnu::target("avx2,fma")]] bool apartadosFma(double* d, std::uint64_t* aparte, std::size_t n) {
-    return apartados(d, aparte, n);
+    return apartados<true>(d, aparte, n);
 }
 #endif
 

@@ -10,9 +10,9 @@
 namespace orv {
 
 // Which vector instructions the column rounding may use: the best this processor has
-// (AVX-512, else AVX2 with FMA), at most AVX2 with FMA, or none (every amd64: one value at a
-// time). All give the same values; the choice is there so that tests run every path the
-// processor has.
+// (AVX-512, else AVX2 with FMA), at most AVX2 with FMA, or the base (what every amd64 has:
+// two lanes of SSE2, no fused multiply-add). All give the same values; the choice is there so
+// that tests run every path the processor has.
 enum class Instrucciones : std::uint8_t { mejores, avx2, base };
 
 // The operations that operarColumna does before it rounds: a itself, a + b, a - b, a * b,
@@ -21,10 +21,9 @@ enum class Operacion : std::uint8_t { copia, suma, resta, producto, division, cu
 
 // d[i] = redondear15(a[i] op b[i]) for i in [0, n), b[i] being `fija` for every i when b is
 // null, with the same bits as redondear15, for every result that redondear15's main path
-// would take (on the base path for every finite one). The others (zero, non-finite,
-// magnitudes outside [1e-8, 1e15); on the base path the non-finite only) are written
-// unrounded and marked in aparte with a value other than 0 (0 for the rounded ones).
-// Returns whether any was left so. d may be a or b.
+// would take. The others (zero, non-finite, magnitudes outside [1e-8, 1e15); off amd64 the
+// non-finite only) are written unrounded and marked in aparte with a value other than 0 (0
+// for the rounded ones). Returns whether any was left so. d may be a or b.
 bool operarColumna(Operacion op, const double* a, const double* b, double fija, double* d,
                    std::size_t n, std::uint64_t* aparte,
                    Instrucciones instrucciones = Instrucciones::mejores);
@@ -37,7 +36,7 @@ inline bool redondearColumna(double* v, std::size_t n, std::uint64_t* aparte,
 
 // redondear15 of every value of d[0, n) marked in aparte that is finite, its mark cleared;
 // the non-finite ones keep theirs. Returns whether any kept it. With the processor's fused
-// multiply-add where the vector paths have it.
+// multiply-add where the AVX paths have it, without std::fma on the base path.
 bool redondearApartados(double* d, std::uint64_t* aparte, std::size_t n,
                         Instrucciones instrucciones = Instrucciones::mejores);
 

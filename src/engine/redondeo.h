@@ -36,7 +36,7 @@ inline constexpr int kPrimerUmbral = -8;
 // lies exactly halfway between two integers. Adding and taking away 2^52 rounds to an
 // integer below 2^52 in the current (nearest-even) mode without a library call.
 template <class Cola>
-inline double enteroMasCercano(double x, Cola cola) {
+[[gnu::always_inline]] inline double enteroMasCercano(double x, Cola cola) {
     constexpr double k2a52 = 4503599627370496.0;
     double n = (x + k2a52) - k2a52;
     const double diferencia = x - n;
@@ -77,21 +77,84 @@ inline constexpr auto kBinadas = [] {
     return binadas;
 }();
 
-// redondear15 for a in [1e-8, 1e37): a scaled by an exact power of ten into [1e14, 1e15),
-// rounded to an integer, and scaled back with one correctly rounded operation, which
-// therefore gives the double nearest to the 15-digit decimal.
-inline double redondearEnRango(double a) {
+// The exact power of ten that brings a in [1e-8, 1e37) into [1e14, 1e15): a multiplier
+// below 1e15, a divisor from there on.
+inline double potenciaDe(double a) {
     const auto exponente = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52);
     // The caller keeps a within the binades of the table.
     const Binada& binada = kBinadas[static_cast<std::size_t>(exponente - 1023 - kPrimeraBinada)];
-    const double potencia = a >= binada.umbral ? binada.alto : binada.bajo;
-    if (a < 1e15) {
-        const double p = a * potencia;
-        const double n = enteroMasCercano(p, [&] { return std::fma(a, potencia, -p); });
-        return n / potencia;
+    return a >= binada.umbral ? binada.alto : binada.bajo;
+}
+
+// Veltkamp's splitting of v into halves of 26 bits, alto + bajo = v, whose products with one
+// another are exact; for one value or a vector of them. The product by 2^27 + 1 must not
+// overflow.
+template <class V>
+[[gnu::always_inline]] inline void partir(V v, V& alto, V& bajo) {
+    const V c = 134217729.0 * v;  // 2^27 + 1
+    alto = c - (c - v);
+    bajo = v - alto;
+}
+
+// Dekker's product: x * y - p exactly, for p the rounded product and x, y split by partir,
+// far from overflow and underflow. It needs the compiler not to contract the operations
+// into fused ones (-ffp-contract=off).
+template <class V>
+[[gnu::always_inline]] inline V restoDekker(V xAlto, V xBajo, V yAlto, V yBajo, V p) {
+    return xBajo * yBajo - (((p - xAlto * yAlto) - xBajo * yAlto) - xAlto * yBajo);
+}
+
+// x * y - h exactly, for h the rounded product x * y of the rounding (y a power of ten up to
+// 1e304): with std::fma (kFma), or with Dekker's product, for code that runs where the
+// processor may have no fused multiply-add, which the library then works out slowly.
+template <bool kFma>
+[[gnu::always_inline]] inline double restoProducto(double x, double y, double h) {
+    if constexpr (kFma) {
+        return std::fma(x, y, -h);
+    } else {
+        if (y > 0x1p900) [[unlikely]] {
+            // The splitting would overflow: x up and y down by one power of two, the product
+            // unchanged.
+            x *= 0x1p200;
+            y *= 0x1p-200;
+        }
+        double xAlto, xBajo, yAlto, yBajo;
+        partir(x, xAlto, xBajo);
+        partir(y, yAlto, yBajo);
+        return restoDekker(xAlto, xBajo, yAlto, yBajo, h);
     }
+}
+
+// n - x * y rounded once, for x * y within a factor of two of n (x = n / y rounded): the
+// same. n - (x * y rounded) is exact there (Sterbenz), so only the last step rounds.
+template <bool kFma>
+[[gnu::always_inline]] inline double restoCociente(double n, double x, double y) {
+    if constexpr (kFma) {
+        return std::fma(-x, y, n);
+    } else {
+        const double h = x * y;
+        return (n - h) - restoProducto<false>(x, y, h);
+    }
+}
+
+// redondearEnRango for a below 1e15 and its power of ten, a multiplier.
+template <bool kFma = true>
+[[gnu::always_inline]] inline double redondearMultiplicando(double a, double potencia) {
+    const double p = a * potencia;
+    const double n = enteroMasCercano(p, [&] { return restoProducto<kFma>(a, potencia, p); });
+    return n / potencia;
+}
+
+// redondear15 for a in [1e-8, 1e37): a scaled by an exact power of ten into [1e14, 1e15),
+// rounded to an integer, and scaled back with one correctly rounded operation, which
+// therefore gives the double nearest to the 15-digit decimal. The remainder of the scaling,
+// needed for a product halfway between two integers, with std::fma or without (kFma).
+template <bool kFma = true>
+inline double redondearEnRango(double a) {
+    const double potencia = potenciaDe(a);
+    if (a < 1e15) return redondearMultiplicando<kFma>(a, potencia);
     const double q = a / potencia;
-    const double n = enteroMasCercano(q, [&] { return std::fma(-q, potencia, a); });
+    const double n = enteroMasCercano(q, [&] { return restoCociente<kFma>(a, q, potencia); });
     return n * potencia;
 }
 
@@ -133,7 +196,8 @@ inline constexpr double kMinimoPequenos = 1e-290;
 // values; where either could lie on the other side of a half (a decimal tie, a midpoint
 // between doubles) by less than that, false is returned and the caller takes the exact path
 // through text. No exact tie exists in this range, so it happens only for values within
-// 2^-36 of one, about one in ten billion.
+// 2^-36 of one, about one in ten billion. The exact remainders with std::fma or without (kFma).
+template <bool kFma = true>
 inline bool redondearPequeno(double a, double& resultado) {
     const int binada = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
     // floor(binada * log10(2)): the decade of the binade's start; a lies in it or the next.
@@ -146,7 +210,7 @@ inline bool redondearPequeno(double a, double& resultado) {
         p = a * alto;
     }
     const double bajo = kPotencias10Dobles[static_cast<std::size_t>(k)].bajo;
-    const double cola = std::fma(a, alto, -p) + a * bajo;
+    const double cola = restoProducto<kFma>(a, alto, p) + a * bajo;
     constexpr double k2a52 = 4503599627370496.0;
     double n = (p + k2a52) - k2a52;
     const double resto = (p - n) + cola;
@@ -158,7 +222,7 @@ inline bool redondearPequeno(double a, double& resultado) {
 
     // n / (alto + bajo): q, and what the exact remainder adds to it.
     const double q = n / alto;
-    const double correccion = (std::fma(-q, alto, n) - q * bajo) / alto;
+    const double correccion = (restoCociente<kFma>(n, q, alto) - q * bajo) / alto;
     const double r = q + correccion;
     const double sobra = (q - r) + correccion;  // (q + correccion) - r
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(r);
@@ -172,13 +236,15 @@ inline bool redondearPequeno(double a, double& resultado) {
 
 // redondear15 outside [1e-8, 1e37): zero, the small magnitudes, and the text for the rest.
 // Inline for the batch path's few values of that kind, compiled there with the processor's
-// fused multiply-add; redondear15 calls it out of line (redondear15FueraDeRango).
+// fused multiply-add or without std::fma (kFma); redondear15 calls it out of line
+// (redondear15FueraDeRango).
+template <bool kFma = true>
 inline double fueraDeRango(double v) {
     const double a = std::fabs(v);
     if (a == 0) return 0.0;
     if (a < 1e-8 && a >= kMinimoPequenos) {
         double r = 0;
-        if (redondearPequeno(a, r)) return std::copysign(r, v);
+        if (redondearPequeno<kFma>(a, r)) return std::copysign(r, v);
     }
     return redondear15Referencia(v);
 }
@@ -190,13 +256,18 @@ double redondear15FueraDeRango(double v);
 
 // v rounded to 15 significant digits, ties to even, as the nearest double; -0 becomes 0.
 // Non-finite values are returned unchanged, and the few doubles next to DBL_MAX round to
-// infinity. Always inlined: it follows every step of every sample.
+// infinity. Always inlined: it follows every step of every sample. Its exact remainders with
+// std::fma, or without it (kFma false: the same bits).
+template <bool kFma = true>
 [[gnu::always_inline]] inline double redondear15(double v) {
     const double a = std::fabs(v);
     if (a >= 1e-8 && a < 1e37) [[likely]] {
-        return std::copysign(redondeo::redondearEnRango(a), v);
+        return std::copysign(redondeo::redondearEnRango<kFma>(a), v);
     }
-    return redondear15FueraDeRango(v);
+    if constexpr (kFma)
+        return redondear15FueraDeRango(v);
+    else
+        return redondeo::fueraDeRango<false>(v);
 }
 
 }  // namespace orv

@@ -56,10 +56,14 @@ const char* nombre(Instrucciones i) {
     return "?";
 }
 
-// Whether the path asked for runs in vector lanes, which round the values of [1e-8, 1e15)
-// only: every one but the base, where the processor has it.
-bool enVectores(Instrucciones i) {
-    return i != Instrucciones::base && hayAvx2();
+// Whether the paths run in vector lanes, which round the values of [1e-8, 1e15) only: on
+// every amd64 (the base path in two lanes of SSE2).
+bool enVectores(Instrucciones) {
+#if defined(__x86_64__)
+    return true;
+#else
+    return false;
+#endif
 }
 
 // Runs operarColumna over the pairs in pieces of several lengths (a tail that is no whole
@@ -210,7 +214,7 @@ TEST_P(ColumnaTest, CadaOperacionComoRedondear15) {
         c.probar(caso.op, a, bCaso, caso.bFija);
         EXPECT_TRUE(c.resultado()) << "operation " << static_cast<int>(caso.op);
         // Each path takes every value it is for: the vector ones those of [1e-8, 1e15), the
-        // base one every finite value.
+        // one without lanes every finite value.
         EXPECT_EQ(c.rapidos(), c.enRango()) << "operation " << static_cast<int>(caso.op);
     }
 }
@@ -254,6 +258,48 @@ TEST_P(ColumnaTest, CuatroCarrilesDeUnaBinadaYDeVarias) {
     }
     EXPECT_EQ(mal, 0u) << nombre(GetParam());
     EXPECT_GT(rapidos, v.size() / 4) << nombre(GetParam());
+}
+
+// The path without AVX2 tries the power of ten of the value before: runs of one decade
+// (random values, and the decimals halfway between two 15-digit ones with their neighbours,
+// whose ties the lanes settle), then the doubles next to the decade's power of ten after a run
+// of the decade above (a product may round up to exactly 1e14) and after one of the decade
+// below (it reaches 1e15), both signs mixed, with a tail.
+TEST_P(ColumnaTest, RachasDeUnaDecadaYSusFronteras) {
+    std::mt19937_64 azar(40);
+    std::uniform_real_distribution<double> mantisa(1, 10);
+    std::vector<double> v;
+    auto conSigno = [&](double x) { v.push_back(azar() % 3 == 0 ? -x : x); };
+    auto racha = [&](int m, int cuantos) {
+        for (int i = 0; i < cuantos; ++i) conSigno(mantisa(azar) * decimal("1e" + std::to_string(m)));
+    };
+    for (int m = -8; m <= 15; ++m) {
+        const double potencia = decimal("1e" + std::to_string(m));
+        racha(m, 9);
+        for (int i = 0; i < 40; ++i) {
+            const std::uint64_t n = 100000000000000ull + azar() % 900000000000000ull;
+            const double mitad =
+                decimal(std::to_string(n) + "5e" + std::to_string(m - 15));
+            conSigno(std::nextafter(mitad, 0.0));
+            conSigno(mitad);
+            conSigno(std::nextafter(mitad, 1e300));
+        }
+        for (const int desde : {1, -1}) {
+            racha(desde == 1 ? m : m - 1, 9);
+            double x = potencia;
+            for (int k = 0; k < 12; ++k) {
+                conSigno(x);
+                x = std::nextafter(x, desde == 1 ? 0.0 : 1e300);
+            }
+        }
+    }
+    v.push_back(mantisa(azar));
+    for (const Operacion op : {Operacion::copia, Operacion::producto}) {
+        Columnas c(GetParam());
+        c.probar(op, v, std::vector<double>(v.size(), 1.0), true);
+        EXPECT_TRUE(c.resultado());
+        EXPECT_EQ(c.rapidos(), c.enRango());
+    }
 }
 
 // mejores is AVX-512 where the processor has it, so the three run where it does.

@@ -474,16 +474,20 @@ class Comparacion {
         r << fallos_ << " of " << probados_ << " values differ, for example:";
         for (double v : ejemplos_) {
             r << "\n  " << std::hexfloat << v << std::defaultfloat << " (" << v << "): redondear15 "
-              << std::hexfloat << redondear15(v) << ", referencia " << redondear15Referencia(v);
+              << std::hexfloat << redondear15(v) << ", without fma " << redondear15<false>(v)
+              << ", referencia " << redondear15Referencia(v);
         }
         return r;
     }
     std::uint64_t probados() const { return probados_; }
 
   private:
+    // Without std::fma (Dekker's product for the remainders) the same bits too.
     void probarUno(double v) {
         ++probados_;
-        if (bits(redondear15(v)) != bits(redondear15Referencia(v))) {
+        const double referencia = redondear15Referencia(v);
+        if (bits(redondear15(v)) != bits(referencia) ||
+            bits(redondear15<false>(v)) != bits(referencia)) {
             if (ejemplos_.size() < 10) ejemplos_.push_back(v);
             ++fallos_;
         }
@@ -667,8 +671,13 @@ TEST(Redondear15, PequenosPorLaViaNumerica) {
     auto probar = [&](double v) {
         if (!(v >= redondeo::kMinimoPequenos && v < 1e-8)) return;
         ++probados;
-        double r = 0;
-        if (!redondeo::redondearPequeno(v, r))
+        double r = 0, sinFma = 0;
+        const bool responde = redondeo::redondearPequeno(v, r);
+        // Without std::fma: the same answer with the same bits.
+        if (redondeo::redondearPequeno<false>(v, sinFma) != responde ||
+            (responde && bits(sinFma) != bits(r)))
+            ++distintos;
+        else if (!responde)
             ++sinRespuesta;
         else if (bits(r) != bits(redondear15Referencia(v)))
             ++distintos;

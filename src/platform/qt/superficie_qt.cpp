@@ -125,52 +125,107 @@ double cruz(QPointF a, QPointF b) {
 
 }  // namespace
 
-void TrazoSimplificado::agregar(QPointF c) {
-    const qsizetype n = puntos_.size();
-    if (n < 2) {
-        puntos_.append(c);
-        conoLibre_ = true;
-        return;
+namespace {
+
+// The directions each step from the last but one point allows, as one point at a time would
+// work them out, operation for operation: a processor's wider vectors take several steps per
+// instruction, each lane rounded as alone. A step of at most the tolerance gives no direction;
+// its lanes are computed and never read.
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::target_clones("avx512f", "avx2", "default")]]
+#endif
+void direccionesPermitidas(const double* __restrict x, const double* __restrict y,
+                           double tolerancia, int n, double* __restrict largos2,
+                           double* __restrict bajoX, double* __restrict bajoY,
+                           double* __restrict altoX, double* __restrict altoY) {
+    for (int k = 0; k < n; ++k) {
+        const double largo2 = x[k] * x[k] + y[k] * y[k];
+        const double largo = std::sqrt(largo2);
+        const double seno = tolerancia / largo;
+        const double coseno = std::sqrt(1 - seno * seno);
+        const double ux = x[k] / largo;
+        const double uy = y[k] / largo;
+        largos2[k] = largo2;
+        bajoX[k] = ux * coseno + uy * seno;
+        bajoY[k] = uy * coseno - ux * seno;
+        altoX[k] = ux * coseno - uy * seno;
+        altoY[k] = uy * coseno + ux * seno;
     }
-    // Read through constData: the list's own operator[] checks for sharing at every call.
-    const QPointF* puntos = puntos_.constData();
-    const QPointF a = puntos[n - 2];
-    const QPointF ab = puntos[n - 1] - a;
-    const QPointF ac = c - a;
-    const double ab2 = QPointF::dotProduct(ab, ab);
-    // Only a point further along may replace the last one.
-    bool cabe = QPointF::dotProduct(ac, ac) >= ab2 && QPointF::dotProduct(ab, ac) > 0;
+}
+
+}  // namespace
+
+void TrazoSimplificado::direcciones(QPointF a, QPointF b, int desde, int hasta) {
+    Direcciones& d = dir_;
+    for (int k = desde; k < hasta; ++k) {
+        const QPointF p = k == desde ? b : enEspera_[k - 1];
+        d.x[k] = p.x() - a.x();
+        d.y[k] = p.y() - a.y();
+    }
+    direccionesPermitidas(d.x + desde, d.y + desde, tolerancia_, hasta - desde, d.largo2 + desde,
+                          d.bajoX + desde, d.bajoY + desde, d.altoX + desde, d.altoY + desde);
+}
+
+void TrazoSimplificado::decidir() {
+    const int m = esperando_;
+    esperando_ = 0;
+    int j = 0;
+    for (; j < m && puntos_.size() < 2; ++j) {
+        puntos_.append(enEspera_[j]);
+        conoLibre_ = true;
+    }
+    if (j == m) return;
+    // The last point is kept aside while later ones replace it; the cone likewise.
+    QPointF a = puntos_.constData()[puntos_.size() - 2];
+    QPointF b = puntos_.constLast();
+    direcciones(a, b, j, m);
+    const Direcciones& d = dir_;
+    const double tolerancia2 = tolerancia_ * tolerancia_;
     QPointF desde = conoDesde_;
     QPointF hasta = conoHasta_;
     bool libre = conoLibre_;
-    if (cabe && ab2 > tolerancia_ * tolerancia_) {
-        // The directions from a along which the last point stays within the tolerance.
-        const double d = std::sqrt(ab2);
-        const double seno = tolerancia_ / d;
-        const double coseno = std::sqrt(1 - seno * seno);
-        const QPointF u = ab / d;
-        const QPointF normal(-u.y(), u.x());
-        const QPointF bajo = coseno * u - seno * normal;
-        const QPointF alto = coseno * u + seno * normal;
-        if (libre) {
-            desde = bajo;
-            hasta = alto;
-            libre = false;
-        } else {
-            if (cruz(desde, bajo) > 0) desde = bajo;
-            if (cruz(alto, hasta) > 0) hasta = alto;
+    for (; j < m; ++j) {
+        const QPointF c = enEspera_[j];
+        const QPointF ab(d.x[j], d.y[j]);
+        const QPointF ac = c - a;
+        const double ab2 = d.largo2[j];
+        // Only a point further along may replace the last one.
+        bool cabe = QPointF::dotProduct(ac, ac) >= ab2 && QPointF::dotProduct(ab, ac) > 0;
+        QPointF nuevoDesde = desde;
+        QPointF nuevoHasta = hasta;
+        bool nuevoLibre = libre;
+        if (cabe && ab2 > tolerancia2) {
+            const QPointF bajo(d.bajoX[j], d.bajoY[j]);
+            const QPointF alto(d.altoX[j], d.altoY[j]);
+            if (nuevoLibre) {
+                nuevoDesde = bajo;
+                nuevoHasta = alto;
+                nuevoLibre = false;
+            } else {
+                if (cruz(nuevoDesde, bajo) > 0) nuevoDesde = bajo;
+                if (cruz(alto, nuevoHasta) > 0) nuevoHasta = alto;
+            }
+            cabe = cruz(nuevoDesde, nuevoHasta) >= 0 && cruz(nuevoDesde, ac) >= 0 &&
+                   cruz(ac, nuevoHasta) >= 0;
         }
-        cabe = cruz(desde, hasta) >= 0 && cruz(desde, ac) >= 0 && cruz(ac, hasta) >= 0;
+        if (cabe) {
+            b = c;
+            libre = nuevoLibre;
+            desde = nuevoDesde;
+            hasta = nuevoHasta;
+        } else {
+            puntos_.last() = b;
+            puntos_.append(c);
+            a = b;
+            b = c;
+            libre = true;
+            if (j + 1 < m) direcciones(a, b, j + 1, m);
+        }
     }
-    if (cabe) {
-        puntos_.data()[n - 1] = c;
-        conoLibre_ = libre;
-        conoDesde_ = desde;
-        conoHasta_ = hasta;
-    } else {
-        puntos_.append(c);
-        conoLibre_ = true;
-    }
+    puntos_.last() = b;
+    conoLibre_ = libre;
+    conoDesde_ = desde;
+    conoHasta_ = hasta;
 }
 
 SuperficiePintor::SuperficiePintor(int ancho, int alto)
@@ -970,7 +1025,7 @@ void SuperficieSvg::lineaContinua(double X, double Y, Color c) {
     }
     if (hasta != desde) trazo_.agregar(hasta);
     // A long run is written in pieces, each from the last point of the one before.
-    if (trazo_.puntos().size() >= 8192) vaciarTrazo();
+    if (trazo_.puntosComoMucho() >= 8192 && trazo_.puntos().size() >= 8192) vaciarTrazo();
 }
 
 void SuperficieSvg::puntoRelleno(double X, double Y, double radio) {

@@ -41,17 +41,39 @@ inline constexpr int twipsPorPixelEntero = static_cast<int>(twipsPorPixel);
 // within `tolerancia` of the segment that replaces it (measured across the segment), and the
 // kept points are points given, in their order. At one sample a pixel a plot's curves are
 // mostly such runs, and painting each run as one segment halves the cost of a redraw.
+// Points wait in a small batch: the directions each allows (two square roots and three
+// divisions a point, the bulk of the work) are worked out for the batch at once, several at a
+// time where the processor can, before the points are decided one by one in their order.
 class TrazoSimplificado {
   public:
     explicit TrazoSimplificado(double tolerancia) : tolerancia_(tolerancia) {}
 
-    void agregar(QPointF p);
-    void vaciar() { puntos_.clear(); }
-    bool vacio() const { return puntos_.isEmpty(); }
-    QPointF ultimo() const { return puntos_.back(); }
-    const QPolygonF& puntos() const { return puntos_; }
+    void agregar(QPointF p) {
+        ultimo_ = p;
+        enEspera_[esperando_++] = p;
+        if (esperando_ == enLote) decidir();
+    }
+    void vaciar() {
+        puntos_.clear();
+        esperando_ = 0;
+    }
+    bool vacio() const { return puntos_.isEmpty() && esperando_ == 0; }
+    // The last point given, always the polyline's last.
+    QPointF ultimo() const { return ultimo_; }
+    const QPolygonF& puntos() {
+        decidir();
+        return puntos_;
+    }
+    // A bound of puntos().size() that decides nothing yet.
+    qsizetype puntosComoMucho() const { return puntos_.size() + esperando_; }
 
   private:
+    static constexpr int enLote = 16;
+    void decidir();
+    // The directions allowed by the points before enEspera_[k] for k in [desde, hasta), from
+    // a: the first is b, the polyline's last point.
+    void direcciones(QPointF a, QPointF b, int desde, int hasta);
+
     double tolerancia_;
     QPolygonF puntos_;
     // The directions from the last but one point within which the next point may replace the
@@ -59,6 +81,20 @@ class TrazoSimplificado {
     bool conoLibre_ = true;
     QPointF conoDesde_;
     QPointF conoHasta_;
+    QPointF ultimo_;
+    int esperando_ = 0;
+    std::array<QPointF, enLote> enEspera_;
+    // For each waiting point: the step to the point before it from the last but one point kept,
+    // its square, and the lower and upper direction it allows.
+    struct Direcciones {
+        double x[enLote];
+        double y[enLote];
+        double largo2[enLote];
+        double bajoX[enLote];
+        double bajoY[enLote];
+        double altoX[enLote];
+        double altoY[enLote];
+    } dir_;
 };
 
 // How far, in twips, a point left out of a painted polyline may stand from its segment: a

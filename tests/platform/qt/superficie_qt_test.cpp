@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -186,6 +187,55 @@ TEST(TrazoSimplificado, KeepsPointsThatTurnBack) {
     const QPointF puntos[] = {{0, 0}, {150, 0}, {300, 0}, {150, 0}, {0, 0}, {0, 150}};
     for (const QPointF& p : puntos) trazo.agregar(p);
     EXPECT_EQ(trazo.puntos(), QPolygonF({{0, 0}, {300, 0}, {0, 0}, {0, 150}}));
+}
+
+bool mismosBits(const QPolygonF& a, const QPolygonF& b) {
+    return a.size() == b.size() &&
+           std::memcmp(a.constData(), b.constData(),
+                       sizeof(QPointF) * static_cast<std::size_t>(a.size())) == 0;
+}
+
+// Points wait in batches before they are decided: when they are read, after each point or at
+// any point of a batch, must not change which are kept, to the last bit. Curves that keep
+// many points (a new anchor within nearly every batch) and few, and steps of at most the
+// tolerance, which allow no direction.
+TEST(TrazoSimplificado, WhatIsKeptDoesNotDependOnWhenItIsRead) {
+    struct Curva {
+        const char* nombre;
+        double (*y)(int);  // twips, for x in pixels
+    };
+    const Curva curvas[] = {
+        {"fast sine", [](int x) { return 1500 + 900 * std::sin(x / 3.0); }},
+        {"slow sine", [](int x) { return 1500 + 900 * std::sin(x / 97.0); }},
+        {"steps of a twip", [](int x) { return 1500.0 + (x % 7 == 0 ? 1 : 0); }},
+        {"zigzag", [](int x) { return 1500.0 + 15 * (x % 2); }},
+    };
+    for (const Curva& c : curvas) {
+        SCOPED_TRACE(c.nombre);
+        std::vector<QPointF> dados;
+        for (int x = 0; x < 300; ++x) dados.emplace_back(x * (x % 5 == 0 ? 0.5 : 15.0), c.y(x));
+        TrazoSimplificado deUnaVez(toleranciaTrazo);
+        for (const QPointF& p : dados) deUnaVez.agregar(p);
+        const QPolygonF esperado = deUnaVez.puntos();
+        ASSERT_GT(esperado.size(), 2);
+        // Read after every point, and once after each of the first points (every place in a
+        // batch, the first two points too).
+        TrazoSimplificado aCadaPunto(toleranciaTrazo);
+        for (const QPointF& p : dados) {
+            aCadaPunto.agregar(p);
+            EXPECT_EQ(aCadaPunto.ultimo(), p);
+            EXPECT_GE(aCadaPunto.puntosComoMucho(), aCadaPunto.puntos().size());
+        }
+        EXPECT_TRUE(mismosBits(aCadaPunto.puntos(), esperado));
+        for (std::size_t corte = 0; corte < 40; ++corte) {
+            TrazoSimplificado t(toleranciaTrazo);
+            for (std::size_t i = 0; i < dados.size(); ++i) {
+                if (i == corte) static_cast<void>(t.puntos());
+                t.agregar(dados[i]);
+            }
+            ASSERT_TRUE(mismosBits(t.puntos(), esperado)) << "read after " << corte << " points";
+        }
+    }
 }
 
 TEST(SuperficieImagen, FarCoordinatesAreClippedToTheSurface) {

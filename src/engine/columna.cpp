@@ -168,8 +168,9 @@ bool columnaBase(Operacion op, const double* a, const double* b, double fija, do
 #if defined(__x86_64__) && defined(__GNUC__)
 #define ORV_AVX2 gnu::target("avx2,fma"), gnu::always_inline
 
-// 4 values x: redondearEnRango's operations for |x| in [1e-8, 1e15), where it multiplies
-// first, lane by lane. The factor is the multiplier of the binade's decade, or a tenth of it
+// 4 values x of which the power of ten tried does not fit every one (conPotencia4):
+// redondearEnRango's operations for |x| in [1e-8, 1e15), where it multiplies first, lane by
+// lane, each lane with the factors of its binade. The factor is the multiplier of the binade's decade, or a tenth of it
 // for the values of the next decade: those whose product reaches 1e15. This picks the factor
 // that redondearEnRango picks by comparing with the power of ten, except for a product next
 // to 1e15, where both factors give the power of ten. The remainder of the scaling of a
@@ -238,17 +239,50 @@ bool columnaBase(Operacion op, const double* a, const double* b, double fija, do
     return fuera;
 }
 
-// Each lane is read before it is written, so d may be a or b.
+// 4 values x with the power of ten tried, as columna2 tries it: written, with their marks
+// cleared, when it brings every magnitude into [1e14, 1e15); false (nothing written) when it
+// does not. Ties settled by the fused multiply-add's remainder, without a branch.
+[[ORV_AVX2]] inline bool conPotencia4(__m256d x, __m256d potencia, double* v,
+                                      std::uint64_t* aparte) {
+    const __m256d signo = _mm256_castsi256_pd(_mm256_set1_epi64x(std::int64_t{-1} << 63));
+    const __m256d a = _mm256_andnot_pd(signo, x);
+    const __m256d p = _mm256_mul_pd(a, potencia);
+    const __m256d toma = _mm256_and_pd(_mm256_cmp_pd(p, _mm256_set1_pd(1e14), _CMP_GE_OQ),
+                                       _mm256_cmp_pd(p, _mm256_set1_pd(1e15), _CMP_LT_OQ));
+    if (_mm256_movemask_pd(toma) != 0xF) return false;
+    const __m256d k2a52 = _mm256_set1_pd(4503599627370496.0);
+    __m256d n = _mm256_sub_pd(_mm256_add_pd(p, k2a52), k2a52);
+    const __m256d diferencia = _mm256_sub_pd(p, n);
+    const __m256d cola = _mm256_fmsub_pd(a, potencia, p);
+    const __m256d mitad =
+        _mm256_cmp_pd(_mm256_andnot_pd(signo, diferencia), _mm256_set1_pd(0.5), _CMP_EQ_OQ);
+    const __m256d mismoLado =
+        _mm256_cmp_pd(_mm256_mul_pd(diferencia, cola), _mm256_setzero_pd(), _CMP_GT_OQ);
+    n = _mm256_add_pd(n, _mm256_and_pd(_mm256_and_pd(mitad, mismoLado),
+                                       _mm256_add_pd(diferencia, diferencia)));
+    _mm256_storeu_pd(v, _mm256_or_pd(_mm256_div_pd(n, potencia), _mm256_and_pd(x, signo)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(aparte), _mm256_setzero_si256());
+    return true;
+}
+
+// Each lane is read before it is written, so d may be a or b. The power of ten of the last
+// lane that took the table is tried first.
 template <Operacion op, bool kFija>
 [[ORV_AVX2]] inline bool columna4(const double* a, const double* b, double fija, double* d,
                                   std::size_t n, std::uint64_t* aparte) {
     const __m256d vFija = _mm256_set1_pd(fija);
+    __m256d potencia = _mm256_set1_pd(1e14);
     __m256i alguno = _mm256_setzero_si256();
     std::size_t i = 0;
     for (; i + 4 <= n; i += 4) {
         const __m256d va = _mm256_loadu_pd(a + i);
         const __m256d vb = kFija ? vFija : _mm256_loadu_pd(b + i);
-        alguno = _mm256_or_si256(alguno, redondear4(operar<op>(va, vb), d + i, aparte + i));
+        const __m256d x = operar<op>(va, vb);
+        if (conPotencia4(x, potencia, d + i, aparte + i)) [[likely]]
+            continue;
+        alguno = _mm256_or_si256(alguno, redondear4(x, d + i, aparte + i));
+        const double ultimo = std::fabs(_mm256_cvtsd_f64(_mm256_permute4x64_pd(x, 3)));
+        if (ultimo >= 1e-8 && ultimo < 1e15) potencia = _mm256_set1_pd(redondeo::potenciaDe(ultimo));
     }
     bool resto = !_mm256_testz_si256(alguno, alguno);
     if (i < n) {
@@ -319,12 +353,43 @@ alignas(64) constexpr double kAlto8[24] = {
                                 ultimos);
 }
 
+// The lanes of carriles of x with the power of ten tried, as conPotencia4.
+[[ORV_AVX512]] inline bool conPotencia8(__m512d x, __m512d potencia, __mmask8 carriles, double* v,
+                                        std::uint64_t* aparte) {
+    const __m512d a = _mm512_abs_pd(x);
+    const __m512d p = _mm512_mul_pd(a, potencia);
+    const __mmask8 toma = _mm512_cmp_pd_mask(p, _mm512_set1_pd(1e14), _CMP_GE_OQ) &
+                          _mm512_cmp_pd_mask(p, _mm512_set1_pd(1e15), _CMP_LT_OQ);
+    if ((toma & carriles) != carriles) return false;
+    const __m512d uno = _mm512_set1_pd(1.0);
+    const __m512d cero = _mm512_setzero_pd();
+    const __m512d k2a52 = _mm512_set1_pd(4503599627370496.0);
+    __m512d entero = _mm512_sub_pd(_mm512_add_pd(p, k2a52), k2a52);
+    const __m512d diferencia = _mm512_sub_pd(p, entero);
+    const __m512d cola = _mm512_fmsub_pd(a, potencia, p);
+    const __mmask8 arriba = _mm512_mask_cmp_pd_mask(
+        _mm512_cmp_pd_mask(diferencia, _mm512_set1_pd(0.5), _CMP_EQ_OQ), cola, cero, _CMP_GT_OQ);
+    const __mmask8 abajo = _mm512_mask_cmp_pd_mask(
+        _mm512_cmp_pd_mask(diferencia, _mm512_set1_pd(-0.5), _CMP_EQ_OQ), cola, cero, _CMP_LT_OQ);
+    entero = _mm512_mask_add_pd(entero, arriba, entero, uno);
+    entero = _mm512_mask_sub_pd(entero, abajo, entero, uno);
+    const __m512i signo =
+        _mm512_and_si512(_mm512_castpd_si512(x), _mm512_set1_epi64(std::int64_t{-1} << 63));
+    _mm512_mask_storeu_pd(v, carriles,
+                          _mm512_castsi512_pd(_mm512_or_si512(
+                              _mm512_castpd_si512(_mm512_div_pd(entero, potencia)), signo)));
+    _mm512_mask_storeu_epi64(aparte, carriles, _mm512_setzero_si512());
+    return true;
+}
+
+// The power of ten of the last lane of the table is tried first.
 template <Operacion op, bool kFija>
 [[ORV_AVX512]] inline bool columna8(const double* a, const double* b, double fija, double* d,
                                     std::size_t n, std::uint64_t* aparte) {
     const __m512d uno = _mm512_set1_pd(1.0);
     const __m512d cero = _mm512_setzero_pd();
     const __m512d k2a52 = _mm512_set1_pd(4503599627370496.0);
+    __m512d potenciaProbada = _mm512_set1_pd(1e14);
     __mmask8 alguno = 0;
     for (std::size_t i = 0; i < n; i += 8) {
         // The last lanes read as ones and are not written.
@@ -333,6 +398,12 @@ template <Operacion op, bool kFija>
         const __m512d va = _mm512_mask_loadu_pd(uno, carriles, a + i);
         const __m512d vb = kFija ? _mm512_set1_pd(fija) : _mm512_mask_loadu_pd(uno, carriles, b + i);
         const __m512d x = operar<op>(va, vb);
+        if (conPotencia8(x, potenciaProbada, carriles, d + i, aparte + i)) [[likely]]
+            continue;
+        const double ultimo = std::fabs(
+            _mm256_cvtsd_f64(_mm256_permute4x64_pd(_mm512_extractf64x4_pd(x, 1), 3)));
+        if (ultimo >= 1e-8 && ultimo < 1e15)
+            potenciaProbada = _mm512_set1_pd(redondeo::potenciaDe(ultimo));
         const __m512d absX = _mm512_abs_pd(x);
         const __mmask8 enRango =
             _mm512_cmp_pd_mask(absX, _mm512_set1_pd(1e-8), _CMP_GE_OQ) &

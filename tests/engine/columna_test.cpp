@@ -260,7 +260,7 @@ TEST_P(ColumnaTest, CuatroCarrilesDeUnaBinadaYDeVarias) {
     EXPECT_GT(rapidos, v.size() / 4) << nombre(GetParam());
 }
 
-// The path without AVX2 tries the power of ten of the value before: runs of one decade
+// Every path tries the power of ten of a value before: runs of one decade
 // (random values, and the decimals halfway between two 15-digit ones with their neighbours,
 // whose ties the lanes settle), then the doubles next to the decade's power of ten after a run
 // of the decade above (a product may round up to exactly 1e14) and after one of the decade

@@ -39,7 +39,65 @@ constexpr auto kFilas = [] {
 }();
 static_assert(sizeof(Fila) == 16);
 
-// op on a lane or a vector of them: a the left operand, b the right one.
+// The functions of one operand, on a lane or a vector of them. The sign is NaN for a
+// non-finite value (v - v), as the batch evaluator wants it.
+[[gnu::always_inline]] inline double absoluto(double v) {
+    return std::fabs(v);
+}
+[[gnu::always_inline]] inline double raiz(double v) {
+    return std::sqrt(v);
+}
+[[gnu::always_inline]] inline double signo(double v) {
+    return static_cast<double>((v > 0) - (v < 0)) + (v - v);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::always_inline]] inline __m128d absoluto(__m128d v) {
+    return _mm_andnot_pd(_mm_set1_pd(-0.0), v);
+}
+[[gnu::always_inline]] inline __m128d raiz(__m128d v) {
+    return _mm_sqrt_pd(v);
+}
+[[gnu::always_inline]] inline __m128d signo(__m128d v) {
+    const __m128d uno = _mm_set1_pd(1.0);
+    const __m128d cero = _mm_setzero_pd();
+    return _mm_add_pd(_mm_sub_pd(_mm_and_pd(_mm_cmpgt_pd(v, cero), uno),
+                                 _mm_and_pd(_mm_cmplt_pd(v, cero), uno)),
+                      _mm_sub_pd(v, v));
+}
+
+[[gnu::target("avx2,fma"), gnu::always_inline]] inline __m256d absoluto(__m256d v) {
+    return _mm256_andnot_pd(_mm256_set1_pd(-0.0), v);
+}
+[[gnu::target("avx2,fma"), gnu::always_inline]] inline __m256d raiz(__m256d v) {
+    return _mm256_sqrt_pd(v);
+}
+[[gnu::target("avx2,fma"), gnu::always_inline]] inline __m256d signo(__m256d v) {
+    const __m256d uno = _mm256_set1_pd(1.0);
+    const __m256d cero = _mm256_setzero_pd();
+    return _mm256_add_pd(_mm256_sub_pd(_mm256_and_pd(_mm256_cmp_pd(v, cero, _CMP_GT_OQ), uno),
+                                       _mm256_and_pd(_mm256_cmp_pd(v, cero, _CMP_LT_OQ), uno)),
+                         _mm256_sub_pd(v, v));
+}
+
+[[gnu::target("avx512f,avx512dq,fma"), gnu::always_inline]] inline __m512d absoluto(__m512d v) {
+    return _mm512_abs_pd(v);
+}
+[[gnu::target("avx512f,avx512dq,fma"), gnu::always_inline]] inline __m512d raiz(__m512d v) {
+    return _mm512_sqrt_pd(v);
+}
+[[gnu::target("avx512f,avx512dq,fma"), gnu::always_inline]] inline __m512d signo(__m512d v) {
+    const __m512d uno = _mm512_set1_pd(1.0);
+    const __m512d cero = _mm512_setzero_pd();
+    return _mm512_add_pd(
+        _mm512_sub_pd(_mm512_maskz_mov_pd(_mm512_cmp_pd_mask(v, cero, _CMP_GT_OQ), uno),
+                      _mm512_maskz_mov_pd(_mm512_cmp_pd_mask(v, cero, _CMP_LT_OQ), uno)),
+        _mm512_sub_pd(v, v));
+}
+#endif
+
+// op on a lane or a vector of them: a the left operand, b the right one. The AVX vectors
+// take the functions of one operand through operar4 and operar8, compiled for them.
 template <Operacion op, class V>
 [[gnu::always_inline]] inline V operar(V a, V b) {
     if constexpr (op == Operacion::copia) return a;
@@ -48,6 +106,35 @@ template <Operacion op, class V>
     if constexpr (op == Operacion::producto) return a * b;
     if constexpr (op == Operacion::division) return a / b;
     if constexpr (op == Operacion::cuadrado) return a * a;
+    if constexpr (op == Operacion::absoluto) return absoluto(a);
+    if constexpr (op == Operacion::raiz) return raiz(a);
+    if constexpr (op == Operacion::signo) return signo(a);
+}
+
+// f.template operator()<op>() with op as a constant.
+template <class F>
+[[gnu::always_inline]] inline bool segunOperacion(Operacion op, F&& f) {
+    switch (op) {
+        case Operacion::copia:
+            return f.template operator()<Operacion::copia>();
+        case Operacion::suma:
+            return f.template operator()<Operacion::suma>();
+        case Operacion::resta:
+            return f.template operator()<Operacion::resta>();
+        case Operacion::producto:
+            return f.template operator()<Operacion::producto>();
+        case Operacion::division:
+            return f.template operator()<Operacion::division>();
+        case Operacion::cuadrado:
+            return f.template operator()<Operacion::cuadrado>();
+        case Operacion::absoluto:
+            return f.template operator()<Operacion::absoluto>();
+        case Operacion::raiz:
+            return f.template operator()<Operacion::raiz>();
+        case Operacion::signo:
+            return f.template operator()<Operacion::signo>();
+    }
+    return false;
 }
 
 // One value on its own: rounded as redondear15 if its magnitude lies in [1e-8, 1e15), with
@@ -144,25 +231,10 @@ bool columna2(const double* a, const double* b, double fija, double* d, std::siz
 
 bool columnaBase(Operacion op, const double* a, const double* b, double fija, double* d,
                  std::size_t n, std::uint64_t* aparte) {
-    auto con = [&]<Operacion kOp>() {
+    return segunOperacion(op, [&]<Operacion kOp>() {
         return b ? columna2<kOp, false>(a, b, fija, d, n, aparte)
                  : columna2<kOp, true>(a, b, fija, d, n, aparte);
-    };
-    switch (op) {
-        case Operacion::copia:
-            return con.template operator()<Operacion::copia>();
-        case Operacion::suma:
-            return con.template operator()<Operacion::suma>();
-        case Operacion::resta:
-            return con.template operator()<Operacion::resta>();
-        case Operacion::producto:
-            return con.template operator()<Operacion::producto>();
-        case Operacion::division:
-            return con.template operator()<Operacion::division>();
-        case Operacion::cuadrado:
-            return con.template operator()<Operacion::cuadrado>();
-    }
-    return false;
+    });
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -265,6 +337,14 @@ bool columnaBase(Operacion op, const double* a, const double* b, double fija, do
     return true;
 }
 
+template <Operacion op>
+[[ORV_AVX2]] inline __m256d operar4(__m256d a, __m256d b) {
+    if constexpr (op == Operacion::absoluto) return absoluto(a);
+    else if constexpr (op == Operacion::raiz) return raiz(a);
+    else if constexpr (op == Operacion::signo) return signo(a);
+    else return operar<op>(a, b);
+}
+
 // Each lane is read before it is written, so d may be a or b. The power of ten of the last
 // lane that took the table is tried first.
 template <Operacion op, bool kFija>
@@ -277,7 +357,7 @@ template <Operacion op, bool kFija>
     for (; i + 4 <= n; i += 4) {
         const __m256d va = _mm256_loadu_pd(a + i);
         const __m256d vb = kFija ? vFija : _mm256_loadu_pd(b + i);
-        const __m256d x = operar<op>(va, vb);
+        const __m256d x = operar4<op>(va, vb);
         if (conPotencia4(x, potencia, d + i, aparte + i)) [[likely]]
             continue;
         alguno = _mm256_or_si256(alguno, redondear4(x, d + i, aparte + i));
@@ -293,7 +373,7 @@ template <Operacion op, bool kFija>
             ta[l] = i + l < n ? a[i + l] : 1.0;
             tb[l] = kFija ? fija : (i + l < n ? b[i + l] : 1.0);
         }
-        redondear4(operar<op>(_mm256_loadu_pd(ta), _mm256_loadu_pd(tb)), td, tAparte);
+        redondear4(operar4<op>(_mm256_loadu_pd(ta), _mm256_loadu_pd(tb)), td, tAparte);
         for (std::size_t l = 0; i + l < n; ++l) {
             d[i + l] = td[l];
             aparte[i + l] = tAparte[l];
@@ -313,21 +393,9 @@ template <Operacion op>
 [[gnu::target("avx2,fma")]] bool columnaAvx2(Operacion op, const double* a, const double* b,
                                              double fija, double* d, std::size_t n,
                                              std::uint64_t* aparte) {
-    switch (op) {
-        case Operacion::copia:
-            return columna4Con<Operacion::copia>(a, b, fija, d, n, aparte);
-        case Operacion::suma:
-            return columna4Con<Operacion::suma>(a, b, fija, d, n, aparte);
-        case Operacion::resta:
-            return columna4Con<Operacion::resta>(a, b, fija, d, n, aparte);
-        case Operacion::producto:
-            return columna4Con<Operacion::producto>(a, b, fija, d, n, aparte);
-        case Operacion::division:
-            return columna4Con<Operacion::division>(a, b, fija, d, n, aparte);
-        case Operacion::cuadrado:
-            return columna4Con<Operacion::cuadrado>(a, b, fija, d, n, aparte);
-    }
-    return false;
+    return segunOperacion(op, [&]<Operacion kOp>() __attribute__((target("avx2,fma"))) {
+        return columna4Con<kOp>(a, b, fija, d, n, aparte);
+    });
 }
 #undef ORV_AVX2
 
@@ -382,6 +450,14 @@ alignas(64) constexpr double kAlto8[24] = {
     return true;
 }
 
+template <Operacion op>
+[[ORV_AVX512]] inline __m512d operar8(__m512d a, __m512d b) {
+    if constexpr (op == Operacion::absoluto) return absoluto(a);
+    else if constexpr (op == Operacion::raiz) return raiz(a);
+    else if constexpr (op == Operacion::signo) return signo(a);
+    else return operar<op>(a, b);
+}
+
 // The power of ten of the last lane of the table is tried first.
 template <Operacion op, bool kFija>
 [[ORV_AVX512]] inline bool columna8(const double* a, const double* b, double fija, double* d,
@@ -397,7 +473,7 @@ template <Operacion op, bool kFija>
             n - i >= 8 ? __mmask8{0xFF} : static_cast<__mmask8>((1u << (n - i)) - 1);
         const __m512d va = _mm512_mask_loadu_pd(uno, carriles, a + i);
         const __m512d vb = kFija ? _mm512_set1_pd(fija) : _mm512_mask_loadu_pd(uno, carriles, b + i);
-        const __m512d x = operar<op>(va, vb);
+        const __m512d x = operar8<op>(va, vb);
         if (conPotencia8(x, potenciaProbada, carriles, d + i, aparte + i)) [[likely]]
             continue;
         const double ultimo = std::fabs(
@@ -454,21 +530,10 @@ template <Operacion op>
                                                           const double* b, double fija,
                                                           double* d, std::size_t n,
                                                           std::uint64_t* aparte) {
-    switch (op) {
-        case Operacion::copia:
-            return columna8Con<Operacion::copia>(a, b, fija, d, n, aparte);
-        case Operacion::suma:
-            return columna8Con<Operacion::suma>(a, b, fija, d, n, aparte);
-        case Operacion::resta:
-            return columna8Con<Operacion::resta>(a, b, fija, d, n, aparte);
-        case Operacion::producto:
-            return columna8Con<Operacion::producto>(a, b, fija, d, n, aparte);
-        case Operacion::division:
-            return columna8Con<Operacion::division>(a, b, fija, d, n, aparte);
-        case Operacion::cuadrado:
-            return columna8Con<Operacion::cuadrado>(a, b, fija, d, n, aparte);
-    }
-    return false;
+    return segunOperacion(
+        op, [&]<Operacion kOp>() __attribute__((target("avx512f,avx512dq,fma"))) {
+            return columna8Con<kOp>(a, b, fija, d, n, aparte);
+        });
 }
 #undef ORV_AVX512
 #endif

@@ -16,8 +16,19 @@ namespace orv {
 enum class Instrucciones : std::uint8_t { mejores, avx2, base };
 
 // The operations that operarColumna does before it rounds: a itself, a + b, a - b, a * b,
-// a / b, a * a.
-enum class Operacion : std::uint8_t { copia, suma, resta, producto, division, cuadrado };
+// a / b, a * a, |a|, the square root of a (for a >= 0), and a's sign (1, -1 or 0; NaN for a
+// non-finite a).
+enum class Operacion : std::uint8_t {
+    copia,
+    suma,
+    resta,
+    producto,
+    division,
+    cuadrado,
+    absoluto,
+    raiz,
+    signo
+};
 
 // d[i] = redondear15(a[i] op b[i]) for i in [0, n), b[i] being `fija` for every i when b is
 // null, with the same bits as redondear15, for every result that redondear15's main path

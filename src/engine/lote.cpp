@@ -228,12 +228,10 @@ bool Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const 
             f(argumento, D, m);
             redondearResultados(D);
         };
-        auto deUnaFuncion = [&](auto f) {
-            for (std::size_t i = 0; i < m; ++i) {
-                const double b = B[i];
-                D[i] = std::isfinite(b) ? f(b) : noNumero;
-            }
-            redondearResultados(D);
+        // A function that the column rounding does itself (its value non-finite where the
+        // argument is, so that the rounding's check fails it).
+        auto enLaColumna = [&](Operacion op) {
+            if (operarColumna(op, B, nullptr, 0, D, m, aparte, instrucciones_)) corregir(D);
         };
         auto general = [&](auto operandoA) {
             char operador = 0;
@@ -290,10 +288,19 @@ bool Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const 
                 switch (paso.numero >= 0 && paso.numero <= 17 ? static_cast<int>(paso.numero)
                                                               : -1) {
                     case 2:
-                        deUnaFuncion([](double v) { return std::fabs(v); });
+                        enLaColumna(Operacion::absoluto);
                         break;
                     case 7:
-                    case 15:
+                    case 15: {
+                        // Every argument finite and not negative, the usual case: in the
+                        // column; else each with its own failure.
+                        bool todos = true;
+                        for (std::size_t i = 0; i < m; ++i)
+                            todos &= B[i] >= 0 && B[i] <= std::numeric_limits<double>::max();
+                        if (todos) {
+                            enLaColumna(Operacion::raiz);
+                            break;
+                        }
                         for (std::size_t i = 0; i < m; ++i) {
                             const double b = B[i];
                             if (!std::isfinite(b))
@@ -305,9 +312,10 @@ bool Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const 
                         }
                         redondearResultados(D);
                         break;
+                    }
                     case 3:
                     case 16:
-                        deUnaFuncion([](double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); });
+                        enLaColumna(Operacion::signo);
                         break;
                     case 4:
                     case 5: {

@@ -40,6 +40,12 @@ double operar(Operacion op, double a, double b) {
             return a / b;
         case Operacion::cuadrado:
             return a * a;
+        case Operacion::absoluto:
+            return std::fabs(a);
+        case Operacion::raiz:
+            return std::sqrt(a);
+        case Operacion::signo:
+            return std::isfinite(a) ? (a > 0 ? 1.0 : (a < 0 ? -1.0 : 0.0)) : Limites::quiet_NaN();
     }
     return 0;
 }
@@ -111,8 +117,10 @@ class Columnas {
             marcado |= fuera;
             if (!fuera) rapidos_ += 1;
             const double esperado = fuera ? r : redondear15(r);
-            // Only what the main path takes may be rounded here.
-            const bool bien = bits(d[i]) == bits(esperado) && (fuera || rapido);
+            // Only what the main path takes may be rounded here; a NaN left is any NaN.
+            const bool igual = std::isnan(esperado) && fuera ? std::isnan(d[i])
+                                                              : bits(d[i]) == bits(esperado);
+            const bool bien = igual && (fuera || rapido);
             if (!bien && ++fallos_ <= 8) {
                 ejemplos_ << "\n  " << std::hexfloat << r << std::defaultfloat << " (" << r
                           << "): " << d[i] << (fuera ? " left" : " rounded") << ", expected "
@@ -206,7 +214,9 @@ TEST_P(ColumnaTest, CadaOperacionComoRedondear15) {
                           {Operacion::suma, true},      {Operacion::resta, false},
                           {Operacion::resta, true},     {Operacion::producto, false},
                           {Operacion::producto, true},  {Operacion::division, false},
-                          {Operacion::division, true},  {Operacion::cuadrado, true}};
+                          {Operacion::division, true},  {Operacion::cuadrado, true},
+                          {Operacion::absoluto, true},  {Operacion::raiz, true},
+                          {Operacion::signo, true}};
     for (const Caso& caso : casos) {
         Columnas c(GetParam());
         std::vector<double> bCaso = b;

@@ -129,8 +129,7 @@ TEST(Diferencial, RandomCodesInSpanish) {
     comparar(idioma, 12345, 20000);
 }
 
-// The batch path without vector lanes (one value at a time), as on a processor without
-// AVX2.
+// The batch path of a processor without AVX2: two SSE2 lanes, no fused multiply-add.
 TEST(Diferencial, RandomCodesOnTheBaseInstructions) {
     Traduccion idioma;
     comparar(idioma, 4242, 10000, Instrucciones::base);

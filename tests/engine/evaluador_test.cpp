@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/fuente_prueba.h"
 #include "engine/numeros.h"
@@ -280,6 +284,46 @@ TEST_F(EvaluadorTest, SameCodeAtManyXGivesWhatEachGivesAlone) {
         }
         ++i;
     }
+}
+
+// Square roots, absolute values and signs over a run, which the column rounding works out
+// where every argument allows it: on every path each sample as on its own, the failure text
+// of the last one that fails (a negative root, an infinite argument) included.
+TEST_F(EvaluadorTest, RootsAbsoluteValuesAndSignsOverARunAsEachAlone) {
+    std::vector<double> todas, positivas;
+    for (double x = -3; x < 3; x += 0.0123) {
+        todas.push_back(x);
+        if (x >= 0) positivas.push_back(x);
+    }
+    for (const char* texto : {"raiz2(x)", "raiz2(x/4)", "raiz2(x+0,5)*2", "raiz2(abs(x))", "abs(x*1E308)",
+                              "sig(x)", "sig(x*1E308)", "sig(x)*raiz2(x*x-1)"}) {
+        const std::string codigo = compilar(texto);
+        for (const std::vector<double>* xs : {&todas, &positivas}) {
+            for (const Instrucciones camino :
+                 {Instrucciones::mejores, Instrucciones::avx2, Instrucciones::base}) {
+                ev.fijarInstrucciones(camino);
+                std::vector<double> ys(xs->size());
+                std::vector<std::uint8_t> exitos(xs->size());
+                ev.evaluarLote(codigo, xs->data(), xs->size(), ys.data(), exitos.data());
+                const std::string fallo = ev.textoFallo();
+                Evaluador solo(idioma, graficos);
+                std::string ultimo;
+                for (std::size_t i = 0; i < xs->size(); ++i) {
+                    double r = 0;
+                    std::string m;
+                    const bool ok = solo.evaluar((*xs)[i], codigo, r, m);
+                    ASSERT_EQ(exitos[i] == 1, ok) << texto << " at " << (*xs)[i];
+                    if (ok)
+                        ASSERT_EQ(std::bit_cast<std::uint64_t>(ys[i]), std::bit_cast<std::uint64_t>(r))
+                            << texto << " at " << (*xs)[i];
+                    else
+                        ultimo = m;
+                }
+                EXPECT_EQ(fallo, ultimo) << texto;
+            }
+        }
+    }
+    ev.fijarInstrucciones(Instrucciones::mejores);
 }
 
 TEST_F(EvaluadorTest, VariablesTAndP) {

@@ -111,10 +111,11 @@ bool Evaluador::ejecutarBloque(const Descomposicion& d, const double* xs, const 
     auto comoTexto = [](double v) { return std::isfinite(v) ? redondear15(v) : noNumero; };
     std::uint64_t aparte[kBloque];
     auto comoTextos = [&](const double* v, double* texto) {
-        if (!operarColumna(Operacion::copia, v, nullptr, 0, texto, m, aparte, instrucciones_))
+        if (!operarColumna(Operacion::copia, v, nullptr, 0, texto, m, aparte, instrucciones_) ||
+            !redondearApartados(texto, aparte, m, instrucciones_))
             return;
         for (std::size_t i = 0; i < m; ++i) {
-            if (aparte[i]) texto[i] = comoTexto(v[i]);
+            if (aparte[i]) texto[i] = noNumero;
         }
     };
     double xTexto[kBloque];

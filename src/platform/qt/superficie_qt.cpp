@@ -119,6 +119,12 @@ bool enCaja(const QRectF& caja, QPointF p) {
            p.y() <= caja.bottom();
 }
 
+// QPointF's == (fuzzy), sooner where the numbers are the same: to it, equal finite numbers are
+// equal points too.
+bool mismoPunto(QPointF a, QPointF b) {
+    return (a.x() == b.x() && a.y() == b.y()) || a == b;
+}
+
 double cruz(QPointF a, QPointF b) {
     return a.x() * b.y() - a.y() * b.x();
 }
@@ -547,13 +553,17 @@ void SuperficiePintor::lineaContinua(double X, double Y, Color color) {
     const QPointF desde = actual_;
     const QPointF hasta(X, Y);
     actual_ = hasta;
-    if (!abrir()) return;
+    // Once for every sample: what abrir does when the painter is open already.
+    enBlanco_ = false;
+    if (!abierto_ && !abrir()) return;
     if (!enCajaSegura(desde) || !enCajaSegura(hasta)) {
         if (desde != hasta) linea(desde.x(), desde.y(), X, Y, color);
         return;
     }
-    // The polyline goes on only from its own last point and in its own colour.
-    if (!trazo_.vacio() && (color != colorTrazo_ || trazo_.ultimo() != desde)) vaciarTrazo();
+    // The polyline goes on only from its own last point and in its own colour. That point is
+    // mostly the very same: equal numbers are equal points, without the fuzzy comparison.
+    if (!trazo_.vacio() && (color != colorTrazo_ || !mismoPunto(trazo_.ultimo(), desde)))
+        vaciarTrazo();
     if (trazo_.vacio()) {
         trazo_.agregar(desde);
         colorTrazo_ = color;
@@ -1012,7 +1022,7 @@ void SuperficieSvg::lineaContinua(double X, double Y, Color c) {
     }
     // The run goes on only from its own last point and in its own colour; runs of one colour
     // one after the other are pieces of one path, unless dots come between them.
-    if (!trazo_.vacio() && (c != colorTrazo_ || trazo_.ultimo() != desde)) {
+    if (!trazo_.vacio() && (c != colorTrazo_ || !mismoPunto(trazo_.ultimo(), desde))) {
         if (puntos_.empty())
             vaciarTrazo();
         else

@@ -121,6 +121,36 @@ TEST(ProgramaCli, OutputThatCannotBeWrittenIsAFailureNotASuccess) {
     EXPECT_EQ(uso.err.find("standard output"), std::string::npos);
 }
 
+// The program leaves without the libraries' teardown: whatever it printed or wrote must be
+// whole by then.
+TEST(ProgramaCli, WhatItPrintsAndWritesIsWholeWhenItEnds) {
+    CarpetaTemporal c;
+    const std::string doc = (c / "doc.orv").string();
+    const std::string png = (c / "o.png").string();
+    OpcionesProceso o;
+    o.entorno = {"XDG_CONFIG_HOME=" + c.ruta().string(), "LANG=C", "QT_QPA_PLATFORM=offscreen"};
+    ASSERT_EQ(correrPrograma({"save", doc, "--graph", "f=x"}, o).estado, 0);
+
+    // Some 200 KB of rows, far more than a stream's buffer.
+    std::string filas = "x\tf\n";
+    for (int x = 0; x < 20000; ++x) filas += std::to_string(x) + '\t' + std::to_string(x) + '\n';
+    const std::vector<std::string> tabla{"table", doc,    "--graph", "f",      "--from",
+                                         "0",     "--to", "19999",   "--step", "1"};
+    const Proceso aArchivo = correrPrograma(tabla, o);
+    EXPECT_EQ(aArchivo.estado, 0);
+    EXPECT_EQ(aArchivo.out, filas);
+
+    // A warning on standard error, the picture whole and in its place.
+    const Proceso render = correrPrograma({"render", doc, png, "--p", "3"}, o);
+    EXPECT_EQ(render.estado, 0);
+    EXPECT_EQ(render.err, "orv-cli: --p: the document has no sheaf; P is not used\n");
+    const std::string bytes = leerBytes(png);
+    ASSERT_GT(bytes.size(), 20u);
+    EXPECT_EQ(bytes.rfind("\x89PNG\r\n\x1a\n", 0), 0u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 12), std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12));
+    EXPECT_EQ(c.nombres(), (std::vector<std::string>{"doc.orv", "o.png"}));
+}
+
 // Under AddressSanitizer the program cannot start in a limited address space at all.
 #if !defined(__SANITIZE_ADDRESS__)
 TEST(ProgramaCli, RunningOutOfMemoryIsOneLineAndAFailureNeverAnAbort) {

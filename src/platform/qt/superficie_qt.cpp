@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,8 @@
 #include <limits>
 #include <new>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #include <QBuffer>
 #include <QColor>
@@ -743,9 +746,52 @@ SuperficieImagen::~SuperficieImagen() {
 
 namespace {
 
-// An opaque image of w x h device pixels, not yet filled; null when there is no memory for it.
-QImage imagenSinLlenar(int w, int h, MemoriaImagen memoria) {
-    constexpr std::size_t paginaGrande = std::size_t{1} << 21;
+constexpr std::size_t paginaGrande = std::size_t{1} << 21;
+// A huge page the host already backs is written in a tenth of this.
+constexpr std::chrono::milliseconds paginaLenta{1};
+
+}  // namespace
+
+void llenarBlancoPaginasGrandes(unsigned char* datos, std::size_t bytes, std::size_t reservados,
+                                std::chrono::nanoseconds lenta) {
+    using Reloj = std::chrono::steady_clock;
+    std::size_t hecho = 0;
+    while (hecho < bytes) {
+        const std::size_t n = std::min(bytes - hecho, paginaGrande);
+        const auto inicio = Reloj::now();
+        std::memset(datos + hecho, 0xFF, n);
+        hecho += n;
+        if (Reloj::now() - inicio > lenta) break;
+    }
+    if (hecho == bytes) return;
+    // The host is backing pages as they are written: the rest in pages of 4 KB, a part for
+    // every MB on as many threads as cores are free.
+    ::madvise(datos + hecho, reservados - hecho, MADV_NOHUGEPAGE);
+    const std::size_t resto = bytes - hecho;
+    const std::size_t hilos = std::max<std::size_t>(
+        1, std::min<std::size_t>(nucleosDisponibles(), resto / (std::size_t{1} << 20)));
+    auto llenar = [&](std::size_t i) {
+        const std::size_t desde = hecho + resto * i / hilos;
+        const std::size_t hasta = hecho + resto * (i + 1) / hilos;
+        std::memset(datos + desde, 0xFF, hasta - desde);
+    };
+    std::vector<std::thread> otros;
+    // A thread that cannot be started (no memory for it) leaves its part to this one.
+    try {
+        otros.reserve(hilos - 1);
+        for (std::size_t i = 1; i < hilos; ++i) otros.emplace_back(llenar, i);
+    } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {
+    }
+    for (std::size_t i = 1 + otros.size(); i < hilos; ++i) llenar(i);
+    llenar(0);
+    for (std::thread& h : otros) h.join();
+}
+
+namespace {
+
+// An opaque white image of w x h device pixels; null when there is no memory for it.
+QImage imagenBlanca(int w, int h, MemoriaImagen memoria) {
     const std::size_t bytes = static_cast<std::size_t>(w) * 4 * static_cast<std::size_t>(h);
     // Smaller than two huge pages, the pages saved would not pay for the rounding up.
     if (memoria == MemoriaImagen::paginasGrandes && bytes >= 2 * paginaGrande &&
@@ -753,22 +799,24 @@ QImage imagenSinLlenar(int w, int h, MemoriaImagen memoria) {
         const std::size_t reservados = (bytes + paginaGrande - 1) / paginaGrande * paginaGrande;
         if (void* p = std::aligned_alloc(paginaGrande, reservados)) {
             ::madvise(p, reservados, MADV_HUGEPAGE);
+            // White in RGB32 is every byte 0xFF, as fill writes it.
+            llenarBlancoPaginasGrandes(static_cast<uchar*>(p), bytes, reservados, paginaLenta);
             return QImage(
                 static_cast<uchar*>(p), w, h, static_cast<qsizetype>(w) * 4, QImage::Format_RGB32,
                 [](void* datos) { std::free(datos); }, p);
         }
     }
-    return QImage(w, h, QImage::Format_RGB32);
+    QImage imagen(w, h, QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    return imagen;
 }
 
 }  // namespace
 
 void SuperficieImagen::nuevaImagen(int ancho, int alto, double proporcion) {
-    imagen_ =
-        imagenSinLlenar(std::max(1, static_cast<int>(std::lround(ancho * proporcion))),
-                        std::max(1, static_cast<int>(std::lround(alto * proporcion))), memoria_);
+    imagen_ = imagenBlanca(std::max(1, static_cast<int>(std::lround(ancho * proporcion))),
+                           std::max(1, static_cast<int>(std::lround(alto * proporcion))), memoria_);
     imagen_.setDevicePixelRatio(proporcion);
-    imagen_.fill(Qt::white);
     marcarEnBlanco();
 }
 

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -297,6 +299,13 @@ class SuperficiePintor : public SuperficieArchivo {
 // some 2 000 pages of 4 KB, each a fault that the kernel clears and counts, several times the
 // cost of filling the picture white; in pages of 2 MB it takes four.
 enum class MemoriaImagen { comun, paginasGrandes };
+
+// Every byte 0xFF over the first `bytes` of a fresh buffer of `reservados` bytes in huge pages,
+// a page at a time. On a virtual machine whose host has not backed them yet, a huge page takes
+// milliseconds at its first write, and the next ones are then as slow: after a page slower
+// than `lenta`, the rest goes in pages of 4 KB, which the host backs from memory at hand.
+void llenarBlancoPaginasGrandes(unsigned char* datos, std::size_t bytes, std::size_t reservados,
+                                std::chrono::nanoseconds lenta);
 
 // The persistent image of a plot, sized in device pixels for HiDPI screens. Saved as PNG.
 class SuperficieImagen : public SuperficiePintor {

@@ -13,6 +13,7 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -123,6 +124,39 @@ TEST(SuperficieImagen, HugePagesHoldTheSamePixels) {
         EXPECT_NE(en(b, tamano.width() - 1, tamano.height() - 1), blancoRgb)
             << "the line reaches the last pixel";
         EXPECT_TRUE(a == b);
+    }
+}
+
+// The white of a picture in huge pages, page by page or, after a slow page, the rest in parts
+// on several threads: every byte asked for is written, and none past them.
+TEST(SuperficieImagen, HugePagesAreWhiteWhicheverWayTheyAreWritten) {
+    constexpr std::size_t pagina = std::size_t{1} << 21;
+    struct Caso {
+        std::size_t bytes;
+        std::chrono::nanoseconds lenta;  // 0: every page is slow, the rest on threads
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {2 * pagina, std::chrono::hours(1)},
+        {5 * pagina + 12, std::chrono::hours(1)},
+        {2 * pagina, std::chrono::nanoseconds(0)},
+        {5 * pagina + 12, std::chrono::nanoseconds(0)},
+        {pagina + (std::size_t{7} << 20) + 4, std::chrono::nanoseconds(0)},
+        {pagina + 4, std::chrono::nanoseconds(0)},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.bytes) + " bytes, " + std::to_string(c.lenta.count()));
+        const std::size_t reservados = (c.bytes + pagina - 1) / pagina * pagina + pagina;
+        auto* datos = static_cast<unsigned char*>(std::aligned_alloc(pagina, reservados));
+        ASSERT_NE(datos, nullptr);
+        std::memset(datos, 0x5A, reservados);
+        llenarBlancoPaginasGrandes(datos, c.bytes, reservados, c.lenta);
+        unsigned char* fin = datos + c.bytes;
+        EXPECT_EQ(std::find_if(datos, fin, [](unsigned char b) { return b != 0xFF; }), fin);
+        EXPECT_EQ(std::find_if(fin, datos + reservados, [](unsigned char b) { return b != 0x5A; }),
+                  datos + reservados);
+        std::free(datos);
     }
 }
 

@@ -32,7 +32,7 @@ int pixeles(double twips) {
 // painted, where it is played at the printer's resolution: lines stay lines on paper.
 struct DibujoPagina {
     DibujoPagina(const RectanguloPagina& d, double ancho, double alto)
-        : destino(d), superficie(pixeles(ancho), pixeles(alto)) {}
+        : destino(d), superficie(pixeles(ancho), pixeles(alto), SuperficieSvg::Trazado::pagina) {}
     RectanguloPagina destino;
     SuperficieSvg superficie;
 };

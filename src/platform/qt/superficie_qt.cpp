@@ -237,6 +237,308 @@ void TrazoSimplificado::decidir() {
     conoHasta_ = hasta;
 }
 
+namespace {
+
+// A cubic from a through b and c to d.
+struct Cubica {
+    QPointF a, b, c, d;
+    QPointF en(double t) const {
+        const double s = 1 - t;
+        return s * s * s * a + 3 * s * s * t * b + 3 * s * t * t * c + t * t * t * d;
+    }
+    QPointF derivada(double t) const {
+        const double s = 1 - t;
+        return 3 * s * s * (b - a) + 6 * s * t * (c - b) + 3 * t * t * (d - c);
+    }
+    QPointF segunda(double t) const {
+        return 6 * (1 - t) * (c - 2 * b + a) + 6 * t * (d - 2 * c + b);
+    }
+};
+
+double distancia2(QPointF p, QPointF a, QPointF b) {
+    const QPointF ab = b - a;
+    const double l2 = QPointF::dotProduct(ab, ab);
+    double t = l2 > 0 ? QPointF::dotProduct(p - a, ab) / l2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    const QPointF d = p - (a + t * ab);
+    return QPointF::dotProduct(d, d);
+}
+
+// Where along q0 + u (q1 - q0), for u in [0, 1], the line is within r of the segment from a
+// to b: the points within r of a segment are a convex set, so this is one interval [lo, hi]
+// (empty when lo > hi).
+void dentroDeCapsula(QPointF q0, QPointF q1, QPointF a, QPointF b, double r, double& lo,
+                     double& hi) {
+    lo = 2;
+    hi = -1;
+    const QPointF v = q1 - q0;
+    const double vv = QPointF::dotProduct(v, v);
+    auto unir = [&](double l, double h) {
+        if (l > h) return;
+        lo = std::min(lo, l);
+        hi = std::max(hi, h);
+    };
+    if (vv == 0) {
+        if (distancia2(q0, a, b) <= r * r) unir(0, 1);
+        return;
+    }
+    // The discs at both ends.
+    for (const QPointF c : {a, b}) {
+        const QPointF w = q0 - c;
+        const double mitad = QPointF::dotProduct(v, w) / vv;
+        const double disc = mitad * mitad - (QPointF::dotProduct(w, w) - r * r) / vv;
+        if (disc >= 0) unir(-mitad - std::sqrt(disc), -mitad + std::sqrt(disc));
+    }
+    // The band along the segment: its projection within the segment, its distance across
+    // within r, both linear in u.
+    const QPointF ab = b - a;
+    const double l2 = QPointF::dotProduct(ab, ab);
+    if (l2 > 0) {
+        double l = -std::numeric_limits<double>::infinity();
+        double h = std::numeric_limits<double>::infinity();
+        auto entre = [&](double base, double pendiente, double minimo, double maximo) {
+            if (pendiente == 0) {
+                if (base < minimo || base > maximo) {
+                    l = 1;  // empty
+                    h = 0;
+                }
+                return;
+            }
+            double u1 = (minimo - base) / pendiente;
+            double u2 = (maximo - base) / pendiente;
+            if (u1 > u2) std::swap(u1, u2);
+            l = std::max(l, u1);
+            h = std::min(h, u2);
+        };
+        const double largo = std::sqrt(l2);
+        entre(QPointF::dotProduct(q0 - a, ab) / l2, QPointF::dotProduct(v, ab) / l2, 0, 1);
+        entre(cruz(ab, q0 - a) / largo, cruz(ab, v) / largo, -r, r);
+        unir(l, h);
+    }
+    lo = std::max(lo, 0.0);
+    hi = std::min(hi, 1.0);
+}
+
+// Fits pieces to a run of samples and checks each one against them.
+class Ajuste {
+  public:
+    Ajuste(const QPointF* p, qsizetype n, double tolerancia, int porUnidad)
+        : p_(p),
+          n_(n),
+          porUnidad_(porUnidad),
+          // The check flattens a piece into chords within a fifth of the tolerance of it and
+          // holds the chords to the rest.
+          flecha_(tolerancia / 5),
+          cerca_(tolerancia - flecha_),
+          t_(static_cast<std::size_t>(n)) {}
+
+    // Whether one piece from sample i to sample j fits; the piece when it does.
+    bool pieza(qsizetype i, qsizetype j, PiezaTrazo& r) {
+        const QPointF a = enRejilla(p_[i]);
+        const QPointF d = enRejilla(p_[j]);
+        if (j == i + 1) return recta(a, d, r), true;
+        // Straight first: it writes fewer numbers (unless the middle sample is off already).
+        if (distancia2(p_[(i + j) / 2], a, d) <= cerca_ * cerca_) {
+            // The samples' places along it: where they stand across it.
+            const QPointF ad = d - a;
+            const double l2 = QPointF::dotProduct(ad, ad);
+            for (qsizetype k = i; k <= j; ++k)
+                t_[static_cast<std::size_t>(k)] =
+                    l2 > 0 ? std::clamp(QPointF::dotProduct(p_[k] - a, ad) / l2, 0.0, 1.0) : 0;
+            if (cumple(i, j, Cubica{a, a + ad / 3, a + 2 * ad / 3, d})) return recta(a, d, r), true;
+        }
+        // Parameters by the length along the samples, bettered twice by Newton's step towards
+        // the points of the cubic nearest to them.
+        double total = 0;
+        t_[static_cast<std::size_t>(i)] = 0;
+        for (qsizetype k = i + 1; k <= j; ++k) {
+            total += std::hypot(p_[k].x() - p_[k - 1].x(), p_[k].y() - p_[k - 1].y());
+            t_[static_cast<std::size_t>(k)] = total;
+        }
+        if (!(total > 0)) return false;
+        for (qsizetype k = i + 1; k <= j; ++k) t_[static_cast<std::size_t>(k)] /= total;
+        for (int vuelta = 0; vuelta < 3; ++vuelta) {
+            Cubica c;
+            if (!cuadrados(i, j, a, d, c)) return false;
+            c.b = enRejilla(c.b);
+            c.c = enRejilla(c.c);
+            // Far from the samples at their parameters, Newton's steps will not bring it
+            // within the tolerance.
+            double lejos = 0;
+            for (qsizetype k = i + 1; k < j; ++k) {
+                const QPointF e = c.en(t_[static_cast<std::size_t>(k)]) - p_[k];
+                lejos = std::max(lejos, QPointF::dotProduct(e, e));
+            }
+            if (lejos > 16 * cerca_ * cerca_) return false;
+            if (cumple(i, j, c)) {
+                r = {false,         paso(c.b.x()), paso(c.b.y()), paso(c.c.x()),
+                     paso(c.c.y()), paso(d.x()),   paso(d.y())};
+                return true;
+            }
+            if (vuelta == 2) break;
+            for (qsizetype k = i + 1; k < j; ++k) {
+                double& t = t_[static_cast<std::size_t>(k)];
+                const QPointF e = c.en(t) - p_[k];
+                const QPointF d1 = c.derivada(t);
+                const double den =
+                    QPointF::dotProduct(d1, d1) + QPointF::dotProduct(e, c.segunda(t));
+                if (den > 0) t = std::clamp(t - QPointF::dotProduct(e, d1) / den, 0.0, 1.0);
+            }
+        }
+        return false;
+    }
+
+    long long paso(double v) const { return std::llround(v * porUnidad_); }
+
+  private:
+    QPointF enRejilla(QPointF q) const {
+        return QPointF(static_cast<double>(paso(q.x())) / porUnidad_,
+                       static_cast<double>(paso(q.y())) / porUnidad_);
+    }
+    void recta(QPointF, QPointF d, PiezaTrazo& r) const {
+        r = {true, 0, 0, 0, 0, paso(d.x()), paso(d.y())};
+    }
+
+    // The least squares cubic from a to d through the samples at their parameters.
+    bool cuadrados(qsizetype i, qsizetype j, QPointF a, QPointF d, Cubica& c) const {
+        double c11 = 0, c12 = 0, c22 = 0;
+        QPointF x1, x2;
+        for (qsizetype k = i + 1; k < j; ++k) {
+            const double t = t_[static_cast<std::size_t>(k)];
+            const double s = 1 - t;
+            const double b0 = s * s * s, b1 = 3 * s * s * t, b2 = 3 * s * t * t, b3 = t * t * t;
+            const QPointF resto = p_[k] - b0 * a - b3 * d;
+            c11 += b1 * b1;
+            c12 += b1 * b2;
+            c22 += b2 * b2;
+            x1 += b1 * resto;
+            x2 += b2 * resto;
+        }
+        const double det = c11 * c22 - c12 * c12;
+        if (std::fabs(det) > 1e-9 * c11 * c22) {
+            c = {a, (c22 * x1 - c12 * x2) / det, (c11 * x2 - c12 * x1) / det, d};
+        } else {
+            // Too few samples to tell the control points apart (one between the ends): both
+            // the same point.
+            const double cc = c11 + 2 * c12 + c22;
+            if (!(cc > 0)) return false;
+            const QPointF b = (x1 + x2) / cc;
+            c = {a, b, b, d};
+        }
+        return std::isfinite(c.b.x()) && std::isfinite(c.b.y()) && std::isfinite(c.c.x()) &&
+               std::isfinite(c.c.y());
+    }
+
+    // Flattened into chords no further than flecha_ from the cubic: every chord within cerca_
+    // of the samples' polyline, and every sample within cerca_ of a chord. Checked near the
+    // chord's place along the run only, which may refuse a piece that would do, never take
+    // one that does not.
+    bool cumple(qsizetype i, qsizetype j, const Cubica& c) {
+        const QPointF s1 = c.a - 2 * c.b + c.c;
+        const QPointF s2 = c.b - 2 * c.c + c.d;
+        const double curvatura = std::hypot(std::max(std::fabs(s1.x()), std::fabs(s2.x())),
+                                            std::max(std::fabs(s1.y()), std::fabs(s2.y())));
+        // A chord over a step h of the parameter is within 3/4 h^2 of that bound of the cubic.
+        const double cuerdas = std::ceil(std::sqrt(0.75 * curvatura / flecha_));
+        if (!(cuerdas <= 4096)) return false;
+        const int m = std::max(1, static_cast<int>(cuerdas));
+        q_.resize(static_cast<std::size_t>(m) + 1);
+        for (int k = 0; k <= m; ++k) q_[static_cast<std::size_t>(k)] = c.en(double(k) / m);
+        // Each sample is looked for near the chord at its parameter (t_), each chord near the
+        // samples whose parameters fall on it: where the parameters are out of order a piece
+        // may be refused that would do, never taken one that does not.
+        const double* t = t_.data();
+        const qsizetype holgura = 2;
+        auto lugar = [&](double u) {
+            return static_cast<qsizetype>(std::lower_bound(t + i, t + j + 1, u) - t);
+        };
+        const double cerca2 = cerca_ * cerca_;
+        for (qsizetype s = i; s <= j; ++s) {
+            const int centro = std::clamp(static_cast<int>(t[s] * m), 0, m - 1);
+            const int margen = 2;
+            bool cerca = false;
+            // From the chord at the sample's place outwards.
+            for (int d = 0; d <= margen && !cerca; ++d)
+                for (const int k : {centro - d, centro + d})
+                    if (k >= 0 && k < m && (d > 0 || k == centro) &&
+                        distancia2(p_[s], q_[static_cast<std::size_t>(k)],
+                                   q_[static_cast<std::size_t>(k) + 1]) <= cerca2) {
+                        cerca = true;
+                        break;
+                    }
+            if (!cerca) return false;
+        }
+        std::vector<std::pair<double, double>>& tramos = tramos_;
+        for (int k = 0; k < m; ++k) {
+            const QPointF q0 = q_[static_cast<std::size_t>(k)];
+            const QPointF q1 = q_[static_cast<std::size_t>(k) + 1];
+            const qsizetype desde = std::max(i, lugar(double(k) / m) - holgura);
+            const qsizetype hasta = std::min(j - 1, lugar(double(k + 1) / m) + holgura - 1);
+            tramos.clear();
+            for (qsizetype s = desde; s <= hasta; ++s) {
+                double lo, hi;
+                dentroDeCapsula(q0, q1, p_[s], p_[s + 1], cerca_, lo, hi);
+                if (lo <= hi) tramos.emplace_back(lo, hi);
+            }
+            std::sort(tramos.begin(), tramos.end());
+            double cubierto = 0;
+            for (const auto& [lo, hi] : tramos) {
+                if (lo > cubierto) break;
+                cubierto = std::max(cubierto, hi);
+            }
+            if (cubierto < 1) return false;
+        }
+        return true;
+    }
+
+    const QPointF* p_;
+    qsizetype n_;
+    int porUnidad_;
+    double flecha_;
+    double cerca_;
+    std::vector<double> t_;
+    std::vector<QPointF> q_;
+    std::vector<std::pair<double, double>> tramos_;
+};
+
+}  // namespace
+
+std::vector<PiezaTrazo> ajustarPiezas(const QPointF* puntos, qsizetype cuantos, double tolerancia,
+                                      int porUnidad, std::array<long long, 2>& inicio) {
+    std::vector<PiezaTrazo> piezas;
+    if (cuantos < 1) return piezas;
+    Ajuste ajuste(puntos, cuantos, tolerancia, porUnidad);
+    inicio = {ajuste.paso(puntos[0].x()), ajuste.paso(puntos[0].y())};
+    // Each piece about as long as it fits: first as long as the piece before, then at twice
+    // the length until one does not fit, then halved between the last that fitted and the
+    // first that did not, to within a sixteenth of its length.
+    constexpr qsizetype largoMaximo = 4096;
+    qsizetype antes = 8;
+    for (qsizetype i = 0; i + 1 < cuantos;) {
+        PiezaTrazo mejor{};
+        ajuste.pieza(i, i + 1, mejor);
+        qsizetype bueno = i + 1;
+        qsizetype malo = std::min(cuantos, i + largoMaximo + 1);
+        PiezaTrazo p;
+        auto probar = [&](qsizetype j) {
+            if (!ajuste.pieza(i, j, p)) return malo = j, false;
+            mejor = p;
+            bueno = j;
+            return true;
+        };
+        if (probar(std::min(i + antes, malo - 1)))
+            for (qsizetype largo = 2 * antes;
+                 bueno + 1 < malo && probar(std::min(i + largo, malo - 1));)
+                largo *= 2;
+        while (malo - bueno > std::max<qsizetype>(1, (bueno - i) / 16))
+            probar(bueno + (malo - bueno) / 2);
+        piezas.push_back(mejor);
+        antes = std::max<qsizetype>(2, bueno - i);
+        i = bueno;
+    }
+    return piezas;
+}
+
 SuperficiePintor::SuperficiePintor(int ancho, int alto)
     : ancho_(ancho), alto_(alto), cajaSegura_(cajaSeguraDe(anchoDibujable(), altoDibujable())) {}
 
@@ -878,8 +1180,12 @@ constexpr std::string_view grupoTwips =
 
 }  // namespace
 
-SuperficieSvg::SuperficieSvg(int ancho, int alto)
-    : ancho_(ancho), alto_(alto), cajaSegura_(cajaSeguraDe(anchoDibujable(), altoDibujable())) {
+SuperficieSvg::SuperficieSvg(int ancho, int alto, Trazado trazado)
+    : ancho_(ancho),
+      alto_(alto),
+      trazado_(trazado),
+      cajaSegura_(cajaSeguraDe(anchoDibujable(), altoDibujable())),
+      trazo_(trazado == Trazado::pagina ? 0 : toleranciaTrazo) {
     // A pixel of the picture is a pixel at 96 dots per inch, as the twip assumes.
     cuerpo_ += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n<svg width=\"";
     numero(cuerpo_, ancho * 25.4 / 96);
@@ -921,6 +1227,44 @@ void SuperficieSvg::numero(Texto& t, double v) {
     t.agregar(texto, static_cast<std::size_t>(r.ptr - texto));
 }
 
+void SuperficieSvg::entero(long long v) {
+    char texto[24];
+    const auto r = std::to_chars(texto, texto + sizeof texto, v);
+    cuerpo_.agregar(texto, static_cast<std::size_t>(r.ptr - texto));
+}
+
+void SuperficieSvg::coordenada(double v) {
+    if (trazado_ == Trazado::pagina)
+        entero(std::llround(v * rejillaPagina));
+    else
+        numero(cuerpo_, v);
+}
+
+void SuperficieSvg::escribirPiezas(const QPolygonF& puntos) {
+    std::array<long long, 2> inicio{};
+    const std::vector<PiezaTrazo> piezas =
+        ajustarPiezas(puntos.constData(), puntos.size(), toleranciaPagina, rejillaPagina, inicio);
+    std::size_t elementos = 1;
+    for (const PiezaTrazo& p : piezas) elementos += p.recta ? 1 : 3;
+    abrirCamino(colorTrazo_, elementos);
+    auto par = [this](char antes, long long x, long long y) {
+        cuerpo_ += antes;
+        entero(x);
+        cuerpo_ += ' ';
+        entero(y);
+    };
+    par('M', inicio[0], inicio[1]);
+    for (const PiezaTrazo& p : piezas) {
+        if (p.recta) {
+            par('L', p.finx, p.finy);
+        } else {
+            par('C', p.bx, p.by);
+            par(' ', p.cx, p.cy);
+            par(' ', p.finx, p.finy);
+        }
+    }
+}
+
 void SuperficieSvg::color(Color c) {
     static constexpr char hex[] = "0123456789abcdef";
     const int rgb[3] = {c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF};
@@ -945,6 +1289,8 @@ void SuperficieSvg::vaciarTrazo() {
         cuerpo_ += "\" width=\"15\" height=\"15\" stroke=\"none\" fill=\"";
         color(colorTrazo_);
         cuerpo_ += "\"/>\n";
+    } else if (trazado_ == Trazado::pagina) {
+        escribirPiezas(puntos);
     } else {
         abrirCamino(colorTrazo_, static_cast<std::size_t>(puntos.size()));
         for (qsizetype i = 0; i < puntos.size(); ++i) {
@@ -990,6 +1336,10 @@ void SuperficieSvg::abrirCamino(Color c, std::size_t elementos) {
     elementosCamino_ = elementos;
     cuerpo_ += "<path stroke=\"";
     color(c);
+    // A page's paths in steps of its grid, each a whole number.
+    if (trazado_ == Trazado::pagina)
+        cuerpo_ += "\" transform=\"scale(" + std::to_string(1.0 / rejillaPagina) +
+                   ")\" stroke-width=\"" + std::to_string(15 * rejillaPagina);
     cuerpo_ += "\" d=\"";
     caminoAbierto_ = true;
     colorCamino_ = c;
@@ -1050,13 +1400,13 @@ void SuperficieSvg::linea(double X1, double Y1, double X2, double Y2, Color c) {
         return;
     abrirCamino(c, 2);
     cuerpo_ += 'M';
-    numero(cuerpo_, a.x());
+    coordenada(a.x());
     cuerpo_ += ' ';
-    numero(cuerpo_, a.y());
+    coordenada(a.y());
     cuerpo_ += 'L';
-    numero(cuerpo_, b.x());
+    coordenada(b.x());
     cuerpo_ += ' ';
-    numero(cuerpo_, b.y());
+    coordenada(b.y());
 }
 
 void SuperficieSvg::lineaContinua(double X, double Y, Color c) {

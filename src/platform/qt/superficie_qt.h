@@ -103,6 +103,30 @@ class TrazoSimplificado {
 // fifteenth of a pixel, the rounding of the coordinates themselves.
 inline constexpr double toleranciaTrazo = 1;
 
+// A run of samples drawn as cubic and straight pieces for a printed page, where a polyline
+// simplified as on the screen is most of the file: every point of the pieces lies within
+// `tolerancia` of the polyline through the samples, and every sample within `tolerancia` of
+// the pieces (both checked on each piece before it is taken). The pieces' points lie on a grid
+// of `porUnidad` to a unit and are given in that grid's steps, so a document writes them as
+// short whole numbers.
+struct PiezaTrazo {
+    bool recta;        // a straight piece to fin; otherwise a cubic through b and c to fin
+    long long bx, by;  // control points, in steps of the grid
+    long long cx, cy;
+    long long finx, finy;
+};
+// The pieces from the first sample (given back in `inicio`) on.
+std::vector<PiezaTrazo> ajustarPiezas(const QPointF* puntos, qsizetype cuantos, double tolerancia,
+                                      int porUnidad, std::array<long long, 2>& inicio);
+
+// On a printed page: one dot of a 1200-dpi printer, in twips (1440 an inch), on a grid of a
+// quarter of a twip. A plot's samples are whole twips themselves, and the screen's
+// simplification leaves out points up to a twip from their segment; a line is 12.5 such dots
+// wide. Half a dot would follow the steps of the samples' rounding and take more pieces than
+// the simplified polyline has points.
+inline constexpr double toleranciaPagina = 1440.0 / 1200;
+inline constexpr int rejillaPagina = 4;
+
 // A surface that becomes a picture file.
 class SuperficieArchivo : public Superficie {
   public:
@@ -351,7 +375,10 @@ class SuperficieImagen : public SuperficiePintor {
 // block at a time as it is drawn, so its memory stays that of a block.
 class SuperficieSvg : public SuperficieArchivo {
   public:
-    SuperficieSvg(int ancho, int alto);
+    // How runs of continuing lines are written: simplified as on the screen, or for a printed
+    // page as pieces fitted to their samples (ajustarPiezas), in paths on its finer grid.
+    enum class Trazado { pantalla, pagina };
+    SuperficieSvg(int ancho, int alto, Trazado trazado = Trazado::pantalla);
     ~SuperficieSvg() override;
 
     void limpiar() override;
@@ -420,10 +447,15 @@ class SuperficieSvg : public SuperficieArchivo {
     void enviar(bool todo = false);
     void fallarEscritura();
     void numero(Texto& t, double v);
+    // A coordinate inside a path: on the page's grid for a printed page.
+    void coordenada(double v);
+    void entero(long long v);
+    void escribirPiezas(const QPolygonF& puntos);
     void color(Color c);
 
     int ancho_;
     int alto_;
+    Trazado trazado_;
     QRectF cajaSegura_;
     Texto cuerpo_;              // the document so far, or what is not in its file yet
     std::size_t cabecera_ = 0;  // the document's bytes up to the drawing
@@ -432,7 +464,9 @@ class SuperficieSvg : public SuperficieArchivo {
     std::string falloEscritura_;  // why that file could not be written
     bool terminado_ = false;
     QPointF actual_;
-    TrazoSimplificado trazo_{toleranciaTrazo};
+    // For a page every sample is kept (a tolerance of 0 merges only points in line), and the
+    // pieces are fitted when the run is written.
+    TrazoSimplificado trazo_;
     Color colorTrazo_ = negro;
     Texto puntos_;                // the dots of the pending run
     bool caminoAbierto_ = false;  // a path element whose "d" goes on, of colorCamino_

@@ -11,11 +11,15 @@
 #include <QPageSize>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QTransform>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 
 #include "apoyo/carpeta_temporal.h"
+#include "apoyo/desvio_trazo.h"
 #include "platform/qt/superficie_qt.h"
 
 namespace orv {
@@ -130,6 +134,107 @@ TEST(ImpresoraQt, ADrawingOnThePageStaysVectorsAndEachDocumentIsOnePage) {
         EXPECT_EQ(pdf.find("/Subtype /Image"), std::string::npos);
         // The line and the polyline stroked on the page (a page left blank has none).
         EXPECT_EQ(trazos(flujos(pdf)), 2) << "document " << vez;
+    }
+}
+
+// The stroked paths of a page's operators in the page's points, dense, by stroke colour
+// ("r g b"): the transforms (cm) within their q and Q, and the pieces (m, l, c).
+std::map<std::string, std::vector<QPolygonF>> trazosDePagina(const std::string& operadores) {
+    std::map<std::string, std::vector<QPolygonF>> r;
+    std::vector<QTransform> pila{QTransform()};
+    std::vector<double> numeros;
+    std::string color = "0 0 0";
+    CaminoDenso camino(0.01);
+    std::istringstream palabras(operadores);
+    for (std::string w; palabras >> w;) {
+        char* fin = nullptr;
+        const double v = std::strtod(w.c_str(), &fin);
+        if (fin && *fin == '\0') {
+            numeros.push_back(v);
+            continue;
+        }
+        const QTransform& m = pila.back();
+        auto punto = [&](std::size_t k) {
+            return m.map(QPointF(numeros[numeros.size() - k], numeros[numeros.size() - k + 1]));
+        };
+        if (w == "q") {
+            pila.push_back(pila.back());
+        } else if (w == "Q") {
+            if (pila.size() > 1) pila.pop_back();
+        } else if (w == "cm" && numeros.size() >= 6) {
+            const double* a = numeros.data() + numeros.size() - 6;
+            pila.back() = QTransform(a[0], a[1], a[2], a[3], a[4], a[5]) * pila.back();
+        } else if (w == "SCN" && numeros.size() >= 3) {
+            color = std::to_string(numeros[numeros.size() - 3]) + ' ' +
+                    std::to_string(numeros[numeros.size() - 2]) + ' ' +
+                    std::to_string(numeros[numeros.size() - 1]);
+        } else if (w == "m" && numeros.size() >= 2) {
+            camino.mover(punto(2));
+        } else if (w == "l" && numeros.size() >= 2 && !camino.trazos.empty()) {
+            camino.recta(punto(2));
+        } else if (w == "c" && numeros.size() >= 6 && !camino.trazos.empty()) {
+            camino.cubica(punto(6), punto(4), punto(2));
+        } else if (w == "S") {
+            auto& trazos = r[color];
+            trazos.insert(trazos.end(), camino.trazos.begin(), camino.trazos.end());
+            camino.trazos.clear();
+        } else if (w == "n" || w == "f" || w == "W*" || w == "W") {
+            camino.trazos.clear();
+        }
+        numeros.clear();
+    }
+    return r;
+}
+
+// A curve on a printed page keeps within one dot of a 1200-dpi printer of the polyline through
+// its samples, both ways, whatever the page does to write it small: read back from the PDF, it
+// is placed by a line whose ends are known.
+TEST(ImpresoraQt, ACurveOnThePageKeepsWithinADotOfItsSamples) {
+    Banco b;
+    FalloImpresion f;
+    Superficie* pagina = b.impresora.superficieEn({720, 720, 9000, 6000}, 9000, 6000, f);
+    ASSERT_NE(pagina, nullptr);
+    pagina->linea(0, 0, 9000, 6000, 0x0000FF);
+    // Whole twips, as a plot's samples are: a wide wave, a gentle one with a bump of a few
+    // twips that a looser simplification would flatten, and a steep sawtooth.
+    const double pi = std::acos(-1.0);
+    std::vector<QPolygonF> corridas(3);
+    for (int k = 0; k < 600; ++k) {
+        const double x = 15.0 * k;
+        corridas[0].append(QPointF(x, std::round(3000 + 2500 * std::sin(k * pi / 300))));
+        corridas[1].append(QPointF(
+            x, std::round(1000 + 30 * std::sin(k * pi / 150) + (k > 400 && k < 410 ? 4 : 0))));
+        corridas[2].append(QPointF(x, 5000 + 37.0 * (k % 25)));
+    }
+    for (const QPolygonF& c : corridas) {
+        pagina->fijarPuntoActual(c.front().x(), c.front().y());
+        for (const QPointF& p : c) pagina->lineaContinua(p.x(), p.y(), negro);
+    }
+    ASSERT_TRUE(b.impresora.terminarDocumento(f)) << f.descripcion;
+    const auto trazos = trazosDePagina(flujos(leer(b.ruta)));
+    ASSERT_TRUE(trazos.count("1.000000 0.000000 0.000000"));
+    ASSERT_TRUE(trazos.count("0.000000 0.000000 0.000000"));
+    const std::vector<QPolygonF>& rojas = trazos.at("1.000000 0.000000 0.000000");
+    ASSERT_EQ(rojas.size(), 1u);
+    // From the drawing's twips to the page's points.
+    const QPointF p0 = rojas[0].front();
+    const QPointF p1 = rojas[0].back();
+    const double ex = (p1.x() - p0.x()) / 9000;
+    const double ey = (p1.y() - p0.y()) / 6000;
+    ASSERT_NEAR(ex, 0.05, 1e-4) << "a twip is a twentieth of a point";
+    ASSERT_NEAR(ey, -ex, 1e-6);
+    std::vector<QPolygonF> dibujo = trazos.at("0.000000 0.000000 0.000000");
+    for (QPolygonF& l : dibujo)
+        for (QPointF& p : l) p = QPointF((p.x() - p0.x()) / ex, (p.y() - p0.y()) / ey);
+    // Each run measured against what was drawn for it: the drawn polylines that start at its
+    // first sample's height band.
+    for (const QPolygonF& c : corridas) {
+        std::vector<QPolygonF> suyo;
+        for (const QPolygonF& l : dibujo)
+            if (std::fabs(l.front().y() - c.front().y()) < 2 && std::fabs(l.front().x()) < 2)
+                suyo.push_back(l);
+        ASSERT_FALSE(suyo.empty());
+        EXPECT_LE(desvio(suyo, c), 1440.0 / 1200 + 0.01) << c.front().y();
     }
 }
 

@@ -26,6 +26,7 @@
 #include <sys/stat.h>
 
 #include "apoyo/carpeta_temporal.h"
+#include "apoyo/desvio_trazo.h"
 #include "engine/evaluador.h"
 #include "files/escritura_limitada.h"
 #include "model/tabla_graficos.h"
@@ -270,6 +271,92 @@ TEST(TrazoSimplificado, WhatIsKeptDoesNotDependOnWhenItIsRead) {
             ASSERT_TRUE(mismosBits(t.puntos(), esperado)) << "read after " << corte << " points";
         }
     }
+}
+
+// The pieces read back on the grid they are given in, densely.
+std::vector<QPolygonF> piezasDensas(const std::vector<PiezaTrazo>& piezas,
+                                    std::array<long long, 2> inicio, int porUnidad) {
+    auto en = [&](long long x, long long y) {
+        return QPointF(double(x) / porUnidad, double(y) / porUnidad);
+    };
+    CaminoDenso camino(0.25);
+    camino.mover(en(inicio[0], inicio[1]));
+    for (const PiezaTrazo& p : piezas) {
+        if (p.recta)
+            camino.recta(en(p.finx, p.finy));
+        else
+            camino.cubica(en(p.bx, p.by), en(p.cx, p.cy), en(p.finx, p.finy));
+    }
+    return camino.trazos;
+}
+
+// A printed page's runs: whatever the shape, the pieces keep to the samples' polyline within
+// the tolerance both ways (measured apart from the fit's own check), start and end on the
+// samples, and take far fewer numbers than the samples where the run is smooth.
+TEST(AjustarPiezas, KeepWithinTheToleranceOfTheSamplesBothWays) {
+    struct Caso {
+        const char* nombre;
+        std::function<QPointF(int)> muestra;  // twips, for samples 0..n-1
+        int n;
+        std::size_t maximoPiezas;
+    };
+    const double pi = std::acos(-1.0);
+    const Caso casos[] = {
+        {"straight", [](int k) { return QPointF(15.0 * k, 300 + 7 * k); }, 600, 1},
+        // Whole twips, as the plot gives them: steps of one twip where the curve is flat.
+        {"sine in whole twips",
+         [&](int k) { return QPointF(15.0 * k, std::round(3000 + 2500 * std::sin(k * pi / 300))); },
+         600, 16},
+        {"gentle sine",
+         [&](int k) { return QPointF(15.0 * k, std::round(3000 + 40 * std::sin(k * pi / 200))); },
+         600, 8},
+        {"circle, turning back",
+         [&](int k) {
+             return QPointF(4000 + 3000 * std::cos(k * pi / 200),
+                            4000 + 3000 * std::sin(k * pi / 200));
+         },
+         401, 12},
+        {"spike", [](int k) { return QPointF(15.0 * k, k == 300 ? 0.0 : 1500.0); }, 600, 6},
+        {"sawtooth", [](int k) { return QPointF(15.0 * k, 75.0 * (k % 40)); }, 600, 60},
+        {"zigzag of one pixel", [](int k) { return QPointF(15.0 * k, 1500 + 15.0 * (k % 2)); }, 200,
+         200},
+        {"the same point again", [](int k) { return QPointF(15.0 * (k / 2), 900.0); }, 100, 1},
+        {"fractions of a twip",
+         [](int k) { return QPointF(k * 7.3, 500 + 300 * std::cos(k / 40.0) + 0.37); }, 500, 12},
+        {"two points", [](int k) { return QPointF(k * 1000.0, k * 33.3); }, 2, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QPolygonF muestras;
+        for (int k = 0; k < c.n; ++k) muestras.append(c.muestra(k));
+        std::array<long long, 2> inicio{};
+        const std::vector<PiezaTrazo> piezas = ajustarPiezas(
+            muestras.constData(), muestras.size(), toleranciaPagina, rejillaPagina, inicio);
+        ASSERT_FALSE(piezas.empty());
+        EXPECT_LE(piezas.size(), c.maximoPiezas);
+        const std::vector<QPolygonF> dibujo = piezasDensas(piezas, inicio, rejillaPagina);
+        EXPECT_LE(desvio(dibujo, muestras), toleranciaPagina + 1e-6);
+        const double rejilla = 0.5 / rejillaPagina * std::sqrt(2.0) + 1e-9;
+        EXPECT_LE(distanciaASegmento(dibujo.front().front(), muestras.front(), muestras.front()),
+                  rejilla);
+        EXPECT_LE(distanciaASegmento(dibujo.back().back(), muestras.back(), muestras.back()),
+                  rejilla);
+    }
+}
+
+// The measure above tells a looser drawing apart: the screen's simplification at a few twips
+// leaves those runs further from their samples than the page's tolerance.
+TEST(AjustarPiezas, TheMeasureCatchesACoarserSimplification) {
+    const double pi = std::acos(-1.0);
+    QPolygonF muestras;
+    for (int k = 0; k < 600; ++k)
+        muestras.append(QPointF(15.0 * k, std::round(3000 + 2500 * std::sin(k * pi / 300))));
+    TrazoSimplificado grueso(3);
+    for (const QPointF& p : muestras) grueso.agregar(p);
+    CaminoDenso camino(0.25);
+    camino.mover(grueso.puntos().front());
+    for (qsizetype i = 1; i < grueso.puntos().size(); ++i) camino.recta(grueso.puntos()[i]);
+    EXPECT_GT(desvio(camino.trazos, muestras), toleranciaPagina);
 }
 
 TEST(SuperficieImagen, FarCoordinatesAreClippedToTheSurface) {

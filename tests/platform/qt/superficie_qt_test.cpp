@@ -161,15 +161,6 @@ TEST(SuperficieImagen, HugePagesAreWhiteWhicheverWayTheyAreWritten) {
     }
 }
 
-double distanciaASegmento(QPointF p, QPointF a, QPointF b) {
-    const QPointF ab = b - a;
-    const double largo2 = QPointF::dotProduct(ab, ab);
-    const double t =
-        largo2 == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / largo2, 0.0, 1.0);
-    const QPointF d = p - (a + t * ab);
-    return std::sqrt(QPointF::dotProduct(d, d));
-}
-
 // Runs of nearly collinear points become one segment; every point left out stays within the
 // tolerance of the segment that replaces it, and the points kept are points given, in order.
 TEST(TrazoSimplificado, LeavesOutOnlyPointsCloseToTheirSegment) {

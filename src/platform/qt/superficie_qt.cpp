@@ -1227,15 +1227,15 @@ void SuperficieSvg::numero(Texto& t, double v) {
     t.agregar(texto, static_cast<std::size_t>(r.ptr - texto));
 }
 
-void SuperficieSvg::entero(long long v) {
+void SuperficieSvg::entero(Texto& t, long long v) {
     char texto[24];
     const auto r = std::to_chars(texto, texto + sizeof texto, v);
-    cuerpo_.agregar(texto, static_cast<std::size_t>(r.ptr - texto));
+    t.agregar(texto, static_cast<std::size_t>(r.ptr - texto));
 }
 
 void SuperficieSvg::coordenada(double v) {
     if (trazado_ == Trazado::pagina)
-        entero(std::llround(v * rejillaPagina));
+        entero(cuerpo_, std::llround(v * rejillaPagina));
     else
         numero(cuerpo_, v);
 }
@@ -1249,9 +1249,9 @@ void SuperficieSvg::escribirPiezas(const QPolygonF& puntos) {
     abrirCamino(colorTrazo_, elementos);
     auto par = [this](char antes, long long x, long long y) {
         cuerpo_ += antes;
-        entero(x);
+        entero(cuerpo_, x);
         cuerpo_ += ' ';
-        entero(y);
+        entero(cuerpo_, y);
     };
     par('M', inicio[0], inicio[1]);
     for (const PiezaTrazo& p : piezas) {
@@ -1354,12 +1354,21 @@ void SuperficieSvg::cerrarCamino() {
 void SuperficieSvg::vaciar() {
     vaciarTrazo();
     cerrarCamino();
-    if (!puntos_.empty()) {
+    if (puntos_.empty()) return;
+    if (trazado_ == Trazado::pagina) {
+        cuerpo_ += "<path transform=\"scale(" + std::to_string(1.0 / rejillaPagina) +
+                   ")\" stroke=\"#000000\" stroke-linecap=\"round\" stroke-width=\"";
+        numero(cuerpo_, 2 * radioPuntos_ * rejillaPagina);
+        cuerpo_ += "\" d=\"";
+        cuerpo_ += puntos_.vista();
+        cuerpo_ += "\"/>\n";
+        cuantosPuntos_ = 0;
+    } else {
         cuerpo_ += "<g fill=\"#000000\" stroke=\"none\">\n";
         cuerpo_ += puntos_.vista();
         cuerpo_ += "</g>\n";
-        puntos_.recortar(0);
     }
+    puntos_.recortar(0);
 }
 
 void SuperficieSvg::limpiar() {
@@ -1367,6 +1376,7 @@ void SuperficieSvg::limpiar() {
     // What was drawn is covered whole: it need not be written.
     trazo_.vaciar();
     puntos_.recortar(0);
+    cuantosPuntos_ = 0;
     radios_.clear();  // their definitions go with the rest
     const std::size_t enviados = escritura_ ? escritura_->largo() : 0;
     if (cabecera_ >= enviados) {
@@ -1441,6 +1451,25 @@ void SuperficieSvg::puntoRelleno(double X, double Y, double radio) {
     // The outline one pixel wide is part of the disc, as on the image.
     const double exterior = radio + twipsPorPixel / 2;
     if (!(exterior > 0)) return;
+    if (trazado_ == Trazado::pagina) {
+        // On a page a disc is a round cap on a segment of one step of the grid, a quarter of
+        // a twip: a few short numbers where a circle takes four curves and a fill of its own.
+        if (!puntos_.empty() && radioPuntos_ != exterior) vaciar();
+        radioPuntos_ = exterior;
+        const long long x = std::llround(X * rejillaPagina);
+        const long long y = std::llround(Y * rejillaPagina);
+        puntos_ += 'M';
+        entero(puntos_, x);
+        puntos_ += ' ';
+        entero(puntos_, y);
+        puntos_ += 'L';
+        entero(puntos_, x + 1);
+        puntos_ += ' ';
+        entero(puntos_, y);
+        // Two elements a dot: a path Qt's reader takes whole.
+        if (++cuantosPuntos_ >= 8192) vaciar();
+        return;
+    }
     auto definido = std::find(radios_.begin(), radios_.end(), exterior);
     if (definido == radios_.end()) {
         // Defined where first used: a use may refer to what comes before it.

@@ -449,7 +449,7 @@ class SuperficieSvg : public SuperficieArchivo {
     void numero(Texto& t, double v);
     // A coordinate inside a path: on the page's grid for a printed page.
     void coordenada(double v);
-    void entero(long long v);
+    void entero(Texto& t, long long v);
     void escribirPiezas(const QPolygonF& puntos);
     void color(Color c);
 
@@ -468,7 +468,9 @@ class SuperficieSvg : public SuperficieArchivo {
     // pieces are fitted when the run is written.
     TrazoSimplificado trazo_;
     Color colorTrazo_ = negro;
-    Texto puntos_;                // the dots of the pending run
+    Texto puntos_;            // the dots of the pending run
+    double radioPuntos_ = 0;  // on a page: their outer radius, one for all
+    std::size_t cuantosPuntos_ = 0;
     bool caminoAbierto_ = false;  // a path element whose "d" goes on, of colorCamino_
     Color colorCamino_ = negro;
     std::size_t elementosCamino_ = 0;      // its points so far

@@ -137,13 +137,20 @@ TEST(ImpresoraQt, ADrawingOnThePageStaysVectorsAndEachDocumentIsOnePage) {
     }
 }
 
-// The stroked paths of a page's operators in the page's points, dense, by stroke colour
-// ("r g b"): the transforms (cm) within their q and Q, and the pieces (m, l, c).
-std::map<std::string, std::vector<QPolygonF>> trazosDePagina(const std::string& operadores) {
-    std::map<std::string, std::vector<QPolygonF>> r;
+// A stroked subpath of a page: dense, in the page's points, and the pen's width there.
+struct TrazoPagina {
+    QPolygonF puntos;
+    double ancho;
+};
+
+// The stroked paths of a page's operators by stroke colour ("r g b"): the transforms (cm)
+// within their q and Q, the pen's width (w) and the pieces (m, l, c).
+std::map<std::string, std::vector<TrazoPagina>> trazosDePagina(const std::string& operadores) {
+    std::map<std::string, std::vector<TrazoPagina>> r;
     std::vector<QTransform> pila{QTransform()};
     std::vector<double> numeros;
     std::string color = "0 0 0";
+    double ancho = 1;
     CaminoDenso camino(0.01);
     std::istringstream palabras(operadores);
     for (std::string w; palabras >> w;) {
@@ -174,14 +181,40 @@ std::map<std::string, std::vector<QPolygonF>> trazosDePagina(const std::string& 
             camino.recta(punto(2));
         } else if (w == "c" && numeros.size() >= 6 && !camino.trazos.empty()) {
             camino.cubica(punto(6), punto(4), punto(2));
+        } else if (w == "w" && !numeros.empty()) {
+            ancho = numeros.back();
         } else if (w == "S") {
-            auto& trazos = r[color];
-            trazos.insert(trazos.end(), camino.trazos.begin(), camino.trazos.end());
+            for (const QPolygonF& t : camino.trazos)
+                r[color].push_back({t, ancho * std::sqrt(std::fabs(m.determinant()))});
             camino.trazos.clear();
         } else if (w == "n" || w == "f" || w == "W*" || w == "W") {
             camino.trazos.clear();
         }
         numeros.clear();
+    }
+    return r;
+}
+
+// The strokes of one colour, placed back in the drawing's twips by a line in red from (0, 0)
+// to (9000, 6000) drawn with them; empty when something is amiss (said by the assertions).
+std::vector<TrazoPagina> enTwips(const std::map<std::string, std::vector<TrazoPagina>>& trazos,
+                                 const std::string& color) {
+    const auto rojas = trazos.find("1.000000 0.000000 0.000000");
+    const auto suyos = trazos.find(color);
+    EXPECT_NE(rojas, trazos.end());
+    EXPECT_NE(suyos, trazos.end());
+    if (rojas == trazos.end() || suyos == trazos.end()) return {};
+    EXPECT_EQ(rojas->second.size(), 1u);
+    const QPointF p0 = rojas->second[0].puntos.front();
+    const QPointF p1 = rojas->second[0].puntos.back();
+    const double ex = (p1.x() - p0.x()) / 9000;
+    const double ey = (p1.y() - p0.y()) / 6000;
+    EXPECT_NEAR(ex, 0.05, 1e-4) << "a twip is a twentieth of a point";
+    EXPECT_NEAR(ey, -ex, 1e-6);
+    std::vector<TrazoPagina> r = suyos->second;
+    for (TrazoPagina& t : r) {
+        for (QPointF& p : t.puntos) p = QPointF((p.x() - p0.x()) / ex, (p.y() - p0.y()) / ey);
+        t.ancho /= ex;
     }
     return r;
 }
@@ -211,21 +244,10 @@ TEST(ImpresoraQt, ACurveOnThePageKeepsWithinADotOfItsSamples) {
         for (const QPointF& p : c) pagina->lineaContinua(p.x(), p.y(), negro);
     }
     ASSERT_TRUE(b.impresora.terminarDocumento(f)) << f.descripcion;
-    const auto trazos = trazosDePagina(flujos(leer(b.ruta)));
-    ASSERT_TRUE(trazos.count("1.000000 0.000000 0.000000"));
-    ASSERT_TRUE(trazos.count("0.000000 0.000000 0.000000"));
-    const std::vector<QPolygonF>& rojas = trazos.at("1.000000 0.000000 0.000000");
-    ASSERT_EQ(rojas.size(), 1u);
-    // From the drawing's twips to the page's points.
-    const QPointF p0 = rojas[0].front();
-    const QPointF p1 = rojas[0].back();
-    const double ex = (p1.x() - p0.x()) / 9000;
-    const double ey = (p1.y() - p0.y()) / 6000;
-    ASSERT_NEAR(ex, 0.05, 1e-4) << "a twip is a twentieth of a point";
-    ASSERT_NEAR(ey, -ex, 1e-6);
-    std::vector<QPolygonF> dibujo = trazos.at("0.000000 0.000000 0.000000");
-    for (QPolygonF& l : dibujo)
-        for (QPointF& p : l) p = QPointF((p.x() - p0.x()) / ex, (p.y() - p0.y()) / ey);
+    std::vector<QPolygonF> dibujo;
+    for (const TrazoPagina& t :
+         enTwips(trazosDePagina(flujos(leer(b.ruta))), "0.000000 0.000000 0.000000"))
+        dibujo.push_back(t.puntos);
     // Each run measured against what was drawn for it: the drawn polylines that start at its
     // first sample's height band.
     for (const QPolygonF& c : corridas) {
@@ -235,6 +257,39 @@ TEST(ImpresoraQt, ACurveOnThePageKeepsWithinADotOfItsSamples) {
                 suyo.push_back(l);
         ASSERT_FALSE(suyo.empty());
         EXPECT_LE(desvio(suyo, c), 1440.0 / 1200 + 0.01) << c.front().y();
+    }
+}
+
+// Filled dots on a page, many of one radius and a few of another, each where it was drawn and
+// of its radius within a dot of a 1200-dpi printer, none lost between the paths that hold them.
+TEST(ImpresoraQt, DotsOnThePageKeepTheirPlaceAndRadius) {
+    Banco b;
+    FalloImpresion f;
+    Superficie* pagina = b.impresora.superficieEn({720, 720, 9000, 6000}, 9000, 6000, f);
+    ASSERT_NE(pagina, nullptr);
+    pagina->linea(0, 0, 9000, 6000, 0x0000FF);
+    struct Punto {
+        QPointF en;
+        double radio;
+    };
+    std::vector<Punto> puntos;
+    for (int k = 0; k < 9000; ++k)
+        puntos.push_back(
+            {QPointF(std::fmod(k * 7.31, 9000), 1000 + std::fmod(k * 3.77, 4000)), 30});
+    for (int k = 0; k < 10; ++k) puntos.push_back({QPointF(500 + k * 800.4, 5500.3), 52.5});
+    for (const Punto& p : puntos) pagina->puntoRelleno(p.en.x(), p.en.y(), p.radio);
+    ASSERT_TRUE(b.impresora.terminarDocumento(f)) << f.descripcion;
+    const std::vector<TrazoPagina> trazos =
+        enTwips(trazosDePagina(flujos(leer(b.ruta))), "0.000000 0.000000 0.000000");
+    ASSERT_EQ(trazos.size(), puntos.size());
+    for (std::size_t i = 0; i < puntos.size(); ++i) {
+        double lejos = 0;
+        for (const QPointF& q : trazos[i].puntos)
+            lejos = std::max(lejos, std::hypot(q.x() - puntos[i].en.x(), q.y() - puntos[i].en.y()));
+        EXPECT_LE(lejos, 1440.0 / 1200) << "dot " << i;
+        // The outline one pixel wide is part of the disc.
+        EXPECT_NEAR(trazos[i].ancho / 2, puntos[i].radio + 7.5, 0.01) << "dot " << i;
+        if (lejos > 1440.0 / 1200) break;
     }
 }
 

@@ -9,4 +9,8 @@ namespace orv {
 // them, and at least one.
 unsigned nucleosDisponibles();
 
+// The same without the quarter: for short work that waits for the last of its threads, where
+// one kept waiting for a core costs more than the others save.
+unsigned nucleosLibres();
+
 }  // namespace orv

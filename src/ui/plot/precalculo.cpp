@@ -124,7 +124,10 @@ void Precalculo::preparar(const TablaGraficos& graficos, Evaluador& evaluador, c
         }
     }
 
-    const unsigned nucleos = hilos > 0 ? hilos : nucleosDisponibles();
+    // Only the cores the load leaves free: the drawing waits for the last thread, and on a
+    // machine busier than its cores one that waits for a core makes the evaluation slower
+    // than a single thread.
+    const unsigned nucleos = hilos > 0 ? hilos : nucleosLibres();
     // A thread for every muestrasPorHilo samples at most: on a busy machine every thread
     // more is one more that may be kept waiting for a core while the drawing waits for it.
     const std::size_t cuantos = std::min<std::size_t>(

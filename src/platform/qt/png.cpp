@@ -129,12 +129,32 @@ void aRgbUnoAUno(const QRgb* pixeles, int ancho, unsigned char* p) {
     }
     aRgbUnoAUno(pixeles + x, ancho - x, p);
 }
+
+// Sixteen pixels at a time: one byte permutation across the register takes their B, G, R, A
+// to 48 bytes of R, G, B, stored under a mask; the rest of the row four at a time.
+[[gnu::target("avx512f,avx512bw,avx512vbmi")]] void aRgbVbmi(const QRgb* pixeles, int ancho,
+                                                             unsigned char* p) {
+    alignas(64) static constexpr std::array<unsigned char, 64> tabla = [] {
+        std::array<unsigned char, 64> t{};
+        for (int j = 0; j < 48; ++j) t[j] = static_cast<unsigned char>(4 * (j / 3) + 2 - j % 3);
+        return t;
+    }();
+    const __m512i orden = _mm512_load_si512(tabla.data());
+    int x = 0;
+    for (; x + 16 <= ancho; x += 16, p += 48) {
+        const __m512i v = _mm512_loadu_si512(pixeles + x);
+        _mm512_mask_storeu_epi8(p, 0xFFFFFFFFFFFFull,
+                                _mm512_maskz_permutexvar_epi8(~0ull, orden, v));
+    }
+    aRgbSsse3(pixeles + x, ancho - x, p);
+}
 #endif
 
 using ConversionRgb = void (*)(const QRgb*, int, unsigned char*);
 
 ConversionRgb conversionRgb() {
 #if defined(__x86_64__)
+    if (__builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw")) return aRgbVbmi;
     if (__builtin_cpu_supports("ssse3")) return aRgbSsse3;
 #endif
     return aRgbUnoAUno;

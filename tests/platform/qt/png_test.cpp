@@ -30,9 +30,10 @@ QImage leer(const QByteArray& png) {
 
 TEST(PngRapido, ReadsBackPixelForPixel) {
     std::mt19937 azar(1);
-    // Rows of every remainder of four pixels, and rows longer than the bytes deflated at once.
-    for (const QSize tamano :
-         {QSize(1, 1), QSize(6, 2), QSize(3, 7), QSize(257, 5), QSize(640, 480), QSize(12000, 3)}) {
+    // Rows of every remainder of four pixels, of sixteen and four (31: 16 + 12 + 3), and rows
+    // longer than the bytes deflated at once.
+    for (const QSize tamano : {QSize(1, 1), QSize(6, 2), QSize(3, 7), QSize(31, 4), QSize(33, 3),
+                               QSize(257, 5), QSize(640, 480), QSize(12000, 3)}) {
         QImage imagen(tamano, QImage::Format_RGB32);
         for (int y = 0; y < imagen.height(); ++y)
             for (int x = 0; x < imagen.width(); ++x) imagen.setPixel(x, y, azar() | 0xFF000000u);

@@ -2,7 +2,7 @@
 #include "platform/qt/png.h"
 
 #include <isa-l/crc.h>
-#include <isa-l/igzip_lib.h>
+#include <isa-l/igzip_lib.h>  // isal_adler32
 #include <zlib.h>
 
 #include <QtEndian>
@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
-#include <memory>
 #include <mutex>
 #include <new>
 #include <string>
@@ -37,8 +36,27 @@ void agregarEntero(QByteArray& destino, std::uint32_t v) {
 
 using Parte = std::pair<const char*, std::size_t>;
 
+#if defined(__x86_64__)
+[[gnu::target("avx")]] void vaciarMitadesAltas() {
+    _mm256_zeroupper();
+}
+#endif
+
+// ISA-L's checksums return with the upper halves of the wide vector registers in use (no
+// vzeroupper): every SSE instruction after them, zlib's deflate and Qt's among them, then
+// runs several times slower until something clears them.
+void trasIsal() {
+#if defined(__x86_64__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx) vaciarMitadesAltas();
+#endif
+}
+
 std::uint32_t crc(std::uint32_t anterior, const char* datos, std::size_t n) {
-    return crc32_gzip_refl(anterior, reinterpret_cast<const unsigned char*>(datos), n);
+    const std::uint32_t suma =
+        crc32_gzip_refl(anterior, reinterpret_cast<const unsigned char*>(datos), n);
+    trasIsal();
+    return suma;
 }
 
 // A chunk whose data are the given parts, one after the other.
@@ -160,12 +178,14 @@ ConversionRgb conversionRgb() {
     return aRgbUnoAUno;
 }
 
-// The image data in bands of rows, each deflated on its own by ISA-L's igzip into a piece
-// that ends in a full flush, byte-aligned and with no reference before it: the pieces joined
-// are one deflate stream, and the bands can be deflated on several cores at once. The bands
-// and the pieces of input handed to the deflater depend only on the image's size, so the file
-// is the same whatever the cores. igzip's fastest level deflates a plot's rows several times
-// faster than zlib's, and a file a few hundredths larger.
+// The image data in bands of rows, each deflated on its own by zlib into a piece that ends in
+// a full flush, byte-aligned and with no reference before it: the pieces joined are one
+// deflate stream, and the bands can be deflated on several cores at once. The bands and the
+// pieces of input handed to the deflater depend only on the image's size, so the file is the
+// same whatever the cores. zlib's runs-only mode: a plot's rows are runs of one colour, and a
+// run costs a few bits as a match one byte back; ISA-L's igzip is five times faster but its
+// matches reach further back, which makes a plot's file 1.1 to 2.7 times larger, and its
+// levels 1 and 2 give other bytes from one process to the next.
 class Bandas {
   public:
     Bandas(const QImage& imagen, const Paleta* paleta)
@@ -181,7 +201,7 @@ class Bandas {
     void deflactar(unsigned hilos) {
         if (hilos == 0) hilos = nucleosDisponibles();
         // A thread for every bytesPorHilo at most: a smaller share does not pay for its start
-        // and its buffers.
+        // and its deflate state.
         const std::size_t total = bytesFila_ * static_cast<std::size_t>(imagen_.height());
         const std::size_t cuantos = std::min<std::size_t>(
             {hilos, piezas_.size(), std::max<std::size_t>(1, total / bytesPorHilo)});
@@ -192,7 +212,8 @@ class Bandas {
             // worker that cannot start leaves its bands to the others.
             bool empezado = false;
             try {
-                Deflactor d(bytesFila_ * static_cast<std::size_t>(filasTrozo_) + holguraRgb);
+                Deflactor d(bytesFila_ * static_cast<std::size_t>(filasTrozo_), bytesFila_);
+                if (!d.iniciado) return;  // no memory for the state: the bands go to the others
                 empezado = true;
                 for (std::size_t i; bien_ && (i = siguiente.fetch_add(1)) < piezas_.size();)
                     deflactarBanda(i, d);
@@ -245,8 +266,8 @@ class Bandas {
     // Row bytes handed to the deflater at once, converted just before: they stay in the
     // core's cache between the two.
     static constexpr std::size_t bytesTrozo = std::size_t{1} << 15;
-    // Row bytes a thread is worth: a millisecond of work, more than its start and buffers.
-    static constexpr std::size_t bytesPorHilo = std::size_t{3} << 19;
+    // Row bytes a thread is worth: about a millisecond of work, more than its start and state.
+    static constexpr std::size_t bytesPorHilo = std::size_t{1} << 20;
 
     struct Pieza {
         std::string datos;
@@ -254,40 +275,98 @@ class Bandas {
         z_off_t largo = 0;  // the band's bytes before deflating
     };
 
-    // A worker's deflater and buffers, kept from band to band.
+    // A worker's deflater and buffer, kept from band to band: the state is reset, not made
+    // again, for each band.
     struct Deflactor {
-        explicit Deflactor(std::size_t bytesTrozo)
-            : estado(std::make_unique<isal_zstream>()),
-              nivel(ISAL_DEF_LVL1_SMALL),
-              filas(bytesTrozo) {}
-        std::unique_ptr<isal_zstream> estado;
-        std::vector<std::uint8_t> nivel;  // igzip's tables for level 1
+        Deflactor(std::size_t bytesTrozo, std::size_t bytesFila)
+            : filas(bytesTrozo), fila(bytesFila + holguraRgb), arriba(bytesFila + holguraRgb) {
+            iniciado = deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE) == Z_OK;
+        }
+        ~Deflactor() {
+            if (iniciado) deflateEnd(&z);
+        }
+        Deflactor(const Deflactor&) = delete;
+        Deflactor& operator=(const Deflactor&) = delete;
+        z_stream z{};
+        bool iniciado = false;
         std::vector<unsigned char> filas;
+        // A row and the row above it before filtering.
+        std::vector<unsigned char> fila;
+        std::vector<unsigned char> arriba;
     };
 
-    // Rows [desde, hasta) as PNG data, each after its filter byte, 0 (none): at the fastest
-    // level the other filters make a plot's file larger, not smaller.
-    void filasDeDatos(int desde, int hasta, unsigned char* p) const {
+    // Row y's bytes before filtering: palette indices or RGB.
+    void filaCruda(int y, unsigned char* p) const {
         const int ancho = imagen_.width();
-        for (int y = desde; y < hasta; ++y) {
-            *p++ = 0;
-            const auto* pixeles = reinterpret_cast<const QRgb*>(imagen_.constScanLine(y));
-            if (paleta_) {
-                std::uint32_t anterior = 0xFFFFFFFFu;
-                std::uint8_t indice = 0;
-                for (int x = 0; x < ancho; ++x) {
-                    const std::uint32_t c = pixeles[x] & 0xFFFFFFu;
-                    if (c != anterior) {
-                        anterior = c;
-                        indice = paleta_->indice(c);
-                    }
-                    *p++ = indice;
+        const auto* pixeles = reinterpret_cast<const QRgb*>(imagen_.constScanLine(y));
+        if (paleta_) {
+            std::uint32_t anterior = 0xFFFFFFFFu;
+            std::uint8_t indice = 0;
+            for (int x = 0; x < ancho; ++x) {
+                const std::uint32_t c = pixeles[x] & 0xFFFFFFu;
+                if (c != anterior) {
+                    anterior = c;
+                    indice = paleta_->indice(c);
                 }
-            } else {
-                convertir_(pixeles, ancho, p);
-                p += 3 * static_cast<std::size_t>(ancho);
+                *p++ = indice;
             }
+        } else {
+            convertir_(pixeles, ancho, p);
         }
+    }
+
+    // Rows [desde, hasta) as PNG data, each after its filter byte: 2 (up, each byte less the
+    // one above it) where that leaves fewer bytes that differ from the byte before, else 0
+    // (none). A run-length deflate pays for each such change, and a row crossed by vertical
+    // lines (a grid, an axis's ticks, text) becomes long runs of zeros under the row above;
+    // the other filters, and the usual choice of the smallest sum, break a plot's runs where
+    // a curve crosses a row and make most of its files larger.
+    void filasDeDatos(int desde, int hasta, unsigned char* p, Deflactor& d) const {
+        const std::size_t n = bytesFila_ - 1;
+        unsigned char* arriba = d.arriba.data();
+        unsigned char* fila = d.fila.data();
+        if (desde > 0) filaCruda(desde - 1, arriba);
+        for (int y = desde; y < hasta; ++y) {
+            filaCruda(y, fila);
+            if (y > 0 && arribaRinde(fila, arriba, n)) {
+                *p++ = 2;
+                for (std::size_t i = 0; i < n; ++i)
+                    p[i] = static_cast<unsigned char>(fila[i] - arriba[i]);
+            } else {
+                *p++ = 0;
+                std::memcpy(p, fila, n);
+            }
+            p += n;
+            std::swap(arriba, fila);
+        }
+    }
+
+    // Whether a less u (bytes 0 to n of a row and of the row above) has fewer bytes that
+    // differ from the byte before them than a itself.
+    static bool arribaRinde(const unsigned char* a, const unsigned char* u, std::size_t n) {
+        std::size_t solo = 0;
+        std::size_t menosArriba = 0;
+        std::size_t i = 1;
+#if defined(__x86_64__)
+        for (; i + 16 <= n; i += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+            const __m128i xAntes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i - 1));
+            const __m128i d =
+                _mm_sub_epi8(x, _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i)));
+            const __m128i dAntes =
+                _mm_sub_epi8(xAntes, _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i - 1)));
+            solo += 16 - static_cast<std::size_t>(
+                             __builtin_popcount(_mm_movemask_epi8(_mm_cmpeq_epi8(x, xAntes))));
+            menosArriba += 16 - static_cast<std::size_t>(__builtin_popcount(
+                                    _mm_movemask_epi8(_mm_cmpeq_epi8(d, dAntes))));
+        }
+#endif
+        for (; i < n; ++i) {
+            solo += a[i] != a[i - 1];
+            menosArriba += static_cast<unsigned char>(a[i] - u[i]) !=
+                           static_cast<unsigned char>(a[i - 1] - u[i - 1]);
+        }
+        return menosArriba < solo;
     }
 
     void deflactarBanda(std::size_t i, Deflactor& d) {
@@ -295,36 +374,37 @@ class Bandas {
         const int hasta = std::min(imagen_.height(), desde + filasBanda_);
         const bool ultima = i + 1 == piezas_.size();
         Pieza& pieza = piezas_[i];
-        isal_zstream& z = *d.estado;
-        isal_deflate_init(&z);
-        z.level = 1;
-        z.level_buf = d.nivel.data();
-        z.level_buf_size = static_cast<std::uint32_t>(d.nivel.size());
+        z_stream& z = d.z;
+        if (deflateReset(&z) != Z_OK) {
+            bien_ = false;
+            return;
+        }
         unsigned char salida[1 << 16];
         for (int y = desde; y < hasta; y += filasTrozo_) {
             const int fin = std::min(hasta, y + filasTrozo_);
-            filasDeDatos(y, fin, d.filas.data());
+            filasDeDatos(y, fin, d.filas.data(), d);
             const std::size_t largo = bytesFila_ * static_cast<std::size_t>(fin - y);
             pieza.adler = isal_adler32(pieza.adler, d.filas.data(), largo);
+            trasIsal();
             pieza.largo += static_cast<z_off_t>(largo);
             z.next_in = d.filas.data();
-            z.avail_in = static_cast<std::uint32_t>(largo);
+            z.avail_in = static_cast<uInt>(largo);
             const bool final = fin == hasta;
-            z.end_of_stream = final && ultima;
-            z.flush = final && !ultima ? FULL_FLUSH : NO_FLUSH;
+            const int modo = !final ? Z_NO_FLUSH : ultima ? Z_FINISH : Z_FULL_FLUSH;
             // Until the deflater has taken every byte and has room left over, when what it
             // owed for the flush is written too; at the stream's end, until it has ended.
+            int r;
             do {
                 z.next_out = salida;
                 z.avail_out = sizeof salida;
-                if (isal_deflate(&z) != COMP_OK) {
+                r = deflate(&z, modo);
+                if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR) {
                     bien_ = false;
                     return;
                 }
                 pieza.datos.append(reinterpret_cast<const char*>(salida),
                                    sizeof salida - z.avail_out);
-            } while (z.avail_in > 0 || z.avail_out == 0 ||
-                     (z.end_of_stream && z.internal_state.state != ZSTATE_END));
+            } while (z.avail_in > 0 || z.avail_out == 0 || (modo == Z_FINISH && r != Z_STREAM_END));
         }
     }
 

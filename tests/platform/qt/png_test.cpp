@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <random>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -94,6 +95,35 @@ TEST(PngRapido, BandsOnSeveralThreadsMakeOneFile) {
             for (const unsigned hilos : {2u, 7u, 0u})
                 EXPECT_EQ(pngRapido(imagen, hilos), uno) << hilos << " threads";
         }
+    }
+}
+
+// Rows crossed by vertical lines go filtered against the row above, the others as they
+// are: both read back pixel for pixel, across the bands, the pieces deflated at once and the
+// threads, and the lines cost little. Without the filter each row's lines are a few hundred
+// bytes of the file; with it every row below the first is one run of zeros.
+TEST(PngRapido, RowsLikeTheOneAboveAreFilteredAgainstIt) {
+    std::mt19937 azar(3);
+    for (const int colores : {3, 5000}) {
+        QImage imagen(2000, 1200, QImage::Format_RGB32);
+        imagen.fill(Qt::white);
+        std::vector<QRgb> linea(static_cast<std::size_t>(imagen.width()), qRgb(255, 255, 255));
+        for (int x = 0; x < imagen.width(); x += 1 + static_cast<int>(azar() % 9))
+            linea[static_cast<std::size_t>(x)] = qRgb(static_cast<int>(azar() % colores) % 256,
+                                                      static_cast<int>(azar() % colores) / 256, 40);
+        for (int y = 0; y < imagen.height(); ++y)
+            for (int x = 0; x < imagen.width(); ++x)
+                imagen.setPixel(x, y, linea[static_cast<std::size_t>(x)]);
+        // A stretch of rows of runs in the middle, which are better left unfiltered, and a
+        // curve crossing the lines.
+        for (int y = 500; y < 520; ++y) {
+            for (int x = 0; x < imagen.width(); ++x) imagen.setPixel(x, y, qRgb(0, 0, y % 7));
+        }
+        for (int x = 0; x < imagen.width(); ++x) imagen.setPixel(x, (x * 7) % imagen.height(), 0);
+        const QByteArray uno = pngRapido(imagen, 1);
+        EXPECT_TRUE(mismosPixeles(imagen, leer(uno))) << colores << " colours";
+        EXPECT_EQ(pngRapido(imagen, 0), uno) << colores << " colours";
+        EXPECT_LT(uno.size(), imagen.width() * 60) << colores << " colours";
     }
 }
 

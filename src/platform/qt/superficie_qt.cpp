@@ -539,8 +539,12 @@ std::vector<PiezaTrazo> ajustarPiezas(const QPointF* puntos, qsizetype cuantos, 
     return piezas;
 }
 
-SuperficiePintor::SuperficiePintor(int ancho, int alto)
-    : ancho_(ancho), alto_(alto), cajaSegura_(cajaSeguraDe(anchoDibujable(), altoDibujable())) {}
+SuperficiePintor::SuperficiePintor(int ancho, int alto, Trazado trazado)
+    : ancho_(ancho),
+      alto_(alto),
+      cajaSegura_(cajaSeguraDe(anchoDibujable(), altoDibujable())),
+      trazado_(trazado),
+      trazo_(trazado == Trazado::pagina ? 0 : toleranciaTrazo) {}
 
 SuperficiePintor::~SuperficiePintor() {
     // The derived surface has closed the painter, so the thread has nothing left to paint.
@@ -791,11 +795,15 @@ void SuperficiePintor::vaciarTrazo() {
         const QPainterPath puntos = std::move(puntos_);
         puntos_ = QPainterPath();
         vaciarTrazo();
-        QPen pluma(aQColor(negro), 2 * radioPuntos_);
+        const double escala = trazado_ == Trazado::pagina ? rejillaPagina : 1;
+        QPen pluma(aQColor(negro), 2 * radioPuntos_ * escala);
         pluma.setCapStyle(Qt::RoundCap);
+        pintor_.save();
+        pintor_.scale(1 / escala, 1 / escala);
         pintor_.setPen(pluma);
         pintor_.setBrush(Qt::NoBrush);
         pintor_.drawPath(puntos);
+        pintor_.restore();
         return;
     }
     if (trazo_.vacio()) return;
@@ -820,9 +828,33 @@ void SuperficiePintor::vaciarTrazo() {
 
 void SuperficiePintor::pintarPolilinea(const QPointF* puntos, qsizetype cuantos, Color color) {
     QPainter& p = pintor_;
-    p.setPen(pluma(color));
     p.setBrush(Qt::NoBrush);
-    p.drawPolyline(puntos, static_cast<int>(cuantos));
+    if (trazado_ != Trazado::pagina) {
+        p.setPen(pluma(color));
+        p.drawPolyline(puntos, static_cast<int>(cuantos));
+        return;
+    }
+    // In steps of the grid, so the document writes whole numbers.
+    std::array<long long, 2> inicio{};
+    const std::vector<PiezaTrazo> piezas =
+        ajustarPiezas(puntos, cuantos, toleranciaPagina, rejillaPagina, inicio);
+    auto en = [](long long x, long long y) {
+        return QPointF(static_cast<double>(x), static_cast<double>(y));
+    };
+    QPainterPath camino(en(inicio[0], inicio[1]));
+    for (const PiezaTrazo& t : piezas) {
+        if (t.recta)
+            camino.lineTo(en(t.finx, t.finy));
+        else
+            camino.cubicTo(en(t.bx, t.by), en(t.cx, t.cy), en(t.finx, t.finy));
+    }
+    QPen grueso = pluma(color);
+    grueso.setWidthF(grueso.widthF() * rejillaPagina);
+    p.save();
+    p.scale(1.0 / rejillaPagina, 1.0 / rejillaPagina);
+    p.setPen(grueso);
+    p.drawPath(camino);
+    p.restore();
 }
 
 void SuperficiePintor::limpiar() {
@@ -888,8 +920,16 @@ void SuperficiePintor::puntoRelleno(double X, double Y, double radio) {
         // A disc as a round cap on a segment too short to see: a document draws it from a
         // few numbers, where a filled ellipse takes four curves.
         radioPuntos_ = exterior;
-        puntos_.moveTo(X, Y);
-        puntos_.lineTo(X + 1.0 / 1024, Y);
+        if (trazado_ == Trazado::pagina) {
+            // On the grid, a step long: a few short whole numbers.
+            const double x = static_cast<double>(std::llround(X * rejillaPagina));
+            const double y = static_cast<double>(std::llround(Y * rejillaPagina));
+            puntos_.moveTo(x, y);
+            puntos_.lineTo(x + 1, y);
+        } else {
+            puntos_.moveTo(X, Y);
+            puntos_.lineTo(X + 1.0 / 1024, Y);
+        }
         if (puntos_.elementCount() >= 65536) vaciarTrazo();
         return;
     }
@@ -1598,7 +1638,7 @@ bool SuperficieSvg::guardar(const std::string& ruta, std::string& fallo) {
 }
 
 SuperficiePdf::SuperficiePdf(int ancho, int alto)
-    : SuperficiePintor(ancho, alto), escritor_(&buffer_) {
+    : SuperficiePintor(ancho, alto, Trazado::pagina), escritor_(&buffer_) {
     buffer_.open(QIODevice::WriteOnly);
     escritor_.setPageSize(
         QPageSize(QSizeF(ancho, alto), QPageSize::Point, QString(), QPageSize::ExactMatch));

@@ -127,6 +127,10 @@ std::vector<PiezaTrazo> ajustarPiezas(const QPointF* puntos, qsizetype cuantos, 
 inline constexpr double toleranciaPagina = 1440.0 / 1200;
 inline constexpr int rejillaPagina = 4;
 
+// How a document writes runs of continuing lines: simplified as on the screen, or as pieces
+// fitted to their samples (ajustarPiezas) in paths on the page's finer grid.
+enum class Trazado { pantalla, pagina };
+
 // A surface that becomes a picture file.
 class SuperficieArchivo : public Superficie {
   public:
@@ -187,7 +191,7 @@ class SuperficiePintor : public SuperficieArchivo {
     bool preparar() override;
 
   protected:
-    SuperficiePintor(int ancho, int alto);
+    SuperficiePintor(int ancho, int alto, Trazado trazado = Trazado::pantalla);
     // The device to paint on; the painter is opened on it at the first drawing.
     virtual QPaintDevice* dispositivo() = 0;
     // Opens the painter if it is not open yet (a file with nothing drawn is still a file).
@@ -279,9 +283,12 @@ class SuperficiePintor : public SuperficieArchivo {
     bool abierto_ = false;  // the painter is open (begin and end are the caller's alone)
     bool enBlanco_ = false;
     QPointF actual_;
-    TrazoSimplificado trazo_{toleranciaTrazo};  // continuing lines not yet painted
+    Trazado trazado_;
+    // Continuing lines not yet painted; as pieces, every sample (only points in line merge).
+    TrazoSimplificado trazo_;
     Color colorTrazo_ = negro;
-    QPainterPath puntos_;  // filled dots not yet painted, of the outer radius radioPuntos_
+    // Filled dots not yet painted, of the outer radius radioPuntos_; as pieces, on the grid.
+    QPainterPath puntos_;
     double radioPuntos_ = 0;
     // Filled dots of one radius, painted once for each position within a pixel (a twip
     // coordinate modulo 15) and then copied where a dot goes.
@@ -375,9 +382,7 @@ class SuperficieImagen : public SuperficiePintor {
 // block at a time as it is drawn, so its memory stays that of a block.
 class SuperficieSvg : public SuperficieArchivo {
   public:
-    // How runs of continuing lines are written: simplified as on the screen, or for a printed
-    // page as pieces fitted to their samples (ajustarPiezas), in paths on its finer grid.
-    enum class Trazado { pantalla, pagina };
+    using Trazado = orv::Trazado;
     SuperficieSvg(int ancho, int alto, Trazado trazado = Trazado::pantalla);
     ~SuperficieSvg() override;
 
@@ -478,7 +483,8 @@ class SuperficieSvg : public SuperficieArchivo {
     mutable std::optional<QFont> fuente_;  // taken from the application at the first text
 };
 
-// A one-page PDF document, a point of the page to a pixel.
+// A one-page PDF document, a point of the page to a pixel. Its runs are pieces fitted to their
+// samples, as a printed page's: within 1.2 twips, a twelfth of a pixel.
 class SuperficiePdf : public SuperficiePintor {
   public:
     SuperficiePdf(int ancho, int alto);

@@ -26,6 +26,7 @@
 #include <sys/stat.h>
 
 #include "apoyo/carpeta_temporal.h"
+#include "apoyo/contenido_pdf.h"
 #include "apoyo/desvio_trazo.h"
 #include "engine/evaluador.h"
 #include "files/escritura_limitada.h"
@@ -348,6 +349,18 @@ TEST(AjustarPiezas, TheMeasureCatchesACoarserSimplification) {
     camino.mover(grueso.puntos().front());
     for (qsizetype i = 1; i < grueso.puntos().size(); ++i) camino.recta(grueso.puntos()[i]);
     EXPECT_GT(desvio(camino.trazos, muestras), toleranciaPagina);
+}
+
+// A PDF picture's curves are pieces fitted to their samples, as a printed page's: read back
+// from the document, within 1.2 twips of them both ways (a point of the page to a pixel, so a
+// twip is a fifteenth of a point).
+TEST(SuperficieArchivo, APdfsCurvesKeepWithinATwelfthOfAPixelOfTheirSamples) {
+    SuperficiePdf s(600, 400);
+    const std::vector<QPolygonF> corridas = corridasDePrueba();
+    dibujarCorridas(s, corridas);
+    const QByteArray pdf = s.documento();
+    EXPECT_LE(desvioDeCorridas(trazosDePagina(flujos(pdf.toStdString())), 1.0 / 15, corridas),
+              toleranciaPagina + 0.01);
 }
 
 TEST(SuperficieImagen, FarCoordinatesAreClippedToTheSurface) {

@@ -183,7 +183,7 @@ ConversionRgb conversionRgb() {
 // deflate stream, and the bands can be deflated on several cores at once. The bands and the
 // pieces of input handed to the deflater depend only on the image's size, so the file is the
 // same whatever the cores. zlib's runs-only mode: a plot's rows are runs of one colour, and a
-// run costs a few bits as a match one byte back; ISA-L's igzip is five times faster but its
+// run costs a few bits as a match one byte back; ISA-L's igzip is four times faster but its
 // matches reach further back, which makes a plot's file 1.1 to 2.7 times larger, and its
 // levels 1 and 2 give other bytes from one process to the next.
 class Bandas {

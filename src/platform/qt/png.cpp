@@ -342,31 +342,48 @@ class Bandas {
     }
 
     // Whether a less u (bytes 0 to n of a row and of the row above) has fewer bytes that
-    // differ from the byte before them than a itself.
+    // differ from the byte before them than a itself: more that equal it.
     static bool arribaRinde(const unsigned char* a, const unsigned char* u, std::size_t n) {
-        std::size_t solo = 0;
-        std::size_t menosArriba = 0;
+        std::size_t iguales = 0;
+        std::size_t igualesArriba = 0;
         std::size_t i = 1;
 #if defined(__x86_64__)
-        for (; i + 16 <= n; i += 16) {
-            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
-            const __m128i xAntes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i - 1));
-            const __m128i d =
-                _mm_sub_epi8(x, _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i)));
-            const __m128i dAntes =
-                _mm_sub_epi8(xAntes, _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i - 1)));
-            solo += 16 - static_cast<std::size_t>(
-                             __builtin_popcount(_mm_movemask_epi8(_mm_cmpeq_epi8(x, xAntes))));
-            menosArriba += 16 - static_cast<std::size_t>(__builtin_popcount(
-                                    _mm_movemask_epi8(_mm_cmpeq_epi8(d, dAntes))));
+        // Sixteen byte counters each, taken in 255 steps at most so that none overflows,
+        // then summed by the sum of absolute differences against zero.
+        const __m128i cero = _mm_setzero_si128();
+        __m128i suma = cero;
+        __m128i sumaArriba = cero;
+        while (i + 16 <= n) {
+            __m128i cuenta = cero;
+            __m128i cuentaArriba = cero;
+            for (int pasos = 0; pasos < 255 && i + 16 <= n; ++pasos, i += 16) {
+                const auto cargar = [](const unsigned char* p) {
+                    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                };
+                const __m128i x = cargar(a + i);
+                const __m128i xAntes = cargar(a + i - 1);
+                const __m128i d = _mm_sub_epi8(x, cargar(u + i));
+                const __m128i dAntes = _mm_sub_epi8(xAntes, cargar(u + i - 1));
+                // An equal byte is -1 in the comparison: subtracting it counts one.
+                cuenta = _mm_sub_epi8(cuenta, _mm_cmpeq_epi8(x, xAntes));
+                cuentaArriba = _mm_sub_epi8(cuentaArriba, _mm_cmpeq_epi8(d, dAntes));
+            }
+            suma = _mm_add_epi64(suma, _mm_sad_epu8(cuenta, cero));
+            sumaArriba = _mm_add_epi64(sumaArriba, _mm_sad_epu8(cuentaArriba, cero));
         }
+        const auto total = [](__m128i v) {
+            return static_cast<std::size_t>(_mm_cvtsi128_si64(v)) +
+                   static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v)));
+        };
+        iguales = total(suma);
+        igualesArriba = total(sumaArriba);
 #endif
         for (; i < n; ++i) {
-            solo += a[i] != a[i - 1];
-            menosArriba += static_cast<unsigned char>(a[i] - u[i]) !=
-                           static_cast<unsigned char>(a[i - 1] - u[i - 1]);
+            iguales += a[i] == a[i - 1];
+            igualesArriba += static_cast<unsigned char>(a[i] - u[i]) ==
+                             static_cast<unsigned char>(a[i - 1] - u[i - 1]);
         }
-        return menosArriba < solo;
+        return igualesArriba > iguales;
     }
 
     void deflactarBanda(std::size_t i, Deflactor& d) {

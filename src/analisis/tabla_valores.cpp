@@ -36,6 +36,16 @@ std::string celdaCsv(std::string texto, char separador) {
     return r + '"';
 }
 
+// The program's value text of v, with the decimal point in English (what an English
+// spreadsheet reads as a number) and the comma otherwise.
+std::string numeroEnIdioma(double v, std::string_view idioma) {
+    std::string s = aTexto(v);
+    if (idioma == "EN")
+        for (char& c : s)
+            if (c == ',') c = '.';
+    return s;
+}
+
 }  // namespace
 
 std::size_t filasDeTabla(double desde, double hasta, double paso) {
@@ -102,7 +112,7 @@ bool calcularTabla(Evaluador& evaluador, const std::vector<Curva>& curvas,
     return true;
 }
 
-std::string filaTabulada(const TablaValores& tabla, std::size_t fila) {
+std::string filaTabulada(const TablaValores& tabla, std::size_t fila, std::string_view idioma) {
     std::string r;
     if (fila == filaEncabezado) {
         for (std::size_t c = 0; c < tabla.encabezados.size(); ++c) {
@@ -111,24 +121,18 @@ std::string filaTabulada(const TablaValores& tabla, std::size_t fila) {
         }
         return r;
     }
-    r += aTexto(tabla.x[fila]);
+    r += numeroEnIdioma(tabla.x[fila], idioma);
     for (const auto& columna : tabla.columnas) {
         r += '\t';
-        r += columna[fila].exito ? aTexto(columna[fila].valor) : columna[fila].fallo;
+        r += columna[fila].exito ? numeroEnIdioma(columna[fila].valor, idioma)
+                                 : columna[fila].fallo;
     }
     return r;
 }
 
 std::string filaCsv(const TablaValores& tabla, std::size_t fila, std::string_view idioma) {
-    const bool ingles = idioma == "EN";
-    const char separador = ingles ? ',' : ';';
-    auto numero = [&](double v) {
-        std::string s = aTexto(v);
-        if (ingles)
-            for (char& c : s)
-                if (c == ',') c = '.';
-        return s;
-    };
+    const char separador = idioma == "EN" ? ',' : ';';
+    auto numero = [&](double v) { return numeroEnIdioma(v, idioma); };
     std::string r;
     if (fila == filaEncabezado) {
         for (std::size_t c = 0; c < tabla.encabezados.size(); ++c) {
@@ -146,9 +150,9 @@ std::string filaCsv(const TablaValores& tabla, std::size_t fila, std::string_vie
     return r;
 }
 
-std::string textoTabulado(const TablaValores& tabla) {
-    std::string r = filaTabulada(tabla, filaEncabezado);
-    for (std::size_t i = 0; i < tabla.x.size(); ++i) r += "\r\n" + filaTabulada(tabla, i);
+std::string textoTabulado(const TablaValores& tabla, std::string_view idioma) {
+    std::string r = filaTabulada(tabla, filaEncabezado, idioma);
+    for (std::size_t i = 0; i < tabla.x.size(); ++i) r += "\r\n" + filaTabulada(tabla, i, idioma);
     return r;
 }
 

@@ -38,12 +38,16 @@ bool calcularTabla(Evaluador& evaluador, const std::vector<Curva>& curvas,
 
 // One line of the table without its line break: the header for filaEncabezado.
 inline constexpr std::size_t filaEncabezado = static_cast<std::size_t>(-1);
-std::string filaTabulada(const TablaValores& tabla, std::size_t fila);
+// `idioma` "EN" writes the numbers with the decimal point, like the English CSV; any other
+// code (or none) keeps the program's value text with its decimal comma.
+std::string filaTabulada(const TablaValores& tabla, std::size_t fila,
+                         std::string_view idioma = {});
 std::string filaCsv(const TablaValores& tabla, std::size_t fila, std::string_view idioma);
 
 // The table as text: a header line, then one line per row, cells separated by tabs, numbers
-// in the program's value text. Lines are separated by CR LF, none after the last.
-std::string textoTabulado(const TablaValores& tabla);
+// in the program's value text (in English with the decimal point, as filaTabulada). Lines are
+// separated by CR LF, none after the last.
+std::string textoTabulado(const TablaValores& tabla, std::string_view idioma = {});
 // The same as CSV for the language: Spanish with semicolons and the decimal comma, English
 // with commas and the decimal point; a cell holding the separator or a quote is quoted.
 std::string textoCsv(const TablaValores& tabla, std::string_view idioma);

@@ -89,6 +89,24 @@ TEST(TablaValores, CsvQuotesACellHoldingTheSeparatorOrAQuote) {
     EXPECT_EQ(textoCsv(tabla, "EN"), "x,f\r\n1.5,plain");
 }
 
+// The copy is pasted into spreadsheets: its numbers take the CSV's decimal mark for the
+// language, while its cells stay tab-separated and a failure text stays word for word.
+TEST(TablaValores, TabSeparatedNumbersTakeTheLanguagesDecimalMark) {
+    TablaValores tabla;
+    tabla.encabezados = {"x", "f", "g"};
+    tabla.x = {-0.5, 1e-20};
+    tabla.columnas = {{Celda{true, -1.75, ""}, Celda{true, 2.5e20, ""}},
+                      {Celda{false, 0, "a, b; c"}, Celda{true, 0.125, ""}}};
+    struct Caso {
+        const char* idioma;
+        const char* texto;
+    };
+    for (const Caso& c : {Caso{"ES", "x\tf\tg\r\n-0,5\t-1,75\ta, b; c\r\n1E-20\t2,5E+20\t0,125"},
+                          Caso{"", "x\tf\tg\r\n-0,5\t-1,75\ta, b; c\r\n1E-20\t2,5E+20\t0,125"},
+                          Caso{"EN", "x\tf\tg\r\n-0.5\t-1.75\ta, b; c\r\n1E-20\t2.5E+20\t0.125"}})
+        EXPECT_EQ(textoTabulado(tabla, c.idioma), c.texto) << '"' << c.idioma << '"';
+}
+
 TEST(TablaValores, RefusedTablesSayWhy) {
     Programa p;
     TablaValores tabla;

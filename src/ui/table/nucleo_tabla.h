@@ -64,8 +64,11 @@ class NucleoTabla {
     bool calcular();
     const TablaValores& tabla() const { return tabla_; }
     const std::string& fallo() const { return fallo_; }
-    // The table as tab-separated text in the program's numbers, CR LF between lines.
-    std::string textoCopia() const { return textoTabulado(tabla_); }
+    // The table as tab-separated text, CR LF between lines, its numbers with the decimal mark
+    // of the CSV in the interface's language (a spreadsheet it is pasted into reads them).
+    std::string textoCopia() const {
+        return textoTabulado(tabla_, programa_.traduccion.idioma);
+    }
     // As CSV in the interface's language.
     std::string textoCsv() const { return orv::textoCsv(tabla_, programa_.traduccion.idioma); }
     // Asks for a file and writes the CSV there. False with the reason (naming the file) in

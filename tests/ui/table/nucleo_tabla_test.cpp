@@ -63,6 +63,16 @@ TEST_F(TablaVentana, FailedCellsCopyAndCsvInBothLanguages) {
     EXPECT_NE(t.textoCsv().find("\r\n0,5;0,25;-0,693147180559945"), std::string::npos);
     p.traduccion.idioma = "EN";
     EXPECT_NE(t.textoCsv().find("\r\n0.5,0.25,-0.693147180559945"), std::string::npos);
+    // The English copy pastes as numbers into an English spreadsheet, like its CSV.
+    const std::string copiaEn = t.textoCopia();
+    EXPECT_NE(copiaEn.find("\r\n0.5\t0.25\t-0.693147180559945"), std::string::npos) << copiaEn;
+    // The failed cell's text is kept word for word (the row of x=0 holds no decimal mark).
+    auto fila = [](const std::string& texto, std::size_t n) {
+        std::size_t i = 0;
+        for (std::size_t k = 0; k < n; ++k) i = texto.find("\r\n", i) + 2;
+        return texto.substr(i, texto.find("\r\n", i) - i);
+    };
+    EXPECT_EQ(fila(copiaEn, 1), fila(copia, 1));
 
     // Saved where the dialog says, as the language writes CSV.
     CarpetaTemporal carpeta;

@@ -50,6 +50,16 @@ constexpr std::size_t rachaSalto = 14;
 // measured as the distance of the rounded values from the plain ones, times the margin.
 constexpr double ruidoRelativo = 1e-9;
 constexpr double margenRuido = 4;
+// A stretch of exact zeros whose edge leaves 0 with |f| below limiteResolucion, and still
+// below it a touch's width (anchoTocante) farther out, is underflow (exp(x) below -745, x^200
+// near 0), not zeros of the function: a double holds full precision down to about 2,2E-308,
+// and what falls below it fades to 0 through subnormals; 1E-290 leaves room for the few
+// orders that a product or a power of tiny terms loses on the way there. A zero of the
+// function's own leaves the axis at once (abs(x)-x at 0; (abs(x)-x)^2 underflows only within
+// 1E-162 of 0).
+constexpr double limiteResolucion = 1e-290;
+// At most this many samples of a stretch of zeros are evaluated without the rounding.
+constexpr long muestrasResolucion = 1024;
 
 int signo(double v) {
     return (v > 0) - (v < 0);
@@ -149,6 +159,15 @@ class Buscador {
     void tocanteSinCero(double a, double b, double c, double mb, int s, double ancho0);
     void bordeDeDominio(double si, double no);
     void muestraCero(long i, long j);
+    bool bajoResolucion(long i, long j);
+    // Whether f, 0 at `si` and fno at the adjacent double `no`, fades to 0 there by underflow.
+    bool desvanece(double si, double no, double fno) {
+        if (fno == 0 || !(std::fabs(fno) < limiteResolucion)) return false;
+        const double lejos =
+            no + std::copysign(anchoTocante * std::max(1.0, std::fabs(no)), no - si);
+        double v;
+        return valor(lejos, v) && std::fabs(v) < limiteResolucion;
+    }
     void unirTocantes(std::vector<Raiz>& raices);
     void unirCruces(std::vector<Raiz>& raices);
 
@@ -165,6 +184,7 @@ class Buscador {
     std::vector<Raiz> raices_;
     std::optional<double> oscilacion_;
     std::optional<std::pair<double, double>> tramoCero_;
+    bool tramoBajoResolucion_ = false;
 };
 
 // Brent's method with no tolerance of its own: it stops when the bracket cannot shrink,
@@ -508,6 +528,25 @@ void Buscador::bordeDeDominio(double si, double no) {
     agregar(std::min(si, desde), std::max(si, desde), false);
 }
 
+// Samples i to j, exact zeros over a stretch, may be values too small to tell from 0: an edge
+// of the stretch is underflow, or f without the rounding is not 0 at one of them.
+bool Buscador::bajoResolucion(long i, long j) {
+    auto borde = [&](long cero0, long fuera) {
+        if (fuera < 0 || fuera >= n_ || !ok_[fuera]) return false;
+        double si = x_[cero0], no = x_[fuera];
+        biseccion(si, no, [&](double v) { return cero(v); });
+        double v;
+        return valor(no, v) && desvanece(si, no, v);
+    };
+    if (borde(i, i - 1) || borde(j, j + 1)) return true;
+    const long salto = std::max(1L, (j - i) / muestrasResolucion);
+    for (long k = i; k <= j; k += salto) {
+        double v;
+        if (f_.valorSinRedondeo(x_[k], v) && v != 0) return true;
+    }
+    return false;
+}
+
 // Samples i to j are exact zeros. The signs just outside the stretch tell a crossing from a
 // touch, and a sign there other than the neighbouring sample's hides one more root between.
 void Buscador::muestraCero(long i, long j) {
@@ -516,9 +555,11 @@ void Buscador::muestraCero(long i, long j) {
     // the quarter octaves or finer ones crowded into the flat bottom of a touch.
     if (j - i >= 2 && !(x_[j] - x_[i] < paso_)) {
         // Said once, within the interval (the outer samples lie a hair beyond its ends).
-        if (!tramoCero_)
+        if (!tramoCero_) {
             tramoCero_ = {std::clamp(x_[i], x_[1], x_[n_ - 2]),
                           std::clamp(x_[j], x_[1], x_[n_ - 2])};
+            tramoBajoResolucion_ = bajoResolucion(i, j);
+        }
         return;
     }
     if (soloContar_) {
@@ -532,12 +573,14 @@ void Buscador::muestraCero(long i, long j) {
         if (ok_[k]) escala = std::max(escala, std::fabs(y_[k]));
     int antes = 0, despues = 0;
     bool oculta = false;  // a crossing found between a neighbouring sample and the stretch
+    bool desvanecida = false;  // an edge is underflow: the zeros may be none (exp(-1/x^2))
     if (i > 0 && ok_[i - 1]) {
         double si = x_[i], no = x_[i - 1];
         biseccion(si, no, [&](double v) { return cero(v); });
         desde = si;
         double fno;
         if (valor(no, fno)) {
+            desvanecida = desvanece(si, no, fno);
             antes = signo(fno);
             if (antes != 0 && antes != signo(y_[i - 1])) {
                 oculta = true;
@@ -551,6 +594,7 @@ void Buscador::muestraCero(long i, long j) {
         hasta = si;
         double fno;
         if (valor(no, fno)) {
+            desvanecida = desvanecida || desvanece(si, no, fno);
             despues = signo(fno);
             if (despues != 0 && despues != signo(y_[j + 1])) {
                 oculta = true;
@@ -562,6 +606,16 @@ void Buscador::muestraCero(long i, long j) {
     // rounding's noise may have either sign.
     const bool cambia =
         i > 0 && j + 1 < n && ok_[i - 1] && ok_[j + 1] && signo(y_[i - 1]) != signo(y_[j + 1]);
+    // Without a sign change, zeros that underflow may hide a touch or none at all
+    // (exp(-1/x^2) beside 0, where it fails): the stretch is said instead of a root. Around 0
+    // they are taken for the touch there, as the powers of x have it (x^50).
+    if (desvanecida && !oculta && !cambia && !(desde <= 0 && hasta >= 0)) {
+        if (!tramoCero_) {
+            tramoCero_ = {std::clamp(desde, x_[1], x_[n - 2]), std::clamp(hasta, x_[1], x_[n - 2])};
+            tramoBajoResolucion_ = true;
+        }
+        return;
+    }
     const bool tocante = !cambia && !(oculta && antes != 0 && despues != 0 && antes != despues);
     // A touch cut by an end of the interval: where the plain |f| is least at that end, the
     // bottom lies beyond it (1-cos(x^2) from 0,001, whose rounded values are 0 up to 0,00116,
@@ -841,6 +895,7 @@ Raices Buscador::buscar(const Rejilla& rejilla, const Muestras& muestras) {
     resultado.raices = std::move(unicas);
     resultado.aviso.oscilacion = oscilacion_;
     resultado.aviso.tramoCero = tramoCero_;
+    resultado.aviso.tramoBajoResolucion = tramoBajoResolucion_;
     return resultado;
 }
 
@@ -1313,12 +1368,19 @@ std::string textoAviso(const Traduccion& t, const AvisoBusqueda& aviso) {
         agregar(conTramo(t.traducir("De x=%1 a x=%2 la función oscila más deprisa de lo que la "
                                     "búsqueda distingue: allí pueden faltar raíces."),
                          *aviso.sinResolver));
-    if (aviso.tramoCero)
-        agregar(conTramo(
-            t.traducir(aviso.interseccion ? "Los gráficos coinciden de x=%1 a x=%2."
-                                          : "La función vale 0 de x=%1 a x=%2: cada x de ese "
-                                            "tramo es una raíz."),
-            *aviso.tramoCero));
+    if (aviso.tramoCero) {
+        const char* frase =
+            aviso.tramoBajoResolucion
+                ? (aviso.interseccion
+                       ? "De x=%1 a x=%2 la diferencia de los gráficos es demasiado pequeña "
+                         "para distinguirla de 0: allí no se distingue dónde se cortan."
+                       : "De x=%1 a x=%2 los valores de la función son demasiado pequeños para "
+                         "distinguirlos de 0: allí no se distinguen sus raíces.")
+                : (aviso.interseccion ? "Los gráficos coinciden de x=%1 a x=%2."
+                                      : "La función vale 0 de x=%1 a x=%2: cada x de ese "
+                                        "tramo es una raíz.");
+        agregar(conTramo(t.traducir(frase), *aviso.tramoCero));
+    }
     return texto;
 }
 

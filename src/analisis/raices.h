@@ -48,6 +48,10 @@ struct AvisoBusqueda {
     // there is a root, none is listed. A narrower run of zeros is the rounding's flat bottom
     // of a touching zero (1-cos(x) in degrees is exactly 0 for |x| < 1,7E-6): one root.
     std::optional<std::pair<double, double>> tramoCero;
+    // The zeros of that stretch may be values too small for a double (exp(x) below -745,
+    // x^200 near 0) or the rounding's (f without it is not 0 there): no x of it is told to
+    // be a root.
+    bool tramoBajoResolucion = false;
     // From the first x to the second the samples turn at every step even where refined as
     // far as the search goes (sen(1/x) near 0): roots there may be missing.
     std::optional<std::pair<double, double>> sinResolver;

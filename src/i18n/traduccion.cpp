@@ -152,6 +152,14 @@ constexpr auto kPropios = std::to_array<FilaMensaje>({
     {"Los gráficos coinciden de x=%1 a x=%2.", "The graphs coincide from x=%1 to x=%2."},
     {"La función vale 0 de x=%1 a x=%2: cada x de ese tramo es una raíz.",
      "The function is 0 from x=%1 to x=%2: every x there is a root."},
+    {"De x=%1 a x=%2 los valores de la función son demasiado pequeños para distinguirlos de 0: "
+     "allí no se distinguen sus raíces.",
+     "From x=%1 to x=%2 the function's values are too small to tell from 0: the roots there "
+     "cannot be told."},
+    {"De x=%1 a x=%2 la diferencia de los gráficos es demasiado pequeña para distinguirla de 0: "
+     "allí no se distingue dónde se cortan.",
+     "From x=%1 to x=%2 the graphs differ by too little to tell from 0: where they meet there "
+     "cannot be told."},
     {"La función no tiene valor en ninguna muestra del intervalo:",
      "The function has no value at any sample of the interval:"},
     {"Cerca de x=%1 la función cambia de signo más veces de las que la búsqueda distingue: "

@@ -292,6 +292,81 @@ TEST(Raices, AStretchOnTheAxisIsSaid) {
     }
 }
 
+// Zeros that are values too small for a double (underflow) are no roots the search can vouch
+// for: the stretch is said without calling its x roots, in both languages, while a function
+// that is 0 of its own keeps saying so.
+TEST(Raices, UnderflowToZeroIsNotCalledARoot) {
+    constexpr const char* enCero = "every x there is a root";
+    constexpr const char* enBajo = "the function's values are too small to tell from 0: the "
+                                   "roots there cannot be told.";
+    constexpr const char* esCero = "cada x de ese tramo es una raíz";
+    constexpr const char* esBajo = "los valores de la función son demasiado pequeños para "
+                                   "distinguirlos de 0: allí no se distinguen sus raíces.";
+    struct Caso {
+        const char* f;
+        const char* g;  // "" for the roots of f
+        double desde, hasta;
+        bool bajo;      // too small to tell, else a stretch on the axis
+        const char* inicio;  // how the English text starts, or the one root listed
+    };
+    // clang-format off
+    for (const Caso& c : {
+             Caso{"exp(x)", "", -1000, 1000, true, "From x=-1000 to x=-74"},
+             Caso{"exp(x)", "", -800, 0, true, "From x=-800 to x=-745,"},
+             Caso{"x^200", "", -1, 1, true, "From x=-0,02"},
+             // Narrower than a step of the samples, around 0: the touch there, as before.
+             Caso{"x^200", "", -1000, 1000, false, "0"},
+             Caso{"x^50", "", -1, 1, false, "0"},
+             // Wider than a step of the samples or not, beside x=0 that fails.
+             Caso{"exp(-1/x^2)", "", -1, 1, true, "From x=-0,03"},
+             Caso{"exp(-1/x^2)", "", -400, 400, true, "From x=-0,03"},
+             Caso{"exp(x)", "exp(2*x)", -1000, -700, true, "From x=-1000 to x=-74"},
+             Caso{"abs(x)-x", "", -1, 1, false, "The function is 0 from x=0 to x=1:"},
+             Caso{"x-abs(x)", "", -5, 5, false, "The function is 0 from x=0 to x=5:"},
+             Caso{"0*x", "", -1000, 1000, false, "The function is 0 from x=-1000 to x=1000:"},
+             Caso{"abs(x-1)-(x-1)", "", -3, 3, false, "The function is 0 from x=1"},
+             // Underflow only within 1E-162 of where the zeros of its own begin.
+             Caso{"(abs(x)-x)^2", "", -1, 1, false, "The function is 0 from x=0 to x=1:"},
+         }) {
+        // clang-format on
+        for (const char* idioma : {"EN", "ES"}) {
+            Programa p;
+            p.traduccion.idioma = idioma;
+            std::string texto;
+            Raices r;
+            if (*c.g) {
+                const Intersecciones s = buscarIntersecciones(p.evaluador, curvaDe(c.f),
+                                                              curvaDe(c.g), c.desde, c.hasta, 150);
+                EXPECT_TRUE(s.puntos.empty()) << c.f << " " << c.g;
+                texto = textoAviso(p.traduccion, s.aviso);
+                EXPECT_EQ(texto.find("coincide"), std::string::npos) << texto;
+                EXPECT_NE(texto.find(std::string(idioma) == "EN" ? "differ by too little"
+                                                                 : "demasiado pequeña"),
+                          std::string::npos)
+                    << texto;
+                continue;
+            }
+            Funcion f(p.evaluador, curvaDe(c.f));
+            r = buscarRaices(f, c.desde, c.hasta, 150);
+            texto = textoAviso(p.traduccion, r.aviso);
+            if (std::string(c.inicio) == "0") {
+                ASSERT_EQ(r.raices.size(), 1u) << c.f << ": " << texto;
+                EXPECT_EQ(r.raices[0].texto, "0") << c.f;
+                EXPECT_EQ(texto, "") << c.f;
+                continue;
+            }
+            EXPECT_TRUE(r.raices.empty()) << c.f << " " << c.desde << ": " << r.raices[0].texto;
+            EXPECT_EQ(r.aviso.tramoBajoResolucion, c.bajo) << c.f << " " << c.desde;
+            const bool ingles = std::string(idioma) == "EN";
+            const char* dicho = c.bajo ? (ingles ? enBajo : esBajo) : (ingles ? enCero : esCero);
+            const char* otro = c.bajo ? (ingles ? enCero : esCero) : (ingles ? enBajo : esBajo);
+            EXPECT_NE(texto.find(dicho), std::string::npos) << c.f << ": " << texto;
+            EXPECT_EQ(texto.find(otro), std::string::npos) << c.f << ": " << texto;
+            if (ingles) EXPECT_EQ(texto.rfind(c.inicio, 0), 0u) << c.f << ": " << texto;
+        }
+    }
+}
+
 TEST(Intersecciones, WithAGraphThatHasNoValueNothingIsSearched) {
     Programa p;
     const Intersecciones s =

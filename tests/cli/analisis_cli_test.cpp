@@ -269,6 +269,52 @@ TEST(OrdenesAnalisisCli, WhatTheSearchCannotAnswerIsAFailureNamingIt) {
     // clang-format on
 }
 
+// Underflow to 0 is said as values too small to tell from 0, a stretch that is 0 of its own
+// as roots everywhere: both a failure (exit 1) on standard error, nothing listed.
+TEST(OrdenesAnalisisCli, UnderflowIsNotCalledAStretchOfRoots) {
+    CarpetaTemporal carpeta;
+    const std::string ruta = (carpeta.ruta() / "ceros.orv").string();
+    ASSERT_EQ(correr({"save", ruta, "--graph", "e=exp(x)", "--graph", "p=x^200", "--graph",
+                      "q=exp(-1/x^2)", "--graph", "z=abs(x)-x", "--graph", "d=exp(2*x)"})
+                  .estado,
+              0);
+    struct Caso {
+        std::vector<std::string> args;
+        const char* en;
+        const char* es;
+    };
+    // clang-format off
+    for (const Caso& c : {
+             Caso{{"roots", ruta, "e", "--from", "-1000", "--to", "1000"},
+                  "the function's values are too small to tell from 0: the roots there cannot be told.",
+                  "los valores de la función son demasiado pequeños para distinguirlos de 0"},
+             Caso{{"roots", ruta, "p", "--from", "-1", "--to", "1"},
+                  "From x=-0,02", "De x=-0,02"},
+             Caso{{"roots", ruta, "q", "--from", "-400", "--to", "400"},
+                  "the roots there cannot be told.", "allí no se distinguen sus raíces."},
+             Caso{{"intersect", ruta, "e", "d", "--from", "-1000", "--to", "-700"},
+                  "the graphs differ by too little to tell from 0: where they meet there cannot be told.",
+                  "la diferencia de los gráficos es demasiado pequeña para distinguirla de 0"},
+             Caso{{"roots", ruta, "z", "--from", "-1", "--to", "1"},
+                  "The function is 0 from x=0 to x=1: every x there is a root.",
+                  "La función vale 0 de x=0 a x=1: cada x de ese tramo es una raíz."},
+         }) {
+        // clang-format on
+        for (const char* idioma : {"EN", "ES"}) {
+            std::vector<std::string> args = c.args;
+            args.insert(args.end(), {"--lang", idioma});
+            const Salida s = correr(args);
+            EXPECT_EQ(s.estado, 1) << c.args[2] << ": " << s.err;
+            EXPECT_EQ(s.out, "") << c.args[2];
+            EXPECT_NE(s.err.find(std::string(idioma) == "EN" ? c.en : c.es), std::string::npos)
+                << c.args[2] << " " << idioma << ": " << s.err;
+            const bool raices = s.err.find("every x there") != std::string::npos ||
+                                s.err.find("cada x de ese") != std::string::npos;
+            EXPECT_EQ(raices, c.args[2] == "z") << s.err;
+        }
+    }
+}
+
 // The members of a sheaf stepped by a decimal: a typed member is one though its sum differs
 // in the last bits (0,1 + 0,1 + 0,1 is no 0,3), and the default is where the stepping ends.
 TEST(OrdenesAnalisisCli, ASheafsMembersAreItsSteps) {

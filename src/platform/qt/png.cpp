@@ -23,6 +23,7 @@
 #include <immintrin.h>
 #endif
 
+#include "base/deflactor_rachas.h"
 #include "base/nucleos.h"
 
 namespace orv {
@@ -178,14 +179,15 @@ ConversionRgb conversionRgb() {
     return aRgbUnoAUno;
 }
 
-// The image data in bands of rows, each deflated on its own by zlib into a piece that ends in
-// a full flush, byte-aligned and with no reference before it: the pieces joined are one
+// The image data in bands of rows, each deflated on its own into a piece that ends on a byte
+// boundary after an empty stored block, with no reference before it: the pieces joined are one
 // deflate stream, and the bands can be deflated on several cores at once. The bands and the
 // pieces of input handed to the deflater depend only on the image's size, so the file is the
-// same whatever the cores. zlib's runs-only mode: a plot's rows are runs of one colour, and a
-// run costs a few bits as a match one byte back; ISA-L's igzip is four times faster but its
-// matches reach further back, which makes a plot's file 1.1 to 2.7 times larger, and its
-// levels 1 and 2 give other bytes from one process to the next.
+// same whatever the cores. A deflate of runs only, as zlib's run-length mode: a plot's rows are
+// runs of one colour, and a run costs a few bits as a match one byte back. Ours finds the runs
+// 64 bytes at a time and is three times faster than zlib's with files as small; ISA-L's
+// igzip is as fast, but its matches reach further back, which makes a plot's file 1.1 to 2.7
+// times larger, and its levels 1 and 2 give other bytes from one process to the next.
 class Bandas {
   public:
     Bandas(const QImage& imagen, const Paleta* paleta)
@@ -213,7 +215,6 @@ class Bandas {
             bool empezado = false;
             try {
                 Deflactor d(bytesFila_ * static_cast<std::size_t>(filasTrozo_), bytesFila_);
-                if (!d.iniciado) return;  // no memory for the state: the bands go to the others
                 empezado = true;
                 for (std::size_t i; bien_ && (i = siguiente.fetch_add(1)) < piezas_.size();)
                     deflactarBanda(i, d);
@@ -279,16 +280,8 @@ class Bandas {
     // again, for each band.
     struct Deflactor {
         Deflactor(std::size_t bytesTrozo, std::size_t bytesFila)
-            : filas(bytesTrozo), fila(bytesFila + holguraRgb), arriba(bytesFila + holguraRgb) {
-            iniciado = deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE) == Z_OK;
-        }
-        ~Deflactor() {
-            if (iniciado) deflateEnd(&z);
-        }
-        Deflactor(const Deflactor&) = delete;
-        Deflactor& operator=(const Deflactor&) = delete;
-        z_stream z{};
-        bool iniciado = false;
+            : filas(bytesTrozo), fila(bytesFila + holguraRgb), arriba(bytesFila + holguraRgb) {}
+        DeflactorRachas rachas;
         std::vector<unsigned char> filas;
         // A row and the row above it before filtering.
         std::vector<unsigned char> fila;
@@ -391,12 +384,6 @@ class Bandas {
         const int hasta = std::min(imagen_.height(), desde + filasBanda_);
         const bool ultima = i + 1 == piezas_.size();
         Pieza& pieza = piezas_[i];
-        z_stream& z = d.z;
-        if (deflateReset(&z) != Z_OK) {
-            bien_ = false;
-            return;
-        }
-        unsigned char salida[1 << 16];
         for (int y = desde; y < hasta; y += filasTrozo_) {
             const int fin = std::min(hasta, y + filasTrozo_);
             filasDeDatos(y, fin, d.filas.data(), d);
@@ -404,24 +391,8 @@ class Bandas {
             pieza.adler = isal_adler32(pieza.adler, d.filas.data(), largo);
             trasIsal();
             pieza.largo += static_cast<z_off_t>(largo);
-            z.next_in = d.filas.data();
-            z.avail_in = static_cast<uInt>(largo);
-            const bool final = fin == hasta;
-            const int modo = !final ? Z_NO_FLUSH : ultima ? Z_FINISH : Z_FULL_FLUSH;
-            // Until the deflater has taken every byte and has room left over, when what it
-            // owed for the flush is written too; at the stream's end, until it has ended.
-            int r;
-            do {
-                z.next_out = salida;
-                z.avail_out = sizeof salida;
-                r = deflate(&z, modo);
-                if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR) {
-                    bien_ = false;
-                    return;
-                }
-                pieza.datos.append(reinterpret_cast<const char*>(salida),
-                                   sizeof salida - z.avail_out);
-            } while (z.avail_in > 0 || z.avail_out == 0 || (modo == Z_FINISH && r != Z_STREAM_END));
+            d.rachas.agregar(d.filas.data(), largo);
+            if (fin == hasta) d.rachas.terminar(ultima, pieza.datos);
         }
     }
 

@@ -264,35 +264,36 @@ double distancia2(QPointF p, QPointF a, QPointF b) {
     return QPointF::dotProduct(d, d);
 }
 
-// Where along q0 + u (q1 - q0), for u in [0, 1], the line is within r of the segment from a
-// to b: the points within r of a segment are a convex set, so this is one interval [lo, hi]
-// (empty when lo > hi).
-void dentroDeCapsula(QPointF q0, QPointF q1, QPointF a, QPointF b, double r, double& lo,
-                     double& hi) {
-    lo = 2;
-    hi = -1;
-    const QPointF v = q1 - q0;
-    const double vv = QPointF::dotProduct(v, v);
-    auto unir = [&](double l, double h) {
-        if (l > h) return;
-        lo = std::min(lo, l);
-        hi = std::max(hi, h);
-    };
-    if (vv == 0) {
-        if (distancia2(q0, a, b) <= r * r) unir(0, 1);
-        return;
+// An interval of the parameter along a line; empty when lo > hi.
+struct Tramo {
+    double lo = 2;
+    double hi = -1;
+    void unir(Tramo t) {
+        if (t.lo > t.hi) return;
+        lo = std::min(lo, t.lo);
+        hi = std::max(hi, t.hi);
     }
-    // The discs at both ends.
-    for (const QPointF c : {a, b}) {
-        const QPointF w = q0 - c;
-        const double mitad = QPointF::dotProduct(v, w) / vv;
-        const double disc = mitad * mitad - (QPointF::dotProduct(w, w) - r * r) / vv;
-        if (disc >= 0) unir(-mitad - std::sqrt(disc), -mitad + std::sqrt(disc));
-    }
+};
+
+// Where along q0 + u v (vv = v.v, not 0) the line is within r of the point c.
+Tramo cercaDePunto(QPointF q0, QPointF v, double vv, QPointF c, double r) {
+    const QPointF w = q0 - c;
+    const double mitad = QPointF::dotProduct(v, w) / vv;
+    const double disc = mitad * mitad - (QPointF::dotProduct(w, w) - r * r) / vv;
+    if (disc >= 0) return {-mitad - std::sqrt(disc), -mitad + std::sqrt(disc)};
+    return {};
+}
+
+// Where along q0 + u v, for u in [0, 1] (vv = v.v, not 0), the line is within r of the segment
+// from a along ab (l2 = ab.ab, largo its root), given where it is within r of either end: the
+// points within r of a segment are a convex set, so this is one interval.
+Tramo dentroDeCapsula(QPointF q0, QPointF v, Tramo cercaDeA, Tramo cercaDeB, QPointF a,
+                      QPointF ab, double l2, double largo, double r) {
+    Tramo t;
+    t.unir(cercaDeA);
+    t.unir(cercaDeB);
     // The band along the segment: its projection within the segment, its distance across
     // within r, both linear in u.
-    const QPointF ab = b - a;
-    const double l2 = QPointF::dotProduct(ab, ab);
     if (l2 > 0) {
         double l = -std::numeric_limits<double>::infinity();
         double h = std::numeric_limits<double>::infinity();
@@ -310,13 +311,13 @@ void dentroDeCapsula(QPointF q0, QPointF q1, QPointF a, QPointF b, double r, dou
             l = std::max(l, u1);
             h = std::min(h, u2);
         };
-        const double largo = std::sqrt(l2);
         entre(QPointF::dotProduct(q0 - a, ab) / l2, QPointF::dotProduct(v, ab) / l2, 0, 1);
         entre(cruz(ab, q0 - a) / largo, cruz(ab, v) / largo, -r, r);
-        unir(l, h);
+        t.unir({l, h});
     }
-    lo = std::max(lo, 0.0);
-    hi = std::min(hi, 1.0);
+    t.lo = std::max(t.lo, 0.0);
+    t.hi = std::min(t.hi, 1.0);
+    return t;
 }
 
 // Fits pieces to a run of samples and checks each one against them.
@@ -330,7 +331,16 @@ class Ajuste {
           // holds the chords to the rest.
           flecha_(tolerancia / 5),
           cerca_(tolerancia - flecha_),
-          t_(static_cast<std::size_t>(n)) {}
+          t_(static_cast<std::size_t>(n)) {
+        // Each segment's length squared and its root, for every chord held to it.
+        l2_.reserve(static_cast<std::size_t>(std::max<qsizetype>(0, n - 1)));
+        raiz_.reserve(l2_.capacity());
+        for (qsizetype s = 0; s + 1 < n; ++s) {
+            const QPointF ab = p[s + 1] - p[s];
+            l2_.push_back(QPointF::dotProduct(ab, ab));
+            raiz_.push_back(std::sqrt(l2_.back()));
+        }
+    }
 
     // Whether one piece from sample i to sample j fits; the piece when it does.
     bool pieza(qsizetype i, qsizetype j, PiezaTrazo& r) {
@@ -349,14 +359,19 @@ class Ajuste {
         }
         // Parameters by the length along the samples, bettered twice by Newton's step towards
         // the points of the cubic nearest to them.
-        double total = 0;
-        t_[static_cast<std::size_t>(i)] = 0;
-        for (qsizetype k = i + 1; k <= j; ++k) {
-            total += std::hypot(p_[k].x() - p_[k - 1].x(), p_[k].y() - p_[k - 1].y());
-            t_[static_cast<std::size_t>(k)] = total;
+        // The lengths from sample i are the same sums for every j tried from it: kept.
+        if (recorridoDesde_ != i) {
+            recorridoDesde_ = i;
+            recorrido_.assign(1, 0.0);
         }
+        for (qsizetype k = i + static_cast<qsizetype>(recorrido_.size()); k <= j; ++k)
+            recorrido_.push_back(recorrido_.back() + std::hypot(p_[k].x() - p_[k - 1].x(),
+                                                        p_[k].y() - p_[k - 1].y()));
+        const double total = recorrido_[static_cast<std::size_t>(j - i)];
         if (!(total > 0)) return false;
-        for (qsizetype k = i + 1; k <= j; ++k) t_[static_cast<std::size_t>(k)] /= total;
+        t_[static_cast<std::size_t>(i)] = 0;
+        for (qsizetype k = i + 1; k <= j; ++k)
+            t_[static_cast<std::size_t>(k)] = recorrido_[static_cast<std::size_t>(k - i)] / total;
         for (int vuelta = 0; vuelta < 3; ++vuelta) {
             Cubica c;
             if (!cuadrados(i, j, a, d, c)) return false;
@@ -364,12 +379,10 @@ class Ajuste {
             c.c = enRejilla(c.c);
             // Far from the samples at their parameters, Newton's steps will not bring it
             // within the tolerance.
-            double lejos = 0;
             for (qsizetype k = i + 1; k < j; ++k) {
                 const QPointF e = c.en(t_[static_cast<std::size_t>(k)]) - p_[k];
-                lejos = std::max(lejos, QPointF::dotProduct(e, e));
+                if (QPointF::dotProduct(e, e) > 16 * cerca_ * cerca_) return false;
             }
-            if (lejos > 16 * cerca_ * cerca_) return false;
             if (cumple(i, j, c)) {
                 r = {false,         paso(c.b.x()), paso(c.b.y()), paso(c.c.x()),
                      paso(c.c.y()), paso(d.x()),   paso(d.y())};
@@ -469,22 +482,54 @@ class Ajuste {
             if (!cerca) return false;
         }
         std::vector<std::pair<double, double>>& tramos = tramos_;
+        qsizetype arriba = lugar(0.0);
         for (int k = 0; k < m; ++k) {
             const QPointF q0 = q_[static_cast<std::size_t>(k)];
             const QPointF q1 = q_[static_cast<std::size_t>(k) + 1];
-            const qsizetype desde = std::max(i, lugar(double(k) / m) - holgura);
-            const qsizetype hasta = std::min(j - 1, lugar(double(k + 1) / m) + holgura - 1);
+            // Where the chord ends is where the next one starts: looked up once.
+            const qsizetype abajo = arriba;
+            arriba = lugar(double(k + 1) / m);
+            const qsizetype desde = std::max(i, abajo - holgura);
+            const qsizetype hasta = std::min(j - 1, arriba + holgura - 1);
             tramos.clear();
-            for (qsizetype s = desde; s <= hasta; ++s) {
-                double lo, hi;
-                dentroDeCapsula(q0, q1, p_[s], p_[s + 1], cerca_, lo, hi);
-                if (lo <= hi) tramos.emplace_back(lo, hi);
-            }
-            std::sort(tramos.begin(), tramos.end());
+            // Whether the capsules cover the chord does not depend on their order, and a part
+            // of them that covers it settles it: they are taken from the one at the chord's
+            // middle outwards, kept in order, until they cover it. Neighbouring segments share
+            // a sample: where the chord comes near it is found once.
+            const QPointF v = q1 - q0;
+            const double vv = QPointF::dotProduct(v, v);
+            const qsizetype medio = std::clamp((arriba + abajo) / 2 - 1, desde,
+                                               std::max(desde, hasta));
+            discos_.assign(static_cast<std::size_t>(std::max<qsizetype>(0, hasta - desde + 2)),
+                           {3, -3});
+            auto disco = [&](qsizetype s) {
+                Tramo& d = discos_[static_cast<std::size_t>(s - desde)];
+                if (d.lo == 3) d = cercaDePunto(q0, v, vv, p_[s], cerca_);
+                return d;
+            };
             double cubierto = 0;
-            for (const auto& [lo, hi] : tramos) {
-                if (lo > cubierto) break;
-                cubierto = std::max(cubierto, hi);
+            for (qsizetype d = 0; cubierto < 1 && (medio - d >= desde || medio + d <= hasta);
+                 ++d) {
+                for (const qsizetype s : {medio - d, medio + d}) {
+                    if (s < desde || s > hasta || (d == 0 && s != medio)) continue;
+                    Tramo tramo;
+                    if (vv == 0) {
+                        if (distancia2(q0, p_[s], p_[s + 1]) <= cerca_ * cerca_) tramo = {0, 1};
+                    } else {
+                        const std::size_t e = static_cast<std::size_t>(s);
+                        tramo = dentroDeCapsula(q0, v, disco(s), disco(s + 1), p_[s],
+                                                p_[s + 1] - p_[s], l2_[e], raiz_[e], cerca_);
+                    }
+                    if (tramo.lo <= tramo.hi) {
+                        const std::pair<double, double> par(tramo.lo, tramo.hi);
+                        tramos.insert(std::upper_bound(tramos.begin(), tramos.end(), par), par);
+                    }
+                }
+                cubierto = 0;
+                for (const auto& [lo, hi] : tramos) {
+                    if (lo > cubierto) break;
+                    cubierto = std::max(cubierto, hi);
+                }
             }
             if (cubierto < 1) return false;
         }
@@ -497,7 +542,12 @@ class Ajuste {
     double flecha_;
     double cerca_;
     std::vector<double> t_;
+    qsizetype recorridoDesde_ = -1;
+    std::vector<double> recorrido_;
+    std::vector<double> l2_;
+    std::vector<double> raiz_;
     std::vector<QPointF> q_;
+    std::vector<Tramo> discos_;
     std::vector<std::pair<double, double>> tramos_;
 };
 

@@ -214,7 +214,9 @@ TEST_P(IntegralesQueSeCancelan, ConvergeAndReadZeroWhenZero) {
         EXPECT_LE(r.error, 1e-12 * c.area) << c.ecuacion << " " << c.b;
     }
     EXPECT_LE(std::fabs(r.integral - c.integral), r.error) << c.ecuacion << " " << c.b;
-    if (c.deSiMisma) EXPECT_TRUE(relativo(r.integral, c.integral, 1e-12)) << c.ecuacion;
+    if (c.deSiMisma) {
+        EXPECT_TRUE(relativo(r.integral, c.integral, 1e-12)) << c.ecuacion;
+    }
     const std::string texto = textoIntegral(r.integral, r.error);
     if (c.integral == 0) {
         EXPECT_EQ(texto, "0") << c.ecuacion << " " << c.b;

@@ -362,7 +362,9 @@ TEST(Raices, UnderflowToZeroIsNotCalledARoot) {
             const char* otro = c.bajo ? (ingles ? enCero : esCero) : (ingles ? enBajo : esBajo);
             EXPECT_NE(texto.find(dicho), std::string::npos) << c.f << ": " << texto;
             EXPECT_EQ(texto.find(otro), std::string::npos) << c.f << ": " << texto;
-            if (ingles) EXPECT_EQ(texto.rfind(c.inicio, 0), 0u) << c.f << ": " << texto;
+            if (ingles) {
+                EXPECT_EQ(texto.rfind(c.inicio, 0), 0u) << c.f << ": " << texto;
+            }
         }
     }
 }

@@ -130,7 +130,9 @@ TEST(OrdenesAnalisisCli, APThatMeetsNoSheafIsToldAndChangesNothing) {
         EXPECT_EQ(con.estado, 0) << c.args[0] << ": " << con.err;
         EXPECT_EQ(con.err, c.err) << c.args[0] << " " << c.args[2];
         // Without a sheaf named the output is that without --p (with one, its member 2's).
-        if (!std::string(c.err).empty()) EXPECT_EQ(con.out, sin.out) << c.args[0];
+        if (!std::string(c.err).empty()) {
+            EXPECT_EQ(con.out, sin.out) << c.args[0];
+        }
     }
 }
 

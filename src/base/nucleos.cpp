@@ -5,7 +5,10 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <new>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 namespace orv {
 
@@ -38,6 +41,24 @@ unsigned nucleosDisponibles() {
 
 unsigned nucleosLibres() {
     return static_cast<unsigned>(std::max(1, menosCarga(nucleosPropios())));
+}
+
+std::size_t trabajarEnHilos(std::size_t cuantos, const std::function<void(std::size_t)>& trabajo) {
+    struct Hilos {
+        std::vector<std::thread> h;
+        // Joined whatever happens here: a thread left running ends the program.
+        ~Hilos() {
+            for (std::thread& t : h) t.join();
+        }
+    } otros;
+    try {
+        otros.h.reserve(cuantos > 0 ? cuantos - 1 : 0);
+        for (std::size_t i = 1; i < cuantos; ++i) otros.h.emplace_back(trabajo, i);
+    } catch (const std::system_error&) {
+    } catch (const std::bad_alloc&) {
+    }
+    if (cuantos > 0) trabajo(0);
+    return otros.h.size();
 }
 
 }  // namespace orv

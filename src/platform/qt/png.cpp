@@ -15,8 +15,6 @@
 #include <mutex>
 #include <new>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #if defined(__x86_64__)
@@ -44,7 +42,7 @@ using Parte = std::pair<const char*, std::size_t>;
 #endif
 
 // ISA-L's checksums return with the upper halves of the wide vector registers in use (no
-// vzeroupper): every SSE instruction after them, zlib's deflate and Qt's among them, then
+// vzeroupper): every SSE instruction after them, the deflate's and Qt's among them, then
 // runs several times slower until something clears them.
 void trasIsal() {
 #if defined(__x86_64__)
@@ -208,7 +206,7 @@ class Bandas {
         const std::size_t cuantos = std::min<std::size_t>(
             {hilos, piezas_.size(), std::max<std::size_t>(1, total / bytesPorHilo)});
         std::atomic<std::size_t> siguiente{0};
-        auto trabajador = [&] {
+        auto trabajador = [&](std::size_t) {
             // A failure to allocate stops every worker and is thrown again by the caller's
             // thread once all have ended, as the encoding on one thread would throw it; a
             // worker that cannot start leaves its bands to the others.
@@ -225,16 +223,8 @@ class Bandas {
                 bien_ = false;
             }
         };
-        std::vector<std::thread> otros;
-        otros.reserve(cuantos - 1);
         // A thread that cannot be started leaves its bands to the others.
-        try {
-            for (std::size_t i = 1; i < cuantos; ++i) otros.emplace_back(trabajador);
-        } catch (const std::system_error&) {
-        } catch (const std::bad_alloc&) {
-        }
-        trabajador();
-        for (std::thread& h : otros) h.join();
+        trabajarEnHilos(cuantos, trabajador);
         if (fallo_) std::rethrow_exception(fallo_);
         // Bands nobody took: no worker had the memory to start.
         if (bien_ && siguiente.load() < piezas_.size()) throw std::bad_alloc();

@@ -1167,17 +1167,9 @@ void llenarBlancoPaginasGrandes(unsigned char* datos, std::size_t bytes, std::si
         const std::size_t hasta = hecho + resto * (i + 1) / hilos;
         std::memset(datos + desde, 0xFF, hasta - desde);
     };
-    std::vector<std::thread> otros;
-    // A thread that cannot be started (no memory for it) leaves its part to this one.
-    try {
-        otros.reserve(hilos - 1);
-        for (std::size_t i = 1; i < hilos; ++i) otros.emplace_back(llenar, i);
-    } catch (const std::system_error&) {
-    } catch (const std::bad_alloc&) {
-    }
-    for (std::size_t i = 1 + otros.size(); i < hilos; ++i) llenar(i);
-    llenar(0);
-    for (std::thread& h : otros) h.join();
+    // The parts whose thread could not be started are this one's.
+    const std::size_t enHilos = trabajarEnHilos(hilos, llenar);
+    for (std::size_t i = 1 + enHilos; i < hilos; ++i) llenar(i);
 }
 
 namespace {

@@ -6,8 +6,6 @@
 #include <bit>
 #include <new>
 #include <string>
-#include <system_error>
-#include <thread>
 
 #include "base/nucleos.h"
 #include "base/texto.h"
@@ -139,22 +137,12 @@ void Precalculo::preparar(const TablaGraficos& graficos, Evaluador& evaluador, c
         return;
     }
     std::atomic<std::size_t> siguiente{0};
-    auto trabajador = [&](Evaluador& e) {
+    // A thread that cannot be started leaves its share to the others, since the tasks are
+    // handed out one at a time.
+    trabajarEnHilos(cuantos, [&](std::size_t w) {
+        Evaluador& e = *trabajadores_[w];
         for (std::size_t i; (i = siguiente.fetch_add(1)) < tareas.size();) trabajar(e, tareas[i]);
-    };
-    std::vector<std::thread> hilosTrabajo;
-    hilosTrabajo.reserve(cuantos - 1);
-    // A thread that cannot be started (no memory left for its stack) leaves its share to the
-    // others, since the tasks are handed out one at a time; an escaping exception would end
-    // the program with the threads already started still running.
-    try {
-        for (std::size_t i = 1; i < cuantos; ++i)
-            hilosTrabajo.emplace_back(trabajador, std::ref(*trabajadores_[i]));
-    } catch (const std::system_error&) {
-    } catch (const std::bad_alloc&) {
-    }
-    trabajador(*trabajadores_[0]);
-    for (std::thread& h : hilosTrabajo) h.join();
+    });
 }
 
 void Precalculo::trabajar(Evaluador& e, const Tarea& tarea) const {

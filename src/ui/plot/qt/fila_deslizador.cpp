@@ -113,7 +113,11 @@ void FilaDeslizador::aplicarCaptions() {
         for (std::size_t i = 0; i < velocidadesHaz.size(); ++i)
             velocidad_->addItem(aQString(textoVelocidad(i, idioma_)));
     }
-    reproduciendoMostrado_ = !nucleo_.deslizador().reproduciendo();  // the button's text anew
+    // The button's text at once, also while the row is hidden: its accessible name.
+    reproduciendoMostrado_ = nucleo_.deslizador().reproduciendo();
+    aplicarLeyenda(*reproducir_, leyenda(reproduciendoMostrado_ ? "cmdReproducir.Pausa"
+                                                                : controlDeslizador::cmdReproducir,
+                                         idioma_));
     limitarAncho();
 }
 
